@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Numbers.h"
+#include "TestPaths.h"
+#include "TextRoutines.h"
+
+using namespace om;
+
+namespace {
+
+struct WordCase {
+  std::string line;
+  int n;
+  std::string word;
+};
+
+TEST(ExtractWord, Table) {
+  const std::string nbsp(1, '\xa0');
+  const WordCase cases[] = {
+      {"  alpha   beta", 2, "beta"},
+      {"alpha", 2, ""},
+      {"", 1, ""},
+      {"alpha beta", 0, "alpha"},
+      {"alpha beta", -3, "alpha"},
+      {"a\tb", 2, "b"},
+      {"a\nb", 2, "b"},
+      {"a" + nbsp + "b", 2, "b"},
+      {"a\x01" "b", 2, "b"},
+      // A skipped quoted word runs to its closing quote; the asked word is cut at a blank.
+      {"a \"b c\" d", 3, "d"},
+      {"a \"b c\" d", 2, "\"b"},
+      {"\"x y", 2, ""},
+      {"\"x y", 1, "\"x"},
+      {"\"a b\"c d", 2, "c"},  // the scan resumes right after the closing quote
+      {"a b   ", 3, ""},
+      {std::string("x\xe9y z"), 1, std::string("x\xe9y")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExtractWord(c.line, c.n), c.word) << "line '" << c.line << "' n=" << c.n;
+}
+
+TEST(WordCount, Table) {
+  const std::pair<std::string, int> cases[] = {
+      {"", 0}, {"   \t ", 0}, {"one", 1}, {"  alpha   beta", 2},
+      {"a \"b c\" d", 3}, {"\"x y", 1}, {"a \"b c\"", 2},  // a quoted last word: counted once, returned cut
+      {"a\xa0" "b\x0c" "c", 3},
+  };
+  for (const auto& [line, count] : cases) EXPECT_EQ(WordCount(line), count) << line;
+}
+
+TEST(IsIntegerText, Table) {
+  const std::pair<std::string, bool> cases[] = {
+      {"12", true}, {"  12", true}, {"-2147483648", true}, {"2147483647", true}, {"+7", true},
+      {"$FF", true}, {"0x1f", true}, {"X10", true}, {"$FFFFFFFF", true}, {"0", true},
+      {"12 ", false}, {"+$10", false}, {"2147483648", false}, {"-2147483649", false},
+      {"1.0", false}, {"", false}, {"-", false}, {"\t12", false}, {"$100000000", false},
+      {"$", false}, {"0x", false}, {"1e3", false}, {"  ", false},
+  };
+  for (const auto& [s, ok] : cases) EXPECT_EQ(IsIntegerText(s), ok) << "'" << s << "'";
+}
+
+TEST(IsNumberText, Table) {
+  const std::pair<std::string, bool> cases[] = {
+      {"1.5", true}, {"-.5", true}, {"1E-3", true}, {".", true}, {"e5", true}, {"-.", true},
+      {"1.", true}, {".5", true}, {"  +3", true}, {"100.00", true},
+      {"1e", false}, {"1.2.3", false}, {"1,5", false}, {"12 ", false}, {"+", false}, {"", false},
+      {"   ", false}, {"abc", false}, {"1e+", false}, {"\t1", false},
+  };
+  for (const auto& [s, ok] : cases) EXPECT_EQ(IsNumberText(s), ok) << "'" << s << "'";
+}
+
+TEST(NumberConversion, Table) {
+  const std::pair<std::string, double> numbers[] = {
+      {"12.5", 12.5}, {"", 0.0}, {"-", 0.0}, {"abc", 0.0}, {".", 0.0}, {"e5", 0.0},
+      {"1E-3", 0.001}, {"12abc", 12.0}, {"3.5%", 3.5}, {"-0.25", -0.25},
+  };
+  for (const auto& [s, v] : numbers) EXPECT_DOUBLE_EQ(TextToNumber(s), v) << "'" << s << "'";
+  const std::pair<std::string, int32_t> integers[] = {
+      {"40", 40}, {"0.00,0.00", 0}, {"100.00,0.00", 100}, {"", 0}, {"x", 0}, {"$10", 16},
+      {"-7", -7}, {"12 ", 12}, {"99999999999", 0},
+  };
+  for (const auto& [s, v] : integers) EXPECT_EQ(TextToInteger(s), v) << "'" << s << "'";
+}
+
+TEST(SmallRoutines, TabsUnderscoresOnTrim) {
+  EXPECT_EQ(ExpandTabs("\tx"), std::string(8, ' ') + "x");
+  EXPECT_EQ(ExpandTabs("abcdefg\tx"), "abcdefg x");
+  EXPECT_EQ(ExpandTabs("abcdefgh\tx"), "abcdefgh" + std::string(8, ' ') + "x");
+  EXPECT_EQ(ExpandTabs("\t\tTitle"), std::string(16, ' ') + "Title");
+  EXPECT_EQ(ExpandTabs(""), "");
+  EXPECT_EQ(SpacesToUnderscores("New  Race"), "New__Race");
+  EXPECT_EQ(SpacesToUnderscores("a\tb\xa0" "c"), "a\tb\xa0" "c");
+  EXPECT_TRUE(IsOn("on"));
+  for (const char* s : {"ON", "On", "on ", "", "off"}) EXPECT_FALSE(IsOn(s)) << s;
+  EXPECT_EQ(Trim("\t x y \r\n"), "x y");
+  EXPECT_EQ(Trim("\xa0x\xa0"), "\xa0x\xa0");
+  EXPECT_EQ(Cut20("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrst");
+}
+
+std::vector<std::string> ReadAll(const std::string& text) {
+  TextReader r(text);
+  std::vector<std::string> lines;
+  while (!r.AtEndOfText()) lines.push_back(r.ReadTextLine());
+  EXPECT_EQ(r.ReadTextLine(), "");  // past the end
+  return lines;
+}
+
+TEST(TextReader, LineEnds) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(ReadAll("a\r\nb"), (V{"a", "b"}));
+  EXPECT_EQ(ReadAll("a\nb"), (V{"a\nb"}));
+  EXPECT_EQ(ReadAll("a\r\rb"), (V{"a", "", "b"}));
+  EXPECT_EQ(ReadAll("a\rb\r\n"), (V{"a", "b"}));
+  EXPECT_EQ(ReadAll("ab\x1a" "cd\r\nef"), (V{"ab"}));
+  EXPECT_EQ(ReadAll("\x1a"), V{});
+  EXPECT_EQ(ReadAll(""), V{});
+  EXPECT_EQ(ReadAll("a\r\n\r\n"), (V{"a", ""}));
+  EXPECT_EQ(ReadAll("x\n\r\ny"), (V{"x\n", "y"}));
+}
+
+TEST(FileRoutines, ReadableAndAtomicWrite) {
+  omtest::TempDir dir;
+  const std::string file = dir.str() + "report.txt";
+  EXPECT_FALSE(FileReadable(""));
+  EXPECT_FALSE(FileReadable(file));
+  EXPECT_FALSE(FileReadable(dir.path().string()));
+  ASSERT_TRUE(WriteFileAtomically(file, "one\r\ntwo\r\n"));
+  EXPECT_TRUE(FileReadable(file));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(file, bytes));
+  EXPECT_EQ(bytes, "one\r\ntwo\r\n");
+  // A write-protected report is still a report.
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+  EXPECT_TRUE(FileReadable(file));
+  TextReader r;
+  ASSERT_TRUE(r.Open(file));
+  EXPECT_EQ(r.ReadTextLine(), "one");
+  // A failed write leaves nothing behind and reports failure.
+  EXPECT_FALSE(WriteFileAtomically(dir.str() + "missing/x.omi", "x"));
+  EXPECT_FALSE(r.Open(dir.str() + "nothing.txt"));
+  EXPECT_TRUE(r.AtEndOfText());
+}
+
+TEST(Numbers, FixedAndRounded) {
+  const std::tuple<double, int, int, std::string> fixed[] = {
+      {2.5, 0, 0, "3"},     {-2.5, 0, 0, "-3"},   {0.125, 0, 2, "0.13"}, {2.675, 0, 2, "2.68"},
+      {1.005, 0, 2, "1.01"}, {12.5, 8, 2, "   12.50"}, {-0.001, 0, 2, "0.00"}, {123456.0, 3, 1, "123456.0"},
+      {-1.0, 6, 2, " -1.00"}, {0.0, 0, 0, "0"},
+  };
+  for (const auto& [v, w, d, text] : fixed) EXPECT_EQ(FormatFixed(v, w, d), text) << v << " " << w << ":" << d;
+  const std::pair<double, double> rounded[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}};
+  for (const auto& [v, r] : rounded) EXPECT_EQ(RoundHalfEven(v), r) << v;
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include "TextRoutines.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace om {
+
+std::string ExtractWord(std::string_view Line, int N) {
+  size_t i = 0;
+  const size_t n = Line.size();
+  for (int skip = 1; skip < N; ++skip) {
+    while (i < n && IsBlank(Line[i])) ++i;
+    if (i >= n) return {};
+    if (Line[i] == '"') {
+      size_t close = Line.find('"', i + 1);
+      i = (close == std::string_view::npos) ? n : close + 1;
+    } else {
+      while (i < n && !IsBlank(Line[i])) ++i;
+    }
+  }
+  while (i < n && IsBlank(Line[i])) ++i;
+  if (i >= n) return {};
+  size_t start = i;
+  while (i < n && !IsBlank(Line[i])) ++i;
+  return std::string(Line.substr(start, i - start));
+}
+
+int WordCount(std::string_view Line) {
+  int count = 0;
+  while (!ExtractWord(Line, count + 1).empty()) ++count;
+  return count;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Parses the integer form; on success stores the value. `prefixOnly` accepts
+// the longest valid leading part (used by the conversion).
+bool ParseInteger(std::string_view S, int32_t& value, bool prefixOnly) {
+  size_t i = 0;
+  const size_t n = S.size();
+  while (i < n && S[i] == ' ') ++i;
+  if (i >= n) return false;
+  // Hexadecimal: "$", "x", "X", "0x", "0X", no sign.
+  size_t hexStart = std::string_view::npos;
+  if (S[i] == '$' || S[i] == 'x' || S[i] == 'X') {
+    hexStart = i + 1;
+  } else if (S[i] == '0' && i + 1 < n && (S[i + 1] == 'x' || S[i + 1] == 'X')) {
+    hexStart = i + 2;
+  }
+  if (hexStart != std::string_view::npos) {
+    size_t j = hexStart;
+    uint64_t v = 0;
+    while (j < n && HexValue(S[j]) >= 0) {
+      v = v * 16 + static_cast<uint64_t>(HexValue(S[j]));
+      if (v > 0xFFFFFFFFull) return false;
+      ++j;
+    }
+    if (j == hexStart) {
+      // "0x" without digits: as a decimal prefix it is the number 0.
+      if (prefixOnly && S[i] == '0') { value = 0; return true; }
+      return false;
+    }
+    if (j != n && !prefixOnly) return false;
+    value = static_cast<int32_t>(static_cast<uint32_t>(v));
+    return true;
+  }
+  bool negative = false;
+  if (S[i] == '+' || S[i] == '-') {
+    negative = S[i] == '-';
+    ++i;
+  }
+  size_t digitsStart = i;
+  int64_t v = 0;
+  while (i < n && IsDigit(S[i])) {
+    v = v * 10 + (S[i] - '0');
+    if (v > 2147483648LL) return false;
+    ++i;
+  }
+  if (i == digitsStart) return false;
+  if (i != n && !prefixOnly) return false;
+  if (negative) v = -v;
+  if (v > 2147483647LL) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+// Length of the longest leading part of S (after leading spaces and a sign)
+// that has the decimal number form; 0 when that part holds no digit.
+size_t NumberPrefix(std::string_view S, bool& hasDigit, size_t& begin) {
+  size_t i = 0;
+  const size_t n = S.size();
+  while (i < n && S[i] == ' ') ++i;
+  begin = i;
+  if (i < n && (S[i] == '+' || S[i] == '-')) ++i;
+  hasDigit = false;
+  while (i < n && IsDigit(S[i])) { ++i; hasDigit = true; }
+  if (i < n && S[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(S[i])) { ++i; hasDigit = true; }
+  }
+  if (i < n && (S[i] == 'e' || S[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < n && (S[j] == '+' || S[j] == '-')) ++j;
+    size_t expDigits = j;
+    while (j < n && IsDigit(S[j])) ++j;
+    if (j > expDigits) i = j;
+  }
+  return i;
+}
+
+}  // namespace
+
+bool IsIntegerText(std::string_view S) {
+  int32_t v = 0;
+  return ParseInteger(S, v, false);
+}
+
+bool IsNumberText(std::string_view S) {
+  size_t i = 0;
+  const size_t n = S.size();
+  while (i < n && S[i] == ' ') ++i;
+  if (i < n && (S[i] == '+' || S[i] == '-')) ++i;
+  if (i >= n) return false;  // empty, spaces only, or a sign alone
+  while (i < n && IsDigit(S[i])) ++i;
+  if (i < n && S[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(S[i])) ++i;
+  }
+  if (i < n && (S[i] == 'e' || S[i] == 'E')) {
+    ++i;
+    if (i < n && (S[i] == '+' || S[i] == '-')) ++i;
+    size_t expDigits = i;
+    while (i < n && IsDigit(S[i])) ++i;
+    if (i == expDigits) return false;
+  }
+  return i == n;
+}
+
+double TextToNumber(std::string_view S) {
+  bool hasDigit = false;
+  size_t begin = 0;
+  size_t end = NumberPrefix(S, hasDigit, begin);
+  if (!hasDigit) return 0.0;
+  std::string part(S.substr(begin, end - begin));
+  // A point right before the exponent or at the end is fine for strtod.
+  return std::strtod(part.c_str(), nullptr);
+}
+
+int32_t TextToInteger(std::string_view S) {
+  int32_t v = 0;
+  if (ParseInteger(S, v, false)) return v;
+  // A number followed only by blanks gives that number; otherwise the leading integer.
+  if (ParseInteger(S, v, true)) return v;
+  return 0;
+}
+
+std::string SpacesToUnderscores(std::string S) {
+  for (char& c : S)
+    if (c == ' ') c = '_';
+  return S;
+}
+
+std::string ExpandTabs(std::string_view Line) {
+  std::string out;
+  out.reserve(Line.size());
+  size_t column = 1;
+  for (char c : Line) {
+    if (c == '\t') {
+      size_t next = ((column - 1) / 8 + 1) * 8 + 1;
+      out.append(next - column, ' ');
+      column = next;
+    } else {
+      out.push_back(c);
+      ++column;
+    }
+  }
+  return out;
+}
+
+bool IsOn(std::string_view S) { return S == "on"; }
+
+std::string Trim(std::string_view S) {
+  size_t b = 0, e = S.size();
+  while (b < e && static_cast<unsigned char>(S[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(S[e - 1]) <= 32) --e;
+  return std::string(S.substr(b, e - b));
+}
+
+bool FileReadable(const std::string& FileName) {
+  if (FileName.empty()) return false;
+  struct stat st {};
+  if (::stat(FileName.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) return false;
+  std::FILE* f = std::fopen(FileName.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+std::string Cut20(std::string_view S) { return std::string(S.substr(0, 20)); }
+
+TextReader::TextReader(std::string text) { SetText(std::move(text)); }
+
+void TextReader::SetText(std::string text) {
+  text_ = std::move(text);
+  pos_ = 0;
+  end_ = text_.find('\x1a');
+  if (end_ == std::string::npos) end_ = text_.size();
+}
+
+bool TextReader::Open(const std::string& FileName) {
+  std::string bytes;
+  if (!ReadFileBytes(FileName, bytes)) {
+    SetText({});
+    return false;
+  }
+  SetText(std::move(bytes));
+  return true;
+}
+
+std::string TextReader::ReadTextLine() {
+  if (pos_ >= end_) return {};
+  size_t cr = text_.find('\r', pos_);
+  if (cr == std::string::npos || cr >= end_) {
+    std::string line = text_.substr(pos_, end_ - pos_);
+    pos_ = end_;
+    return line;
+  }
+  std::string line = text_.substr(pos_, cr - pos_);
+  pos_ = cr + 1;
+  if (pos_ < end_ && text_[pos_] == '\n') ++pos_;
+  return line;
+}
+
+bool TextReader::AtEndOfText() const { return pos_ >= end_; }
+
+bool ReadFileBytes(const std::string& FileName, std::string& out) {
+  out.clear();
+  struct stat st {};
+  if (::stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::ifstream in(FileName, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes) {
+  static std::mt19937_64 rng{std::random_device{}()};
+  std::string tmp = FileName + ".tmp" + std::to_string(rng() % 1000000000ull);
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (::fsync(::fileno(f)) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok || std::rename(tmp.c_str(), FileName.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace om

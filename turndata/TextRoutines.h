@@ -1,0 +1,73 @@
+// Word, number and line routines used for every report, information file,
+// battle file and order line. Texts are byte strings: reports are 8-bit text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace om {
+
+// A blank is a byte 0..32 or 160.
+inline bool IsBlank(unsigned char c) { return c <= 32 || c == 160; }
+inline bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
+
+// The N-th (1-based) blank-separated word of Line, or "". Skipped words that
+// start with a double quote run to the closing quote; the word returned is
+// always cut at its first blank.
+std::string ExtractWord(std::string_view Line, int N);
+int WordCount(std::string_view Line);
+
+bool IsIntegerText(std::string_view S);
+bool IsNumberText(std::string_view S);
+
+std::string SpacesToUnderscores(std::string S);
+std::string ExpandTabs(std::string_view Line);
+bool IsOn(std::string_view S);
+
+// Leading and trailing bytes 0..32 removed (160 stays).
+std::string Trim(std::string_view S);
+
+// True when FileName names an existing regular file that can be opened for reading.
+bool FileReadable(const std::string& FileName);
+
+// The conversions the row parsers apply to a word without testing it first:
+// an accepted text gives its value; otherwise the longest valid leading number
+// (0 when there is none).
+double TextToNumber(std::string_view S);
+int32_t TextToInteger(std::string_view S);
+
+// Cut a stored text field to its first 20 bytes.
+std::string Cut20(std::string_view S);
+
+// Line reader over a whole text held in memory. A line ends at CR; an LF right
+// after the CR belongs to the line end; a lone LF is an ordinary byte; Ctrl-Z
+// ends the text.
+class TextReader {
+ public:
+  TextReader() = default;
+  explicit TextReader(std::string text);
+  // Reads the whole file; returns false (and an empty reader) when it cannot be read.
+  bool Open(const std::string& FileName);
+  void SetText(std::string text);
+
+  std::string ReadTextLine();
+  bool AtEndOfText() const;
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+  size_t pos_ = 0;
+  size_t end_ = 0;  // position of the first Ctrl-Z, or the text's size
+};
+
+inline std::string ReadTextLine(TextReader& r) { return r.ReadTextLine(); }
+inline bool AtEndOfText(const TextReader& r) { return r.AtEndOfText(); }
+
+// Whole-file helpers for writers and converters.
+bool ReadFileBytes(const std::string& FileName, std::string& out);
+// Writes through a temporary file beside the target and renames it over the
+// target, so a failure never leaves a half-written file. Returns false on failure.
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes);
+
+}  // namespace om
