@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -69,5 +70,15 @@ bool ReadFileBytes(const std::string& FileName, std::string& out);
 // Writes through a temporary file beside the target and renames it over the
 // target, so a failure never leaves a half-written file. Returns false on failure.
 bool WriteFileAtomically(const std::string& FileName, std::string_view bytes);
+
+}  // namespace om
+
+namespace om {
+
+// A file that must be there could not be opened, read or written. The window
+// layer catches it at the end of the action and shows the message.
+struct IoError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 }  // namespace om
