@@ -1,12 +1,31 @@
+// Orrimap: the program block. Creates the windows, the main window first so
+// that it is the application's main window, then runs until it closes.
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+
+#include <string>
+#include <vector>
+
+#include "FormGameInfo.h"
+#include "FormMain.h"
+#include "TurnData.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orrimap");
-  QMainWindow window;
-  window.setWindowTitle("Orrimap");
-  window.resize(1024, 700);
-  window.show();
+
+  om::TurnData turn;  // the shown game, for the program's whole life
+  om::TFormMain FormMain(turn);
+  om::TFormGameInfo FormGameInfo(turn, &FormMain);
+  FormMain.FormGameInfo = &FormGameInfo;
+
+  // The configuration named on the command line (a trailing ".cfg" is cut;
+  // none means the standard configuration).
+  std::vector<std::string> arguments;
+  const QStringList args = QApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(QFile::encodeName(args[i]).toStdString());
+
+  FormMain.show();
+  FormMain.FormShow(arguments);
   return app.exec();
 }

@@ -1,0 +1,682 @@
+#include "FormMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "FormGameInfo.h"
+#include "InformationFiles.h"
+#include "QtLayerActions.h"
+#include "WidgetStringGridOM.h"
+
+namespace om {
+
+namespace {
+
+constexpr int kButtonSize = 25;
+constexpr int kOneRowHeight = 37;
+constexpr int kTwoRowHeight = 66;
+constexpr int kOneRowWidth = 1048;  // from this width on the bar holds one row
+constexpr int kRowShift = 670;      // the first row's last button ends here
+
+// A small face for a button without a picture of its own: its short name.
+QIcon ButtonFace(const QString& text) {
+  QPixmap pm(21, 21);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  QFont f = QApplication::font();
+  f.setPixelSize(text.size() <= 2 ? 11 : 8);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(20, 20, 60));
+  p.drawText(pm.rect(), Qt::AlignCenter, text);
+  return QIcon(pm);
+}
+
+QLabel* PlainLabel(const QString& text, QWidget* parent, const char* name) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+void SetHelpContext(QObject* o, int context) { o->setProperty("HelpContext", context); }
+
+// Short faces of the map layer buttons, in MapLayer order.
+const char* const kLayerFaces[MapLayerCount] = {"Nm", "()", "|-|", "In", "Hy", "Sh", "Int", "Bt", "Bo", "i1",
+                                                "i2", "CAP", "MAT", "COL", "EMP", "PS", "BS", "GR", "FR"};
+// Left edge of each layer button in the first row.
+const int kLayerLeft[MapLayerCount] = {495, 195, 220, 245, 270, 295, 320, 345, 370, 520,
+                                       545, 395, 420, 445, 470, 570, 595, 620, 645};
+
+}  // namespace
+
+TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(turn) {
+  setObjectName("FormMain");
+  setWindowTitle("Orrimap");
+  SetHelpContext(this, 10);
+  resize(800, 607);
+
+  Layers = new LayerActions(this);
+  TimerFilm = new QTimer(this);
+  TimerFilm->setObjectName("TimerFilm");
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  PanelButtonBar = new QWidget(central);
+  PanelButtonBar->setObjectName("PanelButtonBar");
+  PanelButtonBar->setFixedHeight(kTwoRowHeight);
+  PanelButtonBar->installEventFilter(this);
+  layout->addWidget(PanelButtonBar);
+
+  SplitterDisplay = new QSplitter(Qt::Vertical, central);
+  SplitterDisplay->setObjectName("SplitterDisplay");
+  SplitterDisplay->setHandleWidth(8);
+  layout->addWidget(SplitterDisplay, 1);
+
+  ScrollBox = new QScrollArea(SplitterDisplay);
+  ScrollBox->setObjectName("ScrollBox");
+  ScrollBox->setWidgetResizable(false);
+  ScrollBox->setAlignment(Qt::AlignCenter);  // a map smaller than the view stands centred
+  ScrollBox->setFrameShape(QFrame::NoFrame);
+  QPalette black = ScrollBox->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  ScrollBox->setPalette(black);
+  ScrollBox->setAutoFillBackground(true);
+  ScrollBox->viewport()->setPalette(black);
+  ScrollBox->viewport()->setAutoFillBackground(true);
+  PaintBoxMap = new QWidget;
+  PaintBoxMap->setObjectName("PaintBoxMap");
+  PaintBoxMap->setPalette(black);
+  PaintBoxMap->setAutoFillBackground(true);
+  PaintBoxMap->resize(0, 0);
+  ScrollBox->setWidget(PaintBoxMap);
+  SplitterDisplay->addWidget(ScrollBox);
+
+  PanelPlanetDisplay = new QWidget(SplitterDisplay);
+  PanelPlanetDisplay->setObjectName("PanelPlanetDisplay");
+  SplitterDisplay->addWidget(PanelPlanetDisplay);
+  SplitterDisplay->setCollapsible(0, false);
+  SplitterDisplay->setCollapsible(1, false);
+  SplitterDisplay->setStretchFactor(0, 1);
+  SplitterDisplay->setStretchFactor(1, 0);
+  SplitterDisplay->setSizes({380, 160});
+  SplitterDisplay->handle(1)->setToolTip("click left mouse button and move up or down");
+  connect(SplitterDisplay, &QSplitter::splitterMoved, this, [this] { SplitterDisplayMoved(); });
+
+  setCentralWidget(central);
+
+  BuildButtonBar();
+  BuildPlanetPanel();
+  PanelPlanetDisplay->setMinimumSize(1, 1);
+  BuildMenus();
+  FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::BuildButtonBar() {
+  auto make = [this](const char* name, const char* face, const char* hint, int left, int top, bool toggle) {
+    auto* b = new QToolButton(PanelButtonBar);
+    b->setObjectName(name);
+    b->setGeometry(left, top, kButtonSize, kButtonSize);
+    b->setIcon(ButtonFace(QString::fromLatin1(face)));
+    b->setIconSize(QSize(21, 21));
+    b->setAutoRaise(false);
+    if (*hint) b->setToolTip(QString::fromLatin1(hint));
+    b->setCheckable(toggle);
+    return b;
+  };
+  SpeedButtonMinus10 = make("SpeedButtonMinus10", "<<", "ten reports back", 8, 6, false);
+  SpeedButtonminus = make("SpeedButtonminus", "<", "previous report", 33, 6, false);
+  SpeedButtonplus = make("SpeedButtonplus", ">", "next report", 58, 6, false);
+  SpeedButtonPlus10 = make("SpeedButtonPlus10", ">>", "ten reports further", 83, 6, false);
+  SpeedButtonZoomminus = make("SpeedButtonZoomminus", "Z-", "zoom out", 114, 6, false);
+  SpeedButtonZoomplus = make("SpeedButtonZoomplus", "Z+", "zoom in", 139, 6, false);
+  SpeedButtonZoom = make("SpeedButtonZoom", "Zm", "zoom in on mouse position", 164, 6, true);
+
+  for (int i = 0; i < MapLayerCount; ++i) {
+    const auto layer = static_cast<MapLayer>(i);
+    QAction* a = Layers->action(layer);
+    a->setIcon(ButtonFace(QString::fromLatin1(kLayerFaces[i])));
+    a->setIconVisibleInMenu(false);
+    auto* b = new QToolButton(PanelButtonBar);
+    b->setObjectName(LayerActions::buttonName(layer));
+    b->setDefaultAction(a);
+    b->setGeometry(kLayerLeft[i], 6, kButtonSize, kButtonSize);
+    b->setIconSize(QSize(21, 21));
+    layerButtons_[static_cast<size_t>(i)] = b;
+  }
+
+  SpeedButtonFindPlanet = make("SpeedButtonFindPlanet", "?P", "find planet by name", 8, 36, false);
+  SpeedButtonFindRace = make("SpeedButtonFindRace", "?R", "find race by name", 33, 36, false);
+  SpeedButtonPlanet = make("SpeedButtonPlanet", "PV", "planet view", 64, 36, true);
+  SpeedButtonShips = make("SpeedButtonShips", "SD", "ship design", 89, 36, false);
+  SpeedButtonMove = make("SpeedButtonMove", "ME", "Move Editor", 114, 36, false);
+  SpeedButtonBattle = make("SpeedButtonBattle", "Sim", "Battle Simulator", 139, 36, false);
+  SpeedButtonTextEditor = make("SpeedButtonTextEditor", "Txt", "", 164, 36, false);
+  SpeedButtonFilm = make("SpeedButtonFilm", "Fi", "play all reports like a film", 189, 36, true);
+  SpeedButtonRaces = make("SpeedButtonRaces", "Rc", "show races", 220, 36, false);
+  SpeedButtonYourPlanets = make("SpeedButtonYourPlanets", "Pl", "show planets", 245, 36, false);
+  SpeedButtonNews = make("SpeedButtonNews", "Nw", "show news", 270, 36, false);
+  SpeedButtonShowChart = make("SpeedButtonShowChart", "Ch", "show chart", 295, 36, false);
+  SpeedButtonTurnOverview = make("SpeedButtonTurnOverview", "TO", "show turn overview", 320, 36, false);
+  SpeedButtonShowOptions = make("SpeedButtonShowOptions", "GO", "show game options", 345, 36, false);
+  SecondRowButtons = {SpeedButtonFindPlanet, SpeedButtonFindRace,   SpeedButtonPlanet,   SpeedButtonShips,
+                      SpeedButtonMove,       SpeedButtonBattle,     SpeedButtonTextEditor, SpeedButtonFilm,
+                      SpeedButtonRaces,      SpeedButtonYourPlanets, SpeedButtonNews,     SpeedButtonShowChart,
+                      SpeedButtonTurnOverview, SpeedButtonShowOptions};
+
+  // The windows these buttons open come with later pieces; until then they are off.
+  for (QToolButton* b : SecondRowButtons) b->setEnabled(false);
+  for (QToolButton* b : {SpeedButtonMinus10, SpeedButtonminus, SpeedButtonplus, SpeedButtonPlus10,
+                         SpeedButtonZoomminus, SpeedButtonZoomplus, SpeedButtonZoom})
+    b->setEnabled(false);
+
+  connect(SpeedButtonplus, &QToolButton::clicked, this, [this] {
+    if (StepReportsHook) StepReportsHook(1);
+  });
+  connect(SpeedButtonminus, &QToolButton::clicked, this, [this] {
+    if (StepReportsHook) StepReportsHook(-1);
+  });
+  connect(SpeedButtonPlus10, &QToolButton::clicked, this, [this] {
+    if (StepReportsHook) StepReportsHook(std::min(10, t_.LastTurn - t_.CurrentTurn));
+  });
+  connect(SpeedButtonMinus10, &QToolButton::clicked, this, [this] {
+    if (StepReportsHook) StepReportsHook(-std::min(10, t_.CurrentTurn));
+  });
+}
+
+void TFormMain::BuildPlanetPanel() {
+  auto* outer = new QHBoxLayout(PanelPlanetDisplay);
+  outer->setSizeConstraint(QLayout::SetNoConstraint);  // the splitter may squeeze the panel to one pixel
+  outer->setContentsMargins(4, 4, 4, 4);
+  outer->setSpacing(6);
+
+  PanelDisplay = new QFrame(PanelPlanetDisplay);
+  PanelDisplay->setObjectName("PanelDisplay");
+  static_cast<QFrame*>(PanelDisplay)->setFrameShape(QFrame::StyledPanel);
+  auto* grid = new QGridLayout(PanelDisplay);
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setHorizontalSpacing(12);
+  grid->setVerticalSpacing(1);
+  LabelName = PlainLabel("report:", PanelDisplay, "LabelName");
+  QFont bold = LabelName->font();
+  bold.setBold(true);
+  LabelName->setFont(bold);
+  LabelSelection = PlainLabel("", PanelDisplay, "LabelSelection");
+  Labelxpos = PlainLabel("", PanelDisplay, "Labelxpos");
+  Labelypos = PlainLabel("", PanelDisplay, "Labelypos");
+  LabelOwner = PlainLabel("", PanelDisplay, "LabelOwner");
+  LabelProducing = PlainLabel("", PanelDisplay, "LabelProducing");
+  LabelSize = PlainLabel("", PanelDisplay, "LabelSize");
+  LabelPopulation = PlainLabel("", PanelDisplay, "LabelPopulation");
+  LabelIndustrie = PlainLabel("", PanelDisplay, "LabelIndustrie");
+  LabelResources = PlainLabel("", PanelDisplay, "LabelResources");
+  LabelProduction = PlainLabel("", PanelDisplay, "LabelProduction");
+  LabelmaxShip = PlainLabel("", PanelDisplay, "LabelmaxShip");
+  LabelMaxTech = PlainLabel("", PanelDisplay, "LabelMaxTech");
+  LabelCAP = PlainLabel("", PanelDisplay, "LabelCAP");
+  LabelMAT = PlainLabel("", PanelDisplay, "LabelMAT");
+  LabelCOL = PlainLabel("", PanelDisplay, "LabelCOL");
+  grid->addWidget(LabelName, 0, 0, 1, 3);
+  const std::array<QLabel*, 5> col0 = {LabelSelection, Labelxpos, Labelypos, LabelOwner, LabelProducing};
+  const std::array<QLabel*, 5> col1 = {LabelSize, LabelPopulation, LabelIndustrie, LabelResources, LabelProduction};
+  const std::array<QLabel*, 5> col2 = {LabelmaxShip, LabelMaxTech, LabelCAP, LabelMAT, LabelCOL};
+  for (int r = 0; r < 5; ++r) {
+    grid->addWidget(col0[static_cast<size_t>(r)], r + 1, 0);
+    grid->addWidget(col1[static_cast<size_t>(r)], r + 1, 1);
+    grid->addWidget(col2[static_cast<size_t>(r)], r + 1, 2);
+  }
+  for (int c = 0; c < 3; ++c) grid->setColumnMinimumWidth(c, 100);
+  GroupBoxMousePos = new QGroupBox("Mouse pos.", PanelDisplay);
+  GroupBoxMousePos->setObjectName("GroupBoxMousePos");
+  auto* mouse = new QVBoxLayout(GroupBoxMousePos);
+  mouse->setContentsMargins(6, 2, 6, 2);
+  mouse->setSpacing(0);
+  LabelMouseX = PlainLabel("X:", GroupBoxMousePos, "LabelMouseX");
+  LabelMouseY = PlainLabel("Y:", GroupBoxMousePos, "LabelMouseY");
+  LabelMouseDTO = PlainLabel("DTO:", GroupBoxMousePos, "LabelMouseDTO");
+  for (QLabel* l : {LabelMouseX, LabelMouseY, LabelMouseDTO}) {
+    l->setMinimumWidth(80);
+    mouse->addWidget(l);
+  }
+  grid->addWidget(GroupBoxMousePos, 0, 3, 6, 1, Qt::AlignTop);
+  grid->setRowStretch(6, 1);
+  outer->addWidget(PanelDisplay, 0);
+
+  auto* right = new QVBoxLayout;
+  right->setSpacing(2);
+  PanelGroupSelection = new QWidget(PanelPlanetDisplay);
+  PanelGroupSelection->setObjectName("PanelGroupSelection");
+  auto* caption = new QHBoxLayout(PanelGroupSelection);
+  caption->setContentsMargins(0, 0, 0, 0);
+  PanelLabelGroupsAtPlanet = new QWidget(PanelGroupSelection);
+  PanelLabelGroupsAtPlanet->setObjectName("PanelLabelGroupsAtPlanet");
+  PanelLabelGroupsAtPlanet->setFixedSize(16, 16);
+  QPalette yellow = PanelLabelGroupsAtPlanet->palette();
+  yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+  PanelLabelGroupsAtPlanet->setPalette(yellow);
+  PanelLabelGroupsAtPlanet->setAutoFillBackground(true);
+  PanelLabelGroupsAtPlanet->hide();
+  LabelGroupsAtPlanet = PlainLabel("Groups at planet", PanelGroupSelection, "LabelGroupsAtPlanet");
+  LabelGroupsAtPlanet->setFont(bold);
+  GroupBox1 = new QGroupBox("What groups to view?", PanelGroupSelection);
+  GroupBox1->setObjectName("GroupBox1");
+  auto* radios = new QHBoxLayout(GroupBox1);
+  radios->setContentsMargins(6, 0, 6, 0);
+  RadioButtonAll = new QRadioButton("all", GroupBox1);
+  RadioButtonAll->setObjectName("RadioButtonAll");
+  RadioButtonAll->setChecked(true);
+  RadioButtonMilitary = new QRadioButton("military", GroupBox1);
+  RadioButtonMilitary->setObjectName("RadioButtonMilitary");
+  RadioButtonTransport = new QRadioButton("transport", GroupBox1);
+  RadioButtonTransport->setObjectName("RadioButtonTransport");
+  for (QRadioButton* r : {RadioButtonAll, RadioButtonMilitary, RadioButtonTransport}) radios->addWidget(r);
+  caption->addWidget(PanelLabelGroupsAtPlanet);
+  caption->addWidget(LabelGroupsAtPlanet);
+  caption->addStretch(1);
+  caption->addWidget(GroupBox1);
+  right->addWidget(PanelGroupSelection);
+  PanelGroupSelection->setMinimumWidth(0);
+
+  StringGridGroups = new TStringGridOM(PanelPlanetDisplay);
+  StringGridGroups->setObjectName("StringGridGroups");
+  StringGridGroups->SetColCount(11);
+  StringGridGroups->SetRowCount(1);
+  StringGridGroups->SetDefaultRowHeight(18);
+  StringGridGroups->SetRowSelect(true);
+  right->addWidget(StringGridGroups, 1);
+  outer->addLayout(right, 1);
+}
+
+void TFormMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto menu = [&](const char* title, int help) {
+    QMenu* m = bar->addMenu(QString::fromLatin1(title));
+    SetHelpContext(m, help);
+    return m;
+  };
+  auto item = [](QMenu* m, const char* name, const char* caption, int help) {
+    QAction* a = m->addAction(QString::fromLatin1(caption));
+    a->setObjectName(name);
+    if (help >= 0) SetHelpContext(a, help);
+    return a;
+  };
+
+  MenuSystem = menu("System", 400);
+  MenuItemConfigure = item(MenuSystem, "MenuItemConfigure", "Create configuration...", 400);
+  MenuItemLoadconfiguration = item(MenuSystem, "MenuItemLoadconfiguration", "Load configuration...", 400);
+  MenuItemSaveconfiguration = item(MenuSystem, "MenuItemSaveconfiguration", "Save configuration...", 400);
+  menuItemDeleteconfiguration = item(MenuSystem, "menuItemDeleteconfiguration", "Delete configuration...", 400);
+  MenuSystem->addSeparator();
+  menuItemOptions = item(MenuSystem, "menuItemOptions", "Change options...", 400);
+  menuItemLoadTextFile = item(MenuSystem, "menuItemLoadTextFile", "Load text file...", 400);
+  MenuSystem->addSeparator();
+  MenuItemExit = item(MenuSystem, "MenuItemExit", "Exit", 400);
+
+  MenuTurn = menu("Turn", 210);
+  menuItem10reportsback = item(MenuTurn, "menuItem10reportsback", "10 reports back", 210);
+  menuItem10reportsBefore = item(MenuTurn, "menuItem10reportsBefore", "10 reports further", 210);
+  MenuTurn->addSeparator();
+  MenuItempreviousReport = item(MenuTurn, "MenuItempreviousReport", "Previous report", 210);
+  MenuItemNextreport = item(MenuTurn, "MenuItemNextreport", "Next report", 210);
+
+  MenuZoom = menu("Zoom", 220);
+  MenuItemZoomout = item(MenuZoom, "MenuItemZoomout", "Zoom out", 220);
+  MenuItemZoomin = item(MenuZoom, "MenuItemZoomin", "Zoom in", 220);
+  MenuItemZoominonmouseposition =
+      item(MenuZoom, "MenuItemZoominonmouseposition", "Zoom in on mouse position", 220);
+  menuItemZoomSavedPosition = item(MenuZoom, "menuItemZoomSavedPosition", "Zoom to saved position", 220);
+
+  MenuDisplay = menu("Display", 230);
+  const MapLayer displayOrder[] = {
+      MapLayer::Circles,     MapLayer::Distance,    MapLayer::ShowIncoming,     MapLayer::ShowShips,
+      MapLayer::ShowShips2,  MapLayer::ShowIntelligence, MapLayer::ShowBattles, MapLayer::ShowBombings,
+      MapLayer::CAP,         MapLayer::MAT,         MapLayer::COL,              MapLayer::EMP,
+      MapLayer::Names,       MapLayer::ShowInfo,    MapLayer::ShowInfo2,        MapLayer::PlanetSize,
+      MapLayer::BattleSize,  MapLayer::GroupDistance, MapLayer::FleetDistance};
+  for (MapLayer l : displayOrder) {
+    QAction* a = Layers->action(l);
+    const bool noHelp = l == MapLayer::ShowInfo2 || l == MapLayer::GroupDistance || l == MapLayer::FleetDistance;
+    if (!noHelp) SetHelpContext(a, 230);
+    MenuDisplay->addAction(a);
+  }
+
+  MenuSearch = menu("Search", 240);
+  MenuItemFindplanetbyname = item(MenuSearch, "MenuItemFindplanetbyname", "Find planet by name", 240);
+  MenuItemFindracebyname = item(MenuSearch, "MenuItemFindracebyname", "Find race by name", 240);
+
+  MenuTools = menu("Tools", 300);
+  MenuItemPlanetview = item(MenuTools, "MenuItemPlanetview", "Planet view", 310);
+  MenuItemShipdesign = item(MenuTools, "MenuItemShipdesign", "Ship design", 320);
+  menuItemMoveEditor = item(MenuTools, "menuItemMoveEditor", "Move Editor", 360);
+  menuItemBattleSimulator = item(MenuTools, "menuItemBattleSimulator", "Battle Simulator", 370);
+  menuItemTextEditor = item(MenuTools, "menuItemTextEditor", "Text Editor", 390);
+  menuItemShowFilm = item(MenuTools, "menuItemShowFilm", "Show film", 380);
+
+  MenuInformation = menu("Information", 920);
+  MenuItemShowraces = item(MenuInformation, "MenuItemShowraces", "Show races", 330);
+  menuItemYourPlanets = item(MenuInformation, "menuItemYourPlanets", "Show planets", 340);
+  MenuItemShownews = item(MenuInformation, "MenuItemShownews", "Show news", 340);
+  menuItemShowTurnOverview = item(MenuInformation, "menuItemShowTurnOverview", "Show turn overview", 900);
+  menuItemShowGameOptions = item(MenuInformation, "menuItemShowGameOptions", "Show game options", 600);
+  menuItemShowchart = item(MenuInformation, "menuItemShowchart", "Show chart", 910);
+
+  MenuHelp = menu("Help", 400);
+  menuItemIntroduction = item(MenuHelp, "menuItemIntroduction", "Introduction", 10);
+  menuItemMap = item(MenuHelp, "menuItemMap", "The main display", 150);
+  menuItemButtons = item(MenuHelp, "menuItemButtons", "Buttons", 200);
+  menuItemMenus = item(MenuHelp, "menuItemMenus", "Menus", 400);
+  menuItemTools = item(MenuHelp, "menuItemTools", "Tools", 300);
+  menuItemInformationFormulars = item(MenuHelp, "menuItemInformationFormulars", "Information formulars", 920);
+  menuItemTips = item(MenuHelp, "menuItemTips", "Tips", 930);
+  menuItemAuthor = item(MenuHelp, "menuItemAuthor", "Contacting the author", 500);
+  MenuHelp->addSeparator();
+  MenuItemAbout = item(MenuHelp, "MenuItemAbout", "About", -1);
+
+  // What this window does itself; every other item belongs to a window or
+  // command of a later piece and stays off until that piece connects it.
+  connect(MenuItemConfigure, &QAction::triggered, this, [this] { MenuItemConfigureClick(); });
+  connect(MenuItemExit, &QAction::triggered, this, [this] { MenuItemExitClick(); });
+  // A menu item of the step group runs the click of its button.
+  connect(MenuItemNextreport, &QAction::triggered, SpeedButtonplus, &QToolButton::click);
+  connect(MenuItempreviousReport, &QAction::triggered, SpeedButtonminus, &QToolButton::click);
+  connect(menuItem10reportsBefore, &QAction::triggered, SpeedButtonPlus10, &QToolButton::click);
+  connect(menuItem10reportsback, &QAction::triggered, SpeedButtonMinus10, &QToolButton::click);
+  const QAction* own[] = {MenuItemConfigure, MenuItemExit};
+  for (QMenu* m : {MenuSystem, MenuTurn, MenuZoom, MenuSearch, MenuTools, MenuInformation, MenuHelp})
+    for (QAction* a : m->actions()) {
+      if (a->isSeparator() || std::find(std::begin(own), std::end(own), a) != std::end(own)) continue;
+      a->setEnabled(false);
+    }
+}
+
+void TFormMain::FormCreate() {
+  // Groups grid: widths, headers and numeric columns.
+  const int widths[11] = {102, -1, 36, 112, 52, 46, 60, 40, 60, 37, 48};
+  const char* headers[11] = {"Owner", "ID", "No.", "Ship type", "Attacks", "Defence",
+                             "Min. speed", "Speed", "Max. cargo", "Cargo", "Quantity"};
+  StringGridGroups->SetColWidth(1, 40);
+  for (int c = 0; c < 11; ++c) {
+    if (widths[c] > 0) StringGridGroups->SetColWidth(c, widths[c]);
+    StringGridGroups->SetCell(c, 0, headers[c]);
+  }
+  StringGridGroups->SetNumericColumns({1, 2, 5, 6, 7, 8, 10});
+
+  // Start values of the shown game.
+  t_.GameOptions = DefaultGameOptions();
+  t_.GameOptions.version.clear();
+  t_.GalaxyWidth = -99999;
+  t_.GalaxyHeight = -99999;
+  t_.GameType = GameTypeStandard;
+  t_.PlanetsPerPlayer = -1;
+  t_.Zoom = -1;
+  FreeTurnData(t_, false);
+  t_.PlanetInfos.clear();
+  t_.FirstMapPoint.Clear();
+  t_.SecondMapPoint.Clear();
+  t_.ChartTurns.clear();
+  t_.ChartRaces.clear();
+
+  ProgramDir = QCoreApplication::applicationDirPath().toStdString();
+  if (ProgramDir.empty() || ProgramDir.back() != '/') ProgramDir += '/';
+
+  TimerFilm->stop();
+  TimerFilm->setInterval(1000);
+  NumOfCircles = 2;
+  RangeInterval = 10;
+  includeMapPosition = true;
+  ShowMousePos = true;
+  ShowButtonBar = true;
+  MoveEditorInitialDir.clear();
+  TextEditorInitialDir.clear();
+  SavedZoom = -1;
+}
+
+// ---- Start-up ------------------------------------------------------------------
+
+void TFormMain::FormShow(const std::vector<std::string>& arguments) {
+  const std::string name = ConfigurationNameFromArguments(arguments);
+  if (!LoadConfigurationHook) return;  // no configuration store: the player creates one
+  bool loaded = false;
+  try {
+    loaded = LoadConfigurationHook(name);
+  } catch (const std::exception& e) {
+    ShowMessage(QMessageBox::Critical, QString::fromLocal8Bit(e.what()));
+    return;
+  }
+  if (loaded) StartConfiguration();
+}
+
+void TFormMain::MenuItemExitClick() { close(); }
+
+void TFormMain::closeEvent(QCloseEvent* e) {
+  if (!shipTypesGame_.empty()) {
+    const std::string error = DropShipTypesOfGame(t_, shipTypesGame_);
+    if (!error.empty()) ShowMessage(QMessageBox::Warning, QString::fromLocal8Bit(error));
+    shipTypesGame_.clear();
+  }
+  FreeTurnData(t_, false);
+  t_.ChartTurns.clear();
+  t_.ChartRaces.clear();
+  TimerFilm->stop();
+  e->accept();
+}
+
+void TFormMain::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  FormResize();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == PanelButtonBar && e->type() == QEvent::Resize) FormResize();
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void TFormMain::FormResize() {
+  const int w = PanelButtonBar->width();
+  const int h = PanelButtonBar->height();
+  if (w < kOneRowWidth && h == kOneRowHeight) {
+    PanelButtonBar->setFixedHeight(kTwoRowHeight);
+    for (QToolButton* b : SecondRowButtons) b->move(b->x() - kRowShift, 36);
+  } else if (w >= kOneRowWidth && h == kTwoRowHeight) {
+    PanelButtonBar->setFixedHeight(kOneRowHeight);
+    for (QToolButton* b : SecondRowButtons) b->move(b->x() + kRowShift, 6);
+  }
+  // A map narrower or lower than the view stays centred: the scroll box's alignment does it.
+}
+
+void TFormMain::SplitterDisplayMoved() {
+  QList<int> sizes = SplitterDisplay->sizes();
+  if (sizes.size() == 2 && sizes[1] == 0) {
+    sizes[0] -= 1;
+    sizes[1] = 1;
+    SplitterDisplay->setSizes(sizes);
+  }
+  FormResize();
+}
+
+void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetName) {
+  // The analysis windows add themselves here as they come; none is open yet.
+  (void)Sender;
+  (void)PlanetName;
+}
+
+// ---- Loading a game --------------------------------------------------------------
+
+void TFormMain::SetReportLabel(const std::string& caption) {
+  LabelName->setText(QString::fromLatin1(caption));
+  LabelName->repaint();
+}
+
+bool TFormMain::BattleSizeButtonDown() const { return Layers->isOn(MapLayer::BattleSize); }
+
+void TFormMain::BlankPlanetDisplay() {
+  for (QLabel* l : {LabelSelection, Labelxpos, Labelypos, LabelOwner, LabelProducing, LabelSize, LabelPopulation,
+                    LabelIndustrie, LabelResources, LabelProduction, LabelmaxShip, LabelMaxTech, LabelCAP, LabelMAT,
+                    LabelCOL})
+    l->clear();
+  StringGridGroups->SetRowCount(1);
+  PanelLabelGroupsAtPlanet->hide();
+}
+
+void TFormMain::BuildTurnInfoFiles(TurnData& t) {
+  if (BuildTurnInfoFilesHook) BuildTurnInfoFilesHook(t);
+}
+
+int32_t TFormMain::MapViewWidth() const { return ScrollBox->viewport()->width(); }
+
+void TFormMain::SetZoom(TurnData& t, int32_t z) {
+  t.Zoom = z;
+  SetZoomControls();
+}
+
+void TFormMain::SetZoomControls() {
+  // The zoom commands work on the map; without it they stay off.
+  const bool on = mapWired_;
+  SpeedButtonZoomplus->setEnabled(on && t_.Zoom != 35);
+  SpeedButtonZoom->setEnabled(on && t_.Zoom != 35);
+  SpeedButtonZoomminus->setEnabled(on && t_.Zoom != 1);
+}
+
+void TFormMain::SetStepControls(bool backward, bool forward) {
+  backward = backward && StepReportsHook;
+  forward = forward && StepReportsHook;
+  SpeedButtonminus->setEnabled(backward);
+  MenuItempreviousReport->setEnabled(backward);
+  SpeedButtonMinus10->setEnabled(backward);
+  menuItem10reportsback->setEnabled(backward);
+  SpeedButtonplus->setEnabled(forward);
+  MenuItemNextreport->setEnabled(forward);
+  SpeedButtonPlus10->setEnabled(forward);
+  menuItem10reportsBefore->setEnabled(forward);
+}
+
+void TFormMain::SetMapWidget(QWidget* map) {
+  const QSize size = PaintBoxMap->size();
+  ScrollBox->setWidget(map);  // deletes the placeholder
+  PaintBoxMap = map;
+  PaintBoxMap->resize(size);
+  mapWired_ = true;
+  SetZoomControls();
+}
+
+int TFormMain::AskGameInfo() { return FormGameInfo ? FormGameInfo->exec() : 0; }
+
+void TFormMain::ShowMessage(QMessageBox::Icon icon, const QString& text) {
+  QString shown = text;
+  shown.replace("\r\n", "\n");
+  if (MessageHook) {
+    MessageHook(icon, shown);
+    return;
+  }
+  QMessageBox box(icon, "Orrimap", shown, QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool TFormMain::StartConfiguration() {
+  if (!shipTypesGame_.empty()) {
+    const std::string error = DropShipTypesOfGame(t_, shipTypesGame_);
+    shipTypesGame_.clear();
+    if (!error.empty()) ShowMessage(QMessageBox::Warning, QString::fromLocal8Bit(error));
+  }
+  GameLoadResult r;
+  {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+      ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    try {
+      r = LoadGame(t_, *this);
+    } catch (const std::exception& e) {
+      FreeTurnData(t_, false);
+      r = {false, e.what()};
+    }
+  }
+  if (!r.ok) {
+    PaintBoxMap->update();
+    SetStepControls(false, false);
+    ShowMessage(QMessageBox::Critical, QString::fromLocal8Bit(r.message));
+    return false;
+  }
+  shipTypesGame_ = t_.TurnDirectory;
+  PlaceMapAfterLoad();
+  SetStepControls(t_.CurrentTurn != 0, false);
+  PaintBoxMap->update();
+  return true;
+}
+
+void TFormMain::PlaceMapAfterLoad() {
+  const int w = std::max(0, MapPixelWidth(t_));
+  const int h = std::max(0, MapPixelHeight(t_));
+  PaintBoxMap->resize(w, h);
+  QCoreApplication::sendPostedEvents(ScrollBox, QEvent::LayoutRequest);
+  const QSize view = ScrollBox->viewport()->size();
+  const bool useSaved = SavedScrollX > -1;
+  const MapAxisPlacement px = PlaceMapAxis(view.width(), w, useSaved, SavedScrollX);
+  const MapAxisPlacement py = PlaceMapAxis(view.height(), h, useSaved, SavedScrollY);
+  if (px.scrolls) {
+    ScrollBox->horizontalScrollBar()->setValue(0);
+    ScrollBox->horizontalScrollBar()->setValue(px.scroll);
+  }
+  if (py.scrolls) {
+    ScrollBox->verticalScrollBar()->setValue(0);
+    ScrollBox->verticalScrollBar()->setValue(py.scroll);
+  }
+}
+
+void TFormMain::MenuItemConfigureClick() {
+  QString file;
+  if (ChooseFileHook) {
+    file = ChooseFileHook("Select turn report 0");
+  } else {
+    file = QFileDialog::getOpenFileName(this, "Select turn report 0", QString(), "All files (*)");
+  }
+  if (file.isEmpty()) return;
+
+  t_.PlanetsPerPlayer = -1;
+  SavedScrollX = -1;
+  t_.Zoom = -1;
+  ReportLocation loc;
+  if (!SplitReportFileName(QFile::encodeName(file).toStdString(), loc)) {
+    ShowMessage(QMessageBox::Critical, QString::fromLatin1(IllegalReportNameMessage()));
+    return;
+  }
+  t_.ReportName = loc.ReportName;
+  t_.ReportExt = loc.ReportExt;
+  t_.TurnDirectory = loc.TurnDirectory;
+  bool ok = StartConfiguration();
+  if (ok && t_.PlanetsPerPlayer == -1) {
+    try {
+      const int32_t own = CountOwnPlanetsAtTurn0(t_, this);
+      if (t_.PlanetsPerPlayer == -1) t_.PlanetsPerPlayer = own;
+    } catch (const std::exception& e) {
+      ShowMessage(QMessageBox::Critical, QString::fromLocal8Bit(e.what()));
+    }
+    ok = StartConfiguration();
+  }
+  if (ok) ShowMessage(QMessageBox::Information, QString::fromLatin1(ConfigurationCreatedMessage()));
+}
+
+}  // namespace om

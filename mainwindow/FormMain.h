@@ -1,0 +1,236 @@
+// The main window: menus, the button bar, the map area, the planet panel with
+// the groups grid, and the loading of a game. It holds the shown game's turn
+// data (given by the program) and answers the report reader's and the game
+// loading's questions.
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "GameLoading.h"
+#include "MapLayers.h"
+#include "TurnData.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QScrollArea;
+class QSplitter;
+class QTimer;
+class QToolButton;
+
+namespace om {
+
+class LayerActions;
+class TFormGameInfo;
+class TStringGridOM;
+
+class TFormMain : public QMainWindow, public GameLoadHost {
+  Q_OBJECT
+ public:
+  explicit TFormMain(TurnData& turn, QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  TurnData& Turn() { return t_; }
+
+  // ---- Start-up and shutdown --------------------------------------------
+  // Runs once when the program shows the window: loads the configuration the
+  // command line names (the arguments after the program's name) and starts it.
+  void FormShow(const std::vector<std::string>& arguments);
+  // Loads the game of the current configuration; true when it was loaded.
+  bool StartConfiguration();
+  // "Create configuration...": picks the report of turn 0 and starts it.
+  void MenuItemConfigureClick();
+  void MenuItemExitClick();
+  // Button bar in one or two rows by the window's width.
+  void FormResize();
+  void SplitterDisplayMoved();
+  // Brings every open analysis window up to date after the shown turn changed.
+  void RefreshOpenWindows(QObject* Sender, const std::string& PlanetName);
+
+  // ---- Plug-in points for the pieces that come later ----------------------
+  // Loads the named configuration into the program (empty: "Standard"); true when loaded.
+  std::function<bool(const std::string& name)> LoadConfigurationHook;
+  // Builds the missing per-turn information files (owner inference).
+  std::function<void(TurnData&)> BuildTurnInfoFilesHook;
+  // Steps the shown turn by Delta reports; the step buttons stay disabled until it is set.
+  std::function<void(int32_t delta)> StepReportsHook;
+  // Picks an existing file; returns an empty text when cancelled. Default: a file dialog.
+  std::function<QString(const QString& title)> ChooseFileHook;
+  // Shows a message box. Default: a modal box with an OK button, plain text.
+  std::function<void(QMessageBox::Icon icon, const QString& text)> MessageHook;
+  // The map widget: replaces the empty placeholder in the scroll box (which takes it over).
+  void SetMapWidget(QWidget* map);
+  // The game type dialog that the owner inference asks at turn 0.
+  TFormGameInfo* FormGameInfo = nullptr;
+  // Shows FormGameInfo modally; returns the dialog's result (0 when there is none).
+  int AskGameInfo();
+
+  // ---- GameLoadHost / ReaderHost ---------------------------------------------
+  void SetReportLabel(const std::string& caption) override;
+  bool BattleSizeButtonDown() const override;
+  void BlankPlanetDisplay() override;
+  void BuildTurnInfoFiles(TurnData& t) override;
+  int32_t MapViewWidth() const override;
+  void SetZoom(TurnData& t, int32_t z) override;
+
+  // ---- Settings kept with a configuration --------------------------------
+  std::string ProgramDir;  // with a trailing '/'
+  int32_t NumOfCircles = 2;
+  int32_t RangeInterval = 10;
+  bool includeMapPosition = true;
+  bool ShowMousePos = true;
+  bool ShowButtonBar = true;
+  std::string MoveEditorInitialDir;
+  std::string TextEditorInitialDir;
+  int32_t SavedZoom = -1;
+  int32_t SavedScrollX = 0;
+  int32_t SavedScrollY = 0;
+
+  // ---- Controls ---------------------------------------------------------------
+  QWidget* PanelButtonBar;
+  QScrollArea* ScrollBox;
+  QWidget* PaintBoxMap;
+  QSplitter* SplitterDisplay;
+  QWidget* PanelPlanetDisplay;
+  QWidget* PanelDisplay;
+  QWidget* PanelGroupSelection;
+  QWidget* PanelLabelGroupsAtPlanet;
+  QLabel* LabelGroupsAtPlanet;
+  QGroupBox* GroupBox1;
+  QRadioButton* RadioButtonAll;
+  QRadioButton* RadioButtonMilitary;
+  QRadioButton* RadioButtonTransport;
+  TStringGridOM* StringGridGroups;
+  QTimer* TimerFilm;
+
+  QLabel* LabelName;
+  QLabel* LabelSelection;
+  QLabel* LabelSize;
+  QLabel* LabelProduction;
+  QLabel* LabelPopulation;
+  QLabel* LabelOwner;
+  QLabel* LabelIndustrie;
+  QLabel* LabelMaxTech;
+  QLabel* LabelProducing;
+  QLabel* LabelResources;
+  QLabel* LabelCAP;
+  QLabel* LabelmaxShip;
+  QLabel* Labelxpos;
+  QLabel* Labelypos;
+  QLabel* LabelMAT;
+  QLabel* LabelCOL;
+  QGroupBox* GroupBoxMousePos;
+  QLabel* LabelMouseX;
+  QLabel* LabelMouseY;
+  QLabel* LabelMouseDTO;
+
+  // The map layers: one action per layer, shared by its button and its "Display" item.
+  LayerActions* Layers;
+
+  // Speed buttons of the first row that are not map layers.
+  QToolButton* SpeedButtonMinus10;
+  QToolButton* SpeedButtonminus;
+  QToolButton* SpeedButtonplus;
+  QToolButton* SpeedButtonPlus10;
+  QToolButton* SpeedButtonZoomminus;
+  QToolButton* SpeedButtonZoomplus;
+  QToolButton* SpeedButtonZoom;
+  // Second row (moved into the first row on a wide window).
+  QToolButton* SpeedButtonFindPlanet;
+  QToolButton* SpeedButtonFindRace;
+  QToolButton* SpeedButtonPlanet;
+  QToolButton* SpeedButtonShips;
+  QToolButton* SpeedButtonMove;
+  QToolButton* SpeedButtonBattle;
+  QToolButton* SpeedButtonTextEditor;
+  QToolButton* SpeedButtonFilm;
+  QToolButton* SpeedButtonRaces;
+  QToolButton* SpeedButtonYourPlanets;
+  QToolButton* SpeedButtonNews;
+  QToolButton* SpeedButtonShowChart;
+  QToolButton* SpeedButtonTurnOverview;
+  QToolButton* SpeedButtonShowOptions;
+  std::array<QToolButton*, 14> SecondRowButtons{};
+  // The tool button of a map layer.
+  QToolButton* LayerButton(int layer) const { return layerButtons_[static_cast<size_t>(layer)]; }
+
+  // Menus.
+  QMenu* MenuSystem;
+  QMenu* MenuTurn;
+  QMenu* MenuZoom;
+  QMenu* MenuDisplay;
+  QMenu* MenuSearch;
+  QMenu* MenuTools;
+  QMenu* MenuInformation;
+  QMenu* MenuHelp;
+  QAction* MenuItemConfigure;
+  QAction* MenuItemLoadconfiguration;
+  QAction* MenuItemSaveconfiguration;
+  QAction* menuItemDeleteconfiguration;
+  QAction* menuItemOptions;
+  QAction* menuItemLoadTextFile;
+  QAction* MenuItemExit;
+  QAction* menuItem10reportsback;
+  QAction* menuItem10reportsBefore;
+  QAction* MenuItempreviousReport;
+  QAction* MenuItemNextreport;
+  QAction* MenuItemZoomout;
+  QAction* MenuItemZoomin;
+  QAction* MenuItemZoominonmouseposition;
+  QAction* menuItemZoomSavedPosition;
+  QAction* MenuItemFindplanetbyname;
+  QAction* MenuItemFindracebyname;
+  QAction* MenuItemPlanetview;
+  QAction* MenuItemShipdesign;
+  QAction* menuItemMoveEditor;
+  QAction* menuItemBattleSimulator;
+  QAction* menuItemTextEditor;
+  QAction* menuItemShowFilm;
+  QAction* MenuItemShowraces;
+  QAction* menuItemYourPlanets;
+  QAction* MenuItemShownews;
+  QAction* menuItemShowTurnOverview;
+  QAction* menuItemShowGameOptions;
+  QAction* menuItemShowchart;
+  QAction* menuItemIntroduction;
+  QAction* menuItemMap;
+  QAction* menuItemButtons;
+  QAction* menuItemMenus;
+  QAction* menuItemTools;
+  QAction* menuItemInformationFormulars;
+  QAction* menuItemTips;
+  QAction* menuItemAuthor;
+  QAction* MenuItemAbout;
+
+  // Enables the step controls for the shown turn (forward off at the newest report).
+  void SetStepControls(bool backward, bool forward);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void FormCreate();
+  void BuildMenus();
+  void BuildButtonBar();
+  void BuildPlanetPanel();
+  void SetZoomControls();
+  void PlaceMapAfterLoad();
+  void ShowMessage(QMessageBox::Icon icon, const QString& text);
+
+  TurnData& t_;
+  std::array<QToolButton*, MapLayerCount> layerButtons_{};
+  bool mapWired_ = false;
+  // Folder of the game whose ship types are in memory (empty: none loaded).
+  std::string shipTypesGame_;
+};
+
+}  // namespace om

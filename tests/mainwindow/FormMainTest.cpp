@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTest>
+#include <QToolButton>
+
+#include <fstream>
+#include <iostream>
+
+#include "FormGameInfo.h"
+#include "FormMain.h"
+#include "QtLayerActions.h"
+#include "TestPaths.h"
+#include "WidgetStringGridOM.h"
+
+using namespace om;
+
+namespace {
+
+struct Message {
+  QMessageBox::Icon icon;
+  QString text;
+};
+
+// A main window whose message boxes are recorded instead of shown.
+struct MainWindowFixture : ::testing::Test {
+  TurnData turn;
+  TFormMain form{turn};
+  std::vector<Message> messages;
+  void SetUp() override {
+    form.MessageHook = [this](QMessageBox::Icon icon, const QString& text) { messages.push_back({icon, text}); };
+  }
+  void Show(int width) {
+    form.resize(width, 607);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+  }
+};
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream f(path, std::ios::binary);
+  f << text;
+}
+
+}  // namespace
+
+TEST_F(MainWindowFixture, ButtonBarRelayoutAt1048Pixels) {
+  Show(1000);
+  EXPECT_EQ(form.PanelButtonBar->height(), 66);
+  EXPECT_EQ(form.SpeedButtonFindPlanet->pos(), QPoint(8, 36));
+  EXPECT_EQ(form.SpeedButtonShowOptions->pos(), QPoint(345, 36));
+
+  struct Step {
+    int width;
+    int barHeight;
+    QPoint findPlanet;
+    QPoint showOptions;
+  } steps[] = {
+      {1100, 37, {678, 6}, {1015, 6}},  // one row
+      {1200, 37, {678, 6}, {1015, 6}},  // wider still: unchanged
+      {1048, 37, {678, 6}, {1015, 6}},
+      {1047, 66, {8, 36}, {345, 36}},  // two rows again
+      {900, 66, {8, 36}, {345, 36}},
+      {1100, 37, {678, 6}, {1015, 6}},
+  };
+  for (const auto& s : steps) {
+    form.resize(s.width, 607);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.PanelButtonBar->width(), s.width);
+    EXPECT_EQ(form.PanelButtonBar->height(), s.barHeight) << s.width;
+    EXPECT_EQ(form.SpeedButtonFindPlanet->pos(), s.findPlanet) << s.width;
+    EXPECT_EQ(form.SpeedButtonShowOptions->pos(), s.showOptions) << s.width;
+  }
+  // Every second-row button moved together and none overlaps the first row's buttons.
+  for (QToolButton* b : form.SecondRowButtons) {
+    EXPECT_EQ(b->y(), 6);
+    EXPECT_GE(b->x(), 670);
+  }
+  if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) form.grab().save(QString(dir) + "/main-one-row.png");
+  form.resize(1000, 607);
+  QCoreApplication::processEvents();
+  if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) form.grab().save(QString(dir) + "/main-two-rows.png");
+}
+
+TEST_F(MainWindowFixture, MenusLayersAndControlsAtStart) {
+  EXPECT_EQ(form.windowTitle(), "Orrimap");
+  QStringList titles;
+  for (QAction* a : form.menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"System", "Turn", "Zoom", "Display", "Search", "Tools", "Information", "Help"}));
+  EXPECT_TRUE(form.MenuItemConfigure->isEnabled());
+  EXPECT_TRUE(form.MenuItemExit->isEnabled());
+  // Commands of windows that are not there yet are off, never pretending.
+  for (QAction* a : {form.MenuItemLoadconfiguration, form.MenuItemSaveconfiguration, form.MenuItemNextreport,
+                     form.MenuItemZoomin, form.MenuItemShowraces, form.MenuItemAbout, form.menuItemIntroduction})
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  for (QToolButton* b : form.SecondRowButtons) EXPECT_FALSE(b->isEnabled());
+  EXPECT_FALSE(form.SpeedButtonplus->isEnabled());
+
+  // "Display" holds the 19 layer actions; each is also its tool button's action.
+  const QList<QAction*> display = form.MenuDisplay->actions();
+  ASSERT_EQ(display.size(), MapLayerCount);
+  EXPECT_EQ(display.first()->text(), "Show distance circles");
+  EXPECT_EQ(display.last()->text(), "Show fleets range");
+  for (int i = 0; i < MapLayerCount; ++i) {
+    QToolButton* b = form.LayerButton(i);
+    EXPECT_EQ(b->defaultAction(), form.Layers->action(static_cast<MapLayer>(i)));
+    EXPECT_TRUE(display.contains(b->defaultAction()));
+  }
+  QToolButton* names = form.LayerButton(static_cast<int>(MapLayer::Names));
+  EXPECT_FALSE(names->isChecked());
+  names->click();
+  EXPECT_TRUE(form.Layers->action(MapLayer::Names)->isChecked());
+  EXPECT_TRUE(form.BattleSizeButtonDown() == form.Layers->isOn(MapLayer::BattleSize));
+
+  // The groups grid as the window sets it up.
+  EXPECT_EQ(form.StringGridGroups->ColCount(), 11);
+  EXPECT_EQ(form.StringGridGroups->Cell(0, 0), "Owner");
+  EXPECT_EQ(form.StringGridGroups->Cell(10, 0), "Quantity");
+  EXPECT_EQ(form.StringGridGroups->ColWidth(3), 112);
+  for (int c : {1, 2, 5, 6, 7, 8, 10}) EXPECT_TRUE(form.StringGridGroups->IsNumericColumn(c)) << c;
+  for (int c : {0, 3, 4, 9}) EXPECT_FALSE(form.StringGridGroups->IsNumericColumn(c)) << c;
+  EXPECT_TRUE(form.RadioButtonAll->isChecked());
+  EXPECT_EQ(form.LabelName->text(), "report:");
+  EXPECT_EQ(form.LabelName->textFormat(), Qt::PlainText);
+  EXPECT_EQ(turn.Zoom, -1);
+  EXPECT_EQ(turn.GalaxyWidth, -99999);
+  EXPECT_EQ(turn.PlanetsPerPlayer, -1);
+}
+
+TEST_F(MainWindowFixture, StepControlsFollowTheTurnOnceSteppingIsThere) {
+  form.SetStepControls(true, false);
+  EXPECT_FALSE(form.SpeedButtonminus->isEnabled());  // no stepping yet
+  std::vector<int32_t> steps;
+  form.StepReportsHook = [&](int32_t d) { steps.push_back(d); };
+  turn.LastTurn = 14;
+  turn.CurrentTurn = 7;
+  form.SetStepControls(true, true);
+  EXPECT_TRUE(form.SpeedButtonminus->isEnabled());
+  EXPECT_TRUE(form.menuItem10reportsBefore->isEnabled());
+  form.SpeedButtonPlus10->click();
+  form.MenuItempreviousReport->trigger();
+  form.menuItem10reportsback->trigger();
+  EXPECT_EQ(steps, (std::vector<int32_t>{7, -1, -7}));
+  form.SetStepControls(false, false);
+  EXPECT_FALSE(form.MenuItemNextreport->isEnabled());
+  EXPECT_FALSE(form.SpeedButtonMinus10->isEnabled());
+}
+
+TEST_F(MainWindowFixture, CreateConfigurationFlow) {
+  Show(1000);
+  omtest::TempDir dir;
+  for (int k : {0, 1, 2, 4}) WriteFile(dir.str() + "turn" + std::to_string(k) + ".txt", "no players here\r\n");
+  QString chosen;
+  QStringList titles;
+  form.ChooseFileHook = [&](const QString& title) {
+    titles << title;
+    return chosen;
+  };
+  turn.TurnDirectory = "/old/";
+  turn.ReportName = "old";
+
+  // Cancelled: nothing changes.
+  form.MenuItemConfigureClick();
+  EXPECT_EQ(titles, QStringList{"Select turn report 0"});
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(turn.TurnDirectory, "/old/");
+
+  // A report that is not turn 0: the error box, the location stays.
+  chosen = QString::fromStdString(dir.str() + "turn5.txt");
+  form.MenuItemConfigureClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(messages[0].text.startsWith("Illegal format of report filename!\nFilename has to be of type"));
+  EXPECT_EQ(turn.TurnDirectory, "/old/");
+  EXPECT_EQ(turn.Zoom, -1);
+  EXPECT_EQ(form.SavedScrollX, -1);
+
+  // The report of turn 0: the location is taken and the game is started.
+  messages.clear();
+  chosen = QString::fromStdString(dir.str() + "turn0.txt");
+  form.MenuItemConfigureClick();
+  EXPECT_EQ(turn.TurnDirectory, dir.str());
+  EXPECT_EQ(turn.ReportName, "turn");
+  EXPECT_EQ(turn.ReportExt, ".txt");
+  EXPECT_EQ(turn.LastTurn, 2);  // report 4 lies after the gap
+  ASSERT_FALSE(messages.empty());
+  if (turn.Races.empty()) {
+    // These reports hold no players: the load fails with the turn's number.
+    EXPECT_EQ(messages.back().icon, QMessageBox::Critical);
+    EXPECT_EQ(messages.back().text, "Error in turn report 2!");
+    EXPECT_FALSE(form.SpeedButtonminus->isEnabled());
+  }
+}
+
+TEST_F(MainWindowFixture, NoReportsInTheFolder) {
+  omtest::TempDir dir;
+  turn.TurnDirectory = dir.str();
+  turn.ReportName = "turn";
+  turn.ReportExt = ".txt";
+  EXPECT_FALSE(form.StartConfiguration());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "No reports in turndirectory!\nPlease create a new configuration.");
+}
+
+TEST_F(MainWindowFixture, SplitterNeverHidesThePlanetPanel) {
+  Show(1000);
+  const int total = form.SplitterDisplay->sizes()[0] + form.SplitterDisplay->sizes()[1];
+  form.SplitterDisplay->setSizes({total, 0});
+  QCoreApplication::processEvents();
+  form.SplitterDisplayMoved();
+  EXPECT_EQ(form.SplitterDisplay->sizes()[1], 1);
+}
+
+TEST_F(MainWindowFixture, MapWidgetPlugsIntoTheScrollBox) {
+  auto* map = new QWidget;
+  form.SetMapWidget(map);
+  EXPECT_EQ(form.PaintBoxMap, map);
+  EXPECT_EQ(form.ScrollBox->widget(), map);
+  form.SetZoom(turn, 35);
+  EXPECT_FALSE(form.SpeedButtonZoomplus->isEnabled());
+  EXPECT_FALSE(form.SpeedButtonZoom->isEnabled());
+  EXPECT_TRUE(form.SpeedButtonZoomminus->isEnabled());
+  form.SetZoom(turn, 1);
+  EXPECT_TRUE(form.SpeedButtonZoomplus->isEnabled());
+  EXPECT_FALSE(form.SpeedButtonZoomminus->isEnabled());
+  EXPECT_EQ(turn.Zoom, 1);
+}
+
+TEST(FormGameInfo, ShowsAndTakesTheGameType) {
+  TurnData t;
+  TFormGameInfo dlg(t);
+  struct Case {
+    int32_t gameType;
+    bool v31;
+    const char* shown;
+    bool boxVisible;
+  } cases[] = {
+      {GameTypeNG, true, "GalaxyNG", true},
+      {GameTypeBlind, false, "Blind Galaxy", false},
+      {GameTypeStandard, false, "Standard Galaxy", false},
+      {GameTypeUnknown, false, "Standard Galaxy", false},
+  };
+  for (const auto& c : cases) {
+    t.GameType = c.gameType;
+    t.GalaxyNGVersion31 = c.v31;
+    t.GameInfoText = "Number of homeplanets per player: 3\r\nAll homeplanets have the same size.\r\n";
+    dlg.FormShow();
+    EXPECT_EQ(dlg.ComboBoxGameType->count(), 3);
+    EXPECT_EQ(dlg.ComboBoxGameType->itemText(0), "Blind Galaxy");
+    EXPECT_EQ(dlg.ComboBoxGameType->currentText(), c.shown);
+    EXPECT_EQ(!dlg.CheckBoxOrder->isHidden(), c.boxVisible);
+    EXPECT_EQ(dlg.CheckBoxOrder->isChecked(), c.v31);
+    EXPECT_EQ(dlg.Memo->toPlainText(),
+              "Number of homeplanets per player: 3\nAll homeplanets have the same size.\n");
+  }
+  // Choosing GalaxyNG shows the flag; OK takes type and flag (also a hidden flag).
+  dlg.ComboBoxGameType->setCurrentText("GalaxyNG");
+  EXPECT_FALSE(dlg.CheckBoxOrder->isHidden());
+  dlg.CheckBoxOrder->setChecked(true);
+  dlg.ComboBoxGameType->setCurrentText("Blind Galaxy");
+  EXPECT_TRUE(dlg.CheckBoxOrder->isHidden());
+  dlg.ButtonOKClick();
+  EXPECT_EQ(t.GameType, GameTypeBlind);
+  EXPECT_TRUE(t.GalaxyNGVersion31);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  dlg.ComboBoxGameType->setEditText("Galaxy PLUS");
+  dlg.ButtonOKClick();
+  EXPECT_EQ(t.GameType, GameTypeStandard);
+  dlg.ComboBoxGameType->setCurrentText("GalaxyNG");
+  dlg.ButtonOKClick();
+  EXPECT_EQ(t.GameType, GameTypeNG);
+}
