@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
 
   om::TurnData turn;  // the shown game, for the program's whole life
   om::TFormMain FormMain(turn);
-  om::TFormGameInfo FormGameInfo(turn, &FormMain);
+  om::TFormGameInfo FormGameInfo(&FormMain);
   FormMain.FormGameInfo = &FormGameInfo;
 
   // The configuration named on the command line (a trailing ".cfg" is cut;

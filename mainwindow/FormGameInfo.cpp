@@ -11,7 +11,13 @@
 
 namespace om {
 
-TFormGameInfo::TFormGameInfo(TurnData& turn, QWidget* parent) : QDialog(parent), t_(turn) {
+namespace {
+constexpr int32_t kStandard = 0;
+constexpr int32_t kBlind = 1;
+constexpr int32_t kGalaxyNG = 2;
+}  // namespace
+
+TFormGameInfo::TFormGameInfo(QWidget* parent) : QDialog(parent) {
   setObjectName("FormGameInfo");
   setWindowTitle(" ");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -65,13 +71,13 @@ void TFormGameInfo::FormShow() {
   ComboBoxGameType->clear();
   ComboBoxGameType->addItems({"Blind Galaxy", "GalaxyNG", "Standard Galaxy"});
   ComboBoxGameType->blockSignals(false);
-  const char* text = t_.GameType == GameTypeNG ? "GalaxyNG" : t_.GameType == GameTypeBlind ? "Blind Galaxy"
+  const char* text = GameType == kGalaxyNG ? "GalaxyNG" : GameType == kBlind ? "Blind Galaxy"
                                                                                             : "Standard Galaxy";
   ComboBoxGameType->setCurrentText(text);
-  CheckBoxOrder->setVisible(t_.GameType == GameTypeNG);
-  CheckBoxOrder->setChecked(t_.GalaxyNGVersion31);
+  CheckBoxOrder->setVisible(GameType == kGalaxyNG);
+  CheckBoxOrder->setChecked(GalaxyNGVersion31);
   // The text comes from the reports; lines end in CR LF.
-  QString info = QString::fromLatin1(t_.GameInfoText);
+  QString info = QString::fromLatin1(GameInfoText);
   info.replace("\r\n", "\n");
   Memo->setPlainText(info);
 }
@@ -82,9 +88,19 @@ void TFormGameInfo::ComboBoxGameTypeChange() {
 
 void TFormGameInfo::ButtonOKClick() {
   const QString text = ComboBoxGameType->currentText();
-  t_.GameType = text == "Blind Galaxy" ? GameTypeBlind : text == "GalaxyNG" ? GameTypeNG : GameTypeStandard;
-  t_.GalaxyNGVersion31 = CheckBoxOrder->isChecked();
+  GameType = text == "Blind Galaxy" ? kBlind : text == "GalaxyNG" ? kGalaxyNG : kStandard;
+  GalaxyNGVersion31 = CheckBoxOrder->isChecked();
   accept();
+}
+
+bool TFormGameInfo::Ask(const std::string& Text, int32_t& Type, bool& Version31) {
+  GameInfoText = Text;
+  GameType = Type;
+  GalaxyNGVersion31 = Version31;
+  if (exec() != QDialog::Accepted) return false;
+  Type = GameType;
+  Version31 = GalaxyNGVersion31;
+  return true;
 }
 
 }  // namespace om

@@ -5,7 +5,8 @@
 
 #include <QDialog>
 
-#include "TurnData.h"
+#include <cstdint>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +19,17 @@ namespace om {
 class TFormGameInfo : public QDialog {
   Q_OBJECT
  public:
-  TFormGameInfo(TurnData& turn, QWidget* parent = nullptr);
+  explicit TFormGameInfo(QWidget* parent = nullptr);
+
+  // Shows the dialog modally with the detection details Text and the detected
+  // game type; on OK writes GameType (0, 1 or 2) and Version31 and returns
+  // true. Closed without OK, both stay as they were.
+  bool Ask(const std::string& Text, int32_t& GameType, bool& Version31);
+
+  // What the dialog shows and, after OK, what the player chose.
+  int32_t GameType = 0;
+  bool GalaxyNGVersion31 = false;
+  std::string GameInfoText;
 
   // Fills the controls from GameType, GalaxyNGVersion31 and GameInfoText (runs on every show).
   void FormShow();
@@ -36,9 +47,6 @@ class TFormGameInfo : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-
- private:
-  TurnData& t_;
 };
 
 }  // namespace om

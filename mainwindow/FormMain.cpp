@@ -581,7 +581,9 @@ void TFormMain::SetMapWidget(QWidget* map) {
   SetZoomControls();
 }
 
-int TFormMain::AskGameInfo() { return FormGameInfo ? FormGameInfo->exec() : 0; }
+bool TFormMain::AskGameInfo(const std::string& Text, int32_t& GameType, bool& Version31) {
+  return FormGameInfo && FormGameInfo->Ask(Text, GameType, Version31);
+}
 
 void TFormMain::ShowMessage(QMessageBox::Icon icon, const QString& text) {
   QString shown = text;

@@ -69,8 +69,8 @@ class TFormMain : public QMainWindow, public GameLoadHost {
   void SetMapWidget(QWidget* map);
   // The game type dialog that the owner inference asks at turn 0.
   TFormGameInfo* FormGameInfo = nullptr;
-  // Shows FormGameInfo modally; returns the dialog's result (0 when there is none).
-  int AskGameInfo();
+  // Shows FormGameInfo modally; true after OK, with GameType and Version31 set.
+  bool AskGameInfo(const std::string& Text, int32_t& GameType, bool& Version31);
 
   // ---- GameLoadHost / ReaderHost ---------------------------------------------
   void SetReportLabel(const std::string& caption) override;

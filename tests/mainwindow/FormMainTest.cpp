@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <fstream>
@@ -237,8 +239,7 @@ TEST_F(MainWindowFixture, MapWidgetPlugsIntoTheScrollBox) {
 }
 
 TEST(FormGameInfo, ShowsAndTakesTheGameType) {
-  TurnData t;
-  TFormGameInfo dlg(t);
+  TFormGameInfo dlg;
   struct Case {
     int32_t gameType;
     bool v31;
@@ -251,17 +252,23 @@ TEST(FormGameInfo, ShowsAndTakesTheGameType) {
       {GameTypeUnknown, false, "Standard Galaxy", false},
   };
   for (const auto& c : cases) {
-    t.GameType = c.gameType;
-    t.GalaxyNGVersion31 = c.v31;
-    t.GameInfoText = "Number of homeplanets per player: 3\r\nAll homeplanets have the same size.\r\n";
+    dlg.GameType = c.gameType;
+    dlg.GalaxyNGVersion31 = c.v31;
+    dlg.GameInfoText = "Number of homeplanets per player: 3\r\nAll homeplanets have the same size.\r\n";
     dlg.FormShow();
     EXPECT_EQ(dlg.ComboBoxGameType->count(), 3);
     EXPECT_EQ(dlg.ComboBoxGameType->itemText(0), "Blind Galaxy");
     EXPECT_EQ(dlg.ComboBoxGameType->currentText(), c.shown);
     EXPECT_EQ(!dlg.CheckBoxOrder->isHidden(), c.boxVisible);
     EXPECT_EQ(dlg.CheckBoxOrder->isChecked(), c.v31);
-    EXPECT_EQ(dlg.Memo->toPlainText(),
-              "Number of homeplanets per player: 3\nAll homeplanets have the same size.\n");
+    EXPECT_EQ(dlg.Memo->toPlainText(), "Number of homeplanets per player: 3\nAll homeplanets have the same size.\n");
+  }
+  if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) {
+    dlg.GameType = GameTypeNG;
+    dlg.show();
+    QCoreApplication::processEvents();
+    dlg.grab().save(QString(dir) + "/game-info.png");
+    dlg.hide();
   }
   // Choosing GalaxyNG shows the flag; OK takes type and flag (also a hidden flag).
   dlg.ComboBoxGameType->setCurrentText("GalaxyNG");
@@ -270,13 +277,39 @@ TEST(FormGameInfo, ShowsAndTakesTheGameType) {
   dlg.ComboBoxGameType->setCurrentText("Blind Galaxy");
   EXPECT_TRUE(dlg.CheckBoxOrder->isHidden());
   dlg.ButtonOKClick();
-  EXPECT_EQ(t.GameType, GameTypeBlind);
-  EXPECT_TRUE(t.GalaxyNGVersion31);
+  EXPECT_EQ(dlg.GameType, GameTypeBlind);
+  EXPECT_TRUE(dlg.GalaxyNGVersion31);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   dlg.ComboBoxGameType->setEditText("Galaxy PLUS");
   dlg.ButtonOKClick();
-  EXPECT_EQ(t.GameType, GameTypeStandard);
-  dlg.ComboBoxGameType->setCurrentText("GalaxyNG");
-  dlg.ButtonOKClick();
-  EXPECT_EQ(t.GameType, GameTypeNG);
+  EXPECT_EQ(dlg.GameType, GameTypeStandard);
+}
+
+TEST(FormGameInfo, AskWritesBackOnlyAfterOK) {
+  TurnData turn;
+  TFormMain form(turn);
+  int32_t type = GameTypeNG;
+  bool v31 = false;
+  EXPECT_FALSE(form.AskGameInfo("details", type, v31));  // no dialog: nothing asked
+  TFormGameInfo dlg(&form);
+  form.FormGameInfo = &dlg;
+  QTimer::singleShot(0, &dlg, [&] {
+    EXPECT_EQ(dlg.Memo->toPlainText(), "details");
+    dlg.CheckBoxOrder->setChecked(true);
+    dlg.ButtonOK->click();
+  });
+  EXPECT_TRUE(form.AskGameInfo("details", type, v31));
+  EXPECT_EQ(type, GameTypeNG);
+  EXPECT_TRUE(v31);
+  // Closed without OK: the caller's values stay.
+  type = GameTypeBlind;
+  v31 = false;
+  QTimer::singleShot(0, &dlg, [&] {
+    dlg.ComboBoxGameType->setCurrentText("GalaxyNG");
+    dlg.CheckBoxOrder->setChecked(true);
+    dlg.reject();
+  });
+  EXPECT_FALSE(form.AskGameInfo("", type, v31));
+  EXPECT_EQ(type, GameTypeBlind);
+  EXPECT_FALSE(v31);
 }
