@@ -2,6 +2,7 @@
 // that it is the application's main window, then runs until it closes.
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(QFile::encodeName(args[i]).toStdString());
 
   FormMain.show();
-  FormMain.FormShow(arguments);
+  // Once the window stands at its size (the fitted zoom needs the map view's width).
+  QTimer::singleShot(0, &FormMain, [&FormMain, arguments] { FormMain.FormShow(arguments); });
   return app.exec();
 }
