@@ -98,10 +98,9 @@ TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(
   ScrollBox->setWidgetResizable(false);
   ScrollBox->setAlignment(Qt::AlignCenter);  // a map smaller than the view stands centred
   ScrollBox->setFrameShape(QFrame::NoFrame);
-  QPalette black = ScrollBox->palette();
+  // The map area is black; its scroll bars keep the window's colours.
+  QPalette black = ScrollBox->viewport()->palette();
   black.setColor(QPalette::Window, Qt::black);
-  ScrollBox->setPalette(black);
-  ScrollBox->setAutoFillBackground(true);
   ScrollBox->viewport()->setPalette(black);
   ScrollBox->viewport()->setAutoFillBackground(true);
   PaintBoxMap = new QWidget;
