@@ -632,7 +632,9 @@ void TFormMain::PlaceMapAfterLoad() {
   const int w = std::max(0, MapPixelWidth(t_));
   const int h = std::max(0, MapPixelHeight(t_));
   PaintBoxMap->resize(w, h);
-  QCoreApplication::sendPostedEvents(ScrollBox, QEvent::LayoutRequest);
+  // The scroll box shows or hides its bars through a queued call; let it run
+  // so the view is measured with its bars.
+  QCoreApplication::sendPostedEvents(ScrollBox, QEvent::MetaCall);
   const QSize view = ScrollBox->viewport()->size();
   const bool useSaved = SavedScrollX > -1;
   const MapAxisPlacement px = PlaceMapAxis(view.width(), w, useSaved, SavedScrollX);
