@@ -253,7 +253,10 @@ LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& source)
   size_t pos = 8;
   std::string* fields[3] = {&result.header.game, &result.header.race, &result.header.password};
   for (std::string* field : fields) {
-    while (pos < header.size() && static_cast<unsigned char>(header[pos]) < 33) ++pos;
+    // The game name starts right at the ninth character: a second blank there
+    // leaves it empty.
+    if (field != fields[0])
+      while (pos < header.size() && static_cast<unsigned char>(header[pos]) < 33) ++pos;
     size_t start = pos;
     while (pos < header.size() && static_cast<unsigned char>(header[pos]) > 32) ++pos;
     *field = header.substr(start, pos - start);
