@@ -17,6 +17,15 @@ bool IsEndLine(const std::string& line) { return line == "#END" || line == "#end
 
 std::string FirstWord(const std::string& line) { return ExtractWord(line, 1); }
 
+// First line of a natural message block. A race that is itself named "all"
+// gets a blank before the colon, so that its message never reads as one to
+// every race.
+std::string NaturalMessageHead(const std::string& recipients) {
+  if (recipients.empty()) return "Message to all:";
+  if (recipients == "all") return "Message to all :";
+  return "Message to " + recipients + ":";
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- header
@@ -73,15 +82,24 @@ std::string Move::DisplayLine(int i) const {
 
 // ---------------------------------------------------------------- message blocks
 
+bool Move::Opens(int k) const {
+  const std::string& line = lines[static_cast<size_t>(k)];
+  if (line.empty()) return false;
+  return natural ? (!IsBlank(line[0]) && FirstWord(line) == "Message") : line[0] == '@';
+}
+
+bool Move::Closes(int k) const {
+  const std::string& line = lines[static_cast<size_t>(k)];
+  if (line.empty()) return false;
+  return natural ? (!IsBlank(line[0]) && FirstWord(line) == "End") : line[0] == '@';
+}
+
 int Move::BlockStart(int i) const {
   const int last = Count() - 1;
   if (i < 1 || i >= last) return -1;
   int k = 1;
   while (k < last) {
-    const std::string& line = lines[static_cast<size_t>(k)];
-    const bool opens = natural ? (!line.empty() && !IsBlank(line[0]) && FirstWord(line) == "Message")
-                               : (!line.empty() && line[0] == '@');
-    if (!opens) {
+    if (!Opens(k)) {
       if (k == i) return -1;
       ++k;
       continue;
@@ -95,16 +113,9 @@ int Move::BlockStart(int i) const {
 
 int Move::LastLineOf(int start) const {
   const int last = Count() - 1;
-  if (start < 1 || start >= last) return start;
-  const std::string& first = lines[static_cast<size_t>(start)];
-  const bool opens = natural ? (!first.empty() && !IsBlank(first[0]) && FirstWord(first) == "Message")
-                             : (!first.empty() && first[0] == '@');
-  if (!opens) return start;
-  for (int k = start + 1; k < last; ++k) {
-    const std::string& line = lines[static_cast<size_t>(k)];
-    if (natural ? (!line.empty() && !IsBlank(line[0]) && FirstWord(line) == "End") : (!line.empty() && line[0] == '@'))
-      return k;
-  }
+  if (start < 1 || start >= last || !Opens(start)) return start;
+  for (int k = start + 1; k < last; ++k)
+    if (Closes(k)) return k;
   return last - 1;
 }
 
@@ -176,8 +187,7 @@ ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
     const std::string& line = lines[static_cast<size_t>(i)];
     if (i < limit && !line.empty() && line[0] == '@') {
       // Raw block: "@" alone to all, "@ names" (or "@names") to those races.
-      std::string recipients = Trim(line.substr(1));
-      out.push_back(recipients.empty() ? "Message to all:" : "Message to " + recipients + ":");
+      out.push_back(NaturalMessageHead(Trim(line.substr(1))));
       ++i;
       while (i < limit) {
         const std::string& text = lines[static_cast<size_t>(i)];
@@ -400,19 +410,36 @@ int Move::CurrentMoveIndex() const {
 
 void Move::RemoveSuperseded(const Supersede& rule) {
   if (rule.valueA == "MAX" || rule.valueB == "MAX") return;
+  // Which lines are message text, found once: deleting order lines does not
+  // change the blocks.
+  std::vector<bool> message(lines.size(), false);
+  for (int k = 1; k < Count() - 1;) {
+    if (!Opens(k)) {
+      ++k;
+      continue;
+    }
+    const int end = LastLineOf(k);
+    for (int j = k; j <= end; ++j) message[static_cast<size_t>(j)] = true;
+    k = end + 1;
+  }
   int i = 1;
   while (i < Count()) {
     const std::string& line = lines[static_cast<size_t>(i)];
     // Message text and the line being edited are never superseded; the
     // arrival-time comment does not count as words.
-    bool counts = line.rfind(rule.prefix, 0) == 0 && i != protected_ && !InMessage(i) && i != Count() - 1;
+    bool counts = line.rfind(rule.prefix, 0) == 0 && i != protected_ && !message[static_cast<size_t>(i)] &&
+                  i != Count() - 1;
     if (counts && rule.wordA != 0) {
       const std::string words = StripComment(line);
       counts = ExtractWord(words, rule.wordA) == rule.valueA &&
                (rule.wordB == 0 || ExtractWord(words, rule.wordB) == rule.valueB);
     }
-    if (counts) EraseLine(i);
-    else ++i;
+    if (counts) {
+      EraseLine(i);
+      message.erase(message.begin() + i);
+    } else {
+      ++i;
+    }
   }
 }
 
@@ -447,7 +474,7 @@ AddResult Move::AddMessage(const std::string& Recipients, const std::string& Tex
   if (!result.error.empty()) return result;
   std::vector<std::string> block;
   const std::string names = Trim(Recipients);
-  if (natural) block.push_back("Message to " + (names.empty() ? std::string("all") : names) + ":");
+  if (natural) block.push_back(NaturalMessageHead(names));
   else block.push_back(names.empty() ? "@" : "@ " + names);
   for (const std::string& piece : SplitMessageText(Text)) block.push_back(natural ? "   " + piece : piece);
   block.push_back(natural ? "End of message" : "@");

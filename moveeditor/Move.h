@@ -123,6 +123,8 @@ class Move {
   int CurrentMoveIndex() const;
 
  private:
+  bool Opens(int k) const;   // line k can open a message block
+  bool Closes(int k) const;  // line k can close one
   void Recalc(int from);
   void EraseLine(int i);
   void InsertLine(int i, std::string line);

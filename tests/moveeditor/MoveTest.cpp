@@ -182,16 +182,17 @@ TEST(MoveConvert, AnUnrecognisedLineLeavesTheMoveUnchanged) {
 TEST(MoveConvert, MessageBlocksBothWays) {
   const TurnData t = Humans();
   Move m = MoveOf({"#GALAXY G R", "@ Orcs Elves", "Hello", "", "@", "@", "S 1 Mars ; looks like an order", "@",
-                   "@Orcs", "private", "@", "#END"},
+                   "@Orcs", "private", "@", "@ all", "to the race named all", "@", "#END"},
                   false);
   ASSERT_TRUE(m.ConvertMove(t, false).ok);
   EXPECT_EQ(m.lines, (Lines{"#Galaxy game: G, racename: R", "Message to Orcs Elves:", "   Hello", "   ",
                             "End of message", "Message to all:", "   S 1 Mars ; looks like an order", "End of message",
-                            "Message to Orcs:", "   private", "End of message", "#End"}));
+                            "Message to Orcs:", "   private", "End of message", "Message to all :",
+                            "   to the race named all", "End of message", "#End"}));
   ASSERT_TRUE(m.ConvertMove(t, true).ok);
   // "@Orcs" stays private and is written in the usual form.
   EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "@ Orcs Elves", "Hello", "", "@", "@", "S 1 Mars ; looks like an order", "@",
-                            "@ Orcs", "private", "@", "#END"}));
+                            "@ Orcs", "private", "@", "@ all", "to the race named all", "@", "#END"}));
 }
 
 // ------------------------------------------------------------- window handlers
