@@ -317,8 +317,14 @@ void TFormMove::refreshMove() {
 void TFormMove::RebuildCatalogue() {
   ListBoxCommands_->clear();
   const bool raw = rawCatalogue();
-  for (uint8_t n : CommandListOrder(raw, turn_.GameType == GameTypeBlind))
-    ListBoxCommands_->addItem(raw ? RawCommandNames[n] : NaturalCommandNames[n]);
+  catalogue_ = CommandListOrder(raw, turn_.GameType == GameTypeBlind);
+  for (uint8_t n : catalogue_) ListBoxCommands_->addItem(raw ? RawCommandNames[n] : NaturalCommandNames[n]);
+}
+
+int TFormMove::selectedCatalogueCommand() const {
+  const int row = ListBoxCommands_->currentRow();
+  if (row < 0 || row >= static_cast<int>(catalogue_.size())) return -1;
+  return catalogue_[static_cast<size_t>(row)];
 }
 
 bool TFormMove::rawCatalogue() const { return commandsGroup_->checkedId() == 1; }
@@ -581,6 +587,11 @@ AddResult TFormMove::AddCommand(int ListMode, int Cmd, const std::string& P1, co
 
 void TFormMove::InsertMoveLine(const std::string& Line) {
   move_.InsertMoveLine(Line);
+  refreshMove();
+}
+
+void TFormMove::AddOptionChanges(const optiontype& NewOptions) {
+  move_.AddOptionChanges(turn_, NewOptions);
   refreshMove();
 }
 

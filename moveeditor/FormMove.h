@@ -66,6 +66,10 @@ class TFormMove : public QMainWindow {
   // "Display commands as": the catalogue in natural or raw names.
   void setRawCatalogue(bool raw);
   bool rawCatalogue() const;
+  // The command number of the selected catalogue entry, in the numbering the
+  // catalogue shows (natural, or raw when rawCatalogue()); -1 for none. It is
+  // read through the list that filled the catalogue.
+  int selectedCatalogueCommand() const;
 
   // Shows the move and the catalogue again (after a turn change).
   void refresh();
@@ -90,6 +94,8 @@ class TFormMove : public QMainWindow {
                        const std::string& P3 = {}, const std::string& P4 = {}, const std::string& P5 = {},
                        const std::string& P6 = {});
   void InsertMoveLine(const std::string& Line);
+  // One option line per switch that NewOptions changes against the report's.
+  void AddOptionChanges(const optiontype& NewOptions);
 
   // Menu items whose work other parts of the editor attach (disabled until then).
   QAction* menuItemDevelope() const { return menuItemDevelope_; }
@@ -142,6 +148,7 @@ class TFormMove : public QMainWindow {
   MoveHooks* hooks_ = nullptr;
   CommandDispatcher* dispatcher_ = nullptr;
   bool refreshing_ = false;
+  std::vector<uint8_t> catalogue_;  // command numbers of ListBoxCommands' entries
 
   QLabel* LabelListBox_ = nullptr;
   QListWidget* ListBoxCommands_ = nullptr;

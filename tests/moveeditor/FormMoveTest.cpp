@@ -246,6 +246,43 @@ TEST(FormMove, NewSaveAsMostRecentAndRefusals) {
   EXPECT_EQ(form.findChild<QListWidget*>("ListBoxCommands")->count(), 41);
 }
 
+TEST(FormMove, AnUntranslatableLineKeepsTheDisplayAndIsNeverSaved) {
+  omtest::TempDir dir;
+  const fs::path file = dir.path() / "m.mov";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "#GALAXY G R\r\nX 7\r\n#END\r\n"));
+  TurnData turn;
+  TestFormMove form(turn);
+  ASSERT_TRUE(form.LoadMove(file.string()));
+  form.selectLine(1);
+  form.setInsertFlags(false, true);
+  form.InsertMoveLine("not an order");
+  ClickDisplay(form, "raw text");
+  EXPECT_TRUE(form.naturalDisplay());
+  EXPECT_EQ(form.messages.back(), "Error in file: unrecognized command in line\r\nnot an order");
+  auto* group = form.findChild<QGroupBox*>("RadioGroupDisplay");
+  for (QRadioButton* b : group->findChildren<QRadioButton*>())
+    if (b->text() == "natural text") EXPECT_TRUE(b->isChecked());
+  EXPECT_EQ(form.move().lines[2], "not an order");
+  form.menuItemSave()->trigger();
+  EXPECT_EQ(FileBytes(file), "#GALAXY G R\r\nX 7\r\n#END\r\n");
+  EXPECT_NE(form.messages.back().indexOf("not saved"), -1);
+}
+
+TEST(FormMove, CatalogueFollowsTheVariantAndItsNumbering) {
+  TurnData turn;
+  turn.GameType = GameTypeBlind;
+  TestFormMove form(turn);
+  auto* commands = form.findChild<QListWidget*>("ListBoxCommands");
+  EXPECT_EQ(commands->count(), 34);
+  commands->setCurrentRow(1);
+  EXPECT_EQ(form.selectedCatalogueCommand(), 40);
+  EXPECT_EQ(commands->item(1)->text(), "Adopt a defensive (guarding) posture");
+  form.setRawCatalogue(true);
+  commands->setCurrentRow(0);
+  EXPECT_EQ(form.selectedCatalogueCommand(), 1);
+  EXPECT_EQ(commands->item(0)->text(), "A (Declare peace on another race)");
+}
+
 TEST(FormMove, Screenshot) {
   const QByteArray dir = qgetenv("ORRIMAP_SHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set ORRIMAP_SHOT_DIR to save a picture of the window";
