@@ -168,7 +168,7 @@ void TFormMove::buildWindow() {
   buttons->addWidget(ButtonEdit_, 0, 0);
   buttons->addWidget(ButtonMinus_, 0, 1);
   buttons->addWidget(ButtonPlus_, 0, 2);
-  buttons->addWidget(ButtonDelete_, 1, 0);
+  buttons->addWidget(ButtonDelete_, 1, 0, 1, 3);
   buttons->setColumnStretch(0, 2);
   buttons->setColumnStretch(1, 1);
   buttons->setColumnStretch(2, 1);

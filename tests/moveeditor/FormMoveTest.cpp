@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -281,6 +282,22 @@ TEST(FormMove, CatalogueFollowsTheVariantAndItsNumbering) {
   commands->setCurrentRow(0);
   EXPECT_EQ(form.selectedCatalogueCommand(), 1);
   EXPECT_EQ(commands->item(0)->text(), "A (Declare peace on another race)");
+}
+
+TEST(FormMove, MoveMenuInOrder) {
+  TurnData turn;
+  TestFormMove form(turn);
+  auto* menu = form.findChild<QMenu*>("MenuMove");
+  ASSERT_NE(menu, nullptr);
+  QStringList items;
+  for (QAction* a : menu->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+  EXPECT_EQ(items, (QStringList{"New", "Create automatically", "-", "Recalculate ETAs",
+                                "Recalculate ETAs automatically", "-", "Get from Clipboard", "Put to Clipboard", "-",
+                                "Load...", "Load most recent file", "Reload", "Check Move", "Save", "Save As...", "-",
+                                "Quit Move Editor"}));
+  EXPECT_EQ(menu->defaultAction()->text(), "Load...");
+  EXPECT_TRUE(form.menuItemRecalculateETAsautomatically()->isChecked());
+  EXPECT_FALSE(form.menuItemCheckMove()->isEnabled());  // until the checker is attached
 }
 
 TEST(FormMove, Screenshot) {
