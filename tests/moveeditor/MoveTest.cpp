@@ -260,53 +260,68 @@ TEST(MoveHandlers, NewMoveAndHeaderLine) {
 
 // ------------------------------------------------------------- adding orders
 
-TEST(AddOrders, ReplacementTable) {
+// Words of a line joined by single blanks.
+std::string Words(const std::string& line) {
+  std::string out;
+  for (int i = 1; i <= WordCount(line); ++i) out += (i > 1 ? " " : "") + ExtractWord(line, i);
+  return out;
+}
+
+TEST(AddOrders, ReplacementTableInBothDisplayForms) {
   const TurnData t = Humans();
   struct Case {
     const char* what;
-    bool natural;
-    Lines before;  // between header and end line
+    Lines before;  // raw orders between header and end line
     int cmd;       // natural number
     std::array<std::string, 6> p;
-    Lines after;
+    Lines rawAfter;      // the orders afterwards (as raw words), raw display
+    Lines naturalAfter;  // the same, natural display
   };
   const Case cases[] = {
-      {"natural send replaces the group's sends but not a part send", true,
-       {"Send group 12 to planet Mars ; ETA 2 turns", "Send 3 ships of group 12 to planet Mars", "Send group 13 to planet Mars"},
-       26, {"12", "Venus"},
-       {"Send 3 ships of group 12 to planet Mars", "Send group 13 to planet Mars", "Send group 12 to planet Venus"}},
-      {"raw send replaces whole-group sends, arrival comment or not", false,
-       {"S 12 Mars ; ETA 2 turns", "S 12 Mars 3", "S 12 Jupiter"},
-       26, {"12", "Venus"},
-       {"S 12 Mars 3", "S 12 Venus"}},
-      {"group MAX replaces nothing", false, {"S MAX Mars"}, 26, {"MAX", "Venus"}, {"S MAX Mars", "S MAX Venus"}},
-      {"a combo entry names the group", true, {"Send group 7 to planet Mars"}, 26, {" 7 (3 Scout at Mars)", "Venus"},
-       {"Send group 7 to planet Venus"}},
-      {"war replaces peace, war and guarding for that race", false, {"A Orcs", "H Orcs", "W Orcs", "A Elves"}, 9,
-       {"Orcs"}, {"A Elves", "W Orcs"}},
-      {"natural peace replaces war and guarding", true,
-       {"Declare war on race Orcs", "Adopt a defensive (guarding) posture towards race Orcs", "Declare war on race Elves"},
-       8, {"Orcs"}, {"Declare war on race Elves", "Declare peace on race Orcs"}},
-      {"a new race name replaces every earlier one", true, {"Change the name of your race to Elves"}, 4, {"Dwarves"},
-       {"Change the name of your race to Dwarves"}},
-      {"message text is never superseded", false, {"@ Orcs", "S 12 Mars", "@", "S 12 Mars"}, 26, {"12", "Venus"},
-       {"@ Orcs", "S 12 Mars", "@", "S 12 Venus"}},
-      {"option switches replace both raw spellings", false, {"O TWOCOL", "O NO TWOCOL", "O SORTGROUPS"}, 32,
-       {"on", "TWOCOL"}, {"O SORTGROUPS", "O  TWOCOL"}},
-      {"routes replace the same planet and cargo", false, {"R Mars CAP Venus", "R Mars COL Venus"}, 35,
-       {"Mars", "CAP", ""}, {"R Mars COL Venus", "R Mars CAP"}},
-      {"break off ships replaces nothing", false, {"B 12 5"}, 2, {"12", "3"}, {"B 12 5", "B 12 3"}},
+      {"a send replaces the group's whole-group sends, arrival comment or not",
+       {"S 12 Mars", "S 12 Mars 3", "S 13 Mars", "S 12 Jupiter ; ETA 2 turns"}, 26, {"12", "Venus"},
+       {"S 12 Mars 3", "S 13 Mars", "S 12 Venus"}, {"S 12 Mars 3", "S 13 Mars", "S 12 Venus"}},
+      {"group MAX replaces nothing", {"S MAX Mars"}, 26, {"MAX", "Venus"}, {"S MAX Mars", "S MAX Venus"},
+       {"S MAX Mars", "S MAX Venus"}},
+      {"a combo entry names the group", {"S 7 Mars"}, 26, {" 7 (3 Scout at Mars)", "Venus"}, {"S 7 Venus"},
+       {"S 7 Venus"}},
+      {"a fleet send replaces the fleet's sends", {"S Alpha Mars", "S Beta Mars"}, 25, {"Alpha", "Venus"},
+       {"S Beta Mars", "S Alpha Venus"}, {"S Beta Mars", "S Alpha Venus"}},
+      {"war replaces peace, war and guarding for that race", {"A Orcs", "H Orcs", "W Orcs", "A Elves"}, 9, {"Orcs"},
+       {"A Elves", "W Orcs"}, {"A Elves", "W Orcs"}},
+      {"a load replaces the group's loads of all its ships", {"L 12 COL", "L 12 COL 3"}, 17, {"CAP", "12"},
+       {"L 12 COL 3", "L 12 CAP"}, {"L 12 COL 3", "L 12 CAP"}},
+      {"a design replaces the type's design", {"D Cruiser 1 0 0 0 0"}, 10, {"Cruiser", "2", "0", "0", "0", "0"},
+       {"D Cruiser 2 0 0 0 0"}, {"D Cruiser 2 0 0 0 0"}},
+      {"a race name: raw replaces the same name, natural every one", {"C Elves", "C Dwarves"}, 4, {"Dwarves"},
+       {"C Elves", "C Dwarves"}, {"C Dwarves"}},
+      {"a password: raw replaces the same one, natural every one", {"Y old", "Y new"}, 36, {"new"},
+       {"Y old", "Y new"}, {"Y new"}},
+      {"message text is never superseded", {"@ Orcs", "S 12 Mars", "@", "S 12 Mars"}, 26, {"12", "Venus"},
+       {"@ Orcs", "S 12 Mars", "@", "S 12 Venus"}, {"@ Orcs", "S 12 Mars", "@", "S 12 Venus"}},
+      {"option switches replace both spellings", {"O TWOCOL", "O NO TWOCOL", "O SORTGROUPS"}, 32, {"on", "TWOCOL"},
+       {"O SORTGROUPS", "O TWOCOL"}, {"O SORTGROUPS", "O TWOCOL"}},
+      {"deleting a route: raw replaces the planet's route of that cargo, natural only deletions",
+       {"R Mars CAP Venus", "R Mars COL Venus"}, 35, {"Mars", "CAP", ""}, {"R Mars COL Venus", "R Mars CAP"},
+       {"R Mars CAP Venus", "R Mars COL Venus", "R Mars CAP"}},
+      {"break off ships replaces nothing", {"B 12 5"}, 2, {"12", "3"}, {"B 12 5", "B 12 3"}, {"B 12 5", "B 12 3"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Lines lines = {c.natural ? "#Galaxy game: G, racename: Humans" : "#GALAXY G Humans"};
-    lines.insert(lines.end(), c.before.begin(), c.before.end());
-    lines.push_back(c.natural ? "#End" : "#END");
-    Move m = MoveOf(lines, c.natural);
-    AddResult r = m.AddCommand(t, ListModeNatural, c.cmd, c.p);
-    EXPECT_TRUE(r.added);
-    Lines middle(m.lines.begin() + 1, m.lines.end() - 1);
-    EXPECT_EQ(middle, c.after);
+    for (bool natural : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (natural ? " (natural display)" : " (raw display)"));
+      Lines lines = {"#GALAXY G Humans"};
+      lines.insert(lines.end(), c.before.begin(), c.before.end());
+      lines.push_back("#END");
+      Move m = MoveOf(lines, false);
+      if (natural) ASSERT_TRUE(m.ConvertMove(t, false).ok);
+      m.insertBelow = true;
+      EXPECT_TRUE(m.AddCommand(t, ListModeNatural, c.cmd, c.p).added);
+      Lines raw;
+      ASSERT_TRUE(m.RawLines(t, raw).ok);
+      Lines middle;
+      for (size_t i = 1; i + 1 < raw.size(); ++i) middle.push_back(Words(raw[i]));
+      EXPECT_EQ(middle, natural ? c.naturalAfter : c.rawAfter);
+    }
   }
 }
 
