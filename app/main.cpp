@@ -9,6 +9,7 @@
 
 #include "FormGameInfo.h"
 #include "FormMain.h"
+#include "FormMove.h"
 #include "TurnData.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
 
   om::TurnData turn;  // the shown game, for the program's whole life
   om::TFormMain FormMain(turn);
+  om::TFormMove FormMove(turn);
   om::TFormGameInfo FormGameInfo(&FormMain);
+  FormMain.FormMove = &FormMove;
   FormMain.FormGameInfo = &FormGameInfo;
 
   // The configuration named on the command line (a trailing ".cfg" is cut;

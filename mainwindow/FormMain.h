@@ -29,6 +29,7 @@ namespace om {
 
 class LayerActions;
 class TFormGameInfo;
+class TFormMove;
 class TStringGridOM;
 
 class TFormMain : public QMainWindow, public GameLoadHost {
@@ -67,6 +68,8 @@ class TFormMain : public QMainWindow, public GameLoadHost {
   std::function<void(QMessageBox::Icon icon, const QString& text)> MessageHook;
   // The map widget: replaces the empty placeholder in the scroll box (which takes it over).
   void SetMapWidget(QWidget* map);
+  // The other windows, created by the program block after this one.
+  TFormMove* FormMove = nullptr;
   // The game type dialog that the owner inference asks at turn 0.
   TFormGameInfo* FormGameInfo = nullptr;
   // Shows FormGameInfo modally; true after OK, with GameType and Version31 set.
