@@ -167,7 +167,7 @@ int32_t Saturate(int64_t v) {
 
 class ReportRead {
  public:
-  ReportRead(TurnData& t, ReaderHost& host) : t_(t), host_(host) {}
+  explicit ReportRead(TurnData& t) : t_(t) {}
 
   void PreviousPass(const std::string& text);
   // Reads the rules of the GalaxyNG server's layouts for this text.
@@ -187,7 +187,6 @@ class ReportRead {
   std::string PlusName(const std::string& word) const;
 
   TurnData& t_;
-  ReaderHost& host_;
   std::string planetWord_ = "Planets";
   bool frameFound_ = false;
   int state_ = 0;  // 0 before a planet section of the own kinds, 1 after one, -1 after the map
@@ -440,9 +439,12 @@ void ReportRead::ReadGroupTable(LineSource& s) {
   const std::string header = s.valid ? s.line : std::string();
   const bool fleetColumn = W(header, 10) == "F" || W(header, 11) == "F";
   GroupColumns columns = GroupColumns::Classic;
-  if (W(header, 10) == "D" && W(header, 11) == "F" && W(header, 12) == "R")
+  // Galaxy PLUS: "G # T D W S C T Q D F R P M L S" (F is the origin, L the
+  // fleet) and "# T D W S C T Q D P M".
+  if (W(header, 10) == "D" && W(header, 11) == "F" && W(header, 12) == "R" && W(header, 13) == "P" &&
+      W(header, 14) == "M" && W(header, 15) == "L")
     columns = GroupColumns::PlusOwn;
-  else if (W(header, 10) == "P")
+  else if (W(header, 10) == "P" && W(header, 11) == "M")
     columns = GroupColumns::PlusOther;
   if (!s.valid || !s.Next()) return;
   while (s.valid && !s.line.empty() && !IsEndMarker(s.line)) {
@@ -674,7 +676,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
   const std::string label = "report: " + std::to_string(N);
 
   try {
-    ReportRead read(t, h);
+    ReportRead read(t);
     std::string text;
     if (PlayersOnly) {
       h.SetReportLabel(label);

@@ -871,3 +871,34 @@ TEST_F(ReaderTest, BadInputNeverCrashes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ThrowingHost : ReaderHost {
+  void CorrectBecauseOfPlanetSizeButton() override { throw std::runtime_error("window failed"); }
+};
+
+TEST_F(ReaderTest, FailureDuringTheReadLeavesNoHalfBuiltTurn) {
+  Write(3, StandardReport());
+  t.ShipTypes.push_back(shiptypeelement{});
+  ThrowingHost host;
+  t.CurrentTurn = 3;
+  EXPECT_THROW(ReadTurnReport(t, 0, false, &host), std::runtime_error);
+  EXPECT_TRUE(t.Races.empty());
+  EXPECT_TRUE(t.Planets.empty());
+  EXPECT_TRUE(t.GroupsByRace.empty());
+  EXPECT_FALSE(t.ShipTypes.empty());
+}
+
+TEST_F(ReaderTest, StandardFleetColumnIsNotTheGalaxyPlusLayout) {
+  Lines r = StandardReport();
+  auto own = std::find(r.begin(), r.end(), "G # T D W S C T Q D R");
+  *own = "G # T D W S C T Q D F R";
+  *(own + 1) = "1 2 Hauler 1.5 1 1 1 COL 4 Home Armada 0";
+  Write(3, r);
+  Read(3);
+  EXPECT_EQ(Groups("Big_Race")[0].fleet, "Armada");
+  EXPECT_EQ(Groups("Big_Race")[0].location, "Home");
+}
+
+}  // namespace
