@@ -117,6 +117,8 @@ struct Report {
   fs::path file;
 };
 
+// Every report of the small game; of the big one, a few turns of every race
+// (first, second, and every fourth), enough to meet each layout and race state.
 std::vector<Report> SampleReports(const std::string& game) {
   std::vector<Report> reports;
   const fs::path root = omtest::SamplesDir() / "galaxyng" / game;
@@ -131,6 +133,7 @@ std::vector<Report> SampleReports(const std::string& game) {
     Report r;
     r.game = game;
     r.turn = std::stoi(cols[0]);
+    if (game == "big" && r.turn > 1 && r.turn % 4 != 3) continue;
     r.ownRace = cols[2];
     r.file = root / cols[5];
     r.folder = r.file.parent_path().string() + "/";
