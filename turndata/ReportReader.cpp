@@ -20,10 +20,15 @@ bool Contains(std::string_view s, std::string_view what) { return s.find(what) !
 
 std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
 
+// A word too big for a number ("1e999") counts as no number.
+double Num(std::string_view line, int n) {
+  const double v = TextToNumber(W(line, n));
+  return std::isfinite(v) ? v : 0.0;
+}
+
 // A value that the report leaves empty is unknown.
 double ValueOrUnknown(std::string_view line, int n) {
-  const std::string word = W(line, n);
-  return word.empty() ? UnknownValue : TextToNumber(word);
+  return W(line, n).empty() ? UnknownValue : Num(line, n);
 }
 
 bool IsEndMarker(std::string_view line) {
@@ -562,13 +567,13 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
   raceelement r;
   if (t.GameType == GameTypeBlind) {
     r.name = Cut20(W(Line, 1));
-    r.driveTech = TextToNumber(W(Line, 2));
-    r.weaponsTech = TextToNumber(W(Line, 3));
-    r.shieldsTech = TextToNumber(W(Line, 4));
-    r.cargoTech = TextToNumber(W(Line, 5));
-    r.population = TextToNumber(W(Line, 7));
-    r.industry = TextToNumber(W(Line, 8));
-    r.planets = TextToNumber(W(Line, 9));
+    r.driveTech = Num(Line, 2);
+    r.weaponsTech = Num(Line, 3);
+    r.shieldsTech = Num(Line, 4);
+    r.cargoTech = Num(Line, 5);
+    r.population = Num(Line, 7);
+    r.industry = Num(Line, 8);
+    r.planets = Num(Line, 9);
     if (WordCount(Line) > 9 && !IsIntegerText(W(Line, 10))) r.relation = Cut20(W(Line, 10));
   } else {
     // Read from the end: a race name may hold blanks.
@@ -576,13 +581,13 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
     const bool noRelation = IsIntegerText(W(Line, n));
     const int K = noRelation ? 7 : 8;
     const int m = noRelation ? n + 1 : n;
-    r.driveTech = TextToNumber(W(Line, m - 7));
-    r.weaponsTech = TextToNumber(W(Line, m - 6));
-    r.shieldsTech = TextToNumber(W(Line, m - 5));
-    r.cargoTech = TextToNumber(W(Line, m - 4));
-    r.population = TextToNumber(W(Line, m - 3));
-    r.industry = TextToNumber(W(Line, m - 2));
-    r.planets = TextToNumber(W(Line, m - 1));
+    r.driveTech = Num(Line, m - 7);
+    r.weaponsTech = Num(Line, m - 6);
+    r.shieldsTech = Num(Line, m - 5);
+    r.cargoTech = Num(Line, m - 4);
+    r.population = Num(Line, m - 3);
+    r.industry = Num(Line, m - 2);
+    r.planets = Num(Line, m - 1);
     if (!noRelation) r.relation = Cut20(W(Line, m));
 
     const std::string row = Trim(Line);
@@ -616,17 +621,17 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     p.name = Cut20(W(Line, 2));
     const std::string id = Cut20(W(Line, 1));
     if (id != p.name) p.id = id;
-    p.x = TextToNumber(W(Line, o + 2));
-    p.y = TextToNumber(W(Line, o + 3));
+    p.x = Num(Line, o + 2);
+    p.y = Num(Line, o + 3);
   } else if (Columns.plus && !unidentified) {
     o = 1;
     p.name = Cut20(W(Line, 4));
-    p.x = TextToNumber(W(Line, 2));
-    p.y = TextToNumber(W(Line, 3));
+    p.x = Num(Line, 2);
+    p.y = Num(Line, 3);
   } else {
     p.name = Cut20(W(Line, 1));
-    p.x = TextToNumber(W(Line, 2));
-    p.y = TextToNumber(W(Line, 3));
+    p.x = Num(Line, 2);
+    p.y = Num(Line, 3);
   }
   p.size = ValueOrUnknown(Line, o + 4);
   if (Kind == 0) {

@@ -11,7 +11,12 @@ namespace {
 
 // The N-th word; a word before the first is missing (empty), like one after the last.
 std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
-double Num(std::string_view line, int n) { return TextToNumber(W(line, n)); }
+// A word too big for a number ("1e999") counts as no number, so that no sum
+// or ratio of the turn turns into infinity or NaN.
+double Num(std::string_view line, int n) {
+  const double v = TextToNumber(W(line, n));
+  return std::isfinite(v) ? v : 0.0;
+}
 
 bool IsBlind(const TurnData& t) { return t.GameType == GameTypeBlind; }
 
@@ -134,7 +139,7 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
   const std::string cargo = W(Line, i + 6);
   g.cargoType = cargo.starts_with("-") ? std::string() : Cut20(cargo);
   const std::string quantity = W(Line, i + 7);
-  g.quantity = IsNumberText(quantity) ? TextToNumber(quantity) : 0.0;
+  g.quantity = IsNumberText(quantity) ? Num(Line, i + 7) : 0.0;
 
   const int u = (own && blind && t.GameOptions.upgradecost) ? 1 : 0;
   if (battle) {
@@ -343,8 +348,10 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
       if (g.shipsAfterBattle != 0 && mass > 0) {
         planetelement& first = t.Planets[found->second.front()];
         const double speed = g.driveTech * g.drive * 20 / mass;
-        AddSpeed(first.groupSpeeds, speed);
-        if (!g.fleet.empty()) AddSpeed(first.fleetSpeeds, speed);
+        if (std::isfinite(speed)) {
+          AddSpeed(first.groupSpeeds, speed);
+          if (!g.fleet.empty()) AddSpeed(first.fleetSpeeds, speed);
+        }
       }
     }
   }
@@ -355,7 +362,11 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
     maxAttack = std::max(maxAttack, attack[k]);
     maxDefence = std::max(maxDefence, defence[k]);
   }
-  auto scaled = [](double value, double largest) { return largest > 0 ? value / largest * 15 : 0.0; };
+  auto scaled = [](double value, double largest) {
+    if (std::isnan(value) || !(largest > 0)) return 0.0;
+    if (std::isinf(largest)) return std::isinf(value) ? 15.0 : 0.0;
+    return value / largest * 15;
+  };
   for (size_t k = 0; k < t.Planets.size(); ++k) {
     t.Planets[k].shipStrength = scaled(ships[k], maxShips);
     t.Planets[k].attackStrength = scaled(attack[k], maxAttack);

@@ -413,7 +413,7 @@ TEST_F(ReaderTest, VariantFromTheLinesBeforeTheHeader) {
 // A Blind Galaxy report: option lines, systems, centred map corners.
 Lines BlindReport() {
   return {
-      "Galaxy Executable version: 4.2b",
+      "Executable version: 4.2b",
       "Techs off",
       "Upgradecost on",
       "Map printing is on",
@@ -464,7 +464,7 @@ TEST_F(ReaderTest, BlindReportReadsOptionsSystemsAndCentredMap) {
   RecordingHost host;
   Read(5, &host);
   EXPECT_EQ(t.GameType, GameTypeBlind);
-  EXPECT_EQ(t.GameOptions.version, "version:");  // the third word, as the line stands
+  EXPECT_EQ(t.GameOptions.version, "4.2b");
   EXPECT_FALSE(t.GameOptions.techs);
   EXPECT_TRUE(t.GameOptions.upgradecost);
   EXPECT_EQ(t.GameOptions.mapSize, 300);

@@ -332,3 +332,23 @@ TEST(Strengths, NoGroupsGiveZeroEverywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GroupRows, OverlongNumbersGiveNoInfinityOrNaN) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Home", 0, 0), Planet("Away", 1, 1)};
+  ParseShipTypeLine(t, "Huge 1e999 1e300 1e300 1e300 0", "Us", true);
+  ParseGroupLine(t, "1 1e999 Huge 1e999 1e300 1e300 1 - 1e999 Home", "Us", false, "", "");
+  ParseGroupLine(t, "2 1e300 Gunboat 1e300 1e300 1e300 1 - 0 Away", "Us", false, "", "");
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  for (const planetelement& p : t.Planets) {
+    EXPECT_TRUE(std::isfinite(p.shipStrength)) << p.name;
+    EXPECT_TRUE(std::isfinite(p.attackStrength)) << p.name;
+    EXPECT_TRUE(std::isfinite(p.defenceStrength)) << p.name;
+    for (const auto& s : p.groupSpeeds) EXPECT_TRUE(std::isfinite(s.speed)) << p.name;
+  }
+  EXPECT_EQ(t.GroupsByRace[0].groups[0].ships, 0);  // too big: no number
+}
+
+}  // namespace
