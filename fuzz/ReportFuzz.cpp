@@ -46,9 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Write(t.ReportFileName(1), data + 1, size - 1);
   t.CurrentTurn = 0;
   om::ReadTurnReport(t, 1, (mode & 16) != 0);
+  // Garbage in, but never garbage values out.
   for (const auto& m : t.ShipMarks)
-    if (std::isnan(m.x) || std::isnan(m.y)) std::abort();
-  for (const auto& p : t.Planets)
-    if (std::isnan(p.shipStrength) || std::isnan(p.attackStrength) || std::isnan(p.defenceStrength)) std::abort();
+    if (!std::isfinite(m.x) || !std::isfinite(m.y)) std::abort();
+  for (const auto& p : t.Planets) {
+    if (!std::isfinite(p.shipStrength) || !std::isfinite(p.attackStrength) || !std::isfinite(p.defenceStrength))
+      std::abort();
+    for (const auto& s : p.groupSpeeds)
+      if (!std::isfinite(s.speed)) std::abort();
+  }
   return 0;
 }
