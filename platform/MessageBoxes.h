@@ -23,3 +23,23 @@ class MessageBoxes {
 MessageBoxes& DefaultMessageBoxes();
 
 }  // namespace om
+
+#include <exception>
+#include <utility>
+
+namespace om {
+
+// Runs an event handler's action; an error inside it ends the action with a
+// message box instead of the program.
+template <class Action>
+void RunGuarded(QWidget* parent, MessageBoxes& boxes, Action&& action) {
+  try {
+    std::forward<Action>(action)();
+  } catch (const std::exception& e) {
+    boxes.Error(parent, QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    boxes.Error(parent, QStringLiteral("Unexpected error."));
+  }
+}
+
+}  // namespace om
