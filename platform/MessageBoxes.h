@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <exception>
+#include <utility>
 
 class QWidget;
 
@@ -21,13 +23,6 @@ class MessageBoxes {
 
 // The boxes shown to the user.
 MessageBoxes& DefaultMessageBoxes();
-
-}  // namespace om
-
-#include <exception>
-#include <utility>
-
-namespace om {
 
 // Runs an event handler's action; an error inside it ends the action with a
 // message box instead of the program.

@@ -31,8 +31,9 @@ TFormSaveConfiguration::TFormSaveConfiguration(TOMRegistry& registry, TFormConfi
   layout->addWidget(Button1);
   layout->addWidget(Button2);
   layout->addWidget(Button3);
+  layout->setContentsMargins(16, 12, 16, 12);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  setMinimumWidth(220);
+  for (QPushButton* b : {Button1, Button2, Button3}) b->setMinimumWidth(200);
 
   connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [this] { Button2Click(); }); });
