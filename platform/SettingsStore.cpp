@@ -175,6 +175,13 @@ bool SettingsStore::DeleteConfigurationsGroup() {
 }
 
 bool SettingsStore::DeleteProgramSettings() {
+  // Only these files are ever removed; the folder goes only when nothing else is left in it.
+  auto removeFile = [](const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (info.isDir() && !info.isSymLink()) return false;
+    return QFile::remove(path);
+  };
   bool ok = true;
   if (location_.native) {
     QSettings software("HKEY_CURRENT_USER\\Software", QSettings::NativeFormat);
@@ -182,21 +189,14 @@ bool SettingsStore::DeleteProgramSettings() {
     software.sync();
     ok = software.status() == QSettings::NoError;
   } else {
-    // Only these files are ever removed; the folder goes only when nothing else is left in it.
-    auto removeFile = [](const QString& path) {
-      const QFileInfo info(path);
-      if (!info.exists() && !info.isSymLink()) return true;
-      if (info.isDir() && !info.isSymLink()) return false;
-      return QFile::remove(path);
-    };
-    ok = removeFile(location_.iniFile);
-    if (!ok) return false;  // the key stays with the passwords it protects
-    ok = removeFile(location_.iniFile + ".lock");
-    ok = removeFile(location_.keyFile) && ok;
+    ok = removeFile(location_.iniFile) && removeFile(location_.iniFile + ".lock");
   }
+  if (!ok) return false;  // the key stays with the passwords it protects
+  ok = removeFile(location_.keyFile);
   if (ok && !location_.folder.isEmpty()) {
     const QFileInfo folder(location_.folder);
-    if (folder.isDir() && !folder.isSymLink() && QDir(location_.folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    if (folder.isDir() && !folder.isSymLink() &&
+        QDir(location_.folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
       QDir().rmdir(location_.folder);
   }
   return ok;
