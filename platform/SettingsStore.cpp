@@ -20,7 +20,7 @@ std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 SettingsLocation SettingsLocation::InFolder(const QString& folder) {
   SettingsLocation l;
-  l.folder = QDir::cleanPath(folder);
+  l.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   l.iniFile = l.folder + "/Orrimap.ini";
   l.keyFile = l.folder + "/password.key";
   return l;
@@ -29,8 +29,9 @@ SettingsLocation SettingsLocation::InFolder(const QString& folder) {
 SettingsLocation SettingsLocation::Default() {
   const QString overridden = qEnvironmentVariable("ORRIMAP_SETTINGS_DIR");
   if (!overridden.isEmpty()) return InFolder(overridden);
-  SettingsLocation l =
-      InFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Orrimap");
+  QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (base.isEmpty()) base = QDir::homePath() + "/.config";
+  SettingsLocation l = InFolder(base + "/Orrimap");
 #ifdef Q_OS_WIN
   l.native = true;
 #endif
