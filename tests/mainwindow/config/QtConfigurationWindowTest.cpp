@@ -123,3 +123,28 @@ TEST_F(Window, WithoutMapPositionTheWindowStays) {
   EXPECT_FALSE(window.isMaximized());
   EXPECT_EQ(hooks.calls, (std::vector<std::string>{"mouse on", "bar on", "planet size off", "battle size off"}));
 }
+
+#include "QtLayerActions.h"
+
+TEST(LayerValues, NamedAfterTheLayerButtons) {
+  LayerActions actions;
+  for (int i = 0; i < MapLayerCount; ++i) {
+    const auto layer = static_cast<MapLayer>(i);
+    const std::string button = LayerActions::buttonName(layer);
+    ASSERT_EQ(button.rfind("SpeedButton", 0), 0u);
+    EXPECT_EQ(LayerValueName(layer), "SB" + button.substr(11));
+  }
+  // The layer actions load as the store hands them over.
+  QWidget window;
+  Configuration c;
+  c.layers[MapLayer::Names] = true;
+  c.layers[MapLayer::EMP] = false;
+  MainWindowConfigurationHooks none;
+  ApplyConfigurationToMainWindow(c, window, actions.all(), none);
+  EXPECT_TRUE(actions.isOn(MapLayer::Names));
+  EXPECT_FALSE(actions.isOn(MapLayer::EMP));
+  Configuration back;
+  CaptureMainWindowState(back, window, actions.all());
+  EXPECT_TRUE(back.layers[MapLayer::Names]);
+  EXPECT_FALSE(back.layers[MapLayer::EMP]);
+}
