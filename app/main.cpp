@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "FormConfigurations.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
 #include "FormMove.h"
+#include "FormNoConfiguration.h"
+#include "FormSaveConfiguration.h"
 #include "TurnData.h"
 
 int main(int argc, char** argv) {
@@ -20,8 +23,13 @@ int main(int argc, char** argv) {
   om::TFormMain FormMain(turn);
   om::TFormMove FormMove(turn);
   om::TFormGameInfo FormGameInfo(&FormMain);
+  om::TFormConfigurations FormConfigurations(FormMain.ConfigRegistry(), FormMain, om::DefaultMessageBoxes(), &FormMain);
+  om::TFormSaveConfiguration FormSaveConfiguration(FormMain.ConfigRegistry(), FormConfigurations,
+                                                   om::DefaultMessageBoxes(), &FormMain);
+  om::TFormNoConfiguration FormNoConfiguration(FormMain, om::DefaultMessageBoxes(), &FormMain);
   FormMain.FormMove = &FormMove;
   FormMain.FormGameInfo = &FormGameInfo;
+  FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);
 
   // The configuration named on the command line (a trailing ".cfg" is cut;
   // none means the standard configuration).

@@ -20,7 +20,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "FormConfigurations.h"
 #include "FormGameInfo.h"
+#include "FormMove.h"
+#include "FormNoConfiguration.h"
+#include "FormSaveConfiguration.h"
+#include "SecretProtection.h"
+#include "SettingsStore.h"
 #include "InformationFiles.h"
 #include "QtLayerActions.h"
 #include "WidgetStringGridOM.h"
@@ -397,6 +403,9 @@ void TFormMain::BuildMenus() {
   // command of a later piece and stays off until that piece connects it.
   connect(MenuItemConfigure, &QAction::triggered, this, [this] { MenuItemConfigureClick(); });
   connect(MenuItemExit, &QAction::triggered, this, [this] { MenuItemExitClick(); });
+  connect(MenuItemLoadconfiguration, &QAction::triggered, this, [this] { MenuItemLoadconfigurationClick(); });
+  connect(MenuItemSaveconfiguration, &QAction::triggered, this, [this] { MenuItemSaveconfigurationClick(); });
+  connect(menuItemDeleteconfiguration, &QAction::triggered, this, [this] { menuItemDeleteconfigurationClick(); });
   // A menu item of the step group runs the click of its button.
   connect(MenuItemNextreport, &QAction::triggered, SpeedButtonplus, &QToolButton::click);
   connect(MenuItempreviousReport, &QAction::triggered, SpeedButtonminus, &QToolButton::click);
@@ -421,6 +430,12 @@ void TFormMain::FormCreate() {
     StringGridGroups->SetCell(c, 0, headers[c]);
   }
   StringGridGroups->SetNumericColumns({1, 2, 5, 6, 7, 8, 10});
+
+  // The configuration store, in the settings both programs share.
+  const SettingsLocation where = SettingsLocation::Default();
+  settingsStore_ = OpenSettingsStore(where);
+  secrets_ = std::make_unique<SecretProtection>(where.keyFile);
+  ConfigRegistry_ = std::make_unique<TOMRegistry>(*settingsStore_, *secrets_, *this);
 
   // Start values of the shown game.
   t_.GameOptions = DefaultGameOptions();
@@ -456,15 +471,14 @@ void TFormMain::FormCreate() {
 
 void TFormMain::FormShow(const std::vector<std::string>& arguments) {
   const std::string name = ConfigurationNameFromArguments(arguments);
-  if (!LoadConfigurationHook) return;  // no configuration store: the player creates one
-  bool loaded = false;
+  ConfigurationLoadResult loaded = ConfigurationLoadResult::NotOpened;
   try {
-    loaded = LoadConfigurationHook(name);
+    loaded = ConfigRegistry_->LoadConfiguration(name);
   } catch (const std::exception& e) {
     ShowMessage(QMessageBox::Critical, QString::fromLocal8Bit(e.what()));
     return;
   }
-  if (loaded) StartConfiguration();
+  if (loaded == ConfigurationLoadResult::Loaded) StartConfiguration();
 }
 
 void TFormMain::MenuItemExitClick() { close(); }
@@ -521,6 +535,111 @@ void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetNam
   (void)PlanetName;
 }
 
+// ---- Configurations ------------------------------------------------------------
+
+void TFormMain::SetConfigurationWindows(TFormConfigurations* configurations, TFormSaveConfiguration* save,
+                                        TFormNoConfiguration* noConfiguration) {
+  FormConfigurations = configurations;
+  FormSaveConfiguration = save;
+  FormNoConfiguration = noConfiguration;
+  MenuItemLoadconfiguration->setEnabled(FormConfigurations != nullptr);
+  menuItemDeleteconfiguration->setEnabled(FormConfigurations != nullptr);
+  MenuItemSaveconfiguration->setEnabled(FormSaveConfiguration != nullptr);
+}
+
+void TFormMain::MenuItemLoadconfigurationClick() {
+  if (FormConfigurations) FormConfigurations->ShowConfigurations(TFormConfigurations::ModeLoad);
+}
+
+void TFormMain::MenuItemSaveconfigurationClick() {
+  if (FormSaveConfiguration) FormSaveConfiguration->ShowDialog();
+}
+
+void TFormMain::menuItemDeleteconfigurationClick() {
+  if (FormConfigurations) FormConfigurations->ShowConfigurations(TFormConfigurations::ModeDelete);
+}
+
+Configuration TFormMain::CurrentConfiguration() {
+  Configuration c;
+  c.GameType = t_.GameType;
+  c.TurnDirectory = t_.TurnDirectory;
+  c.ReportName = t_.ReportName;
+  c.ReportExt = t_.ReportExt;
+  c.MoveEditorInitialDir = FormMove ? FormMove->moveEditorInitialDir() : MoveEditorInitialDir;
+  c.TextEditorInitialDir = TextEditorInitialDir;
+  c.PlanetsPerPlayer = t_.PlanetsPerPlayer;
+  c.includeMapPosition = includeMapPosition;
+  c.Zoom = t_.Zoom;
+  c.ScrollPosX = ScrollBox->horizontalScrollBar()->value();
+  c.ScrollPosY = ScrollBox->verticalScrollBar()->value();
+  if (FormMove) {
+    c.MoveEditorGameName = FormMove->gameName();
+    c.MoveEditorRaceName = FormMove->raceName();
+    c.MoveEditorPassword = FormMove->password();
+  }
+  c.NumOfCircles = NumOfCircles;
+  c.RangeInterval = RangeInterval;
+  c.FilmDelay = TimerFilm->interval();
+  c.ShowMousePos = ShowMousePos;
+  c.ShowButtonBar = ShowButtonBar;
+  CaptureMainWindowState(c, *this, Layers->all());
+  return c;
+}
+
+void TFormMain::ApplyConfiguration(const Configuration& c) {
+  t_.GameType = c.GameType;
+  t_.TurnDirectory = c.TurnDirectory;
+  t_.ReportName = c.ReportName;
+  t_.ReportExt = c.ReportExt;
+  MoveEditorInitialDir = c.MoveEditorInitialDir;
+  TextEditorInitialDir = c.TextEditorInitialDir;
+  t_.PlanetsPerPlayer = c.PlanetsPerPlayer;
+  includeMapPosition = c.includeMapPosition;
+  if (FormMove) {
+    FormMove->setMoveEditorInitialDir(c.MoveEditorInitialDir);
+    FormMove->setGameName(c.MoveEditorGameName);
+    FormMove->setRaceName(c.MoveEditorRaceName);
+    FormMove->setPassword(c.MoveEditorPassword);
+  }
+  NumOfCircles = c.NumOfCircles;
+  RangeInterval = c.RangeInterval;
+  TimerFilm->setInterval(c.FilmDelay);
+  ShowMousePos = c.ShowMousePos;
+  ShowButtonBar = c.ShowButtonBar;
+  ApplyConfigurationToMainWindow(c, *this, Layers->all(), *this);
+}
+
+void TFormMain::ShowError(const std::string& text) {
+  ShowMessage(QMessageBox::Critical, QString::fromStdString(text));
+}
+void TFormMain::ShowWarning(const std::string& text) {
+  ShowMessage(QMessageBox::Warning, QString::fromStdString(text));
+}
+void TFormMain::ShowInformation(const std::string& text) {
+  ShowMessage(QMessageBox::Information, QString::fromStdString(text));
+}
+
+void TFormMain::ShowNoConfiguration() {
+  if (FormNoConfiguration) FormNoConfiguration->ShowWindow();
+}
+
+void TFormMain::SetZoom(int32_t zoom) {
+  SavedZoom = zoom;
+  SetZoom(t_, zoom);
+}
+
+void TFormMain::SetSavedScroll(int32_t x, int32_t y) {
+  SavedScrollX = x;
+  SavedScrollY = y;
+}
+
+void TFormMain::SetShowMousePos(bool show) { GroupBoxMousePos->setVisible(show); }
+void TFormMain::SetShowButtonBar(bool show) { PanelButtonBar->setVisible(show); }
+
+void TFormMain::RefreshOpenWindows(const std::string& planetName) { RefreshOpenWindows(this, planetName); }
+void TFormMain::CreateConfiguration() { MenuItemConfigureClick(); }
+void TFormMain::LoadConfiguration() { MenuItemLoadconfigurationClick(); }
+
 // ---- Loading a game --------------------------------------------------------------
 
 void TFormMain::SetReportLabel(const std::string& caption) {
@@ -529,6 +648,16 @@ void TFormMain::SetReportLabel(const std::string& caption) {
 }
 
 bool TFormMain::BattleSizeButtonDown() const { return Layers->isOn(MapLayer::BattleSize); }
+
+void TFormMain::SetTurnOverviewAndChartVisible(bool visible) {
+  SpeedButtonTurnOverview->setVisible(visible);
+  SpeedButtonShowChart->setVisible(visible);
+}
+
+void TFormMain::SetGameOptionsVisible(bool visible) {
+  SpeedButtonShowOptions->setVisible(visible);
+  menuItemShowGameOptions->setVisible(visible);
+}
 
 void TFormMain::BlankPlanetDisplay() {
   for (QLabel* l : {LabelSelection, Labelxpos, Labelypos, LabelOwner, LabelProducing, LabelSize, LabelPopulation,

@@ -9,10 +9,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "ConfigurationCommands.h"
 #include "GameLoading.h"
 #include "MapLayers.h"
+#include "OMRegistry.h"
+#include "QtConfigurationWindow.h"
 #include "TurnData.h"
 
 class QAction;
@@ -28,11 +32,20 @@ class QToolButton;
 namespace om {
 
 class LayerActions;
+class SecretProtection;
+class SettingsStore;
+class TFormConfigurations;
 class TFormGameInfo;
+class TFormNoConfiguration;
+class TFormSaveConfiguration;
 class TFormMove;
 class TStringGridOM;
 
-class TFormMain : public QMainWindow, public GameLoadHost {
+class TFormMain : public QMainWindow,
+                  public GameLoadHost,
+                  public ConfigurationHost,
+                  public MainWindowConfigurationHooks,
+                  public ConfigurationCommands {
   Q_OBJECT
  public:
   explicit TFormMain(TurnData& turn, QWidget* parent = nullptr);
@@ -45,7 +58,7 @@ class TFormMain : public QMainWindow, public GameLoadHost {
   // command line names (the arguments after the program's name) and starts it.
   void FormShow(const std::vector<std::string>& arguments);
   // Loads the game of the current configuration; true when it was loaded.
-  bool StartConfiguration();
+  bool StartConfiguration() override;
   // "Create configuration...": picks the report of turn 0 and starts it.
   void MenuItemConfigureClick();
   void MenuItemExitClick();
@@ -55,9 +68,38 @@ class TFormMain : public QMainWindow, public GameLoadHost {
   // Brings every open analysis window up to date after the shown turn changed.
   void RefreshOpenWindows(QObject* Sender, const std::string& PlanetName);
 
+  // ---- Configurations ---------------------------------------------------------
+  // The one configuration store of the program, kept in the shared settings.
+  TOMRegistry& ConfigRegistry() { return *ConfigRegistry_; }
+  // The configuration dialogs, created by the program block after this window;
+  // their menu items work from then on.
+  void SetConfigurationWindows(TFormConfigurations* configurations, TFormSaveConfiguration* save,
+                               TFormNoConfiguration* noConfiguration);
+  TFormConfigurations* FormConfigurations = nullptr;
+  TFormSaveConfiguration* FormSaveConfiguration = nullptr;
+  TFormNoConfiguration* FormNoConfiguration = nullptr;
+  void MenuItemLoadconfigurationClick();
+  void MenuItemSaveconfigurationClick();
+  void menuItemDeleteconfigurationClick();
+
+  // ConfigurationHost: the program's values in and out of a configuration.
+  Configuration CurrentConfiguration() override;
+  void ApplyConfiguration(const Configuration& c) override;
+  void ShowError(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
+  void ShowInformation(const std::string& text) override;
+  void ShowNoConfiguration() override;
+  // MainWindowConfigurationHooks: the window's part of a configuration load.
+  void SetZoom(int32_t zoom) override;
+  void SetSavedScroll(int32_t x, int32_t y) override;
+  void SetShowMousePos(bool show) override;
+  void SetShowButtonBar(bool show) override;
+  // ConfigurationCommands: what the configuration dialogs run here.
+  void RefreshOpenWindows(const std::string& planetName) override;
+  void CreateConfiguration() override;
+  void LoadConfiguration() override;
+
   // ---- Plug-in points for the pieces that come later ----------------------
-  // Loads the named configuration into the program (empty: "Standard"); true when loaded.
-  std::function<bool(const std::string& name)> LoadConfigurationHook;
   // Builds the missing per-turn information files (owner inference).
   std::function<void(TurnData&)> BuildTurnInfoFilesHook;
   // Steps the shown turn by Delta reports; the step buttons stay disabled until it is set.
@@ -78,6 +120,8 @@ class TFormMain : public QMainWindow, public GameLoadHost {
   // ---- GameLoadHost / ReaderHost ---------------------------------------------
   void SetReportLabel(const std::string& caption) override;
   bool BattleSizeButtonDown() const override;
+  void SetTurnOverviewAndChartVisible(bool visible) override;
+  void SetGameOptionsVisible(bool visible) override;
   void BlankPlanetDisplay() override;
   void BuildTurnInfoFiles(TurnData& t) override;
   int32_t MapViewWidth() const override;
@@ -230,6 +274,9 @@ class TFormMain : public QMainWindow, public GameLoadHost {
   void ShowMessage(QMessageBox::Icon icon, const QString& text);
 
   TurnData& t_;
+  std::unique_ptr<SettingsStore> settingsStore_;
+  std::unique_ptr<SecretProtection> secrets_;
+  std::unique_ptr<TOMRegistry> ConfigRegistry_;
   std::array<QToolButton*, MapLayerCount> layerButtons_{};
   bool mapWired_ = false;
   // Folder of the game whose ship types are in memory (empty: none loaded).

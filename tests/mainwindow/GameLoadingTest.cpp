@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "GameLoading.h"
@@ -231,4 +233,40 @@ TEST(DropShipTypesOfGame, EmptiesTheListAndKeepsTheLocation) {
   EXPECT_EQ(DropShipTypesOfGame(t, dir.str()), "");
   EXPECT_TRUE(t.ShipTypes.empty());
   EXPECT_EQ(t.TurnDirectory, "/new/game/");
+}
+
+TEST(LoadGame, RealGameOfTheServer) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  namespace fs = std::filesystem;
+  omtest::TempDir dir;
+  int copied = 0;
+  for (const auto& e : fs::directory_iterator(omtest::SamplesDir() / "galaxyng" / "small" / "Vorlons"))
+    if (e.is_regular_file() && e.path().extension() == ".txt") {
+      fs::copy_file(e.path(), dir.path() / e.path().filename());
+      ++copied;
+    }
+  ASSERT_EQ(copied, 13);
+  fs::remove(dir.path() / "Vorlons9.txt");  // a gap: the game ends at turn 8
+  TurnData t = GameIn(dir);
+  t.ReportName = "Vorlons";
+  RecordingHost host;
+  const GameLoadResult r = LoadGame(t, host);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(t.LastTurn, 8);
+  EXPECT_EQ(t.CurrentTurn, 8);
+  EXPECT_EQ(t.GameType, GameTypeNG);
+  EXPECT_EQ(t.OwnRaceName, "Vorlons");
+  ASSERT_GT(t.GalaxyWidth, 0);
+  EXPECT_EQ(host.zooms, (std::vector<int32_t>{std::max(1, 600 / t.GalaxyWidth)}));
+  ASSERT_EQ(t.ChartTurns.size(), 9u);
+  for (const auto& turn : t.ChartTurns) {
+    ASSERT_EQ(turn.entries.size(), 5u);
+    EXPECT_EQ(turn.entries[4].key, "4");
+  }
+  // GalaxyNG: the legend is the newest report's players, named as there.
+  ASSERT_EQ(t.ChartRaces.size(), t.Races.size());
+  for (size_t i = 0; i < t.Races.size(); ++i) EXPECT_EQ(t.ChartRaces[i].name, t.Races[i].name);
+  bool vorlons = false;
+  for (const auto& c : t.ChartRaces) vorlons = vorlons || c.name == "Vorlons";
+  EXPECT_TRUE(vorlons);
 }
