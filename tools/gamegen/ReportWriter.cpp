@@ -35,6 +35,8 @@ class Writer {
 
   std::string Write() {
     PreHeader();
+    Messages();
+    if (NG()) GameOptionsTable();
     Players();
     ShipTypes();
     Battles();
@@ -92,13 +94,6 @@ class Writer {
       Line(out_);
       Line(out_);
       Line(out_);
-      Title("Game Options");
-      TextTable t({"N", "S"}, {false, false});
-      t.AddRow({"Full bombing", "OFF"});
-      t.AddRow({"Keep production", "OFF"});
-      t.AddRow({"Drop idle players", "ON"});
-      t.AddRow({"Spherical Galaxy", "OFF"});
-      Table(t);
     } else if (Blind()) {
       Line(out_, "Blind Galaxy turn report");
       Line(out_);
@@ -120,6 +115,49 @@ class Writer {
       Line(out_);
     } else {
       Line(out_, "\t\tGalaxy Game " + o_.gameName + " Turn " + turn + " Report for " + me.name);
+      Line(out_);
+    }
+  }
+
+  void GameOptionsTable() {
+    Title("Game Options");
+    TextTable t({"N", "S"}, {false, false});
+    t.AddRow({"Full bombing", "OFF"});
+    t.AddRow({"Keep production", "OFF"});
+    t.AddRow({"Drop idle players", "ON"});
+    t.AddRow({"Spherical Galaxy", "OFF"});
+    Table(t);
+  }
+
+  // News for everybody (races that died this turn) and letters from a friendly race.
+  void Messages() {
+    std::vector<std::string> global;
+    for (const Race& race : g_.races)
+      if (race.diedTurn == g_.turn && g_.turn > 0) global.push_back(race.name + " has lost its last planet and is no more.");
+    if (!global.empty()) {
+      Line(out_, "GLOBAL Messages");
+      Line(out_);
+      Line(out_);
+      for (const std::string& text : global) {
+        Line(out_, "-*-*-*-");
+        Line(out_, text);
+      }
+      Line(out_, "-*-*-*-");
+      Line(out_);
+    }
+    int friendRace = -1;
+    for (size_t r = 0; r < g_.races.size(); ++r)
+      if (static_cast<int>(r) != own_ && g_.races[r].listed && !g_.Hostile(own_, static_cast<int>(r))) {
+        friendRace = static_cast<int>(r);
+        break;
+      }
+    if (friendRace >= 0 && g_.turn % 3 == 1) {
+      Line(out_, "PERSONAL Messages for " + RaceName(own_));
+      Line(out_);
+      Line(out_, "-message starts-");
+      Line(out_, RaceName(friendRace) + " to " + RaceName(own_) + ": our treaty stands.");
+      Line(out_, "Keep your warships away from our colonies and we will keep ours from yours.");
+      Line(out_, "-message ends-");
       Line(out_);
     }
   }
