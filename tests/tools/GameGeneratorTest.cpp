@@ -350,3 +350,49 @@ TEST(TextTable, PadsEveryCellAndCentresTheHeaders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameGeneratorCommandLine, ReadsEveryOptionAndRefusesBadOnes) {
+  GeneratorOptions o;
+  bool help = true;
+  std::string error;
+  ASSERT_TRUE(om::gamegen::ParseCommandLine({"--variant", "blind", "--races", "5", "--planets", "9", "--turns", "12",
+                                             "--seed", "18446744073709551615", "--own", "2", "--game", "g1", "--out",
+                                             "dir"},
+                                            o, help, error))
+      << error;
+  EXPECT_FALSE(help);
+  EXPECT_EQ(o.variant, Variant::Blind);
+  EXPECT_EQ(o.races, 5);
+  EXPECT_EQ(o.planetsPerRace, 9);
+  EXPECT_EQ(o.turns, 12);
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.ownRace, 2);
+  EXPECT_EQ(o.gameName, "g1");
+  EXPECT_EQ(o.outputFolder, "dir");
+
+  // --big sets the benchmark game; options after it still apply.
+  GeneratorOptions big;
+  ASSERT_TRUE(om::gamegen::ParseCommandLine({"--big", "--turns", "20"}, big, help, error));
+  EXPECT_EQ(big.races, 30);
+  EXPECT_GE(big.races * big.planetsPerRace, 1000);
+  EXPECT_EQ(big.turns, 20);
+  EXPECT_TRUE(om::gamegen::ValidateOptions(big).empty());
+
+  ASSERT_TRUE(om::gamegen::ParseCommandLine({"--help"}, big, help, error));
+  EXPECT_TRUE(help);
+
+  const std::vector<std::vector<std::string>> bad = {
+      {"--races"},          {"--races", "x"},      {"--races", "-3"},    {"--turns", "1e3"},
+      {"--seed", "-1"},     {"--seed", "18446744073709551616"}, {"--variant", "gplus"}, {"--colour", "red"},
+      {"--planets", "99999999999"}};
+  for (const auto& args : bad) {
+    GeneratorOptions b;
+    error.clear();
+    EXPECT_FALSE(om::gamegen::ParseCommandLine(args, b, help, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "GameGenerator.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Galaxy.h"
@@ -86,6 +88,83 @@ bool GenerateGame(const GeneratorOptions& options, std::string& error) {
   }
   FolderSink sink(options);
   return GenerateReports(options, sink, error);
+}
+
+const char* UsageText() {
+  return "usage: orrimap-gamegen --out DIR [--variant standard|ng|blind] [--races N]\n"
+         "                       [--planets N] [--turns N] [--seed N] [--own N] [--game NAME]\n"
+         "                       [--big]\n"
+         "Writes the turn reports turn0.txt .. turnN.txt of one player (race number --own,\n"
+         "counted from 0) of a generated game. Defaults: ng, 6 races, 8 planets per race,\n"
+         "10 turns, seed 1, own race 0, game \"demo\".\n"
+         "--big sets 30 races, 34 planets per race (1020 planets) and 100 turns, for\n"
+         "benchmarks; options after it still apply.\n";
+}
+
+namespace {
+
+bool ToInt(const std::string& text, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  value = std::atoi(text.c_str());
+  return true;
+}
+
+bool ToSeed(const std::string& text, uint64_t& value) {
+  if (text.empty() || text.size() > 20) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  errno = 0;
+  unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno != 0) return false;
+  value = v;
+  return true;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& args, GeneratorOptions& options, bool& help,
+                      std::string& error) {
+  help = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+      continue;
+    }
+    if (arg == "--big") {
+      options.races = 30;
+      options.planetsPerRace = 34;
+      options.turns = 100;
+      continue;
+    }
+    const bool known = arg == "--out" || arg == "--game" || arg == "--variant" || arg == "--races" ||
+                       arg == "--planets" || arg == "--turns" || arg == "--own" || arg == "--seed";
+    if (!known) {
+      error = "unknown option " + arg;
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    bool ok = true;
+    if (arg == "--out") options.outputFolder = value;
+    else if (arg == "--game") options.gameName = value;
+    else if (arg == "--variant") ok = ParseVariant(value, options.variant);
+    else if (arg == "--races") ok = ToInt(value, options.races);
+    else if (arg == "--planets") ok = ToInt(value, options.planetsPerRace);
+    else if (arg == "--turns") ok = ToInt(value, options.turns);
+    else if (arg == "--own") ok = ToInt(value, options.ownRace);
+    else ok = ToSeed(value, options.seed);
+    if (!ok) {
+      error = "bad value for " + arg + ": " + value;
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace om::gamegen

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace om::gamegen {
 
@@ -48,5 +49,12 @@ bool GenerateReports(const GeneratorOptions& options, ReportSink& sink, std::str
 
 // Runs the game and writes the reports into options.outputFolder.
 bool GenerateGame(const GeneratorOptions& options, std::string& error);
+
+// The command line of orrimap-gamegen (arguments without the program name).
+// Returns false with error set for an unknown option or a bad value; help is
+// set for --help. The options are not validated here (see ValidateOptions).
+bool ParseCommandLine(const std::vector<std::string>& args, GeneratorOptions& options, bool& help,
+                      std::string& error);
+const char* UsageText();
 
 }  // namespace om::gamegen
