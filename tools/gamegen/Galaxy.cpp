@@ -134,10 +134,16 @@ void Galaxy::MakePlanets(int perRace) {
       if (rank > 0) {
         double px = 0, py = 0;
         for (int attempt = 0;; ++attempt) {
-          double angle = rng_.Between(0, 6.283185307179586);
-          double dist = rng_.Between(1.5, 3.5);
-          px = std::clamp(x + dist * std::cos(angle), 0.0, s - 0.01);
-          py = std::clamp(y + dist * std::sin(angle), 0.0, s - 0.01);
+          // A point 1.5 to 3.5 units away, drawn without trigonometry so that
+          // no maths library can move it.
+          double dx = 0, dy = 0, d2 = 0;
+          do {
+            dx = rng_.Between(-3.5, 3.5);
+            dy = rng_.Between(-3.5, 3.5);
+            d2 = dx * dx + dy * dy;
+          } while (d2 < 1.5 * 1.5 || d2 > 3.5 * 3.5);
+          px = std::clamp(x + dx, 0.0, s - 0.01);
+          py = std::clamp(y + dy, 0.0, s - 0.01);
           if (fits(px, py, minGap) || attempt > 200) break;
         }
         idx = place(px, py);

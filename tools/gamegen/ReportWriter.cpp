@@ -13,6 +13,18 @@ namespace om::gamegen {
 namespace {
 
 std::string F2(double v) { return FormatFixed(v, 0, 2); }
+
+// Cube root by Newton's method in plain arithmetic, the same on every platform.
+double CubeRoot(double v) {
+  if (v <= 0) return 0;
+  double x = v > 1 ? v / 3 : 1;
+  for (int i = 0; i < 100; ++i) {
+    double next = (2 * x + v / (x * x)) / 3;
+    if (next == x) break;
+    x = next;
+  }
+  return x;
+}
 std::string Count(long long v) { return FormatCount(v); }
 
 void Line(std::string& out, const std::string& text = std::string()) {
@@ -220,7 +232,7 @@ class Writer {
         if (r != own_ && !race.built[k]) continue;
         const ShipDesign& d = race.designs[k];
         double mass = EmptyMass(d);
-        double def = d.shields > 0 ? d.shields * std::cbrt(30.0) / std::cbrt(mass) : 0;
+        double def = d.shields > 0 ? d.shields * CubeRoot(30.0) / CubeRoot(mass) : 0;
         t.AddRow({d.name, F2(d.drive), Count(static_cast<long long>(d.attacks)), F2(d.weapons), F2(d.shields),
                   F2(d.cargo), F2(mass), F2(mass > 0 ? 20 * d.drive / mass : 0), F2(def)});
       }
