@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -254,6 +255,38 @@ TEST(GameGenerator, TheDemoGameHasWarColoniesAndAVanishingRace) {
       for (const auto& entry : now) EXPECT_TRUE(before.count(entry.first)) << "new race " << entry.first;
     }
     EXPECT_TRUE(vanished);
+  }
+}
+
+// In turn 0 the player sees the other races' home planets as unidentified
+// planets, three to a race in the order of the players' table, each race's
+// three close together and far from the others: the home planets are told
+// apart by that order.
+TEST(GameGenerator, TurnZeroListsTheHomePlanetsRaceByRace) {
+  for (Variant v : kVariants) {
+    SCOPED_TRACE(om::gamegen::VariantName(v));
+    GeneratorOptions o = Options(v);
+    o.turns = 0;
+    std::string report = Generate(o)[0];
+    std::vector<Planet> rows = PlanetRows(report, v);
+    std::vector<std::pair<double, double>> homes;
+    size_t own = 0;
+    for (const Planet& p : rows) {
+      if (p.table == "Unidentified Planets" || p.table == "Unknown Systems")
+        homes.push_back({om::TextToNumber(p.x), om::TextToNumber(p.y)});
+      own += p.table == "Your Planets" || p.table == "Your Systems";
+    }
+    EXPECT_EQ(own, 3u);
+    ASSERT_EQ(homes.size(), static_cast<size_t>((o.races - 1) * 3));
+    auto dist = [&](size_t a, size_t b) {
+      double dx = homes[a].first - homes[b].first, dy = homes[a].second - homes[b].second;
+      return std::sqrt(dx * dx + dy * dy);
+    };
+    for (size_t i = 0; i < homes.size(); i += 3) {
+      EXPECT_LE(dist(i, i + 1), 7.0);
+      EXPECT_LE(dist(i, i + 2), 7.0);
+      for (size_t j = 0; j < i; ++j) EXPECT_GT(dist(i, j), 10.0);
+    }
   }
 }
 

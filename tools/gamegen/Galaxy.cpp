@@ -167,14 +167,19 @@ void Galaxy::MakePlanets(int perRace) {
     double v = rng_.Unit();
     p.resources = std::round((0.3 + 4.7 * v * v * v) * 100) / 100;
   }
-  // Planet numbers in random order, as the server hands them out.
-  std::vector<int> numbers(planets.size());
-  for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<int>(i) + 1;
-  for (int i = static_cast<int>(numbers.size()) - 1; i > 0; --i) std::swap(numbers[i], numbers[rng_.Below(i + 1)]);
-  for (size_t i = 0; i < planets.size(); ++i) {
-    planets[i].number = numbers[i];
-    planets[i].name = std::to_string(numbers[i]);
+  // Planet numbers as the server hands them out: each race in turn gets a
+  // block, its three home planets first, then free planets in random order.
+  std::vector<int> freePlanets;
+  for (size_t i = static_cast<size_t>(raceCount) * 3; i < planets.size(); ++i) freePlanets.push_back(static_cast<int>(i));
+  for (int i = static_cast<int>(freePlanets.size()) - 1; i > 0; --i)
+    std::swap(freePlanets[i], freePlanets[rng_.Below(i + 1)]);
+  size_t nextFree = 0;
+  int number = 1;
+  for (int r = 0; r < raceCount; ++r) {
+    for (int rank = 0; rank < 3; ++rank) planets[static_cast<size_t>(r * 3 + rank)].number = number++;
+    for (int k = 3; k < perRace; ++k) planets[static_cast<size_t>(freePlanets[nextFree++])].number = number++;
   }
+  for (Planet& p : planets) p.name = std::to_string(p.number);
   for (Planet& p : planets)
     if (p.owner >= 0) ChooseProduction(p, true);
 }
