@@ -375,6 +375,19 @@ void Galaxy::Orders() {
   for (const Group& g : groups)
     if (g.alive && g.role == RoleSettler && !g.InOrbit()) claimed[g.race][g.at] = 1;
 
+  // The warships orbiting each planet when the orders start.
+  std::vector<std::vector<int>> warshipsAt(planets.size());
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const Group& g = groups[i];
+    if (g.alive && g.InOrbit() && (g.role == RoleRaider || g.role == RoleCruiser))
+      warshipsAt[g.at].push_back(static_cast<int>(i));
+  }
+  auto waiting = [&](int race, int planet) {
+    std::vector<int> out;
+    for (int i : warshipsAt[planet])
+      if (groups[i].alive && groups[i].race == race && groups[i].InOrbit() && groups[i].at == planet) out.push_back(i);
+    return out;
+  };
   const size_t before = groups.size();
   for (size_t gi = 0; gi < before; ++gi) {
     if (!groups[gi].alive || !groups[gi].InOrbit()) continue;
@@ -444,9 +457,7 @@ void Galaxy::Orders() {
         if (!atHome) {
           if (++g.idle < 2) break;
           int ships = 0;
-          for (const Group& o : groups)
-            if (o.alive && o.race == r && o.InOrbit() && o.at == here && (o.role == RoleRaider || o.role == RoleCruiser))
-              ships += o.ships;
+          for (int oi : waiting(r, here)) ships += groups[oi].ships;
           if (ships >= 6 && rng_.Chance(0.5)) {
             g.idle = 0;  // the next planet is picked below, with the others here
           } else {
@@ -457,10 +468,9 @@ void Galaxy::Orders() {
         }
         // Strike when enough warships wait here: at the nearest planet of an enemy,
         // the weaker the enemy the more tempting.
+        const std::vector<int> wing = waiting(r, here);
         int ships = 0;
-        for (const Group& o : groups)
-          if (o.alive && o.race == r && o.InOrbit() && o.at == here && (o.role == RoleRaider || o.role == RoleCruiser))
-            ships += o.ships;
+        for (int oi : wing) ships += groups[oi].ships;
         // Wars flare up early and settle into skirmishes later.
         if (ships < 12 || !rng_.Chance(r == weakRace_ ? 0.0 : turn <= 15 ? 0.2 : 0.06)) break;
         double range = GroupSpeed(g) * 4;
@@ -480,23 +490,13 @@ void Galaxy::Orders() {
         if (target < 0) break;
         std::string fleet;
         if (r == own) fleet = "Wing" + std::to_string(races[r].nextFleet++);
-        int sent = 0;
-        for (size_t oi = 0; oi < groups.size(); ++oi) {
-          Group& o = groups[oi];
-          if (!o.alive || o.race != r || !o.InOrbit() || o.at != here || (o.role != RoleRaider && o.role != RoleCruiser))
-            continue;
-          o.fleet = fleet;
-          ++sent;
-        }
-        if (r == own && sent < 2) {
+        if (r == own && wing.size() < 2) {
           races[r].nextFleet--;
           fleet.clear();
-          groups[gi].fleet.clear();
         }
-        for (size_t oi = 0; oi < groups.size(); ++oi) {
-          Group& o = groups[oi];
-          if (o.alive && o.race == r && o.InOrbit() && o.at == here && (o.role == RoleRaider || o.role == RoleCruiser))
-            Send(o, target);
+        for (int oi : wing) {
+          groups[oi].fleet = fleet;
+          Send(groups[oi], target);
         }
         break;
       }
