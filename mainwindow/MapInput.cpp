@@ -134,8 +134,4 @@ ScanAreaCorner ScanAreaCornerForClick(bool LeftTopEmpty, bool RightBottomEmpty, 
   return ScanAreaCorner::LeftTop;
 }
 
-std::string ScanAreaValue(const std::string& ReadoutLabel) {
-  return ReadoutLabel.size() > 2 ? ReadoutLabel.substr(2) : std::string();
-}
-
 }  // namespace om

@@ -62,8 +62,5 @@ MouseReadout ReadoutAt(const TurnData& t, int32_t X, int32_t Y);
 // Which corner edits of the scan-area dialog a map click fills.
 enum class ScanAreaCorner { LeftTop, RightBottom };
 ScanAreaCorner ScanAreaCornerForClick(bool LeftTopEmpty, bool RightBottomEmpty, bool RectangleChosen);
-// The text a map click puts into a corner edit: the read-out label from its
-// third character on ("X:  12.50" gives "  12.50").
-std::string ScanAreaValue(const std::string& ReadoutLabel);
 
 }  // namespace om
