@@ -101,12 +101,14 @@ class MapPainter {
     c_.Line(x0, row, x2, row);
   }
 
+  // Size, population and industry bars are a pixel per 200/3 units (taken
+  // as "times 3 / 200" so that 1000 gives 15, not 14.99...).
   void DrawPlanetInfoBars(int32_t X, int32_t Y, const planetelement& p) {
     const int32_t x0 = X + BarOffset(p);
     c_.SetPenColour(White);
-    Bar(x0, Y - 1, p.size, Cut(p.size / (200.0 / 3.0)));
-    Bar(x0, Y + 1, p.population, Cut(p.population / (200.0 / 3.0)));
-    Bar(x0, Y + 3, p.industry, Cut(p.industry / (200.0 / 3.0)));
+    Bar(x0, Y - 1, p.size, Cut(p.size * 3 / 200));
+    Bar(x0, Y + 1, p.population, Cut(p.population * 3 / 200));
+    Bar(x0, Y + 3, p.industry, Cut(p.industry * 3 / 200));
     Bar(x0, Y + 5, p.resources, Cut(p.resources * 15 / 10));
   }
 
