@@ -1,8 +1,10 @@
 #include "QtCanvas.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 
 #include <cstdlib>
 
@@ -10,6 +12,28 @@ namespace om {
 
 namespace {
 QColor ToQColor(Colour c) { return QColor::fromRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// Map texts (planet names, distances) come back on every paint: their layout
+// and width are kept, so a paint of a thousand names shapes none of them again.
+struct LaidOutText {
+  QStaticText text;
+  int width = 0;
+};
+
+const LaidOutText& LayOut(std::string_view bytes, const QFontMetrics& metrics) {
+  static QHash<QByteArray, LaidOutText> cache;
+  const QByteArray key(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return *it;
+  if (cache.size() > 50000) cache.clear();  // names of many games: start afresh
+  LaidOutText t;
+  const QString s = QtCanvas::FromBytes(bytes);
+  t.text = QStaticText(s);
+  t.text.setTextFormat(Qt::PlainText);
+  t.text.prepare(QTransform(), QtCanvas::MapFont());
+  t.width = metrics.horizontalAdvance(s);
+  return *cache.insert(key, t);
+}
 }  // namespace
 
 QFont QtCanvas::MapFont() {
@@ -158,14 +182,14 @@ Colour QtCanvas::GetPixel(int x, int y) {
 }
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
-  const QString s = FromBytes(text);
-  if (!brushClear_) p_.fillRect(QRect(x, y, metrics_.horizontalAdvance(s), metrics_.height()), brush_);
+  const LaidOutText& t = LayOut(text, metrics_);
+  if (!brushClear_) p_.fillRect(QRect(x, y, t.width, metrics_.height()), brush_);
   p_.setPen(font_);
   penDirty_ = true;
-  p_.drawText(x, y + metrics_.ascent(), s);
+  p_.drawStaticText(x, y, t.text);
 }
 
-int QtCanvas::TextWidth(std::string_view text) { return metrics_.horizontalAdvance(FromBytes(text)); }
+int QtCanvas::TextWidth(std::string_view text) { return LayOut(text, metrics_).width; }
 
 int QtCanvas::TextHeight(std::string_view text) {
   (void)text;
