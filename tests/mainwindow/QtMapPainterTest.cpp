@@ -379,6 +379,7 @@ TEST(MapPainter, RoutesRunInFourLanesAndSkipTheirOwnPlanet) {
   t.Planets.push_back(MakePlanet("Venus", 50, 10, om::KindOwn));
   t.Planets.push_back(MakePlanet("Pluto", 10, 50, om::KindOwn));
   t.Planets.back().id = "#3";
+  t.Planets.push_back(MakePlanet("Twin", 50, 10, om::KindOwn));
   om::routeelement r;
   r.planet = "Mars";
   r.capRoute = r.matRoute = r.colRoute = r.empRoute = "Venus";
@@ -388,6 +389,10 @@ TEST(MapPainter, RoutesRunInFourLanesAndSkipTheirOwnPlanet) {
   r.matRoute = "-";
   r.colRoute = "";
   r.empRoute = "Nowhere";
+  t.Routes.push_back(r);
+  r.planet = "Venus";
+  r.capRoute = "Twin";  // on Venus' spot: the arrow has no length and is left out
+  r.matRoute = r.colRoute = r.empRoute = "-";
   t.Routes.push_back(r);
   r.planet = "#3";       // Pluto by its id
   r.capRoute = "Mars";  // upwards: the lanes shift x

@@ -19,11 +19,13 @@ constexpr Colour Blue = 0x0000FF;
 
 struct Drawn {
   QImage image{40, 40, QImage::Format_RGB32};
-  Drawn(const std::function<void(om::QtCanvas&)>& draw, QPoint origin = QPoint()) {
+  // Backed: the canvas knows the image (pixels read back, lines written
+  // straight into it); else it only has the painter.
+  Drawn(const std::function<void(om::QtCanvas&)>& draw, QPoint origin = QPoint(), bool backed = true) {
     image.fill(Qt::black);
     QPainter p(&image);
     p.translate(-origin);
-    om::QtCanvas c(p, &image, origin);
+    om::QtCanvas c(p, backed ? &image : nullptr, origin);
     draw(c);
   }
   Colour at(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
@@ -48,17 +50,20 @@ TEST(QtCanvas, LinesLeaveOutTheirLastPixel) {
     int x1, y1, x2, y2, pixels;
   } cases[] = {{2, 5, 9, 5, 7}, {9, 5, 2, 5, 7}, {4, 1, 4, 8, 7}, {4, 8, 4, 1, 7},
                {1, 1, 6, 6, 5}, {6, 6, 1, 1, 5}, {2, 9, 12, 4, 10}, {3, 3, 3, 3, 0}};
-  for (const Case& k : cases) {
-    Drawn d([&](om::QtCanvas& c) {
-      c.SetPenColour(Red);
-      c.Line(k.x1, k.y1, k.x2, k.y2);
-    });
-    EXPECT_EQ(d.count(Red), k.pixels) << k.x1 << "," << k.y1 << " to " << k.x2 << "," << k.y2;
-    if (k.pixels > 0) {
-      EXPECT_EQ(d.at(k.x1, k.y1), Red);
-      EXPECT_EQ(d.at(k.x2, k.y2), 0u);
+  for (bool backed : {true, false})
+    for (const Case& k : cases) {
+      Drawn d(
+          [&](om::QtCanvas& c) {
+            c.SetPenColour(Red);
+            c.Line(k.x1 + 10, k.y1 + 10, k.x2 + 10, k.y2 + 10);
+          },
+          QPoint(10, 10), backed);
+      EXPECT_EQ(d.count(Red), k.pixels) << k.x1 << "," << k.y1 << " to " << k.x2 << "," << k.y2;
+      if (k.pixels > 0) {
+        EXPECT_EQ(d.at(k.x1, k.y1), Red);
+        EXPECT_EQ(d.at(k.x2, k.y2), 0u);
+      }
     }
-  }
 }
 
 TEST(QtCanvas, BoxesExcludeTheirRightAndBottomEdges) {
