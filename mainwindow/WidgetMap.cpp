@@ -87,10 +87,18 @@ void WidgetMap::setCircles(int32_t numOfCircles, int32_t rangeInterval) {
 
 void WidgetMap::layerToggled(om::MapLayer layer, bool on) {
   options_.layers[layer] = on;
-  if (turn_) {
-    if (layer == MapLayer::PlanetSize) CorrectBecauseOfPlanetSizeButton(*turn_, options_.layers);
-    if (layer == MapLayer::BattleSize) SetPlanetBattleSize(*turn_, options_.layers);
-  }
+  if (layer == MapLayer::PlanetSize) correctBecauseOfPlanetSizeButton();
+  if (layer == MapLayer::BattleSize) setPlanetBattleSize();
+  update();
+}
+
+void WidgetMap::setPlanetBattleSize() {
+  if (turn_) SetPlanetBattleSize(*turn_, options_.layers);
+  update();
+}
+
+void WidgetMap::correctBecauseOfPlanetSizeButton() {
+  if (turn_) CorrectBecauseOfPlanetSizeButton(*turn_, options_.layers);
   update();
 }
 

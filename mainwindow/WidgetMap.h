@@ -79,6 +79,11 @@ class WidgetMap : public QWidget {
   void zoomOut();
   // A layer was switched: recomputes what depends on it and repaints.
   void layerToggled(om::MapLayer layer, bool on);
+  // The two layer actions that change data, for the report reader's host and
+  // after a configuration load: battle ring counts (while "show size of
+  // battles" is on) and the marker half-sizes. Both repaint.
+  void setPlanetBattleSize();
+  void correctBecauseOfPlanetSizeButton();
   // The data, the marks or the options changed: repaint.
   void refresh() { update(); }
 
