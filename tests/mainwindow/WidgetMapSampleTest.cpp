@@ -39,8 +39,7 @@ TEST(WidgetMapSample, TheNewestTurnOfASmallGame) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
   om::TurnData t;
   const std::string folder = (omtest::SamplesDir() / "galaxyng/small/Vorlons").string() + "/";
-  // Until the report reader is built in, the report gives no map.
-  if (!ReadNewestTurn(t, folder, "Vorlons", 12)) GTEST_SKIP() << "the report reader read no map";
+  ASSERT_TRUE(ReadNewestTurn(t, folder, "Vorlons", 12));
   QScrollArea box;
   box.resize(1000, 700);
   auto* map = new om::WidgetMap;
