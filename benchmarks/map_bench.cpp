@@ -1,11 +1,12 @@
-// Painting one 1920 x 1080 view of a big game's map (30 races, 1000
-// planets) with every layer on, at zoom 1, 5 and 35, the way the map widget
-// paints an exposed area: into an image through the Qt canvas.
+// Painting one 1920 x 1080 view of a big game's map with every layer on, at
+// zoom 1, 5 and 35, the way the map widget paints an exposed area: into an
+// image through the Qt canvas.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
 #include <memory>
 
 #include "../tests/mainwindow/MapDemoTurn.h"
@@ -13,6 +14,7 @@
 #include "MapMarkerSizes.h"
 #include "MapPainter.h"
 #include "QtCanvas.h"
+#include "ReportReader.h"
 
 namespace {
 
@@ -27,10 +29,9 @@ void NeedApplication() {
   }
 }
 
-void PaintView(benchmark::State& state) {
-  NeedApplication();
-  om::TurnData t = omtest::MakeBigTurn(30, 1000, 300);
-  t.Zoom = static_cast<int32_t>(state.range(0));
+// One frame: the view in the middle of the map (or the whole map when it is
+// smaller), painted as the widget paints an exposed area.
+void PaintFrames(benchmark::State& state, om::TurnData& t) {
   om::MapPaintOptions o;
   for (bool& on : o.layers.on) on = true;
   // One of each pair of layers that exclude each other.
@@ -40,7 +41,6 @@ void PaintView(benchmark::State& state) {
   om::SetPlanetBattleSize(t, o.layers);
   const int mapW = om::MapExtentWidth(t, t.Zoom), mapH = om::MapExtentHeight(t, t.Zoom);
   const int viewW = 1920, viewH = 1080;
-  // The view in the middle of the map (or the whole map when it is smaller).
   const om::MapRect view{std::max(0, (mapW - viewW) / 2), std::max(0, (mapH - viewH) / 2), viewW, viewH};
   // As the widget does: the exposed part of the map, widened by the margin.
   const QRect exposed = QRect(view.left, view.top, view.width, view.height) & QRect(0, 0, mapW, mapH);
@@ -57,8 +57,36 @@ void PaintView(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
   state.counters["map_px"] = static_cast<double>(mapW);
+  state.counters["planets"] = static_cast<double>(t.Planets.size());
+}
+
+// A generated game: 30 races, 1000 planets with every kind of map object.
+void PaintView(benchmark::State& state) {
+  NeedApplication();
+  om::TurnData t = omtest::MakeBigTurn(30, 1000, 300);
+  t.Zoom = static_cast<int32_t>(state.range(0));
+  PaintFrames(state, t);
+}
+
+// The newest turn of the big sample game, when the samples are there.
+void PaintSampleView(benchmark::State& state) {
+  NeedApplication();
+  const std::filesystem::path folder = std::filesystem::path(ORRIMAP_SAMPLES_DIR) / "galaxyng/big/Llort";
+  om::TurnData t;
+  t.TurnDirectory = folder.string() + "/";
+  t.ReportName = "Llort";
+  t.ReportExt = ".txt";
+  t.CurrentTurn = 14;
+  if (std::filesystem::is_directory(folder)) om::ReadTurnReport(t, 1, false);
+  if (t.Planets.empty() || t.GalaxyWidth <= 0) {
+    state.SkipWithError("no sample game");
+    return;
+  }
+  t.Zoom = static_cast<int32_t>(state.range(0));
+  PaintFrames(state, t);
 }
 
 BENCHMARK(PaintView)->Arg(1)->Arg(5)->Arg(35)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintSampleView)->Arg(1)->Arg(5)->Arg(35)->Unit(benchmark::kMillisecond);
 
 }  // namespace
