@@ -29,6 +29,8 @@
 #include "SettingsStore.h"
 #include "InformationFiles.h"
 #include "QtLayerActions.h"
+#include "MapGeometry.h"
+#include "WidgetMap.h"
 #include "WidgetStringGridOM.h"
 
 namespace om {
@@ -109,12 +111,12 @@ TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(
   black.setColor(QPalette::Window, Qt::black);
   ScrollBox->viewport()->setPalette(black);
   ScrollBox->viewport()->setAutoFillBackground(true);
-  PaintBoxMap = new QWidget;
-  PaintBoxMap->setObjectName("PaintBoxMap");
-  PaintBoxMap->setPalette(black);
-  PaintBoxMap->setAutoFillBackground(true);
-  PaintBoxMap->resize(0, 0);
-  ScrollBox->setWidget(PaintBoxMap);
+  Map = new WidgetMap;
+  Map->setObjectName("PaintBoxMap");
+  Map->setTurn(&t_);
+  Map->placeInto(ScrollBox);
+  ScrollBox->setPalette(palette());  // black view, scroll bars in the window's colours
+  PaintBoxMap = Map;
   SplitterDisplay->addWidget(ScrollBox);
 
   PanelPlanetDisplay = new QWidget(SplitterDisplay);
@@ -134,7 +136,39 @@ TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(
   BuildPlanetPanel();
   PanelPlanetDisplay->setMinimumSize(1, 1);
   BuildMenus();
+  WireMap();
   FormCreate();
+}
+
+void TFormMain::WireMap() {
+  Map->setLayers(Layers->layers());
+  Map->setCircles(NumOfCircles, RangeInterval);
+  connect(Layers, &LayerActions::layerToggled, Map, &WidgetMap::layerToggled);
+  connect(SpeedButtonZoomplus, &QToolButton::clicked, Map, &WidgetMap::zoomIn);
+  connect(SpeedButtonZoomminus, &QToolButton::clicked, Map, &WidgetMap::zoomOut);
+  connect(MenuItemZoomin, &QAction::triggered, SpeedButtonZoomplus, &QToolButton::click);
+  connect(MenuItemZoomout, &QAction::triggered, SpeedButtonZoomminus, &QToolButton::click);
+  // Zoom at the mouse position: one state for the button and its menu twin.
+  MenuItemZoominonmouseposition->setCheckable(true);
+  MenuItemZoominonmouseposition->setIcon(SpeedButtonZoom->icon());
+  MenuItemZoominonmouseposition->setIconVisibleInMenu(false);
+  MenuItemZoominonmouseposition->setToolTip(SpeedButtonZoom->toolTip());
+  SpeedButtonZoom->setDefaultAction(MenuItemZoominonmouseposition);
+  connect(MenuItemZoominonmouseposition, &QAction::toggled, Map, &WidgetMap::setZoomAtMouse);
+  connect(menuItemZoomSavedPosition, &QAction::triggered, this, [this] { menuItemZoomSavedPositionClick(); });
+  menuItemZoomSavedPosition->setEnabled(true);
+  connect(Map, &WidgetMap::zoomChanged, this, [this](int, bool in, bool out) { SetZoomControls(in, out); });
+  connect(Map, &WidgetMap::readoutChanged, this, [this](const QString& x, const QString& y, const QString& dto) {
+    LabelMouseX->setText(x);
+    LabelMouseY->setText(y);
+    LabelMouseDTO->setText(dto);
+  });
+  SetZoomControls(false, false);  // nothing to zoom before a game is loaded
+}
+
+void TFormMain::menuItemZoomSavedPositionClick() {
+  if (t_.GalaxyWidth <= 0) return;  // no galaxy loaded: nothing to zoom
+  Map->zoomToSavedPosition(SavedZoom, SavedScrollX, SavedScrollY);
 }
 
 TFormMain::~TFormMain() = default;
@@ -606,7 +640,9 @@ void TFormMain::ApplyConfiguration(const Configuration& c) {
   TimerFilm->setInterval(c.FilmDelay);
   ShowMousePos = c.ShowMousePos;
   ShowButtonBar = c.ShowButtonBar;
+  Map->setCircles(NumOfCircles, RangeInterval);
   ApplyConfigurationToMainWindow(c, *this, Layers->all(), *this);
+  Map->setLayers(Layers->layers());
 }
 
 void TFormMain::ShowError(const std::string& text) {
@@ -635,6 +671,12 @@ void TFormMain::SetSavedScroll(int32_t x, int32_t y) {
 
 void TFormMain::SetShowMousePos(bool show) { GroupBoxMousePos->setVisible(show); }
 void TFormMain::SetShowButtonBar(bool show) { PanelButtonBar->setVisible(show); }
+
+void TFormMain::RunLayerAction(MapLayer layer) {
+  // The layer states were set without their signals: bring the map up to date first.
+  Map->setLayers(Layers->layers());
+  Map->layerToggled(layer, Layers->isOn(layer));
+}
 
 void TFormMain::RefreshOpenWindows(const std::string& planetName) { RefreshOpenWindows(this, planetName); }
 void TFormMain::CreateConfiguration() { MenuItemConfigureClick(); }
@@ -672,20 +714,23 @@ void TFormMain::BuildTurnInfoFiles(TurnData& t) {
   if (BuildTurnInfoFilesHook) BuildTurnInfoFilesHook(t);
 }
 
-int32_t TFormMain::MapViewWidth() const { return ScrollBox->viewport()->width(); }
+int32_t TFormMain::MapViewWidth() const { return ScrollBox->maximumViewportSize().width(); }
 
 void TFormMain::SetZoom(TurnData& t, int32_t z) {
-  t.Zoom = z;
-  SetZoomControls();
+  const ZoomControls c = om::SetZoom(t, z);
+  SetZoomControls(c.zoomIn, c.zoomOut);
 }
 
-void TFormMain::SetZoomControls() {
-  // The zoom commands work on the map; without it they stay off.
-  const bool on = mapWired_;
-  SpeedButtonZoomplus->setEnabled(on && t_.Zoom != 35);
-  SpeedButtonZoom->setEnabled(on && t_.Zoom != 35);
-  SpeedButtonZoomminus->setEnabled(on && t_.Zoom != 1);
+void TFormMain::SetZoomControls(bool zoomIn, bool zoomOut) {
+  SpeedButtonZoomplus->setEnabled(zoomIn);
+  MenuItemZoomin->setEnabled(zoomIn);
+  MenuItemZoominonmouseposition->setEnabled(zoomIn);
+  SpeedButtonZoomminus->setEnabled(zoomOut);
+  MenuItemZoomout->setEnabled(zoomOut);
 }
+
+void TFormMain::SetPlanetBattleSize() { Map->setPlanetBattleSize(); }
+void TFormMain::CorrectBecauseOfPlanetSizeButton() { Map->correctBecauseOfPlanetSizeButton(); }
 
 void TFormMain::SetStepControls(bool backward, bool forward) {
   backward = backward && StepReportsHook;
@@ -698,15 +743,6 @@ void TFormMain::SetStepControls(bool backward, bool forward) {
   MenuItemNextreport->setEnabled(forward);
   SpeedButtonPlus10->setEnabled(forward);
   menuItem10reportsBefore->setEnabled(forward);
-}
-
-void TFormMain::SetMapWidget(QWidget* map) {
-  const QSize size = PaintBoxMap->size();
-  ScrollBox->setWidget(map);  // deletes the placeholder
-  PaintBoxMap = map;
-  PaintBoxMap->resize(size);
-  mapWired_ = true;
-  SetZoomControls();
 }
 
 bool TFormMain::AskGameInfo(const std::string& Text, int32_t& GameType, bool& Version31) {
@@ -745,7 +781,8 @@ bool TFormMain::StartConfiguration() {
     }
   }
   if (!r.ok) {
-    PaintBoxMap->update();
+    SetZoomControls(false, false);
+    Map->update();
     SetStepControls(false, false);
     ShowMessage(QMessageBox::Critical, QString::fromLocal8Bit(r.message));
     return false;
@@ -753,14 +790,15 @@ bool TFormMain::StartConfiguration() {
   shipTypesGame_ = t_.TurnDirectory;
   PlaceMapAfterLoad();
   SetStepControls(t_.CurrentTurn != 0, false);
-  PaintBoxMap->update();
+  SetZoomControls(Map->canZoomIn(), Map->canZoomOut());
+  Map->update();
   return true;
 }
 
 void TFormMain::PlaceMapAfterLoad() {
-  const int w = std::max(0, MapPixelWidth(t_));
-  const int h = std::max(0, MapPixelHeight(t_));
-  PaintBoxMap->resize(w, h);
+  Map->updateMapSize();
+  const int w = Map->width();
+  const int h = Map->height();
   // The scroll box shows or hides its bars through a queued call; let it run
   // so the view is measured with its bars.
   QCoreApplication::sendPostedEvents(ScrollBox, QEvent::MetaCall);

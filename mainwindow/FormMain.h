@@ -40,6 +40,7 @@ class TFormNoConfiguration;
 class TFormSaveConfiguration;
 class TFormMove;
 class TStringGridOM;
+class WidgetMap;
 
 class TFormMain : public QMainWindow,
                   public GameLoadHost,
@@ -94,6 +95,7 @@ class TFormMain : public QMainWindow,
   void SetSavedScroll(int32_t x, int32_t y) override;
   void SetShowMousePos(bool show) override;
   void SetShowButtonBar(bool show) override;
+  void RunLayerAction(MapLayer layer) override;
   // ConfigurationCommands: what the configuration dialogs run here.
   void RefreshOpenWindows(const std::string& planetName) override;
   void CreateConfiguration() override;
@@ -108,8 +110,10 @@ class TFormMain : public QMainWindow,
   std::function<QString(const QString& title)> ChooseFileHook;
   // Shows a message box. Default: a modal box with an OK button, plain text.
   std::function<void(QMessageBox::Icon icon, const QString& text)> MessageHook;
-  // The map widget: replaces the empty placeholder in the scroll box (which takes it over).
-  void SetMapWidget(QWidget* map);
+  // The galaxy map in the scroll box (also PaintBoxMap).
+  WidgetMap* Map = nullptr;
+  // "Zoom to saved position".
+  void menuItemZoomSavedPositionClick();
   // The other windows, created by the program block after this one.
   TFormMove* FormMove = nullptr;
   // The game type dialog that the owner inference asks at turn 0.
@@ -120,6 +124,8 @@ class TFormMain : public QMainWindow,
   // ---- GameLoadHost / ReaderHost ---------------------------------------------
   void SetReportLabel(const std::string& caption) override;
   bool BattleSizeButtonDown() const override;
+  void SetPlanetBattleSize() override;
+  void CorrectBecauseOfPlanetSizeButton() override;
   void SetTurnOverviewAndChartVisible(bool visible) override;
   void SetGameOptionsVisible(bool visible) override;
   void BlankPlanetDisplay() override;
@@ -269,7 +275,8 @@ class TFormMain : public QMainWindow,
   void BuildMenus();
   void BuildButtonBar();
   void BuildPlanetPanel();
-  void SetZoomControls();
+  void WireMap();
+  void SetZoomControls(bool zoomIn, bool zoomOut);
   void PlaceMapAfterLoad();
   void ShowMessage(QMessageBox::Icon icon, const QString& text);
 
@@ -278,7 +285,6 @@ class TFormMain : public QMainWindow,
   std::unique_ptr<SecretProtection> secrets_;
   std::unique_ptr<TOMRegistry> ConfigRegistry_;
   std::array<QToolButton*, MapLayerCount> layerButtons_{};
-  bool mapWired_ = false;
   // Folder of the game whose ship types are in memory (empty: none loaded).
   std::string shipTypesGame_;
 };

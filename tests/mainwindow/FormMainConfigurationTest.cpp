@@ -121,4 +121,8 @@ TEST(MainWindowStartUp, CreateSaveAndStartAgainByName) {
   EXPECT_TRUE(second.main.Layers->isOn(MapLayer::Names));
   EXPECT_EQ(second.move.gameName(), "smallgame");
   EXPECT_EQ(second.move.password(), "secret word");
+  if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) {
+    QCoreApplication::processEvents();
+    second.main.grab().save(QString(dir) + "/main-sample.png");
+  }
 }

@@ -20,6 +20,7 @@
 
 #include "FormGameInfo.h"
 #include "FormMain.h"
+#include "WidgetMap.h"
 #include "QtLayerActions.h"
 #include "TestPaths.h"
 #include "WidgetStringGridOM.h"
@@ -223,19 +224,31 @@ TEST_F(MainWindowFixture, SplitterNeverHidesThePlanetPanel) {
   EXPECT_EQ(form.SplitterDisplay->sizes()[1], 1);
 }
 
-TEST_F(MainWindowFixture, MapWidgetPlugsIntoTheScrollBox) {
-  auto* map = new QWidget;
-  form.SetMapWidget(map);
-  EXPECT_EQ(form.PaintBoxMap, map);
-  EXPECT_EQ(form.ScrollBox->widget(), map);
-  form.SetZoom(turn, 35);
+TEST_F(MainWindowFixture, MapSitsInTheScrollBoxAndZoomControlsFollowTheZoom) {
+  EXPECT_EQ(form.ScrollBox->widget(), form.Map);
+  EXPECT_EQ(form.PaintBoxMap, form.Map);
+  // Before a game is loaded there is nothing to zoom.
   EXPECT_FALSE(form.SpeedButtonZoomplus->isEnabled());
-  EXPECT_FALSE(form.SpeedButtonZoom->isEnabled());
+  EXPECT_FALSE(form.MenuItemZoomout->isEnabled());
+  form.SetZoom(turn, 35);
+  EXPECT_EQ(turn.Zoom, 35);
+  EXPECT_FALSE(form.SpeedButtonZoomplus->isEnabled());
+  EXPECT_FALSE(form.MenuItemZoominonmouseposition->isEnabled());
   EXPECT_TRUE(form.SpeedButtonZoomminus->isEnabled());
   form.SetZoom(turn, 1);
   EXPECT_TRUE(form.SpeedButtonZoomplus->isEnabled());
   EXPECT_FALSE(form.SpeedButtonZoomminus->isEnabled());
-  EXPECT_EQ(turn.Zoom, 1);
+  // Zoom at the mouse position: the button and the menu item show one state.
+  EXPECT_EQ(form.SpeedButtonZoom->defaultAction(), form.MenuItemZoominonmouseposition);
+  form.SpeedButtonZoom->click();
+  EXPECT_TRUE(form.MenuItemZoominonmouseposition->isChecked());
+  EXPECT_TRUE(form.Map->zoomAtMouse());
+  form.MenuItemZoominonmouseposition->trigger();
+  EXPECT_FALSE(form.SpeedButtonZoom->isChecked());
+  EXPECT_FALSE(form.Map->zoomAtMouse());
+  // A layer switched on its button reaches the map.
+  form.LayerButton(static_cast<int>(MapLayer::Names))->click();
+  EXPECT_TRUE(form.Map->layers()[MapLayer::Names]);
 }
 
 TEST(FormGameInfo, ShowsAndTakesTheGameType) {
