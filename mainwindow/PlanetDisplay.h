@@ -1,0 +1,79 @@
+// The figures of the selected planet (or ship mark) below the map and the
+// table of the groups at the displayed planet. Everything here is text: the
+// window layer copies the strings into its labels and grid cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TurnData.h"
+
+namespace om {
+
+// Modes of ShowPlanetDisplay.
+constexpr uint8_t DisplayClear = 0;     // any mode other than the two below
+constexpr uint8_t DisplayPlanet = 1;
+constexpr uint8_t DisplayShipMark = 2;
+
+// The captions of the planet display's labels, named after the labels.
+struct PlanetDisplayTexts {
+  std::string LabelSelection;
+  std::string Labelxpos;
+  std::string Labelypos;
+  std::string LabelOwner;
+  std::string LabelProducing;
+  std::string LabelSize;
+  std::string LabelPopulation;
+  std::string LabelIndustrie;
+  std::string LabelResources;
+  std::string LabelProduction;
+  std::string LabelmaxShip;
+  std::string LabelMaxTech;
+  std::string LabelCAP;
+  std::string LabelMAT;
+  std::string LabelCOL;
+
+  bool operator==(const PlanetDisplayTexts&) const = default;
+};
+
+// What the planet display shows: the label texts and the planet whose groups
+// the grid lists. Labels keep their texts between calls where the rules say so.
+struct PlanetDisplay {
+  std::string DisplayedPlanetName;
+  PlanetDisplayTexts Labels;
+};
+
+// Fills the display: mode DisplayPlanet shows Planet (or, with no planet, only
+// changes the planet whose groups are listed), DisplayShipMark a ship mark
+// named Name, any other mode clears it. X and Y are shown when given (above
+// NoPosition for a planet, above -1 for a ship mark). The caller refreshes the
+// groups grid afterwards (ShowGroupsAtPlanet with DisplayedPlanetName).
+void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, uint8_t Mode, const planetelement* Planet,
+                       const std::string& Name, double X, double Y);
+
+// The radio buttons of "What groups to view?".
+enum class GroupFilter { All, Military, Transport };
+
+constexpr int GroupsGridColumns = 11;
+using GroupRow = std::array<std::string, GroupsGridColumns>;
+
+// Header cells of the groups grid and the columns that sort as numbers.
+extern const std::array<const char*, GroupsGridColumns> GroupsGridHeaders;
+extern const std::array<int, 7> GroupsGridNumericColumns;
+
+struct GroupsAtPlanet {
+  std::string Caption;         // "Groups at planet <id>:"
+  bool Found = false;          // groups are there (before the type filter): show the yellow panel
+  std::vector<GroupRow> Rows;  // data rows; none means the grid shows one empty row
+};
+
+// The groups at DisplayedPlanetName that the grid lists, in list order.
+GroupsAtPlanet ShowGroupsAtPlanet(const TurnData& t, const std::string& DisplayedPlanetName, GroupFilter Filter);
+
+// Empty mass and cargo capacity of a group, as the grid uses them.
+double GroupEmptyMass(const groupelement& g);
+double GroupCargoCapacity(const groupelement& g);
+
+}  // namespace om
