@@ -105,8 +105,6 @@ void ReportStepper::FindMarkAgain(const selectionpoint& mark) {
   host_.RefreshOpenWindows(planetName);
 }
 
-int32_t ReportStepper::ClampFilmDelay(int32_t ms) { return std::clamp(ms, MinFilmDelay, MaxFilmDelay); }
-
 void ReportStepper::SetFilmDelay(int32_t ms) { filmDelay_ = ClampFilmDelay(ms); }
 
 void ReportStepper::ToggleFilm() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "DisplayOptions.h"
 #include "ReportReader.h"
 #include "TurnData.h"
 
@@ -55,11 +56,6 @@ class TurnLoader {
 
 class ReportStepper {
  public:
-  // Film delays outside this range would make the timer fire without pause or never.
-  static constexpr int32_t MinFilmDelay = 10;
-  static constexpr int32_t MaxFilmDelay = 600000;
-  static constexpr int32_t DefaultFilmDelay = 1000;
-
   ReportStepper(TurnData& t, ReportStepHost& host, FilmTimer& timer, TurnLoader* loader = nullptr);
 
   // The four step commands. Ignored while the film runs or where they would
@@ -88,7 +84,6 @@ class ReportStepper {
   // The timer interval; clamped to MinFilmDelay..MaxFilmDelay.
   void SetFilmDelay(int32_t ms);
   int32_t FilmDelay() const { return filmDelay_; }
-  static int32_t ClampFilmDelay(int32_t ms);
 
  private:
   bool TurnReadable() const;

@@ -303,10 +303,3 @@ TEST_F(Stepping, FileErrorDuringTheFilmStopsIt) {
   EXPECT_EQ(t.CurrentTurn, 2);
   EXPECT_EQ(host.errors, std::vector<std::string>{"cannot read planets.omi"});
 }
-
-TEST(FilmDelay, ClampedToATimerThatFiresAndEnds) {
-  EXPECT_EQ(ReportStepper::ClampFilmDelay(0), ReportStepper::MinFilmDelay);
-  EXPECT_EQ(ReportStepper::ClampFilmDelay(-5), ReportStepper::MinFilmDelay);
-  EXPECT_EQ(ReportStepper::ClampFilmDelay(1000), 1000);
-  EXPECT_EQ(ReportStepper::ClampFilmDelay(INT32_MAX), ReportStepper::MaxFilmDelay);
-}
