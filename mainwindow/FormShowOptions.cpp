@@ -119,6 +119,7 @@ TFormShowOptions::TFormShowOptions(QWidget* parent) : QDialog(parent) {
 
   auto section = [this](const char* title, std::initializer_list<const char*> suffixes) {
     auto* group = new QGroupBox(title, this);
+    group->setMinimumWidth(480);
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(2);
@@ -191,7 +192,7 @@ TFormShowOptions::TFormShowOptions(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Labelversion);
   layout->addLayout(columns);
   layout->addLayout(bottom);
-  resize(980, 560);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // a dialog frame
 
   connect(ButtonOK1, &QPushButton::clicked, this, &TFormShowOptions::ButtonOK1Click);
   connect(ButtonOK2, &QPushButton::clicked, this, &QDialog::accept);

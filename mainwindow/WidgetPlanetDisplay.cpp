@@ -83,9 +83,9 @@ WidgetPlanetDisplay::WidgetPlanetDisplay(const TurnData& t, QWidget* parent) : Q
     for (int r = 0; r < 6; ++r)
       if (columns[c][r]) figures->addWidget(const_cast<QLabel*>(columns[c][r]), r, c, Qt::AlignLeft | Qt::AlignTop);
   figures->setRowStretch(6, 1);
-  figures->setColumnMinimumWidth(0, 170);
-  figures->setColumnMinimumWidth(1, 140);
-  figures->setColumnMinimumWidth(2, 250);
+  figures->setColumnMinimumWidth(0, 150);
+  figures->setColumnMinimumWidth(1, 130);
+  panelDisplay->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
   auto* panelGroupSelection = new QFrame(this);
   panelGroupSelection->setObjectName("PanelGroupSelection");
@@ -138,7 +138,7 @@ WidgetPlanetDisplay::WidgetPlanetDisplay(const TurnData& t, QWidget* parent) : Q
   gridColumn_->addWidget(grid_, 1);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  layout->addWidget(panelDisplay);
+  layout->addWidget(panelDisplay, 0);
   layout->addLayout(gridColumn_, 1);
 }
 
@@ -147,7 +147,11 @@ void WidgetPlanetDisplay::PrepareGroupsGrid(QTableWidget* grid) {
   QStringList headers;
   for (const char* h : GroupsGridHeaders) headers << h;
   grid->setHorizontalHeaderLabels(headers);
-  for (int c = 0; c < GroupsGridColumns; ++c) grid->setColumnWidth(c, kColumnWidths[c]);
+  // The widths were chosen for a small 8-point font; scale them to the grid's.
+  const double scale = std::max(1.0, grid->fontMetrics().horizontalAdvance(QLatin1String("0123456789")) / 55.0);
+  for (int c = 0; c < GroupsGridColumns; ++c)
+    grid->setColumnWidth(c, static_cast<int>(kColumnWidths[c] * scale));
+  grid->setTextElideMode(Qt::ElideNone);
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(18);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -96,7 +96,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QHBoxLayout(this);
   list_ = new QListWidget(this);
   list_->setObjectName("ListTopics");
-  list_->setMaximumWidth(200);
+  list_->setFixedWidth(230);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("Browser");
   browser_->setOpenLinks(false);
