@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Numbers.h"
-#include "PlanetOutputLocal.h"
+#include "PlanetOutput.h"
 
 namespace om {
 
