@@ -20,8 +20,8 @@ struct WindowHost : ReportStepHost {
 
 }  // namespace
 
-// Real reports are not read here: the reader on this branch reads nothing, so
-// every step ends in the error message, which is what the actions must survive.
+// No report is there to read: every step ends in the error message, and the
+// turn stays where it was.
 TEST(StepActions, ButtonsAndMenuItemsFollowTheTurn) {
   TurnData t;
   t.LastTurn = 5;
@@ -36,8 +36,10 @@ TEST(StepActions, ButtonsAndMenuItemsFollowTheTurn) {
   actions.TenReportsBack->trigger();
   EXPECT_FALSE(host.errors.empty());
   EXPECT_EQ(host.errors.back(), "Error in turn report 0!");
-  EXPECT_FALSE(actions.PreviousReport->isEnabled());
-  EXPECT_TRUE(actions.NextReport->isEnabled());
+  EXPECT_EQ(t.CurrentTurn, 5);
+  EXPECT_TRUE(actions.PreviousReport->isEnabled());
+  EXPECT_FALSE(actions.NextReport->isEnabled());
+  EXPECT_FALSE(actions.TenReportsFurther->isEnabled());
 }
 
 TEST(StepActions, FilmButtonAndMenuItemShowOneState) {
