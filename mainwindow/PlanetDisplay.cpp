@@ -11,6 +11,24 @@ const std::array<const char*, GroupsGridColumns> GroupsGridHeaders = {
     "Owner", "ID", "No.", "Ship type", "Attacks", "Defence", "Min. speed", "Speed", "Max. cargo", "Cargo", "Quantity"};
 const std::array<int, 7> GroupsGridNumericColumns = {1, 2, 5, 6, 7, 8, 10};
 
+std::array<std::pair<const char*, const std::string*>, 15> LabelTexts(const PlanetDisplayTexts& l) {
+  return {{{"LabelSelection", &l.LabelSelection},
+           {"Labelxpos", &l.Labelxpos},
+           {"Labelypos", &l.Labelypos},
+           {"LabelOwner", &l.LabelOwner},
+           {"LabelProducing", &l.LabelProducing},
+           {"LabelSize", &l.LabelSize},
+           {"LabelPopulation", &l.LabelPopulation},
+           {"LabelIndustrie", &l.LabelIndustrie},
+           {"LabelResources", &l.LabelResources},
+           {"LabelProduction", &l.LabelProduction},
+           {"LabelmaxShip", &l.LabelmaxShip},
+           {"LabelMaxTech", &l.LabelMaxTech},
+           {"LabelCAP", &l.LabelCAP},
+           {"LabelMAT", &l.LabelMAT},
+           {"LabelCOL", &l.LabelCOL}}};
+}
+
 namespace {
 
 std::string ValueText(const char* caption, double value, int width, int decimals) {

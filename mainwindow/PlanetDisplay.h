@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TurnData.h"
@@ -37,6 +38,10 @@ struct PlanetDisplayTexts {
 
   bool operator==(const PlanetDisplayTexts&) const = default;
 };
+
+// The labels with their object names, in the order above, for a window that
+// keeps its own labels.
+std::array<std::pair<const char*, const std::string*>, 15> LabelTexts(const PlanetDisplayTexts& l);
 
 // What the planet display shows: the label texts and the planet whose groups
 // the grid lists. Labels keep their texts between calls where the rules say so.

@@ -126,9 +126,10 @@ WidgetPlanetDisplay::WidgetPlanetDisplay(const TurnData& t, QWidget* parent) : Q
   for (QRadioButton* b : {RadioButtonAll, RadioButtonMilitary, RadioButtonTransport})
     connect(b, &QRadioButton::clicked, this, [this] { ShowGroupsAtPlanet(); });
 
-  grid_ = new QTableWidget(this);
-  grid_->setObjectName("StringGridGroups");
-  PrepareGroupsGrid(grid_);
+  table_ = new QTableWidget(this);
+  table_->setObjectName("StringGridGroups");
+  PrepareGroupsGrid(table_);
+  grid_ = table_;
 
   auto* top = new QHBoxLayout;
   top->addWidget(panelGroupSelection, 1);
@@ -159,15 +160,15 @@ void WidgetPlanetDisplay::PrepareGroupsGrid(QTableWidget* grid) {
   grid->setRowCount(1);
 }
 
-void WidgetPlanetDisplay::SetGroupsGrid(QTableWidget* grid, std::function<void()> resort) {
-  if (!grid || grid == grid_) {
-    resort_ = std::move(resort);
-    return;
+void WidgetPlanetDisplay::SetGroupsGrid(QWidget* grid, std::function<void(const GroupsAtPlanet&)> fill) {
+  if (!grid || !fill) return;
+  if (grid != grid_) {
+    gridColumn_->replaceWidget(grid_, grid);
+    delete grid_;
+    grid_ = grid;
+    table_ = nullptr;
   }
-  gridColumn_->replaceWidget(grid_, grid);
-  delete grid_;
-  grid_ = grid;
-  resort_ = std::move(resort);
+  fill_ = std::move(fill);
   ShowGroupsAtPlanet();
 }
 
@@ -188,36 +189,30 @@ void WidgetPlanetDisplay::ShowPlanetDisplay(uint8_t Mode, const planetelement* P
 
 void WidgetPlanetDisplay::ApplyTexts() {
   const PlanetDisplayTexts& l = display_.Labels;
-  const std::pair<QLabel*, const std::string*> pairs[] = {
-      {LabelSelection, &l.LabelSelection}, {Labelxpos, &l.Labelxpos},
-      {Labelypos, &l.Labelypos},           {LabelOwner, &l.LabelOwner},
-      {LabelProducing, &l.LabelProducing}, {LabelSize, &l.LabelSize},
-      {LabelPopulation, &l.LabelPopulation}, {LabelIndustrie, &l.LabelIndustrie},
-      {LabelResources, &l.LabelResources}, {LabelProduction, &l.LabelProduction},
-      {LabelmaxShip, &l.LabelmaxShip},     {LabelMaxTech, &l.LabelMaxTech},
-      {LabelCAP, &l.LabelCAP},             {LabelMAT, &l.LabelMAT},
-      {LabelCOL, &l.LabelCOL},
-  };
-  for (const auto& [label, text] : pairs) label->setText(QString::fromLatin1(text->data(), static_cast<int>(text->size())));
+  for (const auto& [name, text] : LabelTexts(l))
+    if (auto* label = findChild<QLabel*>(name))
+      label->setText(QString::fromLatin1(text->data(), static_cast<int>(text->size())));
 }
 
 void WidgetPlanetDisplay::ShowGroupsAtPlanet() {
   const GroupsAtPlanet groups = om::ShowGroupsAtPlanet(t_, display_.DisplayedPlanetName, Filter());
   LabelGroupsAtPlanet->setText(QString::fromLatin1(groups.Caption.data(), static_cast<int>(groups.Caption.size())));
-  grid_->clearSelection();
-  grid_->setSortingEnabled(false);
-  grid_->setRowCount(std::max<int>(1, static_cast<int>(groups.Rows.size())));
-  for (int c = 0; c < GroupsGridColumns; ++c) grid_->setItem(0, c, new QTableWidgetItem());
-  for (size_t r = 0; r < groups.Rows.size(); ++r) {
-    for (int c = 0; c < GroupsGridColumns; ++c) {
-      const std::string& cell = groups.Rows[r][static_cast<size_t>(c)];
-      auto* item = new QTableWidgetItem(QString::fromLatin1(cell.data(), static_cast<int>(cell.size())));
-      if (NumericColumn(c)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      grid_->setItem(static_cast<int>(r), c, item);
+  if (fill_) {
+    fill_(groups);
+  } else if (table_) {
+    table_->clearSelection();
+    table_->setRowCount(std::max<int>(1, static_cast<int>(groups.Rows.size())));
+    for (int c = 0; c < GroupsGridColumns; ++c) table_->setItem(0, c, new QTableWidgetItem());
+    for (size_t r = 0; r < groups.Rows.size(); ++r) {
+      for (int c = 0; c < GroupsGridColumns; ++c) {
+        const std::string& cell = groups.Rows[r][static_cast<size_t>(c)];
+        auto* item = new QTableWidgetItem(QString::fromLatin1(cell.data(), static_cast<int>(cell.size())));
+        if (NumericColumn(c)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(static_cast<int>(r), c, item);
+      }
     }
   }
   PanelLabelGroupsAtPlanet->setVisible(groups.Found);
-  if (groups.Found && resort_) resort_();
 }
 
 }  // namespace om

@@ -36,10 +36,13 @@ class WidgetPlanetDisplay : public QWidget {
   // The report label's caption ("report: " and the turn), set by the reader.
   void SetReportLabel(const QString& caption);
 
-  // The main window may put its own sortable grid in place of the plain one;
-  // `resort` re-sorts it by its current column after each refill.
-  void SetGroupsGrid(QTableWidget* grid, std::function<void()> resort);
-  QTableWidget* GroupsGrid() const { return grid_; }
+  // The main window may put its own sortable grid in place of the plain one:
+  // the panel places it and hands every refill to `fill`, which writes the
+  // rows (none: one empty row) and re-sorts the grid when rows.Found.
+  void SetGroupsGrid(QWidget* grid, std::function<void(const GroupsAtPlanet& rows)> fill);
+  QWidget* GroupsGrid() const { return grid_; }
+  // The plain grid, or nullptr once another has taken its place.
+  QTableWidget* PlainGroupsGrid() const { return table_; }
 
   QLabel* LabelName;
   QLabel* LabelSelection;
@@ -72,9 +75,10 @@ class WidgetPlanetDisplay : public QWidget {
 
   const TurnData& t_;
   PlanetDisplay display_;
-  QTableWidget* grid_ = nullptr;
+  QWidget* grid_ = nullptr;
+  QTableWidget* table_ = nullptr;
   QVBoxLayout* gridColumn_ = nullptr;
-  std::function<void()> resort_;
+  std::function<void(const GroupsAtPlanet&)> fill_;
 };
 
 }  // namespace om

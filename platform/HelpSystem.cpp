@@ -19,7 +19,7 @@ namespace om {
 
 namespace {
 
-constexpr const char* kContextProperty = "helpContext";
+constexpr const char* kContextProperty = "HelpContext";
 constexpr int32_t kMainWindowContext = 10;
 
 std::vector<std::string> Words(const std::string& line) {

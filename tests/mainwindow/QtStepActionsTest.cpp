@@ -85,7 +85,7 @@ TEST(CommandActions, UnboundCommandsStayDisabled) {
     EXPECT_EQ(a->text(), info.caption);
   }
   EXPECT_EQ(commands.action(WindowCommand::ShowRaces)->toolTip(), "show races");
-  EXPECT_EQ(commands.action(WindowCommand::ShowGameOptions)->property("helpContext").toInt(), 600);
+  EXPECT_EQ(commands.action(WindowCommand::ShowGameOptions)->property("HelpContext").toInt(), 600);
 
   int opened = 0;
   commands.Bind(WindowCommand::About, [&] { ++opened; });

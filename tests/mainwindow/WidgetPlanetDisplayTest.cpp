@@ -52,7 +52,8 @@ TEST_F(PlanetPanel, LabelsGridAndFilter) {
   EXPECT_EQ(w.Labelxpos->text(), "X: 10.00");
   EXPECT_EQ(w.LabelGroupsAtPlanet->text(), "Groups at planet <b>Castle</b>:");
   EXPECT_TRUE(w.PanelLabelGroupsAtPlanet->isVisibleTo(&w));
-  QTableWidget* grid = w.GroupsGrid();
+  QTableWidget* grid = w.PlainGroupsGrid();
+  ASSERT_NE(grid, nullptr);
   ASSERT_EQ(grid->rowCount(), 2);
   EXPECT_EQ(grid->columnCount(), 11);
   EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), "Min. speed");
@@ -73,15 +74,17 @@ TEST_F(PlanetPanel, LabelsGridAndFilter) {
 
 TEST_F(PlanetPanel, MainWindowGridTakesThePlaceOfThePlainOne) {
   WidgetPlanetDisplay w(t);
-  auto* own = new QTableWidget;
-  WidgetPlanetDisplay::PrepareGroupsGrid(own);
-  int resorts = 0;
-  w.SetGroupsGrid(own, [&] { ++resorts; });
+  auto* own = new QWidget;
+  std::vector<GroupsAtPlanet> fills;
+  w.SetGroupsGrid(own, [&](const GroupsAtPlanet& g) { fills.push_back(g); });
   EXPECT_EQ(w.GroupsGrid(), own);
+  EXPECT_EQ(w.PlainGroupsGrid(), nullptr);
   EXPECT_EQ(own->parentWidget(), &w);
   w.ShowPlanetDisplay(DisplayPlanet, &t.Planets[0], t.Planets[0].name, NoPosition, NoPosition);
-  EXPECT_EQ(own->rowCount(), 2);
-  EXPECT_EQ(resorts, 1);  // re-sorted only when groups are there
+  ASSERT_EQ(fills.size(), 2u);  // once when placed, once for the planet
+  EXPECT_EQ(fills[1].Rows.size(), 2u);
+  EXPECT_TRUE(fills[1].Found);
   w.ShowPlanetDisplay(DisplayPlanet, nullptr, "Nowhere", NoPosition, NoPosition);
-  EXPECT_EQ(resorts, 1);
+  EXPECT_FALSE(fills.back().Found);
+  EXPECT_EQ(fills.back().Caption, "Groups at planet Nowhere:");
 }
