@@ -98,7 +98,10 @@ bool TFormOptions::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TFormOptions::EditNumberOfCirclesExit() { CheckField(EditNumberOfCircles, OptionsField::NumberOfCircles); }
+void TFormOptions::EditNumberOfCirclesExit() {
+  // Leaving the field by Cancel or OK closes the dialog; OK keeps the old value.
+  if (isVisible()) CheckField(EditNumberOfCircles, OptionsField::NumberOfCircles);
+}
 
 void TFormOptions::CheckField(QLineEdit* edit, OptionsField field) {
   if (checking_) return;

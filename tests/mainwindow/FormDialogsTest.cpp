@@ -74,6 +74,13 @@ TEST_F(OptionsDialog, CirclesAreCheckedWhenTheFieldIsLeft) {
   ASSERT_EQ(errors.size(), 1);
   EXPECT_EQ(errors[0], "Please enter a number in the field \"Number of circles\"!");
   EXPECT_TRUE(form.EditNumberOfCircles->hasFocus());
+
+  // Leaving the field by Cancel closes the dialog without a message.
+  form.ButtonCancel->setFocus();
+  form.ButtonCancel->click();
+  QApplication::processEvents();
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(OptionsDialog, OkTakesTheFieldsCancelTakesNothing) {
