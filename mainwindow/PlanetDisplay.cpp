@@ -57,11 +57,11 @@ void ClearValueLabels(PlanetDisplayTexts& l) {
 
 }  // namespace
 
-void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, uint8_t Mode, const planetelement* Planet,
+void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, int Mode, const planetelement* Planet,
                        const std::string& Name, double X, double Y) {
   d.DisplayedPlanetName = Name;
   PlanetDisplayTexts& l = d.Labels;
-  if (Mode == DisplayPlanet) {
+  if (Mode == PlanetDisplayPlanet) {
     if (!Planet) return;  // only the listed groups change
     const planetelement& p = *Planet;
     double maxProd = 0, curProd = 0, maxMass = 0, curMass = 0, maxTech = 0, curTech = 0;
@@ -85,7 +85,7 @@ void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, uint8_t Mode, const 
     l.LabelCOL = ValueText("COL: ", p.col, 4, 2);
     return;
   }
-  if (Mode == DisplayShipMark) {
+  if (Mode == PlanetDisplayShip) {
     l.LabelSelection = "Selected: " + Name;
     // A ship mark always has a position; without one the old planet's
     // position must not stay beside the ship's name.

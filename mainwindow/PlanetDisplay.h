@@ -9,14 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "MapInput.h"
 #include "TurnData.h"
 
 namespace om {
 
-// Modes of ShowPlanetDisplay.
-constexpr uint8_t DisplayClear = 0;     // any mode other than the two below
-constexpr uint8_t DisplayPlanet = 1;
-constexpr uint8_t DisplayShipMark = 2;
+// Modes of ShowPlanetDisplay: PlanetDisplayPlanet, PlanetDisplayShip, and
+// any other (PlanetDisplayBlank) clears the display (MapInput.h).
 
 // The captions of the planet display's labels, named after the labels.
 struct PlanetDisplayTexts {
@@ -50,12 +49,12 @@ struct PlanetDisplay {
   PlanetDisplayTexts Labels;
 };
 
-// Fills the display: mode DisplayPlanet shows Planet (or, with no planet, only
-// changes the planet whose groups are listed), DisplayShipMark a ship mark
+// Fills the display: mode PlanetDisplayPlanet shows Planet (or, with no planet, only
+// changes the planet whose groups are listed), PlanetDisplayShip a ship mark
 // named Name, any other mode clears it. X and Y are shown when given (above
 // NoPosition for a planet, above -1 for a ship mark). The caller refreshes the
 // groups grid afterwards (ShowGroupsAtPlanet with DisplayedPlanetName).
-void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, uint8_t Mode, const planetelement* Planet,
+void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, int Mode, const planetelement* Planet,
                        const std::string& Name, double X, double Y);
 
 // The radio buttons of "What groups to view?".

@@ -35,7 +35,7 @@ class StepActions : public QObject, private ReportStepHost, private FilmTimer {
   void ShowError(const std::string& message) override { window_.ShowError(message); }
   void RefreshOpenWindows(const std::string& planetName) override { window_.RefreshOpenWindows(planetName); }
   bool PlanetSizeButtonDown() const override { return window_.PlanetSizeButtonDown(); }
-  void ShowPlanetDisplay(uint8_t mode, const planetelement* planet, const std::string& name, double x,
+  void ShowPlanetDisplay(int mode, const planetelement* planet, const std::string& name, double x,
                          double y) override {
     window_.ShowPlanetDisplay(mode, planet, name, x, y);
   }

@@ -101,7 +101,7 @@ void ReportStepper::FindMarkAgain(const selectionpoint& mark) {
   newest.halfHeight = side / 2;
   newest.name = Cut20(displayName);
   const std::string planetName = found->name;  // the host may refill the lists while showing
-  host_.ShowPlanetDisplay(DisplayPlanet, found, displayName, NoPosition, NoPosition);
+  host_.ShowPlanetDisplay(PlanetDisplayPlanet, found, displayName, NoPosition, NoPosition);
   host_.RefreshOpenWindows(planetName);
 }
 
@@ -118,7 +118,7 @@ void ReportStepper::StartFilm() {
   if (filmRunning_) return;
   t_.FirstMapPoint.x = t_.FirstMapPoint.y = NoPosition;
   t_.SecondMapPoint.x = t_.SecondMapPoint.y = NoPosition;
-  host_.ShowPlanetDisplay(DisplayPlanet, nullptr, std::string(), NoPosition, NoPosition);
+  host_.ShowPlanetDisplay(PlanetDisplayPlanet, nullptr, std::string(), NoPosition, NoPosition);
   filmReturnTurn_ = t_.CurrentTurn;
   filmNextTurn_ = 0;
   filmRunning_ = true;

@@ -30,7 +30,7 @@ class ReportStepHost {
   // State of the "show size of planets" button.
   virtual bool PlanetSizeButtonDown() const { return false; }
   // ShowPlanetDisplay followed by the refill of the groups grid.
-  virtual void ShowPlanetDisplay(uint8_t mode, const planetelement* planet, const std::string& name, double x,
+  virtual void ShowPlanetDisplay(int mode, const planetelement* planet, const std::string& name, double x,
                                  double y) {
     (void)mode, (void)planet, (void)name, (void)x, (void)y;
   }

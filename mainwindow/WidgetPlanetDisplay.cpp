@@ -180,7 +180,7 @@ GroupFilter WidgetPlanetDisplay::Filter() const {
 
 void WidgetPlanetDisplay::SetReportLabel(const QString& caption) { LabelName->setText(caption); }
 
-void WidgetPlanetDisplay::ShowPlanetDisplay(uint8_t Mode, const planetelement* Planet, const std::string& Name,
+void WidgetPlanetDisplay::ShowPlanetDisplay(int Mode, const planetelement* Planet, const std::string& Name,
                                             double X, double Y) {
   om::ShowPlanetDisplay(display_, t_, Mode, Planet, Name, X, Y);
   ApplyTexts();

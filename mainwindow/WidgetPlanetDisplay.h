@@ -24,9 +24,9 @@ class WidgetPlanetDisplay : public QWidget {
  public:
   explicit WidgetPlanetDisplay(const TurnData& t, QWidget* parent = nullptr);
 
-  // Fills the labels (modes DisplayPlanet, DisplayShipMark, else clears) and
+  // Fills the labels (modes PlanetDisplayPlanet, PlanetDisplayShip, else clears) and
   // refills the groups grid.
-  void ShowPlanetDisplay(uint8_t Mode, const planetelement* Planet, const std::string& Name, double X, double Y);
+  void ShowPlanetDisplay(int Mode, const planetelement* Planet, const std::string& Name, double X, double Y);
   // Refills the groups grid for DisplayedPlanetName() with the chosen filter.
   void ShowGroupsAtPlanet();
 

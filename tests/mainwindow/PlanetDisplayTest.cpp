@@ -27,7 +27,7 @@ TEST(PlanetDisplay, PlanetFiguresAsFixedTexts) {
   TurnData t;
   t.Planets.push_back(MakePlanet());
   PlanetDisplay d;
-  ShowPlanetDisplay(d, t, DisplayPlanet, &t.Planets[0], "Castle", 12.345, 7.5);
+  ShowPlanetDisplay(d, t, PlanetDisplayPlanet, &t.Planets[0], "Castle", 12.345, 7.5);
   const PlanetDisplayTexts& l = d.Labels;
   EXPECT_EQ(d.DisplayedPlanetName, "Castle");
   EXPECT_EQ(l.LabelSelection, "Name: Castle");
@@ -58,7 +58,7 @@ TEST(PlanetDisplay, UnknownValuesAndBlindIds) {
   t.Planets.push_back(p);
   PlanetDisplay d;
   d.Labels.Labelxpos = "X: 1.00";
-  ShowPlanetDisplay(d, t, DisplayPlanet, &t.Planets[0], "Far", NoPosition, NoPosition);
+  ShowPlanetDisplay(d, t, PlanetDisplayPlanet, &t.Planets[0], "Far", NoPosition, NoPosition);
   EXPECT_EQ(d.Labels.LabelSelection, "Name: #12 (Far)");
   EXPECT_EQ(d.Labels.Labelxpos, "X: 1.00");  // no position given: the label keeps its text
   EXPECT_EQ(d.Labels.LabelSize, "");
@@ -69,7 +69,7 @@ TEST(PlanetDisplay, UnknownValuesAndBlindIds) {
   planetelement unknown;
   unknown.name = "Fog";
   t.Planets.push_back(unknown);
-  ShowPlanetDisplay(d, t, DisplayPlanet, &t.Planets[1], "Fog", 3, 4);
+  ShowPlanetDisplay(d, t, PlanetDisplayPlanet, &t.Planets[1], "Fog", 3, 4);
   EXPECT_EQ(d.Labels.LabelProduction, "");
   EXPECT_EQ(d.Labels.LabelMaxTech, "");
   EXPECT_EQ(d.Labels.Labelxpos, "X: 3.00");
@@ -79,14 +79,14 @@ TEST(PlanetDisplay, ModesWithoutPlanet) {
   TurnData t;
   t.Planets.push_back(MakePlanet());
   PlanetDisplay d;
-  ShowPlanetDisplay(d, t, DisplayPlanet, &t.Planets[0], "Castle", 1, 2);
+  ShowPlanetDisplay(d, t, PlanetDisplayPlanet, &t.Planets[0], "Castle", 1, 2);
   const PlanetDisplayTexts before = d.Labels;
 
-  ShowPlanetDisplay(d, t, DisplayPlanet, nullptr, "", NoPosition, NoPosition);
+  ShowPlanetDisplay(d, t, PlanetDisplayPlanet, nullptr, "", NoPosition, NoPosition);
   EXPECT_EQ(d.DisplayedPlanetName, "");
   EXPECT_EQ(d.Labels, before);  // only the listed groups change
 
-  ShowPlanetDisplay(d, t, DisplayShipMark, nullptr, "ship", 40.125, 0);
+  ShowPlanetDisplay(d, t, PlanetDisplayShip, nullptr, "ship", 40.125, 0);
   EXPECT_EQ(d.Labels.LabelSelection, "Selected: ship");
   EXPECT_EQ(d.Labels.Labelxpos, "X: 40.13");
   EXPECT_EQ(d.Labels.Labelypos, "Y: 0.00");
@@ -94,7 +94,7 @@ TEST(PlanetDisplay, ModesWithoutPlanet) {
   EXPECT_EQ(d.Labels.LabelProduction, "");
   EXPECT_EQ(d.Labels.LabelCAP, "");
 
-  ShowPlanetDisplay(d, t, DisplayClear, nullptr, "", 0, 0);
+  ShowPlanetDisplay(d, t, PlanetDisplayBlank, nullptr, "", 0, 0);
   EXPECT_EQ(d.Labels, PlanetDisplayTexts{});
 }
 

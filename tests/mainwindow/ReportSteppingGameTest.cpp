@@ -36,7 +36,7 @@ std::string Report(int turn, bool withColony, bool broken) {
 struct Host : ReportStepHost {
   std::vector<std::string> errors, displayed;
   void ShowError(const std::string& m) override { errors.push_back(m); }
-  void ShowPlanetDisplay(uint8_t, const planetelement* p, const std::string& name, double, double) override {
+  void ShowPlanetDisplay(int, const planetelement* p, const std::string& name, double, double) override {
     if (p) displayed.push_back(name);
   }
 };
@@ -111,4 +111,62 @@ TEST_F(SmallGame, WholeFilm) {
   EXPECT_EQ(t.CurrentTurn, 2);
   EXPECT_EQ(t.Planets.size(), 1u);
   EXPECT_TRUE(host.errors.empty());  // the film shows a broken report as an empty map
+}
+
+#include "GameGenerator.h"
+#include "MapInput.h"
+
+// The film over a generated GalaxyNG game: every turn is shown once, in
+// order, and the turn shown before comes back with a planet marked again.
+TEST(GeneratedGame, WholeFilmAndStepsBack) {
+  omtest::TempDir dir;
+  gamegen::GeneratorOptions options;
+  options.races = 4;
+  options.planetsPerRace = 5;
+  options.turns = 6;
+  options.outputFolder = dir.path().string();
+  std::string error;
+  ASSERT_TRUE(gamegen::GenerateGame(options, error)) << error;
+
+  TurnData t;
+  t.TurnDirectory = dir.str();
+  t.ReportName = options.reportName;
+  t.ReportExt = options.extension;
+  t.GameType = GameTypeUnknown;
+  t.LastTurn = options.turns;
+  t.CurrentTurn = options.turns;
+  t.Zoom = 4;
+  ReadTurnReport(t, 0, false);
+  ASSERT_FALSE(t.Planets.empty());
+  Host host;
+  Timer timer;
+  ReportStepper stepper(t, host, timer);
+  stepper.UpdateStepButtons();
+
+  stepper.StartFilm();
+  std::vector<int32_t> shown;
+  for (int tick = 0; tick < 20 && timer.running; ++tick) {
+    stepper.FilmTick();
+    if (!timer.running) break;
+    shown.push_back(t.CurrentTurn);
+    EXPECT_FALSE(t.Races.empty()) << t.CurrentTurn;
+    EXPECT_FALSE(t.Planets.empty()) << t.CurrentTurn;
+  }
+  EXPECT_EQ(shown, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(timer.running);
+  EXPECT_EQ(t.CurrentTurn, 6);
+
+  // A planet stays where it is (its name may change): marked on the last
+  // turn, found on turn 0 at the same place.
+  const planetelement home = t.Planets.front();
+  t.FirstMapPoint.x = home.x;
+  t.FirstMapPoint.y = home.y;
+  stepper.TenReportsBack();
+  EXPECT_EQ(t.CurrentTurn, 0);
+  EXPECT_TRUE(host.errors.empty());
+  ASSERT_TRUE(t.FirstMapPoint.IsSet());
+  const std::string there = PlanetNameAt(t, home.x, home.y);
+  ASSERT_FALSE(there.empty());
+  EXPECT_EQ(host.displayed.back(), PlanetIdForName(t, there));
+  EXPECT_EQ(t.FirstMapPoint.name, PlanetIdForName(t, there));
 }

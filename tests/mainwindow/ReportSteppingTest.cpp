@@ -68,7 +68,7 @@ struct RecordingHost : ReportStepHost {
   void ShowError(const std::string& m) override { errors.push_back(m); }
   void RefreshOpenWindows(const std::string& n) override { refreshed.push_back(n); }
   bool PlanetSizeButtonDown() const override { return sizeButton; }
-  void ShowPlanetDisplay(uint8_t, const planetelement*, const std::string& name, double, double) override {
+  void ShowPlanetDisplay(int, const planetelement*, const std::string& name, double, double) override {
     displayed.push_back(name);
   }
 };

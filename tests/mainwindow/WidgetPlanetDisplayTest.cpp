@@ -45,7 +45,7 @@ struct PlanetPanel : ::testing::Test {
 TEST_F(PlanetPanel, LabelsGridAndFilter) {
   WidgetPlanetDisplay w(t);
   EXPECT_FALSE(w.PanelLabelGroupsAtPlanet->isVisibleTo(&w));
-  w.ShowPlanetDisplay(DisplayPlanet, &t.Planets[0], t.Planets[0].name, 10, 20);
+  w.ShowPlanetDisplay(PlanetDisplayPlanet, &t.Planets[0], t.Planets[0].name, 10, 20);
   EXPECT_EQ(w.LabelSelection->text(), "Name: <b>Castle</b>");
   EXPECT_EQ(w.LabelSelection->textFormat(), Qt::PlainText);
   EXPECT_EQ(w.LabelOwner->text(), "Owner: Them");
@@ -65,7 +65,7 @@ TEST_F(PlanetPanel, LabelsGridAndFilter) {
   w.RadioButtonMilitary->click();
   EXPECT_EQ(grid->item(0, 3)->text(), "Fighter");
 
-  w.ShowPlanetDisplay(DisplayClear, nullptr, "", 0, 0);
+  w.ShowPlanetDisplay(PlanetDisplayBlank, nullptr, "", 0, 0);
   EXPECT_EQ(w.LabelSelection->text(), "");
   EXPECT_EQ(grid->rowCount(), 1);  // one empty row
   EXPECT_EQ(grid->item(0, 3)->text(), "");
@@ -80,11 +80,11 @@ TEST_F(PlanetPanel, MainWindowGridTakesThePlaceOfThePlainOne) {
   EXPECT_EQ(w.GroupsGrid(), own);
   EXPECT_EQ(w.PlainGroupsGrid(), nullptr);
   EXPECT_EQ(own->parentWidget(), &w);
-  w.ShowPlanetDisplay(DisplayPlanet, &t.Planets[0], t.Planets[0].name, NoPosition, NoPosition);
+  w.ShowPlanetDisplay(PlanetDisplayPlanet, &t.Planets[0], t.Planets[0].name, NoPosition, NoPosition);
   ASSERT_EQ(fills.size(), 2u);  // once when placed, once for the planet
   EXPECT_EQ(fills[1].Rows.size(), 2u);
   EXPECT_TRUE(fills[1].Found);
-  w.ShowPlanetDisplay(DisplayPlanet, nullptr, "Nowhere", NoPosition, NoPosition);
+  w.ShowPlanetDisplay(PlanetDisplayPlanet, nullptr, "Nowhere", NoPosition, NoPosition);
   EXPECT_FALSE(fills.back().Found);
   EXPECT_EQ(fills.back().Caption, "Groups at planet Nowhere:");
 }
