@@ -29,8 +29,10 @@
 #include "SettingsStore.h"
 #include "InformationFiles.h"
 #include "QtLayerActions.h"
+#include "QtStepActions.h"
 #include "MapGeometry.h"
 #include "WidgetMap.h"
+#include "WidgetPlanetDisplay.h"
 #include "WidgetStringGridOM.h"
 
 namespace om {
@@ -82,8 +84,8 @@ TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(
   resize(800, 607);
 
   Layers = new LayerActions(this);
-  TimerFilm = new QTimer(this);
-  TimerFilm->setObjectName("TimerFilm");
+  Steps = new StepActions(t_, *this, this);
+  TimerFilm = Steps->TimerFilm;
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -158,6 +160,11 @@ void TFormMain::WireMap() {
   connect(menuItemZoomSavedPosition, &QAction::triggered, this, [this] { menuItemZoomSavedPositionClick(); });
   menuItemZoomSavedPosition->setEnabled(true);
   connect(Map, &WidgetMap::zoomChanged, this, [this](int, bool in, bool out) { SetZoomControls(in, out); });
+  connect(Map, &WidgetMap::planetDisplayRequested, this,
+          [this](int mode, int index, const std::string& name, double x, double y) {
+            const bool valid = index >= 0 && static_cast<size_t>(index) < t_.Planets.size();
+            ShowPlanetDisplay(mode, valid ? &t_.Planets[static_cast<size_t>(index)] : nullptr, name, x, y);
+          });
   connect(Map, &WidgetMap::readoutChanged, this, [this](const QString& x, const QString& y, const QString& dto) {
     LabelMouseX->setText(x);
     LabelMouseY->setText(y);
@@ -227,22 +234,22 @@ void TFormMain::BuildButtonBar() {
 
   // The windows these buttons open come with later pieces; until then they are off.
   for (QToolButton* b : SecondRowButtons) b->setEnabled(false);
-  for (QToolButton* b : {SpeedButtonMinus10, SpeedButtonminus, SpeedButtonplus, SpeedButtonPlus10,
-                         SpeedButtonZoomminus, SpeedButtonZoomplus, SpeedButtonZoom})
-    b->setEnabled(false);
+  for (QToolButton* b : {SpeedButtonZoomminus, SpeedButtonZoomplus, SpeedButtonZoom}) b->setEnabled(false);
 
-  connect(SpeedButtonplus, &QToolButton::clicked, this, [this] {
-    if (StepReportsHook) StepReportsHook(1);
-  });
-  connect(SpeedButtonminus, &QToolButton::clicked, this, [this] {
-    if (StepReportsHook) StepReportsHook(-1);
-  });
-  connect(SpeedButtonPlus10, &QToolButton::clicked, this, [this] {
-    if (StepReportsHook) StepReportsHook(std::min(10, t_.LastTurn - t_.CurrentTurn));
-  });
-  connect(SpeedButtonMinus10, &QToolButton::clicked, this, [this] {
-    if (StepReportsHook) StepReportsHook(-std::min(10, t_.CurrentTurn));
-  });
+  // The step commands and the film: one action each for the button and the menu item.
+  const std::pair<QToolButton*, QAction*> steps[] = {{SpeedButtonMinus10, Steps->TenReportsBack},
+                                                     {SpeedButtonminus, Steps->PreviousReport},
+                                                     {SpeedButtonplus, Steps->NextReport},
+                                                     {SpeedButtonPlus10, Steps->TenReportsFurther},
+                                                     {SpeedButtonFilm, Steps->ShowFilm}};
+  for (const auto& [button, action] : steps) {
+    action->setIcon(button->icon());
+    action->setIconVisibleInMenu(false);
+    const QString name = button->objectName();
+    button->setDefaultAction(action);
+    button->setObjectName(name);
+  }
+  Steps->ShowFilm->setEnabled(false);  // nothing to replay before a game is loaded
 }
 
 void TFormMain::BuildPlanetPanel() {
@@ -251,43 +258,7 @@ void TFormMain::BuildPlanetPanel() {
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(6);
 
-  PanelDisplay = new QFrame(PanelPlanetDisplay);
-  PanelDisplay->setObjectName("PanelDisplay");
-  static_cast<QFrame*>(PanelDisplay)->setFrameShape(QFrame::StyledPanel);
-  auto* grid = new QGridLayout(PanelDisplay);
-  grid->setContentsMargins(6, 4, 6, 4);
-  grid->setHorizontalSpacing(12);
-  grid->setVerticalSpacing(1);
-  LabelName = PlainLabel("report:", PanelDisplay, "LabelName");
-  QFont bold = LabelName->font();
-  bold.setBold(true);
-  LabelName->setFont(bold);
-  LabelSelection = PlainLabel("", PanelDisplay, "LabelSelection");
-  Labelxpos = PlainLabel("", PanelDisplay, "Labelxpos");
-  Labelypos = PlainLabel("", PanelDisplay, "Labelypos");
-  LabelOwner = PlainLabel("", PanelDisplay, "LabelOwner");
-  LabelProducing = PlainLabel("", PanelDisplay, "LabelProducing");
-  LabelSize = PlainLabel("", PanelDisplay, "LabelSize");
-  LabelPopulation = PlainLabel("", PanelDisplay, "LabelPopulation");
-  LabelIndustrie = PlainLabel("", PanelDisplay, "LabelIndustrie");
-  LabelResources = PlainLabel("", PanelDisplay, "LabelResources");
-  LabelProduction = PlainLabel("", PanelDisplay, "LabelProduction");
-  LabelmaxShip = PlainLabel("", PanelDisplay, "LabelmaxShip");
-  LabelMaxTech = PlainLabel("", PanelDisplay, "LabelMaxTech");
-  LabelCAP = PlainLabel("", PanelDisplay, "LabelCAP");
-  LabelMAT = PlainLabel("", PanelDisplay, "LabelMAT");
-  LabelCOL = PlainLabel("", PanelDisplay, "LabelCOL");
-  grid->addWidget(LabelName, 0, 0, 1, 3);
-  const std::array<QLabel*, 5> col0 = {LabelSelection, Labelxpos, Labelypos, LabelOwner, LabelProducing};
-  const std::array<QLabel*, 5> col1 = {LabelSize, LabelPopulation, LabelIndustrie, LabelResources, LabelProduction};
-  const std::array<QLabel*, 5> col2 = {LabelmaxShip, LabelMaxTech, LabelCAP, LabelMAT, LabelCOL};
-  for (int r = 0; r < 5; ++r) {
-    grid->addWidget(col0[static_cast<size_t>(r)], r + 1, 0);
-    grid->addWidget(col1[static_cast<size_t>(r)], r + 1, 1);
-    grid->addWidget(col2[static_cast<size_t>(r)], r + 1, 2);
-  }
-  for (int c = 0; c < 3; ++c) grid->setColumnMinimumWidth(c, 100);
-  GroupBoxMousePos = new QGroupBox("Mouse pos.", PanelDisplay);
+  GroupBoxMousePos = new QGroupBox("Mouse pos.", PanelPlanetDisplay);
   GroupBoxMousePos->setObjectName("GroupBoxMousePos");
   auto* mouse = new QVBoxLayout(GroupBoxMousePos);
   mouse->setContentsMargins(6, 2, 6, 2);
@@ -296,56 +267,53 @@ void TFormMain::BuildPlanetPanel() {
   LabelMouseY = PlainLabel("Y:", GroupBoxMousePos, "LabelMouseY");
   LabelMouseDTO = PlainLabel("DTO:", GroupBoxMousePos, "LabelMouseDTO");
   for (QLabel* l : {LabelMouseX, LabelMouseY, LabelMouseDTO}) {
-    l->setMinimumWidth(80);
+    l->setMinimumWidth(90);
     mouse->addWidget(l);
   }
-  grid->addWidget(GroupBoxMousePos, 0, 3, 6, 1, Qt::AlignTop);
-  grid->setRowStretch(6, 1);
-  outer->addWidget(PanelDisplay, 0);
+  mouse->addStretch(1);
+  outer->addWidget(GroupBoxMousePos, 0);
 
-  auto* right = new QVBoxLayout;
-  right->setSpacing(2);
-  PanelGroupSelection = new QWidget(PanelPlanetDisplay);
-  PanelGroupSelection->setObjectName("PanelGroupSelection");
-  auto* caption = new QHBoxLayout(PanelGroupSelection);
-  caption->setContentsMargins(0, 0, 0, 0);
-  PanelLabelGroupsAtPlanet = new QWidget(PanelGroupSelection);
-  PanelLabelGroupsAtPlanet->setObjectName("PanelLabelGroupsAtPlanet");
-  PanelLabelGroupsAtPlanet->setFixedSize(16, 16);
-  QPalette yellow = PanelLabelGroupsAtPlanet->palette();
-  yellow.setColor(QPalette::Window, QColor(255, 255, 0));
-  PanelLabelGroupsAtPlanet->setPalette(yellow);
-  PanelLabelGroupsAtPlanet->setAutoFillBackground(true);
-  PanelLabelGroupsAtPlanet->hide();
-  LabelGroupsAtPlanet = PlainLabel("Groups at planet", PanelGroupSelection, "LabelGroupsAtPlanet");
-  LabelGroupsAtPlanet->setFont(bold);
-  GroupBox1 = new QGroupBox("What groups to view?", PanelGroupSelection);
-  GroupBox1->setObjectName("GroupBox1");
-  auto* radios = new QHBoxLayout(GroupBox1);
-  radios->setContentsMargins(6, 0, 6, 0);
-  RadioButtonAll = new QRadioButton("all", GroupBox1);
-  RadioButtonAll->setObjectName("RadioButtonAll");
-  RadioButtonAll->setChecked(true);
-  RadioButtonMilitary = new QRadioButton("military", GroupBox1);
-  RadioButtonMilitary->setObjectName("RadioButtonMilitary");
-  RadioButtonTransport = new QRadioButton("transport", GroupBox1);
-  RadioButtonTransport->setObjectName("RadioButtonTransport");
-  for (QRadioButton* r : {RadioButtonAll, RadioButtonMilitary, RadioButtonTransport}) radios->addWidget(r);
-  caption->addWidget(PanelLabelGroupsAtPlanet);
-  caption->addWidget(LabelGroupsAtPlanet);
-  caption->addStretch(1);
-  caption->addWidget(GroupBox1);
-  right->addWidget(PanelGroupSelection);
-  PanelGroupSelection->setMinimumWidth(0);
+  // The planet's figures, the groups caption and filter, and the groups grid.
+  PanelDisplay = new WidgetPlanetDisplay(t_, PanelPlanetDisplay);
+  PanelDisplay->setObjectName("PanelDisplay");
+  outer->addWidget(PanelDisplay, 1);
+  LabelName = PanelDisplay->LabelName;
+  LabelSelection = PanelDisplay->LabelSelection;
+  Labelxpos = PanelDisplay->Labelxpos;
+  Labelypos = PanelDisplay->Labelypos;
+  LabelOwner = PanelDisplay->LabelOwner;
+  LabelProducing = PanelDisplay->LabelProducing;
+  LabelSize = PanelDisplay->LabelSize;
+  LabelPopulation = PanelDisplay->LabelPopulation;
+  LabelIndustrie = PanelDisplay->LabelIndustrie;
+  LabelResources = PanelDisplay->LabelResources;
+  LabelProduction = PanelDisplay->LabelProduction;
+  LabelmaxShip = PanelDisplay->LabelmaxShip;
+  LabelMaxTech = PanelDisplay->LabelMaxTech;
+  LabelCAP = PanelDisplay->LabelCAP;
+  LabelMAT = PanelDisplay->LabelMAT;
+  LabelCOL = PanelDisplay->LabelCOL;
+  LabelGroupsAtPlanet = PanelDisplay->LabelGroupsAtPlanet;
+  PanelLabelGroupsAtPlanet = PanelDisplay->PanelLabelGroupsAtPlanet;
+  GroupBox1 = PanelDisplay->GroupBox1;
+  RadioButtonAll = PanelDisplay->RadioButtonAll;
+  RadioButtonMilitary = PanelDisplay->RadioButtonMilitary;
+  RadioButtonTransport = PanelDisplay->RadioButtonTransport;
 
-  StringGridGroups = new TStringGridOM(PanelPlanetDisplay);
+  StringGridGroups = new TStringGridOM(PanelDisplay);
   StringGridGroups->setObjectName("StringGridGroups");
   StringGridGroups->SetColCount(11);
-  StringGridGroups->SetRowCount(1);
+  StringGridGroups->SetRowCount(2);
   StringGridGroups->SetDefaultRowHeight(18);
   StringGridGroups->SetRowSelect(true);
-  right->addWidget(StringGridGroups, 1);
-  outer->addLayout(right, 1);
+  PanelDisplay->SetGroupsGrid(StringGridGroups, [this](const GroupsAtPlanet& g) {
+    // No groups: one empty row, as the table always shows one.
+    StringGridGroups->SetRowCount(std::max<int>(2, static_cast<int>(g.Rows.size()) + 1));
+    if (g.Rows.empty()) StringGridGroups->SetRowTexts(1, {});
+    for (size_t i = 0; i < g.Rows.size(); ++i)
+      StringGridGroups->SetRowTexts(static_cast<int>(i) + 1, std::vector<std::string>(g.Rows[i].begin(), g.Rows[i].end()));
+    if (g.Found) StringGridGroups->Resort();
+  });
 }
 
 void TFormMain::BuildMenus() {
@@ -374,11 +342,15 @@ void TFormMain::BuildMenus() {
   MenuItemExit = item(MenuSystem, "MenuItemExit", "Exit", 400);
 
   MenuTurn = menu("Turn", 210);
-  menuItem10reportsback = item(MenuTurn, "menuItem10reportsback", "10 reports back", 210);
-  menuItem10reportsBefore = item(MenuTurn, "menuItem10reportsBefore", "10 reports further", 210);
+  menuItem10reportsback = Steps->TenReportsBack;
+  menuItem10reportsBefore = Steps->TenReportsFurther;
+  MenuItempreviousReport = Steps->PreviousReport;
+  MenuItemNextreport = Steps->NextReport;
+  MenuTurn->addAction(menuItem10reportsback);
+  MenuTurn->addAction(menuItem10reportsBefore);
   MenuTurn->addSeparator();
-  MenuItempreviousReport = item(MenuTurn, "MenuItempreviousReport", "Previous report", 210);
-  MenuItemNextreport = item(MenuTurn, "MenuItemNextreport", "Next report", 210);
+  MenuTurn->addAction(MenuItempreviousReport);
+  MenuTurn->addAction(MenuItemNextreport);
 
   MenuZoom = menu("Zoom", 220);
   MenuItemZoomout = item(MenuZoom, "MenuItemZoomout", "Zoom out", 220);
@@ -411,7 +383,8 @@ void TFormMain::BuildMenus() {
   menuItemMoveEditor = item(MenuTools, "menuItemMoveEditor", "Move Editor", 360);
   menuItemBattleSimulator = item(MenuTools, "menuItemBattleSimulator", "Battle Simulator", 370);
   menuItemTextEditor = item(MenuTools, "menuItemTextEditor", "Text Editor", 390);
-  menuItemShowFilm = item(MenuTools, "menuItemShowFilm", "Show film", 380);
+  menuItemShowFilm = Steps->ShowFilm;
+  MenuTools->addAction(menuItemShowFilm);
 
   MenuInformation = menu("Information", 920);
   MenuItemShowraces = item(MenuInformation, "MenuItemShowraces", "Show races", 330);
@@ -440,12 +413,8 @@ void TFormMain::BuildMenus() {
   connect(MenuItemLoadconfiguration, &QAction::triggered, this, [this] { MenuItemLoadconfigurationClick(); });
   connect(MenuItemSaveconfiguration, &QAction::triggered, this, [this] { MenuItemSaveconfigurationClick(); });
   connect(menuItemDeleteconfiguration, &QAction::triggered, this, [this] { menuItemDeleteconfigurationClick(); });
-  // A menu item of the step group runs the click of its button.
-  connect(MenuItemNextreport, &QAction::triggered, SpeedButtonplus, &QToolButton::click);
-  connect(MenuItempreviousReport, &QAction::triggered, SpeedButtonminus, &QToolButton::click);
-  connect(menuItem10reportsBefore, &QAction::triggered, SpeedButtonPlus10, &QToolButton::click);
-  connect(menuItem10reportsback, &QAction::triggered, SpeedButtonMinus10, &QToolButton::click);
-  const QAction* own[] = {MenuItemConfigure, MenuItemExit};
+  const QAction* own[] = {MenuItemConfigure,     MenuItemExit,       menuItem10reportsback, menuItem10reportsBefore,
+                          MenuItempreviousReport, MenuItemNextreport, menuItemShowFilm};
   for (QMenu* m : {MenuSystem, MenuTurn, MenuZoom, MenuSearch, MenuTools, MenuInformation, MenuHelp})
     for (QAction* a : m->actions()) {
       if (a->isSeparator() || std::find(std::begin(own), std::end(own), a) != std::end(own)) continue;
@@ -489,8 +458,8 @@ void TFormMain::FormCreate() {
   ProgramDir = QCoreApplication::applicationDirPath().toStdString();
   if (ProgramDir.empty() || ProgramDir.back() != '/') ProgramDir += '/';
 
-  TimerFilm->stop();
-  TimerFilm->setInterval(1000);
+  Steps->Stepper().StopFilm();
+  Steps->Stepper().SetFilmDelay(1000);
   NumOfCircles = 2;
   RangeInterval = 10;
   includeMapPosition = true;
@@ -613,7 +582,7 @@ Configuration TFormMain::CurrentConfiguration() {
   }
   c.NumOfCircles = NumOfCircles;
   c.RangeInterval = RangeInterval;
-  c.FilmDelay = TimerFilm->interval();
+  c.FilmDelay = Steps->Stepper().FilmDelay();
   c.ShowMousePos = ShowMousePos;
   c.ShowButtonBar = ShowButtonBar;
   CaptureMainWindowState(c, *this, Layers->all());
@@ -637,7 +606,7 @@ void TFormMain::ApplyConfiguration(const Configuration& c) {
   }
   NumOfCircles = c.NumOfCircles;
   RangeInterval = c.RangeInterval;
-  TimerFilm->setInterval(c.FilmDelay);
+  Steps->Stepper().SetFilmDelay(c.FilmDelay);
   ShowMousePos = c.ShowMousePos;
   ShowButtonBar = c.ShowButtonBar;
   Map->setCircles(NumOfCircles, RangeInterval);
@@ -701,13 +670,10 @@ void TFormMain::SetGameOptionsVisible(bool visible) {
   menuItemShowGameOptions->setVisible(visible);
 }
 
-void TFormMain::BlankPlanetDisplay() {
-  for (QLabel* l : {LabelSelection, Labelxpos, Labelypos, LabelOwner, LabelProducing, LabelSize, LabelPopulation,
-                    LabelIndustrie, LabelResources, LabelProduction, LabelmaxShip, LabelMaxTech, LabelCAP, LabelMAT,
-                    LabelCOL})
-    l->clear();
-  StringGridGroups->SetRowCount(1);
-  PanelLabelGroupsAtPlanet->hide();
+void TFormMain::BlankPlanetDisplay() { PanelDisplay->ShowPlanetDisplay(0, nullptr, std::string(), NoPosition, NoPosition); }
+
+void TFormMain::ShowPlanetDisplay(int mode, const planetelement* planet, const std::string& name, double x, double y) {
+  PanelDisplay->ShowPlanetDisplay(mode, planet, name, x, y);
 }
 
 void TFormMain::BuildTurnInfoFiles(TurnData& t) {
@@ -733,17 +699,16 @@ void TFormMain::SetPlanetBattleSize() { Map->setPlanetBattleSize(); }
 void TFormMain::CorrectBecauseOfPlanetSizeButton() { Map->correctBecauseOfPlanetSizeButton(); }
 
 void TFormMain::SetStepControls(bool backward, bool forward) {
-  backward = backward && StepReportsHook;
-  forward = forward && StepReportsHook;
-  SpeedButtonminus->setEnabled(backward);
-  MenuItempreviousReport->setEnabled(backward);
-  SpeedButtonMinus10->setEnabled(backward);
   menuItem10reportsback->setEnabled(backward);
-  SpeedButtonplus->setEnabled(forward);
+  MenuItempreviousReport->setEnabled(backward);
   MenuItemNextreport->setEnabled(forward);
-  SpeedButtonPlus10->setEnabled(forward);
   menuItem10reportsBefore->setEnabled(forward);
 }
+
+void TFormMain::SizeMap(int32_t width, int32_t height) { Map->resize(std::max(0, width), std::max(0, height)); }
+void TFormMain::RepaintMap() { Map->update(); }
+bool TFormMain::PlanetSizeButtonDown() const { return Layers->isOn(MapLayer::PlanetSize); }
+ReaderHost* TFormMain::Reader() { return this; }
 
 bool TFormMain::AskGameInfo(const std::string& Text, int32_t& GameType, bool& Version31) {
   return FormGameInfo && FormGameInfo->Ask(Text, GameType, Version31);
@@ -782,6 +747,7 @@ bool TFormMain::StartConfiguration() {
   }
   if (!r.ok) {
     SetZoomControls(false, false);
+    Steps->ShowFilm->setEnabled(false);
     Map->update();
     SetStepControls(false, false);
     ShowMessage(QMessageBox::Critical, QString::fromLocal8Bit(r.message));
@@ -789,7 +755,8 @@ bool TFormMain::StartConfiguration() {
   }
   shipTypesGame_ = t_.TurnDirectory;
   PlaceMapAfterLoad();
-  SetStepControls(t_.CurrentTurn != 0, false);
+  Steps->Stepper().UpdateStepButtons();
+  Steps->ShowFilm->setEnabled(true);
   SetZoomControls(Map->canZoomIn(), Map->canZoomOut());
   Map->update();
   return true;

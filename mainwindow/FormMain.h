@@ -17,6 +17,7 @@
 #include "MapLayers.h"
 #include "OMRegistry.h"
 #include "QtConfigurationWindow.h"
+#include "ReportStepping.h"
 #include "TurnData.h"
 
 class QAction;
@@ -33,6 +34,7 @@ namespace om {
 
 class LayerActions;
 class SecretProtection;
+class StepActions;
 class SettingsStore;
 class TFormConfigurations;
 class TFormGameInfo;
@@ -41,12 +43,14 @@ class TFormSaveConfiguration;
 class TFormMove;
 class TStringGridOM;
 class WidgetMap;
+class WidgetPlanetDisplay;
 
 class TFormMain : public QMainWindow,
                   public GameLoadHost,
                   public ConfigurationHost,
                   public MainWindowConfigurationHooks,
-                  public ConfigurationCommands {
+                  public ConfigurationCommands,
+                  public ReportStepHost {
   Q_OBJECT
  public:
   explicit TFormMain(TurnData& turn, QWidget* parent = nullptr);
@@ -104,8 +108,6 @@ class TFormMain : public QMainWindow,
   // ---- Plug-in points for the pieces that come later ----------------------
   // Builds the missing per-turn information files (owner inference).
   std::function<void(TurnData&)> BuildTurnInfoFilesHook;
-  // Steps the shown turn by Delta reports; the step buttons stay disabled until it is set.
-  std::function<void(int32_t delta)> StepReportsHook;
   // Picks an existing file; returns an empty text when cancelled. Default: a file dialog.
   std::function<QString(const QString& title)> ChooseFileHook;
   // Shows a message box. Default: a modal box with an OK button, plain text.
@@ -152,8 +154,7 @@ class TFormMain : public QMainWindow,
   QWidget* PaintBoxMap;
   QSplitter* SplitterDisplay;
   QWidget* PanelPlanetDisplay;
-  QWidget* PanelDisplay;
-  QWidget* PanelGroupSelection;
+  WidgetPlanetDisplay* PanelDisplay;
   QWidget* PanelLabelGroupsAtPlanet;
   QLabel* LabelGroupsAtPlanet;
   QGroupBox* GroupBox1;
@@ -262,8 +263,18 @@ class TFormMain : public QMainWindow,
   QAction* menuItemAuthor;
   QAction* MenuItemAbout;
 
-  // Enables the step controls for the shown turn (forward off at the newest report).
+  // Stepping through the reports and the film; its actions are the step
+  // buttons' and the "Turn" menu's.
+  StepActions* Steps = nullptr;
+  // Enables or disables the step commands (both pairs).
   void SetStepControls(bool backward, bool forward);
+  // ReportStepHost: what stepping asks of the window.
+  void SizeMap(int32_t width, int32_t height) override;
+  void RepaintMap() override;
+  bool PlanetSizeButtonDown() const override;
+  ReaderHost* Reader() override;
+  void ShowPlanetDisplay(int mode, const planetelement* planet, const std::string& name, double x,
+                         double y) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -16,6 +16,7 @@
 #include "FormNoConfiguration.h"
 #include "FormSaveConfiguration.h"
 #include "QtLayerActions.h"
+#include "WidgetMap.h"
 #include "TestPaths.h"
 
 using namespace om;
@@ -122,6 +123,8 @@ TEST(MainWindowStartUp, CreateSaveAndStartAgainByName) {
   EXPECT_EQ(second.move.gameName(), "smallgame");
   EXPECT_EQ(second.move.password(), "secret word");
   if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) {
+    QCoreApplication::processEvents();
+    second.main.Map->selectPlanetByName("Capital_1");
     QCoreApplication::processEvents();
     second.main.grab().save(QString(dir) + "/main-sample.png");
   }

@@ -140,22 +140,22 @@ TEST_F(MainWindowFixture, MenusLayersAndControlsAtStart) {
   EXPECT_EQ(turn.PlanetsPerPlayer, -1);
 }
 
-TEST_F(MainWindowFixture, StepControlsFollowTheTurnOnceSteppingIsThere) {
+TEST_F(MainWindowFixture, StepButtonsAndMenuItemsShareOneState) {
+  const std::pair<QToolButton*, QAction*> pairs[] = {{form.SpeedButtonMinus10, form.menuItem10reportsback},
+                                                     {form.SpeedButtonminus, form.MenuItempreviousReport},
+                                                     {form.SpeedButtonplus, form.MenuItemNextreport},
+                                                     {form.SpeedButtonPlus10, form.menuItem10reportsBefore},
+                                                     {form.SpeedButtonFilm, form.menuItemShowFilm}};
+  for (const auto& [button, item] : pairs) EXPECT_EQ(button->defaultAction(), item) << item->text().toStdString();
+  EXPECT_EQ(form.SpeedButtonminus->objectName(), "SpeedButtonminus");
+  EXPECT_TRUE(form.MenuTurn->actions().contains(form.MenuItemNextreport));
+  EXPECT_TRUE(form.MenuTools->actions().contains(form.menuItemShowFilm));
   form.SetStepControls(true, false);
-  EXPECT_FALSE(form.SpeedButtonminus->isEnabled());  // no stepping yet
-  std::vector<int32_t> steps;
-  form.StepReportsHook = [&](int32_t d) { steps.push_back(d); };
-  turn.LastTurn = 14;
-  turn.CurrentTurn = 7;
-  form.SetStepControls(true, true);
   EXPECT_TRUE(form.SpeedButtonminus->isEnabled());
-  EXPECT_TRUE(form.menuItem10reportsBefore->isEnabled());
-  form.SpeedButtonPlus10->click();
-  form.MenuItempreviousReport->trigger();
-  form.menuItem10reportsback->trigger();
-  EXPECT_EQ(steps, (std::vector<int32_t>{7, -1, -7}));
+  EXPECT_TRUE(form.menuItem10reportsback->isEnabled());
+  EXPECT_FALSE(form.SpeedButtonplus->isEnabled());
+  EXPECT_FALSE(form.menuItem10reportsBefore->isEnabled());
   form.SetStepControls(false, false);
-  EXPECT_FALSE(form.MenuItemNextreport->isEnabled());
   EXPECT_FALSE(form.SpeedButtonMinus10->isEnabled());
 }
 
