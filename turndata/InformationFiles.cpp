@@ -16,6 +16,9 @@ namespace om {
 namespace {
 
 constexpr size_t kLineEndLimit = 1024;
+// Race indexes are below 1000 and pseudo players are numbered from 1001; a code
+// far above that is no owner the program ever wrote.
+constexpr int32_t kLargestOwnerCode = 1000000;
 
 // Two decimals with a point, whatever the C library's number locale says.
 std::string FileNumber(double v) {
@@ -77,6 +80,7 @@ bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
   r.x = TextToNumber(w[0]);
   r.y = TextToNumber(w[1]);
   r.owner = TextToInteger(w[2]);
+  if (r.owner > kLargestOwnerCode) return false;
   r.size = TextToNumber(w[3]);
   r.population = TextToNumber(w[4]);
   r.industry = TextToNumber(w[5]);

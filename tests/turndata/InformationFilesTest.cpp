@@ -158,6 +158,7 @@ TEST_F(InfoFiles, BadLinesAreSkipped) {
       "1.00\t2.00\tthree\t4.00\t5.00\t6.00\t7.00\r\n",
       "1.00\t2.00\t3.50\t4.00\t5.00\t6.00\t7.00\r\n",  // owner not an integer
       "1.00\t2.00\t3\t4.00\t5.00\t6.00\t-\r\n",
+      "1.00\t2.00\t2147483647\t4.00\t5.00\t6.00\t7.00\r\n",  // no owner code
   };
   std::string turn = good7;
   for (const auto& b : bad7) turn += b;
