@@ -1,0 +1,605 @@
+#include "Move.h"
+
+#include <algorithm>
+
+#include "Numbers.h"
+#include "OrderBuilder.h"
+#include "OrderLanguage.h"
+#include "TextRoutines.h"
+
+namespace om {
+
+namespace {
+
+const char* const CrLf = "\r\n";
+
+bool IsEndLine(const std::string& line) { return line == "#END" || line == "#end" || line == "#End"; }
+
+std::string FirstWord(const std::string& line) { return ExtractWord(line, 1); }
+
+// First line of a natural message block. A race that is itself named "all"
+// gets a blank before the colon, so that its message never reads as one to
+// every race.
+std::string NaturalMessageHead(const std::string& recipients) {
+  if (recipients.empty()) return "Message to all:";
+  if (recipients == "all") return "Message to all :";
+  return "Message to " + recipients + ":";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- header
+
+std::string Move::HeaderLine(const MoveHeader& h, bool natural) {
+  if (natural) {
+    std::string line = "#Galaxy game: " + h.game + ", racename: " + h.race;
+    if (!h.password.empty()) line += ", password: " + h.password;
+    return line;
+  }
+  std::string line = "#GALAXY " + h.game + " " + h.race;
+  if (!h.password.empty()) line += " " + h.password;
+  return line;
+}
+
+void Move::NewMove(const MoveHeader& edits) {
+  lines.clear();
+  selected = -1;
+  lines.push_back(HeaderLine(edits, natural));
+  lines.push_back(natural ? "#End" : "#END");
+}
+
+void Move::UpdateHeaderLine(const MoveHeader& edits) {
+  if (lines.empty()) return;
+  MoveHeader h{SpacesToUnderscores(Trim(edits.game)), SpacesToUnderscores(Trim(edits.race)), edits.password};
+  lines[0] = HeaderLine(h, natural);
+}
+
+std::string Move::DisplayLine(int i) const {
+  if (i < 0 || i >= Count()) return {};
+  const std::string& line = lines[static_cast<size_t>(i)];
+  if (i != 0) return line;
+  size_t from = std::string::npos;
+  const std::string marker = ", password: ";
+  if (UpperCase(FirstWord(line)) == "#GALAXY" && ExtractWord(line, 2) == "game:") {
+    size_t at = line.find(marker);
+    if (at != std::string::npos) from = at + marker.size();
+  } else {
+    // "#GALAXY game race password": everything after the third word.
+    size_t pos = 0;
+    for (int word = 0; word < 3; ++word) {
+      while (pos < line.size() && IsBlank(line[pos])) ++pos;
+      while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+    }
+    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    if (pos < line.size()) from = pos;
+  }
+  if (from == std::string::npos) return line;
+  std::string shown = line;
+  for (size_t k = from; k < shown.size(); ++k)
+    if (!IsBlank(shown[k])) shown[k] = '*';
+  return shown;
+}
+
+// ---------------------------------------------------------------- message blocks
+
+bool Move::Opens(int k) const {
+  const std::string& line = lines[static_cast<size_t>(k)];
+  if (line.empty()) return false;
+  return natural ? (!IsBlank(line[0]) && FirstWord(line) == "Message") : line[0] == '@';
+}
+
+bool Move::Closes(int k) const {
+  const std::string& line = lines[static_cast<size_t>(k)];
+  if (line.empty()) return false;
+  return natural ? (!IsBlank(line[0]) && FirstWord(line) == "End") : line[0] == '@';
+}
+
+int Move::BlockStart(int i) const {
+  const int last = Count() - 1;
+  if (i < 1 || i >= last) return -1;
+  int k = 1;
+  while (k < last) {
+    if (!Opens(k)) {
+      if (k == i) return -1;
+      ++k;
+      continue;
+    }
+    const int end = LastLineOf(k);
+    if (i >= k && i <= end) return k;
+    k = end + 1;
+  }
+  return -1;
+}
+
+int Move::LastLineOf(int start) const {
+  const int last = Count() - 1;
+  if (start < 1 || start >= last || !Opens(start)) return start;
+  for (int k = start + 1; k < last; ++k)
+    if (Closes(k)) return k;
+  return last - 1;
+}
+
+int Move::BlockEnd(int i) const {
+  const int start = BlockStart(i);
+  return start < 0 ? -1 : LastLineOf(start);
+}
+
+std::vector<std::string> SplitMessageText(const std::string& Text) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    char c = Text[i];
+    if (c == '\r' || c == '\n') {
+      pieces.push_back(piece);
+      piece.clear();
+      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+    } else {
+      piece.push_back(c);
+    }
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+std::string CheckMessageText(const std::string& Text) {
+  for (const std::string& piece : SplitMessageText(Text)) {
+    if (!piece.empty() && piece[0] == '@')
+      return "A message line must not begin with \"@\": that line would end the message.\r\n" + piece;
+    if (UpperCase(FirstWord(piece)) == "#END")
+      return "A message line must not begin with \"#END\": the game would stop reading the orders there.\r\n" + piece;
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------- conversion
+
+ConvertResult Move::RawLines(const TurnData& t, std::vector<std::string>& out) const {
+  if (!natural) {
+    out = lines;
+    return {};
+  }
+  Move copy = *this;
+  ConvertResult r = copy.ConvertMove(t, true);
+  if (r.ok) out = std::move(copy.lines);
+  return r;
+}
+
+ConvertResult Move::FileText(const TurnData& t, std::string& out) const {
+  std::vector<std::string> raw;
+  ConvertResult r = RawLines(t, raw);
+  if (!r.ok) return r;
+  out.clear();
+  for (const std::string& line : raw) {
+    out += line;
+    out += CrLf;
+  }
+  return r;
+}
+
+ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
+  std::vector<std::string> out;
+  out.reserve(lines.size() + 4);
+  const int count = Count();
+  // A block never swallows the move's end line.
+  const int limit = (count > 0 && IsEndLine(lines.back())) ? count - 1 : count;
+  int i = 0;
+  while (i < count) {
+    const std::string& line = lines[static_cast<size_t>(i)];
+    if (i < limit && !line.empty() && line[0] == '@') {
+      // Raw block: "@" alone to all, "@ names" (or "@names") to those races.
+      out.push_back(NaturalMessageHead(Trim(line.substr(1))));
+      ++i;
+      while (i < limit) {
+        const std::string& text = lines[static_cast<size_t>(i)];
+        if (!text.empty() && text[0] == '@') break;
+        out.push_back("   " + text);
+        ++i;
+      }
+      out.push_back("End of message");
+      if (i < limit) ++i;  // the closing "@"
+      continue;
+    }
+    if (NaturalMessages && i < limit && FirstWord(line) == "Message" && !IsBlank(line[0])) {
+      std::string recipients;
+      if (ExtractWord(line, 3) != "all:" && line.size() > 12) recipients = line.substr(11, line.size() - 12);
+      recipients = Trim(recipients);
+      out.push_back(recipients.empty() ? "@" : "@ " + recipients);
+      ++i;
+      while (i < limit && lines[static_cast<size_t>(i)] != "End of message") {
+        const std::string& text = lines[static_cast<size_t>(i)];
+        out.push_back(text.size() > 3 ? text.substr(3) : std::string());
+        ++i;
+      }
+      out.push_back("@");
+      if (i < limit) ++i;  // "End of message"
+      continue;
+    }
+    std::string translated = TranslateLine(t, line);
+    if (translated.empty()) return ConvertResult{false, line};
+    out.push_back(std::move(translated));
+    ++i;
+  }
+  lines = std::move(out);
+  natural = !natural;
+  if (selected >= Count()) selected = -1;
+  return {};
+}
+
+// ---------------------------------------------------------------- loading
+
+std::vector<std::string> FileLines(const std::string& bytes) {
+  std::vector<std::string> out;
+  TextReader reader(bytes);
+  while (!reader.AtEndOfText()) out.push_back(reader.ReadTextLine());
+  return out;
+}
+
+std::vector<std::string> ClipboardLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line.push_back(c);
+    }
+  }
+  if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& source) {
+  LoadResult result;
+  if (source.empty() || !(source[0].rfind("#GALAXY ", 0) == 0 || source[0].rfind("#galaxy ", 0) == 0)) {
+    result.kind = LoadResult::NoGalaxyMove;
+    return result;
+  }
+  // Header: game, race and password are the runs of characters above 32 from
+  // the ninth character on.
+  const std::string& header = source[0];
+  size_t pos = 8;
+  std::string* fields[3] = {&result.header.game, &result.header.race, &result.header.password};
+  for (std::string* field : fields) {
+    // The game name starts right at the ninth character: a second blank there
+    // leaves it empty.
+    if (field != fields[0])
+      while (pos < header.size() && static_cast<unsigned char>(header[pos]) < 33) ++pos;
+    size_t start = pos;
+    while (pos < header.size() && static_cast<unsigned char>(header[pos]) > 32) ++pos;
+    *field = header.substr(start, pos - start);
+  }
+
+  Move loaded;
+  loaded.natural = false;
+  loaded.lines.push_back(header);
+  bool inMessage = false;
+  for (size_t k = 1; k < source.size(); ++k) {
+    std::string line = source[k];
+    if (line.empty()) {
+      if (inMessage) loaded.lines.push_back(line);
+      continue;
+    }
+    if (line[0] == '@') inMessage = !inMessage;
+    if (line == "#end" || line == "#END" || inMessage) {
+      loaded.lines.push_back(line);
+      continue;
+    }
+    if (line[0] == '#' || line[0] == ';' || line[0] == '/') continue;
+    line = StripComment(line);
+    if (Trim(line).empty()) continue;  // a line of blanks is an empty line
+    std::string first = FirstWord(line);
+    if (first.size() > 1 && !IsBlank(line[0])) line = line.substr(0, 1) + line.substr(first.size());
+    loaded.lines.push_back(line);
+  }
+  if (loaded.Count() < 2 || !IsEndLine(loaded.lines.back())) loaded.lines.push_back("#END");
+
+  ConvertResult r = loaded.ConvertMove(t, false);
+  if (r.ok && !natural) r = loaded.ConvertMove(t, true);
+  if (!r.ok) {
+    result.kind = LoadResult::Unrecognized;
+    result.badLine = r.badLine;
+    return result;
+  }
+  lines = std::move(loaded.lines);
+  selected = -1;
+  return result;
+}
+
+// ---------------------------------------------------------------- list editing
+
+void Move::EraseLine(int i) {
+  lines.erase(lines.begin() + i);
+  if (selected == i) selected = -1;
+  else if (selected > i) --selected;
+  if (protected_ == i) protected_ = -1;
+  else if (protected_ > i) --protected_;
+}
+
+void Move::InsertLine(int i, std::string line) {
+  lines.insert(lines.begin() + i, std::move(line));
+  if (selected >= i) ++selected;
+  if (protected_ >= i) ++protected_;
+}
+
+void Move::Select(int index) {
+  if (index <= 0 || index >= Count() - 1) {
+    selected = -1;
+    return;
+  }
+  const int start = BlockStart(index);
+  selected = start >= 0 ? start : index;
+}
+
+bool Move::DeleteSelected() {
+  if (selected < 1 || selected >= Count() - 1) return false;
+  const int s = selected;
+  const int e = LastLineOf(s);
+  lines.erase(lines.begin() + s, lines.begin() + e + 1);
+  selected = (s < Count() - 1) ? s : -1;
+  if (autoRecalcETAs && selected > 0) Recalc(selected);
+  return true;
+}
+
+bool Move::MoveSelectedUp() {
+  if (selected < 1 || selected >= Count() - 1) return false;
+  const int s = selected;
+  const int e = LastLineOf(s);
+  const int size = e - s + 1;
+  std::vector<std::string> block(lines.begin() + s, lines.begin() + e + 1);
+  int p = s - 1;
+  if (p < 1) {
+    // The first order wraps to just before the end line.
+    lines.erase(lines.begin() + s, lines.begin() + e + 1);
+    lines.insert(lines.end() - 1, block.begin(), block.end());
+    selected = Count() - 1 - size;
+  } else {
+    const int start = BlockStart(p);
+    if (start >= 0) p = start;
+    lines.erase(lines.begin() + s, lines.begin() + e + 1);
+    lines.insert(lines.begin() + p, block.begin(), block.end());
+    selected = p;
+  }
+  Recalc(selected);
+  return true;
+}
+
+bool Move::MoveSelectedDown() {
+  if (selected < 1 || selected >= Count() - 1) return false;
+  const int s = selected;
+  const int e = LastLineOf(s);
+  const int size = e - s + 1;
+  std::vector<std::string> block(lines.begin() + s, lines.begin() + e + 1);
+  const int q = e + 1;
+  if (q >= Count() - 1) {
+    // The last order wraps to the top.
+    lines.erase(lines.begin() + s, lines.begin() + e + 1);
+    lines.insert(lines.begin() + 1, block.begin(), block.end());
+    selected = 1;
+  } else {
+    const int qEnd = LastLineOf(q);
+    lines.insert(lines.begin() + qEnd + 1, block.begin(), block.end());
+    lines.erase(lines.begin() + s, lines.begin() + e + 1);
+    selected = s + 1 + qEnd - q;
+  }
+  (void)size;
+  Recalc(selected - 1);
+  return true;
+}
+
+void Move::Recalc(int from) {
+  if (hooks) hooks->RecalcETAs(*this, std::max(from, 0));
+}
+
+// ---------------------------------------------------------------- adding orders
+
+std::string StripParenthesis(const std::string& S) {
+  size_t open = S.rfind('(');
+  if (open == std::string::npos) return S;
+  // Characters 1 .. position of the last "(" minus 2 (1-based).
+  return open >= 1 ? S.substr(0, open - 1) : std::string();
+}
+
+int Move::CurrentMoveIndex() const {
+  int index = insertAbove ? selected - 1 : selected;
+  if (selected < 0 || index < 0) index = Count() - 1;
+  return index;
+}
+
+void Move::RemoveSuperseded(const Supersede& rule) {
+  if (rule.valueA == "MAX" || rule.valueB == "MAX") return;
+  // Which lines are message text, found once: deleting order lines does not
+  // change the blocks.
+  std::vector<bool> message(lines.size(), false);
+  for (int k = 1; k < Count() - 1;) {
+    if (!Opens(k)) {
+      ++k;
+      continue;
+    }
+    const int end = LastLineOf(k);
+    for (int j = k; j <= end; ++j) message[static_cast<size_t>(j)] = true;
+    k = end + 1;
+  }
+  int i = 1;
+  while (i < Count()) {
+    const std::string& line = lines[static_cast<size_t>(i)];
+    // Message text and the line being edited are never superseded; the
+    // arrival-time comment does not count as words.
+    bool counts = line.rfind(rule.prefix, 0) == 0 && i != protected_ && !message[static_cast<size_t>(i)] &&
+                  i != Count() - 1;
+    if (counts && rule.wordA != 0) {
+      const std::string words = StripComment(line);
+      counts = ExtractWord(words, rule.wordA) == rule.valueA &&
+               (rule.wordB == 0 || ExtractWord(words, rule.wordB) == rule.valueB);
+    }
+    if (counts) {
+      EraseLine(i);
+      message.erase(message.begin() + i);
+    } else {
+      ++i;
+    }
+  }
+}
+
+void Move::InsertMoveLine(const std::string& Line) {
+  const int last = Count() - 1;
+  if (last < 0) {
+    lines.push_back(Line);
+    selected = 0;
+    return;
+  }
+  if (selected < 1 || selected >= last) {
+    InsertLine(last, Line);
+    selected = last;
+    return;
+  }
+  if (insertBelow) {
+    const int at = LastLineOf(selected) + 1;
+    InsertLine(at, Line);
+    selected = at;
+  } else if (insertAbove) {
+    const int at = selected;
+    InsertLine(at, Line);
+    selected = at;
+  } else {
+    lines[static_cast<size_t>(selected)] = Line;
+  }
+}
+
+AddResult Move::AddMessage(const std::string& Recipients, const std::string& Text) {
+  AddResult result;
+  result.error = CheckMessageText(Text);
+  if (!result.error.empty()) return result;
+  std::vector<std::string> block;
+  const std::string names = Trim(Recipients);
+  if (natural) block.push_back(NaturalMessageHead(names));
+  else block.push_back(names.empty() ? "@" : "@ " + names);
+  for (const std::string& piece : SplitMessageText(Text)) block.push_back(natural ? "   " + piece : piece);
+  block.push_back(natural ? "End of message" : "@");
+
+  const int last = Count() - 1;
+  int at;
+  if (last < 0) {
+    at = 0;
+  } else if (selected < 1 || selected >= last) {
+    at = last;
+  } else if (insertBelow) {
+    at = LastLineOf(selected) + 1;
+  } else if (insertAbove) {
+    at = selected;
+  } else {
+    at = selected;
+    const int end = LastLineOf(selected);
+    lines.erase(lines.begin() + selected, lines.begin() + end + 1);
+  }
+  lines.insert(lines.begin() + at, block.begin(), block.end());
+  selected = at;
+  result.added = true;
+  return result;
+}
+
+AddResult Move::AddCommand(const TurnData& t, int ListMode, int Cmd, std::array<std::string, 6> P) {
+  AddResult result;
+  const bool rawNumber = ListMode == ListModeRaw;
+  int natural_cmd = Cmd;
+  if (rawNumber && Cmd < 253) natural_cmd = NaturalForRaw(Cmd);
+  const bool isMessage = natural_cmd == 24;
+  if (!isMessage)
+    for (std::string& p : P) p = SpacesToUnderscores(Trim(p));
+  if (P[0].empty() && P[1].empty()) return result;
+
+  if (natural_cmd == 43) {
+    // Load, then send the loaded ships; the send goes right below the load
+    // whatever the insert flags say, so the two keep their order.
+    const int load = rawNumber ? RawForNatural(17) : 17;
+    const int send = rawNumber ? RawForNatural(26) : 26;
+    AddResult first = AddCommand(t, ListMode, load, {P[0], P[1], P[3], "", "", ""});
+    if (!first.error.empty()) return first;
+    const bool above = insertAbove, below = insertBelow;
+    if (first.added) {
+      insertAbove = false;
+      insertBelow = true;
+    }
+    std::string group = P[1];
+    std::string count = P[3];
+    if (!count.empty()) {
+      group = "MAX";
+      count.clear();
+    }
+    AddResult second = AddCommand(t, ListMode, send, {group, P[2], count, "", "", ""});
+    insertAbove = above;
+    insertBelow = below;
+    result.added = first.added || second.added;
+    result.error = second.error;
+    Recalc(selected >= 0 ? selected : Count() - 2);
+    return result;
+  }
+
+  if (isMessage) {
+    result = AddMessage(P[0], P[1]);
+  } else {
+    BuiltOrder order = BuildOrder(t, natural, natural_cmd, P);
+    if (!order.known) return result;
+    const bool editing = !insertAbove && !insertBelow && selected >= 1 && selected < Count() - 1;
+    protected_ = editing ? selected : -1;
+    for (const Supersede& rule : order.supersedes) RemoveSuperseded(rule);
+    protected_ = -1;
+    InsertMoveLine(order.line);
+    result.added = true;
+  }
+  if (result.added) Recalc(selected >= 0 ? selected : Count() - 2);
+  return result;
+}
+
+void Move::AddOptionChanges(const TurnData& t, const optiontype& NewOptions) {
+  const optiontype& old = t.GameOptions;
+  auto addOption = [&](const std::string& keyword, bool on) {
+    if (natural) InsertMoveLine("Set option " + keyword + (on ? " on" : " off"));
+    else InsertMoveLine("O " + std::string(on ? "" : "no ") + keyword);
+  };
+  struct Switch {
+    const char* keyword;
+    bool optiontype::*field;
+  };
+  static const Switch before[] = {
+      {"MAP", &optiontype::map},           {"SMARTMAP", &optiontype::smartmap},
+      {"UNKNOWN", &optiontype::unknown},   {"PRODUCTION", &optiontype::production},
+      {"TECHPROD", &optiontype::techprod}, {"TECHS", &optiontype::techs},
+      {"SORTGROUPS", &optiontype::sortgroups}, {"SORTPLANETS", &optiontype::sortplanets},
+      {"LONGBATTLE", &optiontype::longbattle}, {"BATTLESUM", &optiontype::battlesum},
+      {"BATTLEMASS", &optiontype::battlemass},
+  };
+  static const Switch after[] = {
+      {"LONGFORECAST", &optiontype::longforecast}, {"FULLREPORT", &optiontype::fullreport},
+      {"TECHPLUS", &optiontype::techplus},         {"FULLTYPE", &optiontype::fulltype},
+      {"AUTOUNLOAD", &optiontype::autounload},     {"UPGRADECOST", &optiontype::upgradecost},
+      {"TWOSPACE", &optiontype::twospace},         {"UNSAFEMAX", &optiontype::unsafemax},
+      {"UNSAFEBREAK", &optiontype::unsafebreak},   {"SHORTINT", &optiontype::shortint},
+      {"SHOWFROM", &optiontype::showfrom},         {"BOMBSUM", &optiontype::bombsum},
+      {"SYSMASS", &optiontype::sysmass},           {"CARTESIAN", &optiontype::cartesian},
+      {"PEDANTIC", &optiontype::pedantic},         {"SHOWOPTS", &optiontype::showopts},
+      {"STATS", &optiontype::stats},
+  };
+  for (const Switch& s : before)
+    if (NewOptions.*s.field != old.*s.field) addOption(s.keyword, NewOptions.*s.field);
+  if (NewOptions.forecast != old.forecast) {
+    const bool on = NewOptions.forecast;
+    const std::string turn = std::to_string(NewOptions.forecastTurn);
+    if (natural)
+      InsertMoveLine(std::string("Set option FORECAST") + (on ? " on" : " off") +
+                     (NewOptions.forecastTurn != 0 ? " turn number " + turn : std::string()));
+    else
+      InsertMoveLine(std::string("O ") + (on ? "" : "no ") + "FORECAST" +
+                     (NewOptions.forecastTurn != 0 ? " " + turn : std::string()));
+  }
+  for (const Switch& s : after)
+    if (NewOptions.*s.field != old.*s.field) addOption(s.keyword, NewOptions.*s.field);
+  if (NewOptions.xcenter != old.xcenter)
+    InsertMoveLine((natural ? "Set option XCENTER " : "O XCENTER ") + FormatFixed(NewOptions.xcenter, 5, 2));
+  if (NewOptions.ycenter != old.ycenter)
+    InsertMoveLine((natural ? "Set option YCENTER " : "O YCENTER ") + FormatFixed(NewOptions.ycenter, 5, 2));
+}
+
+}  // namespace om

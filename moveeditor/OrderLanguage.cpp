@@ -1,0 +1,390 @@
+#include "OrderLanguage.h"
+
+#include "TextRoutines.h"
+
+namespace om {
+
+const std::array<const char*, NaturalCommandCount> NaturalCommandNames = {
+    "Add group to fleet",
+    "Break off a group from a fleet",
+    "Break off ships from a group",
+    "Change area covered by the turn map",
+    "Change the name of your race",
+    "Change your address",
+    "Claim ownership of a planet (GalaxyNG only!)",
+    "Create a fleet",
+    "Declare peace on another race",
+    "Declare war on another race",
+    "Design a new ship type",
+    "Erase a fleet",
+    "Erase a ship type",
+    "Give address of all players",
+    "Give address of player",
+    "Intercept ships at planet with a fleet",
+    "Intercept ships at planet with a group",
+    "Load cargo onto a group of ships",
+    "Merge fleet1 into fleet2",
+    "New name for a fleet",
+    "New name for a shiptype",
+    "Quit the game",
+    "Rename planet",
+    "Scrap old ships",
+    "Send message",
+    "Send fleet to a planet",
+    "Send group to a planet",
+    "Set option AUTOUNLOAD",
+    "Set option FLEETTABLES",
+    "Set option NAMECASE",
+    "Set option PRODTABLE",
+    "Set option SORTGROUPS",
+    "Set option TWOCOL",
+    "Set option UNDERSCORES",
+    "Set production for a planet",
+    "Set or delete a route",
+    "Set password",
+    "Unload a group's cargo",
+    "Upgrade a group of ships",
+    "Toggle between full and standard reports",
+    "Adopt a defensive (guarding) posture",
+    "Change status of a planet",
+    "Set options",
+    "Load cargo and send group to a planet",
+    "Delete password",
+};
+
+const std::array<const char*, RawCommandCount> RawCommandNames = {
+    "@ (Send message)",
+    "A (Declare peace on another race)",
+    "B (Break off a group from a fleet)",
+    "B (Break off ships from a group)",
+    "C (Change the name of your race)",
+    "D (Create a fleet)",
+    "D (Design a new ship type)",
+    "E (Erase a fleet)",
+    "E (Erase a ship type)",
+    "F (Give address of player)",
+    "G (Upgrade a group of ships)",
+    "I (Intercept ships at planet with a fleet)",
+    "I (Intercept ships at planet with a group)",
+    "J (Add group to fleet)",
+    "J (Merge fleet1 into fleet2)",
+    "L (Load cargo onto a group of ships)",
+    "M (Change area covered by the turn map)",
+    "N (Rename planet)",
+    "O (Set option AUTOUNLOAD)",
+    "O (Set option FLEETTABLES)",
+    "O (Set option NAMECASE)",
+    "O (Set option PRODTABLE)",
+    "O (Set option SORTGROUPS)",
+    "O (Set option TWOCOL)",
+    "O (Set option UNDERSCORES)",
+    "P (Set production for a planet)",
+    "Q (Quit the game)",
+    "R (Set or delete a route)",
+    "S (Send fleet to a planet)",
+    "S (Send group to a planet)",
+    "T (New name for a fleet)",
+    "T (New name for a shiptype)",
+    "U (Unload a group's cargo)",
+    "V (Claim ownership of a planet (GalaxyNG only!))",
+    "W (Declare war on another race)",
+    "X (Scrap old ships)",
+    "Y (Delete password)",
+    "Y (Set password)",
+    "Z (Change your address)",
+    "F (Toggle between Full and standard reports)",
+    "H (Adopt a defensive (guarding) posture)",
+    "K (Change status at a planet)",
+    "  (Set options)",
+    "L + S (Load cargo and send group to planet)",
+};
+
+namespace {
+
+constexpr std::array<int, NaturalCommandCount> kRawOfNatural = {
+    13, 2,  3,  16, 4,  38, 33, 5,  1,  34, 6,  7,  8,  NoRawCommand, 9,
+    11, 12, 15, 14, 30, 31, 26, 17, 35, 0,  28, 29, 18, 19, 20,
+    21, 22, 23, 24, 25, 27, 37, 32, 10, 39, 40, 41, 42, 43, 36,
+};
+
+const std::vector<uint8_t> kNaturalStandard = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  44, 10, 11, 12,
+                                               13, 14, 15, 16, 17, 43, 18, 19, 20, 21, 22, 23, 24, 25,
+                                               26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
+const std::vector<uint8_t> kNaturalBlind = {0,  40, 1,  2,  3,  41, 4,  5,  7,  8,  9,  44, 10, 11, 12, 15, 16,
+                                            17, 43, 18, 19, 20, 21, 22, 23, 25, 26, 42, 34, 35, 36, 39, 37, 38};
+const std::vector<uint8_t> kRawStandard = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                           14, 15, 43, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                           27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
+const std::vector<uint8_t> kRawBlind = {1,  2,  3,  4,  5,  6,  7,  8,  39, 10, 40, 11, 12, 13, 14, 41, 15,
+                                        43, 16, 17, 42, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38};
+
+std::string W(std::string_view line, int n) { return ExtractWord(line, n); }
+
+std::string DropLast(const std::string& s) { return s.empty() ? s : s.substr(0, s.size() - 1); }
+
+const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
+
+std::string TranslateRaw(const TurnData& t, std::string_view line) {
+  const char letter = line[0];
+  auto w = [&](int n) { return W(line, n); };
+  switch (letter) {
+    case 'A': return "Declare peace on race " + w(2);
+    case 'C': return "Change the name of your race to " + w(2);
+    case 'H': return "Adopt a defensive (guarding) posture towards race " + w(2);
+    case 'N': return "Rename planet " + w(2) + " to " + w(3);
+    case 'V': return "Claim ownership of planet " + w(2);
+    case 'W': return "Declare war on race " + w(2);
+    case 'Z': return "Change your address to " + w(2);
+    case 'D':
+      if (UpperCase(w(2)) == "FLEET") return "Create fleet " + w(3);
+      return "Design the new shiptype " + w(2) + " drive: " + w(3) + " attacks: " + w(4) + " weapons: " + w(5) +
+             " shields: " + w(6) + " cargo: " + w(7);
+    case 'B':
+      if (UpperCase(w(3)) == "FLEET") return "Break off group " + w(2) + " from it's current fleet";
+      if (IsIntegerText(w(3))) return "Break off " + w(3) + " ships from group " + w(2);
+      if (!w(4).empty()) return "Break off " + w(4) + " ships from group " + w(2) + " from fleet " + w(3);
+      return "Break off group " + w(2) + " from fleet " + w(3);
+    case 'E':
+      if (IsOwnShipType(t, w(2))) return "Erase ship type " + w(2);
+      return "Erase fleet " + w(2);
+    case 'T':
+      if (IsOwnShipType(t, w(2))) return "New name for shiptype " + w(2) + ": " + w(3);
+      return "New name for fleet " + w(2) + ": " + w(3);
+    case 'F': return "Give adress of player " + w(2);
+    case 'G':
+    case 'U':
+    case 'X': {
+      const char* verb = letter == 'G' ? "Upgrade " : letter == 'U' ? "Unload " : "Scrap ";
+      if (!w(3).empty()) return verb + w(3) + " ships of group " + w(2);
+      return std::string(verb) + "all ships of group " + w(2);
+    }
+    case 'I':
+      if (IsIntegerText(w(2))) {
+        std::string n = w(4).empty() ? "all" : w(4);
+        return "Intercept ships at planet " + w(3) + " with " + n + " ships of group " + w(2);
+      }
+      return "Intercept ships at planet " + w(3) + " with fleet " + w(2);
+    case 'J':
+      if (IsIntegerText(w(2)) || w(2) == "MAX") {
+        std::string n = w(4).empty() ? "all" : w(4);
+        return "Add " + n + " ships of group " + w(2) + " to fleet " + w(3);
+      }
+      return "Merge fleet " + w(2) + " into fleet " + w(3);
+    case 'K':
+      if (WordCount(StripComment(line)) == 2) return "Erase status of planet " + w(2);
+      return "Change status of planet " + w(2) + " to " + w(3) + " for race " + w(4);
+    case 'L': {
+      std::string n = w(4).empty() ? "all" : w(4);
+      if (!w(5).empty()) return "Load " + w(5) + " cargo " + w(3) + " onto " + n + " ships of group " + w(2);
+      return "Load cargo " + w(3) + " onto " + n + " ships of group " + w(2);
+    }
+    case 'M': return "Change area covered by turn map to x: " + w(2) + " y: " + w(3) + " size: " + w(4);
+    case 'O': {
+      std::string u2 = UpperCase(w(2));
+      if (u2 == "XCENTER" || u2 == "YCENTER") return "Set option " + w(2) + " " + w(3);
+      int k = u2 == "NO" ? 3 : 2;
+      std::string result = "Set option " + w(k) + (k == 3 ? " off" : " on");
+      if (UpperCase(w(k)) == "FORECAST" && !w(k + 1).empty()) result += " turn report " + w(k + 1);
+      return result;
+    }
+    case 'P': {
+      std::string result = "Set production of planet " + w(2) + " to " + w(3);
+      if (!w(4).empty())
+        result += " drive tech: " + w(4) + " weapon tech: " + w(5) + " shields tech: " + w(6) + " cargo tech: " + w(7);
+      return result;
+    }
+    case 'Q': return "Quit the game";
+    case 'R':
+      if (!w(4).empty()) return "Set " + w(3) + " route from planet " + w(2) + " to planet " + w(4);
+      return "Delete " + w(3) + " route from planet " + w(2);
+    case 'S': {
+      size_t semi = line.find(';');
+      std::string_view words = line;
+      std::string comment;
+      if (semi != std::string_view::npos) {
+        words = line.substr(0, semi);
+        comment = std::string(line.substr(semi));
+      }
+      auto sw = [&](int n) { return W(words, n); };
+      std::string result;
+      if (WordCount(words) >= 4)
+        result = "Send " + sw(4) + " ships of group " + sw(2) + " to planet " + sw(3);
+      else if (IsIntegerText(sw(2)) || sw(2) == "MAX")
+        result = "Send group " + sw(2) + " to planet " + sw(3);
+      else
+        result = "Send fleet " + sw(2) + " to planet " + sw(3);
+      return result + " " + comment;
+    }
+    case 'Y':
+      if (!w(2).empty()) return "Set password to " + w(2);
+      return "Delete password";
+    default: return {};
+  }
+}
+
+std::string TranslateNatural(const TurnData& t, std::string_view line) {
+  auto w = [&](int n) { return W(line, n); };
+  const std::string w1 = w(1);
+  if (line == "#End") return "#END";
+  if (UpperCase(line) == "#END") return "#End";
+  if (UpperCase(w1) == "#GALAXY") {
+    if (w(2) != "game:") {
+      std::string result = "#Galaxy game: " + w(2) + ", racename: " + w(3);
+      if (!w(4).empty()) result += ", password: " + w(4);
+      return result;
+    }
+    std::string result = "#GALAXY " + DropLast(w(3)) + " ";
+    std::string race = w(5);
+    if (!race.empty() && race.back() == ',')
+      result += DropLast(race) + " " + w(7);
+    else
+      result += race;
+    return result;
+  }
+  if (w1 == "Claim") return "V " + w(5);
+  if (w1 == "Declare") {
+    if (w(2) == "peace") return "A " + w(5);
+    if (w(2) == "war") return "W " + w(5);
+    return {};
+  }
+  if (w1 == "Load") {
+    const bool amount = w(3) == "cargo";
+    std::string count = amount ? w(6) : w(5);
+    count = count == "all" ? std::string() : " " + count;
+    if (amount) return "L " + w(10) + " " + w(4) + count + " " + w(2);
+    return "L " + w(9) + " " + w(3) + count;
+  }
+  if (w1 == "Rename") return "N " + w(3) + " " + w(5);
+  if (w1 == "Send") {
+    size_t semi = line.find(';');
+    std::string_view words = line;
+    std::string comment;
+    if (semi != std::string_view::npos) {
+      words = line.substr(0, semi);
+      comment = std::string(line.substr(semi));
+    }
+    auto sw = [&](int n) { return W(words, n); };
+    if (sw(2) == "group" || sw(2) == "fleet") return "S " + sw(3) + " " + sw(6) + " " + comment;
+    return "S " + sw(6) + " " + sw(9) + " " + sw(2) + " " + comment;
+  }
+  if (w1 == "Unload" || w1 == "Upgrade" || w1 == "Scrap") {
+    std::string result = (w1 == "Unload" ? "U " : w1 == "Upgrade" ? "G " : "X ") + w(6);
+    if (w(2) != "all") result += " " + w(2);
+    return result;
+  }
+  if (w1 == "Break") {
+    if (w(3) == "group" && w(8) == "fleet") return "B " + w(4) + " FLEET";
+    if (w(3) != "group") {
+      if (!w(8).empty()) return "B " + w(7) + " " + w(10) + " " + w(3);
+      return "B " + w(7) + " " + w(3);
+    }
+    return "B " + w(4) + " " + w(7);
+  }
+  if (w1 == "Change") {
+    if (w(3) == "name") return "C " + w(8);
+    if (w(2) == "area") return "M " + w(9) + " " + w(11) + " " + w(13);
+    if (w(3) == "address") return "Z " + w(5);
+    if (w(2) == "status") return "K " + w(5) + " " + w(7) + " " + w(10);
+    return {};
+  }
+  if (w1 == "Design")
+    return "D " + w(5) + " " + w(7) + " " + w(9) + " " + w(11) + " " + w(13) + " " + w(15);
+  if (w1 == "Create") return "D FLEET " + w(3);
+  if (w1 == "Erase") {
+    if (w(2) == "fleet") return "E " + w(3);
+    if (w(2) == "ship") return "E " + w(4);
+    if (w(2) == "status") return "K " + w(5);
+    return {};
+  }
+  if (w1 == "Give") return "F " + w(5);
+  if (w1 == "Intercept") {
+    if (w(7) == "fleet") return "I " + w(8) + " " + w(5);
+    std::string result = "I " + w(11) + " " + w(5);
+    if (w(7) != "all") result += " " + w(7);
+    return result;
+  }
+  if (w1 == "Add") {
+    std::string result = "J " + w(6) + " " + w(9);
+    if (w(2) != "all") result += " " + w(2);
+    return result;
+  }
+  if (w1 == "Merge") return "J " + w(3) + " " + w(6);
+  if (w1 == "Set") {
+    if (w(2) == "option") {
+      std::string u3 = UpperCase(w(3));
+      if (u3 == "XCENTER" || u3 == "YCENTER") return "O " + w(3) + " " + w(4);
+      std::string result = (w(4) == "on" ? "O " : "O NO ") + w(3);
+      if (u3 == "FORECAST" && !w(7).empty()) result += " " + w(7);
+      return result;
+    }
+    if (w(2) == "production") {
+      std::string result = "P " + w(5) + " " + w(7);
+      if (!w(10).empty()) result += " " + w(10) + " " + w(13) + " " + w(16) + " " + w(19);
+      return result;
+    }
+    if (w(3) == "route") return "R " + w(6) + " " + w(2) + " " + w(9);
+    if (w(2) == "password") return "Y " + w(4);
+    return {};
+  }
+  if (w1 == "Quit") return "Q " + t.OwnRaceName;
+  if (w1 == "Delete") {
+    if (w(3) == "route") return "R " + w(6) + " " + w(2);
+    if (w(2) == "password") return "Y";
+    return {};
+  }
+  if (w1 == "New") return "T " + DropLast(w(5)) + " " + w(6);
+  if (w1 == "Toggle") return "F";
+  if (w1 == "Adopt") return "H " + w(8);
+  return {};
+}
+
+}  // namespace
+
+int RawForNatural(int natural) {
+  if (natural < 0 || natural >= NaturalCommandCount) return NoRawCommand;
+  return kRawOfNatural[static_cast<size_t>(natural)];
+}
+
+int NaturalForRaw(int raw) {
+  for (int n = 0; n < NaturalCommandCount; ++n)
+    if (kRawOfNatural[static_cast<size_t>(n)] == raw) return n;
+  return -1;
+}
+
+const std::vector<uint8_t>& CommandListOrder(bool raw, bool blind) {
+  if (raw) return blind ? kRawBlind : kRawStandard;
+  return blind ? kNaturalBlind : kNaturalStandard;
+}
+
+std::string UpperCase(std::string_view S) {
+  std::string out(S);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool IsRawLine(std::string_view Line) { return Line.size() >= 2 && IsBlank(Line[1]); }
+
+std::string StripComment(std::string_view Line) {
+  size_t semi = Line.find(';');
+  return std::string(semi == std::string_view::npos ? Line : Line.substr(0, semi));
+}
+
+bool IsOwnShipType(const TurnData& t, std::string_view Name) {
+  const std::string upper = UpperCase(Name);
+  for (const shiptypeelement& s : t.ShipTypes)
+    if (s.race == t.OwnRaceName && UpperCase(s.name) == upper) return true;
+  return false;
+}
+
+std::string TranslateLine(const TurnData& t, std::string_view Line) {
+  if (Line.size() < 2) {
+    if (Line == "Y") return "Delete password";
+    if (Line == "F") return kToggleSentence;
+    return {};
+  }
+  if (IsRawLine(Line)) return TranslateRaw(t, Line);
+  return TranslateNatural(t, Line);
+}
+
+}  // namespace om

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "DialogSupport.h"
+
+using namespace om;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+TurnData Turn() {
+  TurnData t;
+  t.OwnRaceName = "Humans";
+  t.Races = {raceelement{}, raceelement{}, raceelement{}};
+  t.Races[0].name = "Orcs";
+  t.Races[1].name = "Humans";
+  t.Races[2].name = "Elves";
+  planetelement mars;
+  mars.name = "Mars";
+  mars.owner = "Humans";
+  planetelement seven;
+  seven.name = "7";
+  seven.id = "#7";
+  t.Planets = {mars, seven};
+  racegroupselement own;
+  own.race = "Humans";
+  groupelement g;
+  g.number = 7;
+  g.ships = 3;
+  g.shipType = "Scout";
+  g.location = "Mars";
+  own.groups.push_back(g);
+  g.number = 12;
+  g.ships = 1;
+  g.location = "7";
+  own.groups.push_back(g);
+  g.number = 13;
+  g.inBattle = true;
+  own.groups.push_back(g);
+  t.GroupsByRace = {own};
+  t.Fleets = {fleetelement{"Home"}};
+  shiptypeelement st;
+  st.name = "Scout";
+  st.race = "Humans";
+  st.fromReport = true;
+  t.ShipTypes = {st};
+  st.name = "Raider";
+  st.race = "Orcs";
+  t.ShipTypes.push_back(st);
+  return t;
+}
+
+}  // namespace
+
+TEST(DialogSupport, ReportEntries) {
+  const TurnData t = Turn();
+  Lines groups = {"kept"};
+  FillGroupCombo(t, groups);
+  EXPECT_EQ(groups, (Lines{"kept", "  7 (  3 Scout at Mars)", " 12 (  1 Scout at #7)", "MAX"}));
+  Lines races;
+  FillRaceCombo(t, races);
+  EXPECT_EQ(races, (Lines{"Orcs", "Elves"}));
+  Lines planets, own;
+  FillPlanetCombo(t, false, planets);
+  FillPlanetCombo(t, true, own);
+  EXPECT_EQ(planets, (Lines{"Mars", "7", "#7"}));
+  EXPECT_EQ(own, (Lines{"Mars"}));
+}
+
+TEST(DialogSupport, FleetsAndTypesCreatedByEarlierOrders) {
+  const TurnData t = Turn();
+  for (bool natural : {false, true}) {
+    Move m;
+    m.natural = natural;
+    m.lines = natural ? Lines{"#Galaxy game: G, racename: Humans", "Create fleet Alpha",
+                              "Design the new shiptype Hauler drive: 1 attacks: 0 weapons: 0 shields: 0 cargo: 1",
+                              "Message to all:", "   Create fleet Fake", "End of message", "Create fleet Later", "#End"}
+                      : Lines{"#GALAXY G Humans", "D FLEET Alpha", "D Hauler 1 0 0 0 1", "@", "D FLEET Fake", "@",
+                              "D FLEET Later", "#END"};
+    m.selected = 6;
+    m.insertAbove = true;  // the new order goes above "Later"
+    Lines fleets, types;
+    FillFleetCombo(t, m, fleets);
+    FillShipTypeCombo(t, m, types);
+    EXPECT_EQ(fleets, (Lines{"Home", "Alpha"}));
+    EXPECT_EQ(types, (Lines{"Scout", "Hauler"}));
+  }
+}

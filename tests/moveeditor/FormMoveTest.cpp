@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "FormMove.h"
+#include "OrderLanguage.h"
+#include "TestPaths.h"
+#include "TextRoutines.h"
+
+using namespace om;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The editor with its message boxes and file dialogs answered by the test.
+class TestFormMove : public TFormMove {
+ public:
+  using TFormMove::TFormMove;
+  std::vector<QString> messages;
+  bool answer = true;
+  QString saveFile;
+
+ protected:
+  void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
+  bool askYesNo(QMessageBox::Icon, const QString& text) override {
+    messages.push_back(text);
+    return answer;
+  }
+  QString chooseOpenFile() override { return {}; }
+  QString chooseSaveFile() override { return saveFile; }
+};
+
+std::string Fixture(const char* name) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes((omtest::FixturesDir() / "moveeditor" / name).string(), bytes)) << name;
+  return bytes;
+}
+
+std::string FileBytes(const fs::path& p) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(p.string(), bytes)) << p;
+  return bytes;
+}
+
+std::vector<std::string> Shown(QListWidget* list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
+  return out;
+}
+
+void ClickDisplay(TFormMove& form, const char* caption) {
+  auto* group = form.findChild<QGroupBox*>("RadioGroupDisplay");
+  for (QRadioButton* b : group->findChildren<QRadioButton*>())
+    if (b->text() == caption) b->click();
+}
+
+}  // namespace
+
+TEST(FormMove, LoadSwitchAddMoveDeleteSaveReload) {
+  omtest::TempDir dir;
+  const fs::path file = dir.path() / "humans.mov";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), Fixture("move_humans.txt")));
+
+  TurnData turn;
+  turn.OwnRaceName = "Humans";
+  TestFormMove form(turn);
+  auto* list = form.findChild<QListWidget*>("ListBoxMove");
+  ASSERT_NE(list, nullptr);
+
+  ASSERT_TRUE(form.LoadMove(file.string()));
+  EXPECT_TRUE(form.messages.empty());
+  EXPECT_EQ(form.moveFileName(), file.string());
+  EXPECT_EQ(form.moveEditorInitialDir(), dir.path().string());
+  EXPECT_EQ(form.findChild<QLabel*>("LabelMove")->text(), "Your Move (humans.mov):");
+  EXPECT_TRUE(form.menuItemSave()->isEnabled());
+  EXPECT_EQ(form.gameName(), "Andromeda");
+  EXPECT_EQ(form.raceName(), "Humans");
+  EXPECT_EQ(form.password(), "s3cret");
+  EXPECT_EQ(form.findChild<QLineEdit*>("EditPassword")->echoMode(), QLineEdit::Password);
+  ASSERT_EQ(list->count(), 19);
+  EXPECT_EQ(list->item(0)->text(), "#Galaxy game: Andromeda, racename: Humans, password: ******");
+  EXPECT_EQ(list->item(1)->text(), "Send group 12 to planet Mars ");
+
+  ClickDisplay(form, "raw text");
+  EXPECT_FALSE(form.naturalDisplay());
+  EXPECT_EQ(list->item(0)->text(), "#GALAXY Andromeda Humans ******");
+  EXPECT_EQ(list->item(5)->text(), "@ Orcs Elves");
+  ClickDisplay(form, "natural text");
+  EXPECT_TRUE(form.naturalDisplay());
+  EXPECT_EQ(list->item(5)->text(), "Message to Orcs Elves:");
+
+  // Two orders below the first one, the second moved up.
+  list->setCurrentRow(1);
+  form.setInsertFlags(false, true);
+  EXPECT_TRUE(form.AddCommand(ListModeNatural, 26, "20", "Pluto").added);
+  EXPECT_TRUE(form.AddCommand(ListModeNatural, 9, "Orcs").added);
+  EXPECT_EQ(list->currentRow(), 3);
+  form.findChild<QPushButton*>("ButtonMinus")->click();
+  EXPECT_EQ(list->item(2)->text(), "Declare war on race Orcs");
+  EXPECT_EQ(list->currentRow(), 2);
+
+  // Clicking a message's text selects the block; deleting removes all of it.
+  list->setCurrentRow(8);
+  EXPECT_EQ(list->currentRow(), 7);
+  EXPECT_EQ(list->item(7)->text(), "Message to Orcs Elves:");
+  form.findChild<QPushButton*>("ButtonDelete")->click();
+  EXPECT_EQ(list->count(), 16);
+  EXPECT_EQ(list->item(7)->text(), "Create fleet Alpha");
+
+  form.menuItemSave()->trigger();
+  EXPECT_TRUE(form.messages.empty());
+  const std::string saved = FileBytes(file);
+  EXPECT_EQ(saved, Fixture("move_humans_edited.txt"));
+  // The natural display is untouched by saving.
+  EXPECT_TRUE(form.naturalDisplay());
+  EXPECT_EQ(list->item(2)->text(), "Declare war on race Orcs");
+
+  form.menuItemReload()->trigger();  // asks first
+  ASSERT_EQ(form.messages.size(), 1u);
+  EXPECT_EQ(form.messages[0], "Really want to discard your edits and reload the move?");
+  EXPECT_EQ(list->count(), 16);
+  EXPECT_EQ(list->item(3)->text(), "Send group 20 to planet Pluto ");
+  form.menuItemSave()->trigger();
+  EXPECT_EQ(FileBytes(file), saved);
+}
+
+TEST(FormMove, AFailedLoadKeepsTheMoveAndTheSaveTarget) {
+  omtest::TempDir dir;
+  const fs::path good = dir.path() / "good.mov";
+  const fs::path bad = dir.path() / "bad.mov";
+  ASSERT_TRUE(WriteFileAtomically(good.string(), Fixture("move_humans.txt")));
+  ASSERT_TRUE(WriteFileAtomically(bad.string(), Fixture("move_lower_case.txt")));
+
+  TurnData turn;
+  TestFormMove form(turn);
+  auto* list = form.findChild<QListWidget*>("ListBoxMove");
+  ASSERT_TRUE(form.LoadMove(good.string()));
+  const std::vector<std::string> before = Shown(list);
+
+  EXPECT_FALSE(form.LoadMove(bad.string()));
+  ASSERT_EQ(form.messages.size(), 1u);
+  EXPECT_EQ(form.messages[0], "Error in file: unrecognized command in line\r\ns 12 Mars");
+  EXPECT_EQ(Shown(list), before);
+  EXPECT_EQ(form.moveFileName(), good.string());
+
+  EXPECT_FALSE(form.LoadMoveFromText("no header\r\nX 7\r\n"));
+  EXPECT_EQ(form.messages.back(), "This is no galaxy move!");
+  EXPECT_EQ(Shown(list), before);
+
+  EXPECT_FALSE(form.LoadMove((dir.path() / "missing.mov").string()));
+  EXPECT_EQ(Shown(list), before);
+
+  // Saving now writes the move on screen, not an empty one.
+  form.menuItemSave()->trigger();
+  EXPECT_EQ(FileBytes(good), Fixture("move_humans_saved.txt"));
+}
+
+TEST(FormMove, ClipboardKeepsTheFileAsSaveTarget) {
+  omtest::TempDir dir;
+  const fs::path file = dir.path() / "humans.mov";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), Fixture("move_humans.txt")));
+  TurnData turn;
+  TestFormMove form(turn);
+  ASSERT_TRUE(form.LoadMove(file.string()));
+  ASSERT_TRUE(form.PutToClipboard());
+  // The clipboard holds the order file as mailed: raw text, password in clear.
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), Fixture("move_humans_saved.txt"));
+  form.setNaturalDisplay(false);
+  ASSERT_TRUE(form.GetFromClipboard());
+  EXPECT_EQ(form.moveFileName(), file.string());
+  EXPECT_TRUE(form.menuItemSave()->isEnabled());
+  EXPECT_EQ(form.move().lines[1], "S 12 Mars ");
+
+  QApplication::clipboard()->clear();
+  EXPECT_FALSE(form.GetFromClipboard());
+  EXPECT_EQ(form.messages.back(), "Clipboard contains no plain text!");
+}
+
+TEST(FormMove, NewSaveAsMostRecentAndRefusals) {
+  omtest::TempDir dir;
+  TurnData turn;
+  TestFormMove form(turn);
+  auto* list = form.findChild<QListWidget*>("ListBoxMove");
+
+  form.setGameName("My Game");
+  form.setRaceName("Humans");
+  form.setPassword("pw");
+  EXPECT_EQ(list->item(0)->text(), "#Galaxy game: My_Game, racename: Humans, password: **");
+  EXPECT_EQ(form.move().lines[0], "#Galaxy game: My_Game, racename: Humans, password: pw");
+
+  // A message line that would end the block early is refused.
+  EXPECT_FALSE(form.AddCommand(ListModeNatural, 24, "Orcs", "hi\r\n@\r\n").added);
+  EXPECT_EQ(list->count(), 2);
+  ASSERT_EQ(form.messages.size(), 1u);
+
+  form.setRaceName("");
+  form.saveFile = QString::fromStdString((dir.path() / "a.mov").string());
+  form.findChild<QAction*>("menuItemSaveAs")->trigger();
+  EXPECT_EQ(form.messages.back(),
+            "You have to enter text in the fields\r\n\"Name of Galaxy game\" and \"Name of your race\"!");
+  EXPECT_FALSE(fs::exists(dir.path() / "a.mov"));
+
+  form.setRaceName("Humans");
+  form.AddCommand(ListModeNatural, 23, "7");
+  form.findChild<QAction*>("menuItemSaveAs")->trigger();
+  EXPECT_EQ(FileBytes(dir.path() / "a.mov"), "#GALAXY My_Game Humans pw\r\nX 7\r\n#END\r\n");
+  EXPECT_EQ(form.moveFileName(), (dir.path() / "a.mov").string());
+
+  // Overwriting asks first; No leaves the file.
+  form.answer = false;
+  form.AddCommand(ListModeNatural, 23, "8");
+  form.findChild<QAction*>("menuItemSaveAs")->trigger();
+  EXPECT_EQ(form.messages.back(), "File exists already!\r\nDo you want to overwrite?");
+  EXPECT_EQ(FileBytes(dir.path() / "a.mov"), "#GALAXY My_Game Humans pw\r\nX 7\r\n#END\r\n");
+
+  form.findChild<QAction*>("menuItemNew")->trigger();  // answered No
+  EXPECT_EQ(list->count(), 3);
+  form.answer = true;
+  form.findChild<QAction*>("menuItemNew")->trigger();
+  EXPECT_EQ(list->count(), 2);
+  EXPECT_EQ(form.moveFileName(), "");
+  EXPECT_FALSE(form.menuItemSave()->isEnabled());
+
+  form.setMoveEditorInitialDir((dir.path() / "empty").string());
+  EXPECT_FALSE(form.LoadMostRecentFile());
+  EXPECT_EQ(form.messages.back(), "No file found.");
+  form.setMoveEditorInitialDir(dir.path().string());
+  EXPECT_TRUE(form.LoadMostRecentFile());
+  EXPECT_EQ(form.moveFileName(), (dir.path() / "a.mov").string());
+
+  // Nothing selected: the handlers say so.
+  form.selectLine(-1);
+  form.findChild<QPushButton*>("ButtonDelete")->click();
+  EXPECT_EQ(form.messages.back(), "You have to select a line in the 'Your Move' section first!");
+  // Without the command dialogs the catalogue buttons are off.
+  EXPECT_FALSE(form.findChild<QPushButton*>("ButtonBelow")->isEnabled());
+  EXPECT_EQ(form.findChild<QListWidget*>("ListBoxCommands")->count(), 41);
+}
+
+TEST(FormMove, AnUntranslatableLineKeepsTheDisplayAndIsNeverSaved) {
+  omtest::TempDir dir;
+  const fs::path file = dir.path() / "m.mov";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "#GALAXY G R\r\nX 7\r\n#END\r\n"));
+  TurnData turn;
+  TestFormMove form(turn);
+  ASSERT_TRUE(form.LoadMove(file.string()));
+  form.selectLine(1);
+  form.setInsertFlags(false, true);
+  form.InsertMoveLine("not an order");
+  ClickDisplay(form, "raw text");
+  EXPECT_TRUE(form.naturalDisplay());
+  EXPECT_EQ(form.messages.back(), "Error in file: unrecognized command in line\r\nnot an order");
+  auto* group = form.findChild<QGroupBox*>("RadioGroupDisplay");
+  for (QRadioButton* b : group->findChildren<QRadioButton*>())
+    if (b->text() == "natural text") EXPECT_TRUE(b->isChecked());
+  EXPECT_EQ(form.move().lines[2], "not an order");
+  form.menuItemSave()->trigger();
+  EXPECT_EQ(FileBytes(file), "#GALAXY G R\r\nX 7\r\n#END\r\n");
+  EXPECT_NE(form.messages.back().indexOf("not saved"), -1);
+}
+
+TEST(FormMove, CatalogueFollowsTheVariantAndItsNumbering) {
+  TurnData turn;
+  turn.GameType = GameTypeBlind;
+  TestFormMove form(turn);
+  auto* commands = form.findChild<QListWidget*>("ListBoxCommands");
+  EXPECT_EQ(commands->count(), 34);
+  commands->setCurrentRow(1);
+  EXPECT_EQ(form.selectedCatalogueCommand(), 40);
+  EXPECT_EQ(commands->item(1)->text(), "Adopt a defensive (guarding) posture");
+  form.setRawCatalogue(true);
+  commands->setCurrentRow(0);
+  EXPECT_EQ(form.selectedCatalogueCommand(), 1);
+  EXPECT_EQ(commands->item(0)->text(), "A (Declare peace on another race)");
+}
+
+TEST(FormMove, MoveMenuInOrder) {
+  TurnData turn;
+  TestFormMove form(turn);
+  auto* menu = form.findChild<QMenu*>("MenuMove");
+  ASSERT_NE(menu, nullptr);
+  QStringList items;
+  for (QAction* a : menu->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+  EXPECT_EQ(items, (QStringList{"New", "Create automatically", "-", "Recalculate ETAs",
+                                "Recalculate ETAs automatically", "-", "Get from Clipboard", "Put to Clipboard", "-",
+                                "Load...", "Load most recent file", "Reload", "Check Move", "Save", "Save As...", "-",
+                                "Quit Move Editor"}));
+  EXPECT_EQ(menu->defaultAction()->text(), "Load...");
+  EXPECT_TRUE(form.menuItemRecalculateETAsautomatically()->isChecked());
+  EXPECT_FALSE(form.menuItemCheckMove()->isEnabled());  // until the checker is attached
+}
+
+TEST(FormMove, Screenshot) {
+  const QByteArray dir = qgetenv("ORRIMAP_SHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set ORRIMAP_SHOT_DIR to save a picture of the window";
+  TurnData turn;
+  TestFormMove form(turn);
+  ASSERT_TRUE(form.LoadMoveFromText(Fixture("move_humans.txt")));
+  form.selectLine(5);
+  form.show();
+  QApplication::processEvents();
+  form.grab().save(QString::fromLocal8Bit(dir) + "/formmove.png");
+  form.setNaturalDisplay(false);
+  QApplication::processEvents();
+  form.grab().save(QString::fromLocal8Bit(dir) + "/formmove_raw.png");
+}

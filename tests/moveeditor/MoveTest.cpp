@@ -1,0 +1,479 @@
+#include <gtest/gtest.h>
+
+#include "Move.h"
+#include "OrderLanguage.h"
+#include "TestPaths.h"
+#include "TextRoutines.h"
+
+using namespace om;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+TurnData Humans() {
+  TurnData t;
+  t.OwnRaceName = "Humans";
+  return t;
+}
+
+std::string Fixture(const char* name) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes((omtest::FixturesDir() / "moveeditor" / name).string(), bytes)) << name;
+  return bytes;
+}
+
+// A move in the given display form holding exactly these lines.
+Move MoveOf(Lines lines, bool natural) {
+  Move m;
+  m.natural = natural;
+  m.lines = std::move(lines);
+  return m;
+}
+
+// Counts the calls of the arrival-time hook.
+struct CountingHooks : MoveHooks {
+  std::vector<int> from;
+  void RecalcETAs(Move&, int fromIndex) override { from.push_back(fromIndex); }
+};
+
+}  // namespace
+
+// ------------------------------------------------------------- order file
+
+TEST(MoveFile, LoadsByTheFileRulesAndSavesByteExactOnTheSecondPass) {
+  const TurnData t = Humans();
+  const std::string expected = Fixture("move_humans_saved.txt");
+  for (bool natural : {true, false}) {
+    SCOPED_TRACE(natural ? "natural display" : "raw display");
+    Move m;
+    m.natural = natural;
+    LoadResult r = m.Load(t, FileLines(Fixture("move_humans.txt")));
+    ASSERT_EQ(r.kind, LoadResult::Ok) << r.badLine;
+    EXPECT_EQ(r.header.game, "Andromeda");
+    EXPECT_EQ(r.header.race, "Humans");
+    EXPECT_EQ(r.header.password, "s3cret");
+    std::string saved;
+    ASSERT_TRUE(m.FileText(t, saved).ok);
+    EXPECT_EQ(saved, expected);
+
+    Move again;
+    again.natural = natural;
+    ASSERT_EQ(again.Load(t, FileLines(saved)).kind, LoadResult::Ok);
+    EXPECT_EQ(again.lines, m.lines);
+    std::string second;
+    ASSERT_TRUE(again.FileText(t, second).ok);
+    EXPECT_EQ(second, saved);
+  }
+}
+
+TEST(MoveFile, NaturalDisplayOfALoadedMove) {
+  const TurnData t = Humans();
+  Move m;
+  ASSERT_EQ(m.Load(t, FileLines(Fixture("move_humans.txt"))).kind, LoadResult::Ok);
+  const Lines expected = {
+      "#Galaxy game: Andromeda, racename: Humans, password: s3cret",
+      "Send group 12 to planet Mars ",
+      "Send group 14 to planet Venus ",
+      "Load cargo COL onto all ships of group 12",
+      "Send group MAX to planet Jupiter ",
+      "Message to Orcs Elves:",
+      "   Hello neighbours,",
+      "   ",
+      "   ; this stays: it is message text",
+      "End of message",
+      "Create fleet Alpha",
+      "Add all ships of group 15 to fleet Alpha",
+      "Send fleet Alpha to planet Mars ",
+      "Message to all:",
+      "   To everyone.",
+      "End of message",
+      "Set option TWOCOL off",
+      "Scrap all ships of group 7",
+      "#End",
+  };
+  EXPECT_EQ(m.lines, expected);
+  // The list shows the password masked; the file keeps it.
+  EXPECT_EQ(m.DisplayLine(0), "#Galaxy game: Andromeda, racename: Humans, password: ******");
+  m.ConvertMove(t, true);
+  EXPECT_EQ(m.DisplayLine(0), "#GALAXY Andromeda Humans ******");
+  EXPECT_EQ(m.lines[0], "#GALAXY Andromeda Humans s3cret");
+}
+
+TEST(MoveFile, LoaderRules) {
+  const TurnData t = Humans();
+  struct Case {
+    const char* what;
+    Lines file;
+    Lines raw;  // the move afterwards, raw display
+  };
+  const Case cases[] = {
+      {"long command words shortened, comments cut, comment lines dropped",
+       {"#GALAXY G R", "SEND 12 Mars ; note", "#comment", "; remark", "/slash", "", "   ", "X 7", "#END"},
+       {"#GALAXY G R", "S 12 Mars ", "X 7", "#END"}},
+      {"lines after #END are orders too",
+       {"#galaxy G R", "X 7", "#END", "X 8"},
+       {"#GALAXY G R", "X 7", "#END", "X 8", "#END"}},
+      {"a missing end line is added",
+       {"#GALAXY G R", "X 7"},
+       {"#GALAXY G R", "X 7", "#END"}},
+      {"message text is kept as it stands",
+       {"#GALAXY G R", "@ Orcs", "#not a comment", "; nor this", "", "LONGWORD here", "@", "#END"},
+       {"#GALAXY G R", "@ Orcs", "#not a comment", "; nor this", "", "LONGWORD here", "@", "#END"}},
+      {"an unclosed message ends before the end line",
+       {"#GALAXY G R", "@ Orcs", "Hello", "#END"},
+       {"#GALAXY G R", "@ Orcs", "Hello", "@", "#END"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Move m;
+    m.natural = false;
+    ASSERT_EQ(m.Load(t, c.file).kind, LoadResult::Ok);
+    EXPECT_EQ(m.lines, c.raw);
+  }
+}
+
+TEST(MoveFile, HeaderWithTwoBlanksShiftsTheFields) {
+  Move m;
+  LoadResult r = m.Load(Humans(), {"#GALAXY  Andromeda Humans", "#END"});
+  ASSERT_EQ(r.kind, LoadResult::Ok);
+  EXPECT_EQ(r.header.game, "");
+  EXPECT_EQ(r.header.race, "Andromeda");
+  EXPECT_EQ(r.header.password, "Humans");
+}
+
+TEST(MoveFile, AFailedLoadLeavesTheMoveAsItWas) {
+  const TurnData t = Humans();
+  Move m;
+  m.NewMove({"G", "R", ""});
+  m.InsertMoveLine("Scrap all ships of group 7");
+  const Lines before = m.lines;
+
+  LoadResult noHeader = m.Load(t, {"From: someone", "#GALAXY G R", "#END"});
+  EXPECT_EQ(noHeader.kind, LoadResult::NoGalaxyMove);
+  EXPECT_EQ(m.lines, before);
+
+  LoadResult badLine = m.Load(t, {"#GALAXY G R", "X 7", "s 12 Mars", "#END"});
+  EXPECT_EQ(badLine.kind, LoadResult::Unrecognized);
+  EXPECT_EQ(badLine.badLine, "s 12 Mars");
+  EXPECT_EQ(m.lines, before);
+
+  EXPECT_EQ(m.Load(t, {}).kind, LoadResult::NoGalaxyMove);
+  EXPECT_EQ(m.lines, before);
+}
+
+TEST(MoveFile, FileAndClipboardLineEnds) {
+  EXPECT_EQ(FileLines("a\r\nb\nc\r\n"), (Lines{"a", "b\nc"}));  // a lone LF is no line end
+  EXPECT_EQ(ClipboardLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+}
+
+TEST(MoveConvert, AnUnrecognisedLineLeavesTheMoveUnchanged) {
+  const TurnData t = Humans();
+  Move m = MoveOf({"#Galaxy game: G, racename: R", "Scrap all ships of group 7", "Nonsense line", "#End"}, true);
+  const Lines before = m.lines;
+  ConvertResult r = m.ConvertMove(t, true);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.badLine, "Nonsense line");
+  EXPECT_EQ(m.lines, before);
+  EXPECT_TRUE(m.natural);
+  std::string text;
+  EXPECT_FALSE(m.FileText(t, text).ok);
+}
+
+TEST(MoveConvert, MessageBlocksBothWays) {
+  const TurnData t = Humans();
+  Move m = MoveOf({"#GALAXY G R", "@ Orcs Elves", "Hello", "", "@", "@", "S 1 Mars ; looks like an order", "@",
+                   "@Orcs", "private", "@", "@ all", "to the race named all", "@", "#END"},
+                  false);
+  ASSERT_TRUE(m.ConvertMove(t, false).ok);
+  EXPECT_EQ(m.lines, (Lines{"#Galaxy game: G, racename: R", "Message to Orcs Elves:", "   Hello", "   ",
+                            "End of message", "Message to all:", "   S 1 Mars ; looks like an order", "End of message",
+                            "Message to Orcs:", "   private", "End of message", "Message to all :",
+                            "   to the race named all", "End of message", "#End"}));
+  ASSERT_TRUE(m.ConvertMove(t, true).ok);
+  // "@Orcs" stays private and is written in the usual form.
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "@ Orcs Elves", "Hello", "", "@", "@", "S 1 Mars ; looks like an order", "@",
+                            "@ Orcs", "private", "@", "@ all", "to the race named all", "@", "#END"}));
+}
+
+// ------------------------------------------------------------- window handlers
+
+TEST(MoveHandlers, SelectionDeleteAndReorder) {
+  CountingHooks hooks;
+  Move m = MoveOf({"#GALAXY G R", "X 1", "@ Orcs", "hi", "@", "X 2", "#END"}, false);
+  m.hooks = &hooks;
+
+  m.Select(0);
+  EXPECT_EQ(m.selected, -1);
+  m.Select(6);
+  EXPECT_EQ(m.selected, -1);
+  m.Select(3);  // inside the block: its first line
+  EXPECT_EQ(m.selected, 2);
+  m.Select(4);
+  EXPECT_EQ(m.selected, 2);
+
+  // The block moves as a whole.
+  ASSERT_TRUE(m.MoveSelectedUp());
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "@ Orcs", "hi", "@", "X 1", "X 2", "#END"}));
+  EXPECT_EQ(m.selected, 1);
+  // The first order wraps to just before the end line.
+  ASSERT_TRUE(m.MoveSelectedUp());
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "X 1", "X 2", "@ Orcs", "hi", "@", "#END"}));
+  EXPECT_EQ(m.selected, 3);
+  // The last order wraps to the top.
+  ASSERT_TRUE(m.MoveSelectedDown());
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "@ Orcs", "hi", "@", "X 1", "X 2", "#END"}));
+  EXPECT_EQ(m.selected, 1);
+  // Down over a single line.
+  ASSERT_TRUE(m.MoveSelectedDown());
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "X 1", "@ Orcs", "hi", "@", "X 2", "#END"}));
+  EXPECT_EQ(m.selected, 2);
+  // A line moving down jumps over a whole block.
+  m.Select(1);
+  ASSERT_TRUE(m.MoveSelectedDown());
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "@ Orcs", "hi", "@", "X 1", "X 2", "#END"}));
+  EXPECT_EQ(m.selected, 4);
+  EXPECT_EQ(hooks.from.size(), 5u);
+
+  // Deleting a block's first line deletes the block.
+  m.Select(2);
+  ASSERT_TRUE(m.DeleteSelected());
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "X 1", "X 2", "#END"}));
+  EXPECT_EQ(m.selected, 1);
+  m.Select(2);
+  ASSERT_TRUE(m.DeleteSelected());
+  EXPECT_EQ(m.selected, -1);  // the end line is never selected
+  EXPECT_FALSE(m.DeleteSelected());
+  EXPECT_FALSE(m.MoveSelectedUp());
+  EXPECT_FALSE(m.MoveSelectedDown());
+}
+
+TEST(MoveHandlers, NewMoveAndHeaderLine) {
+  Move m;
+  m.NewMove({" My Game ", "Race", ""});
+  EXPECT_EQ(m.lines, (Lines{"#Galaxy game:  My Game , racename: Race", "#End"}));
+  m.UpdateHeaderLine({" My Game ", "Big Race", "pw"});
+  EXPECT_EQ(m.lines[0], "#Galaxy game: My_Game, racename: Big_Race, password: pw");
+  m.natural = false;
+  m.UpdateHeaderLine({"G", "R", ""});
+  EXPECT_EQ(m.lines[0], "#GALAXY G R");
+}
+
+// ------------------------------------------------------------- adding orders
+
+// Words of a line joined by single blanks.
+std::string Words(const std::string& line) {
+  std::string out;
+  for (int i = 1; i <= WordCount(line); ++i) out += (i > 1 ? " " : "") + ExtractWord(line, i);
+  return out;
+}
+
+TEST(AddOrders, ReplacementTableInBothDisplayForms) {
+  const TurnData t = Humans();
+  struct Case {
+    const char* what;
+    Lines before;  // raw orders between header and end line
+    int cmd;       // natural number
+    std::array<std::string, 6> p;
+    Lines rawAfter;      // the orders afterwards (as raw words), raw display
+    Lines naturalAfter;  // the same, natural display
+  };
+  const Case cases[] = {
+      {"a send replaces the group's whole-group sends, arrival comment or not",
+       {"S 12 Mars", "S 12 Mars 3", "S 13 Mars", "S 12 Jupiter ; ETA 2 turns"}, 26, {"12", "Venus"},
+       {"S 12 Mars 3", "S 13 Mars", "S 12 Venus"}, {"S 12 Mars 3", "S 13 Mars", "S 12 Venus"}},
+      {"group MAX replaces nothing", {"S MAX Mars"}, 26, {"MAX", "Venus"}, {"S MAX Mars", "S MAX Venus"},
+       {"S MAX Mars", "S MAX Venus"}},
+      {"a combo entry names the group", {"S 7 Mars"}, 26, {" 7 (3 Scout at Mars)", "Venus"}, {"S 7 Venus"},
+       {"S 7 Venus"}},
+      {"a fleet send replaces the fleet's sends", {"S Alpha Mars", "S Beta Mars"}, 25, {"Alpha", "Venus"},
+       {"S Beta Mars", "S Alpha Venus"}, {"S Beta Mars", "S Alpha Venus"}},
+      {"war replaces peace, war and guarding for that race", {"A Orcs", "H Orcs", "W Orcs", "A Elves"}, 9, {"Orcs"},
+       {"A Elves", "W Orcs"}, {"A Elves", "W Orcs"}},
+      {"a load replaces the group's loads of all its ships", {"L 12 COL", "L 12 COL 3"}, 17, {"CAP", "12"},
+       {"L 12 COL 3", "L 12 CAP"}, {"L 12 COL 3", "L 12 CAP"}},
+      {"a design replaces the type's design", {"D Cruiser 1 0 0 0 0"}, 10, {"Cruiser", "2", "0", "0", "0", "0"},
+       {"D Cruiser 2 0 0 0 0"}, {"D Cruiser 2 0 0 0 0"}},
+      {"a race name: raw replaces the same name, natural every one", {"C Elves", "C Dwarves"}, 4, {"Dwarves"},
+       {"C Elves", "C Dwarves"}, {"C Dwarves"}},
+      {"a password: raw replaces the same one, natural every one", {"Y old", "Y new"}, 36, {"new"},
+       {"Y old", "Y new"}, {"Y new"}},
+      {"message text is never superseded", {"@ Orcs", "S 12 Mars", "@", "S 12 Mars"}, 26, {"12", "Venus"},
+       {"@ Orcs", "S 12 Mars", "@", "S 12 Venus"}, {"@ Orcs", "S 12 Mars", "@", "S 12 Venus"}},
+      {"option switches replace both spellings", {"O TWOCOL", "O NO TWOCOL", "O SORTGROUPS"}, 32, {"on", "TWOCOL"},
+       {"O SORTGROUPS", "O TWOCOL"}, {"O SORTGROUPS", "O TWOCOL"}},
+      {"deleting a route: raw replaces the planet's route of that cargo, natural only deletions",
+       {"R Mars CAP Venus", "R Mars COL Venus"}, 35, {"Mars", "CAP", ""}, {"R Mars COL Venus", "R Mars CAP"},
+       {"R Mars CAP Venus", "R Mars COL Venus", "R Mars CAP"}},
+      {"break off ships replaces nothing", {"B 12 5"}, 2, {"12", "3"}, {"B 12 5", "B 12 3"}, {"B 12 5", "B 12 3"}},
+  };
+  for (const Case& c : cases) {
+    for (bool natural : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (natural ? " (natural display)" : " (raw display)"));
+      Lines lines = {"#GALAXY G Humans"};
+      lines.insert(lines.end(), c.before.begin(), c.before.end());
+      lines.push_back("#END");
+      Move m = MoveOf(lines, false);
+      if (natural) ASSERT_TRUE(m.ConvertMove(t, false).ok);
+      m.insertBelow = true;
+      EXPECT_TRUE(m.AddCommand(t, ListModeNatural, c.cmd, c.p).added);
+      Lines raw;
+      ASSERT_TRUE(m.RawLines(t, raw).ok);
+      Lines middle;
+      for (size_t i = 1; i + 1 < raw.size(); ++i) middle.push_back(Words(raw[i]));
+      EXPECT_EQ(middle, natural ? c.naturalAfter : c.rawAfter);
+    }
+  }
+}
+
+TEST(AddOrders, PlacementAboveBelowInPlace) {
+  const TurnData t = Humans();
+  const Lines base = {"#GALAXY G R", "X 1", "@", "text", "@", "X 2", "#END"};
+  struct Case {
+    const char* what;
+    int selected;
+    bool above, below;
+    Lines after;
+    int selectedAfter;
+  };
+  const Case cases[] = {
+      {"no selection: before the end line", -1, false, false,
+       {"#GALAXY G R", "X 1", "@", "text", "@", "X 2", "X 9", "#END"}, 6},
+      {"below a line", 1, false, true, {"#GALAXY G R", "X 1", "X 9", "@", "text", "@", "X 2", "#END"}, 2},
+      {"below a block: after its end", 2, false, true, {"#GALAXY G R", "X 1", "@", "text", "@", "X 9", "X 2", "#END"}, 5},
+      {"above a line", 5, true, false, {"#GALAXY G R", "X 1", "@", "text", "@", "X 9", "X 2", "#END"}, 5},
+      {"in place", 5, false, false, {"#GALAXY G R", "X 1", "@", "text", "@", "X 9", "#END"}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Move m = MoveOf(base, false);
+    m.selected = c.selected;
+    m.insertAbove = c.above;
+    m.insertBelow = c.below;
+    m.AddCommand(t, ListModeRaw, 35, {"9"});  // raw 35: scrap
+    EXPECT_EQ(m.lines, c.after);
+    EXPECT_EQ(m.selected, c.selectedAfter);
+  }
+}
+
+TEST(AddOrders, OrdersInARowKeepTheirOrderBelowAndReverseAbove) {
+  const TurnData t = Humans();
+  for (bool above : {false, true}) {
+    Move m = MoveOf({"#GALAXY G R", "X 1", "#END"}, false);
+    m.selected = 1;
+    m.insertAbove = above;
+    m.insertBelow = !above;
+    for (const char* g : {"7", "8", "9"}) m.AddCommand(t, ListModeNatural, 23, {g});
+    const Lines expected = above ? Lines{"#GALAXY G R", "X 9", "X 8", "X 7", "X 1", "#END"}
+                                 : Lines{"#GALAXY G R", "X 1", "X 7", "X 8", "X 9", "#END"};
+    EXPECT_EQ(m.lines, expected);
+  }
+}
+
+TEST(AddOrders, EditingAnOrderReplacesItInPlace) {
+  const TurnData t = Humans();
+  // The edited line would fall under its own replacement rule.
+  Move m = MoveOf({"#GALAXY G R", "S 12 Mars", "X 1", "S 12 Jupiter", "#END"}, false);
+  m.selected = 3;
+  m.AddCommand(t, ListModeNatural, 26, {"12", "Venus"});
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "X 1", "S 12 Venus", "#END"}));
+  EXPECT_EQ(m.selected, 2);
+}
+
+TEST(AddOrders, LoadAndSendKeepTheirOrder) {
+  const TurnData t = Humans();
+  struct Case {
+    bool above, below;
+    int selected;
+  };
+  for (const Case c : {Case{true, false, 1}, Case{false, true, 1}, Case{false, false, 1}, Case{false, false, -1}}) {
+    Move m = MoveOf({"#Galaxy game: G, racename: R", "Scrap all ships of group 1", "#End"}, true);
+    m.selected = c.selected;
+    m.insertAbove = c.above;
+    m.insertBelow = c.below;
+    CountingHooks hooks;
+    m.hooks = &hooks;
+    AddResult r = m.AddCommand(t, ListModeNatural, 43, {"COL", "12", "Mars", "5"});
+    EXPECT_TRUE(r.added);
+    const auto load = std::find(m.lines.begin(), m.lines.end(), "Load cargo COL onto 5 ships of group 12");
+    ASSERT_NE(load, m.lines.end());
+    ASSERT_NE(load + 1, m.lines.end());
+    EXPECT_EQ(*(load + 1), "Send group MAX to planet Mars");
+    EXPECT_EQ(m.insertAbove, c.above);  // the caller's flags stay
+    EXPECT_EQ(m.insertBelow, c.below);
+    EXPECT_EQ(hooks.from.size(), 3u);
+  }
+}
+
+TEST(AddOrders, CancelAndUnknownCommandsAddNothing) {
+  const TurnData t = Humans();
+  Move m = MoveOf({"#GALAXY G R", "#END"}, false);
+  CountingHooks hooks;
+  m.hooks = &hooks;
+  EXPECT_FALSE(m.AddCommand(t, ListModeNatural, 26, {"", "", "5"}).added);
+  EXPECT_FALSE(m.AddCommand(t, ListModeNatural, 21, {"x", "y"}).added);  // quit is inserted directly
+  EXPECT_FALSE(m.AddCommand(t, ListModeRaw, 99, {"x", "y"}).added);
+  EXPECT_EQ(m.Count(), 2);
+  EXPECT_TRUE(hooks.from.empty());
+}
+
+TEST(AddOrders, RawNumbersAndTheOptionCodes) {
+  const TurnData t = Humans();
+  Move m = MoveOf({"#GALAXY G R", "O FORECAST 3", "#END"}, false);
+  m.insertBelow = true;
+  m.AddCommand(t, ListModeRaw, 29, {"12", "Mars", "3"});  // raw 29: send group
+  m.AddCommand(t, ListModeNatural, CmdOptionWithTurn, {"on", "FORECAST", "5"});
+  m.AddCommand(t, ListModeRaw, CmdXCenter, {"10.00"});
+  m.AddCommand(t, ListModeNatural, 10, {"Cruiser", "10", "2", "3", "4", "0"});
+  m.AddCommand(t, ListModeNatural, 34, {"Mars", "DRIVE", "1.5", "2", "1", "1"});
+  // An option line with a turn replaces only turn-less lines of its keyword.
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "O FORECAST 3", "S 12 Mars 3", "O  FORECAST 5", "O XCENTER 10.00", "D Cruiser 10 2 3 4 0",
+                            "P Mars DRIVE 1.5 2 1 1", "#END"}));
+}
+
+TEST(AddOrders, MessagesPlacedPrivateAndRefusedWhenTheyWouldEndEarly) {
+  const TurnData t = Humans();
+  Move m = MoveOf({"#Galaxy game: G, racename: R", "#End"}, true);
+  AddResult r = m.AddCommand(t, ListModeNatural, 24, {"Orcs Elves", "Hello\r\nWorld\r\n"});
+  EXPECT_TRUE(r.added);
+  EXPECT_EQ(m.lines, (Lines{"#Galaxy game: G, racename: R", "Message to Orcs Elves:", "   Hello", "   World",
+                            "End of message", "#End"}));
+  EXPECT_EQ(m.selected, 1);
+  // Editing the block replaces it whole.
+  m.AddCommand(t, ListModeNatural, 24, {"", "Hi all"});
+  EXPECT_EQ(m.lines, (Lines{"#Galaxy game: G, racename: R", "Message to all:", "   Hi all", "End of message", "#End"}));
+
+  for (const char* text : {"fine\r\n@\r\n", "@ Orcs come", "#END", "#end of story"}) {
+    SCOPED_TRACE(text);
+    Move before = m;
+    AddResult refused = m.AddCommand(t, ListModeNatural, 24, {"Orcs", text});
+    EXPECT_FALSE(refused.added);
+    EXPECT_FALSE(refused.error.empty());
+    EXPECT_EQ(m.lines, before.lines);
+  }
+
+  Move raw = MoveOf({"#GALAXY G R", "#END"}, false);
+  raw.AddMessage("Orcs", "");
+  EXPECT_EQ(raw.lines, (Lines{"#GALAXY G R", "@ Orcs", "@", "#END"}));
+}
+
+TEST(AddOrders, OptionChangesInKeywordOrder) {
+  TurnData t = Humans();
+  optiontype changed = t.GameOptions;
+  changed.stats = !changed.stats;
+  changed.map = !changed.map;
+  changed.forecast = true;
+  changed.forecastTurn = 12;
+  changed.xcenter = 2.5;
+  Move m = MoveOf({"#GALAXY G R", "#END"}, false);
+  m.insertBelow = true;
+  m.AddOptionChanges(t, changed);
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "O no MAP", "O FORECAST 12", "O STATS", "O XCENTER  2.50", "#END"}));
+}
+
+TEST(AddOrders, StripParenthesis) {
+  EXPECT_EQ(StripParenthesis("7_(3_Scout_at_Mars)"), "7");
+  EXPECT_EQ(StripParenthesis(" 12 (1 Colony at 81)"), " 12");
+  EXPECT_EQ(StripParenthesis("12"), "12");
+  EXPECT_EQ(StripParenthesis(""), "");
+  EXPECT_EQ(StripParenthesis("(x)"), "");
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "OrderLanguage.h"
+
+using namespace om;
+
+namespace {
+
+TurnData Humans() {
+  TurnData t;
+  t.OwnRaceName = "Humans";
+  shiptypeelement own;
+  own.name = "cruiser";  // letter case differs from the orders below
+  own.race = "Humans";
+  t.ShipTypes.push_back(own);
+  shiptypeelement foreign;
+  foreign.name = "Raider";
+  foreign.race = "Orcs";
+  t.ShipTypes.push_back(foreign);
+  return t;
+}
+
+// Raw command number, letter command, its sentence, and the letter command the
+// sentence gives back (empty: the same as the first).
+struct FormRow {
+  int raw;
+  const char* letter;
+  const char* sentence;
+  const char* back;
+};
+
+const FormRow kForms[] = {
+    {1, "A Orcs", "Declare peace on race Orcs", ""},
+    {2, "B 12 FLEET", "Break off group 12 from it's current fleet", ""},
+    {2, "B 12 fleet", "Break off group 12 from it's current fleet", "B 12 FLEET"},
+    {2, "B 12 Alpha", "Break off group 12 from fleet Alpha", ""},
+    {2, "B 12 Alpha 5", "Break off 5 ships from group 12 from fleet Alpha", ""},
+    {3, "B 12 5", "Break off 5 ships from group 12", ""},
+    {4, "C Elves", "Change the name of your race to Elves", ""},
+    {5, "D FLEET Alpha", "Create fleet Alpha", ""},
+    {5, "D fleet Alpha", "Create fleet Alpha", "D FLEET Alpha"},
+    {6, "D Cruiser 10 2 3 4 0", "Design the new shiptype Cruiser drive: 10 attacks: 2 weapons: 3 shields: 4 cargo: 0", ""},
+    {7, "E Alpha", "Erase fleet Alpha", ""},
+    {7, "E Raider", "Erase fleet Raider", ""},  // another race's type is no own type
+    {8, "E Cruiser", "Erase ship type Cruiser", ""},
+    {9, "F Orcs", "Give adress of player Orcs", ""},
+    {10, "G 12", "Upgrade all ships of group 12", ""},
+    {10, "G 12 3", "Upgrade 3 ships of group 12", ""},
+    {11, "I Alpha Mars", "Intercept ships at planet Mars with fleet Alpha", ""},
+    {12, "I 12 Mars", "Intercept ships at planet Mars with all ships of group 12", ""},
+    {12, "I 12 Mars 3", "Intercept ships at planet Mars with 3 ships of group 12", ""},
+    {13, "J 12 Alpha", "Add all ships of group 12 to fleet Alpha", ""},
+    {13, "J MAX Alpha 3", "Add 3 ships of group MAX to fleet Alpha", ""},
+    {14, "J Alpha Beta", "Merge fleet Alpha into fleet Beta", ""},
+    {15, "L 12 COL", "Load cargo COL onto all ships of group 12", ""},
+    {15, "L 12 CAP 3", "Load cargo CAP onto 3 ships of group 12", ""},
+    {15, "L 12 MAT 3 20", "Load 20 cargo MAT onto 3 ships of group 12", ""},
+    {16, "M 10 20 30", "Change area covered by turn map to x: 10 y: 20 size: 30", ""},
+    {17, "N Mars Ares", "Rename planet Mars to Ares", ""},
+    {18, "O AUTOUNLOAD", "Set option AUTOUNLOAD on", ""},
+    {19, "O FLEETTABLES", "Set option FLEETTABLES on", ""},
+    {20, "O NAMECASE", "Set option NAMECASE on", ""},
+    {21, "O NO PRODTABLE", "Set option PRODTABLE off", ""},
+    {22, "O SORTGROUPS", "Set option SORTGROUPS on", ""},
+    {23, "O no TWOCOL", "Set option TWOCOL off", "O NO TWOCOL"},
+    {24, "O  UNDERSCORES", "Set option UNDERSCORES on", "O UNDERSCORES"},
+    {25, "P Mars Cruiser", "Set production of planet Mars to Cruiser", ""},
+    {25, "P Mars DRIVE 1.5 2 1 1",
+     "Set production of planet Mars to DRIVE drive tech: 1.5 weapon tech: 2 shields tech: 1 cargo tech: 1", ""},
+    {26, "Q Mars", "Quit the game", "Q Humans"},
+    {27, "R Mars CAP Venus", "Set CAP route from planet Mars to planet Venus", ""},
+    {27, "R Mars EMP", "Delete EMP route from planet Mars", ""},
+    {28, "S Alpha Mars", "Send fleet Alpha to planet Mars ", "S Alpha Mars "},
+    {29, "S 12 Mars", "Send group 12 to planet Mars ", "S 12 Mars "},
+    {29, "S MAX Mars", "Send group MAX to planet Mars ", "S MAX Mars "},
+    {29, "S 12 Mars 5", "Send 5 ships of group 12 to planet Mars ", "S 12 Mars 5 "},
+    {29, "S 12 Mars ; ETA 3 turns", "Send group 12 to planet Mars ; ETA 3 turns", ""},
+    {30, "T Alpha Omega", "New name for fleet Alpha: Omega", ""},
+    {31, "T Cruiser Destroyer", "New name for shiptype Cruiser: Destroyer", ""},
+    {32, "U 12", "Unload all ships of group 12", ""},
+    {32, "U 12 3", "Unload 3 ships of group 12", ""},
+    {33, "V Mars", "Claim ownership of planet Mars", ""},
+    {34, "W Orcs", "Declare war on race Orcs", ""},
+    {35, "X 7", "Scrap all ships of group 7", ""},
+    {35, "X 7 2", "Scrap 2 ships of group 7", ""},
+    {36, "Y", "Delete password", ""},
+    {37, "Y secret", "Set password to secret", ""},
+    {38, "Z me@example.org", "Change your address to me@example.org", ""},
+    {39, "F", "Toggle between \"Full reports\" and \"standard\" reports", ""},
+    {40, "H Orcs", "Adopt a defensive (guarding) posture towards race Orcs", ""},
+    {41, "K Mars", "Erase status of planet Mars", ""},
+    {41, "K Mars ; note", "Erase status of planet Mars", "K Mars"},
+    {41, "K Mars ALLY Orcs", "Change status of planet Mars to ALLY for race Orcs", ""},
+    {42, "O FORECAST 5", "Set option FORECAST on turn report 5", ""},
+    {42, "O NO FORECAST", "Set option FORECAST off", ""},
+    {42, "O XCENTER 10.00", "Set option XCENTER 10.00", ""},
+    {42, "O ycenter 3", "Set option ycenter 3", ""},
+};
+
+}  // namespace
+
+TEST(OrderLanguage, EveryLetterFormToSentenceAndBack) {
+  const TurnData t = Humans();
+  for (const FormRow& row : kForms) {
+    SCOPED_TRACE(row.letter);
+    EXPECT_EQ(TranslateLine(t, row.letter), row.sentence);
+    const std::string back = *row.back ? row.back : row.letter;
+    EXPECT_EQ(TranslateLine(t, row.sentence), back);
+    // A second pass changes nothing.
+    EXPECT_EQ(TranslateLine(t, TranslateLine(t, back)), back);
+  }
+}
+
+TEST(OrderLanguage, EveryCatalogueCommandOfEachVariantHasItsForms) {
+  std::set<int> covered;
+  for (const FormRow& row : kForms) covered.insert(row.raw);
+  for (bool blind : {false, true}) {
+    for (int raw : CommandListOrder(true, blind)) {
+      // Messages are blocks and "L + S" is two orders: both have tests of their own.
+      if (raw == 0 || raw == 43) continue;
+      EXPECT_TRUE(covered.count(raw)) << RawCommandNames[static_cast<size_t>(raw)] << (blind ? " (Blind)" : "");
+    }
+    for (int natural : CommandListOrder(false, blind)) {
+      const int raw = RawForNatural(natural);
+      if (raw == NoRawCommand) {
+        EXPECT_EQ(natural, 13);  // give address of all players: one F order per race
+        continue;
+      }
+      EXPECT_EQ(NaturalForRaw(raw), natural);
+    }
+  }
+  EXPECT_EQ(CommandListOrder(false, false).size(), 41u);
+  EXPECT_EQ(CommandListOrder(false, true).size(), 34u);
+  EXPECT_EQ(CommandListOrder(true, false).size(), 40u);
+  EXPECT_EQ(CommandListOrder(true, true).size(), 34u);
+}
+
+TEST(OrderLanguage, HeaderAndEndLines) {
+  const TurnData t = Humans();
+  const struct {
+    const char* in;
+    const char* out;
+  } rows[] = {
+      {"#GALAXY Andromeda Humans s3cret", "#Galaxy game: Andromeda, racename: Humans, password: s3cret"},
+      {"#Galaxy game: Andromeda, racename: Humans, password: s3cret", "#GALAXY Andromeda Humans s3cret"},
+      {"#galaxy Andromeda Humans", "#Galaxy game: Andromeda, racename: Humans"},
+      {"#Galaxy game: Andromeda, racename: Humans", "#GALAXY Andromeda Humans"},
+      {"#End", "#END"},
+      {"#END", "#End"},
+      {"#end", "#End"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(TranslateLine(t, row.in), row.out) << row.in;
+}
+
+TEST(OrderLanguage, UnrecognisedLinesGiveNothing) {
+  const TurnData t = Humans();
+  for (const char* line : {"", "x", "Q", "s 12 Mars", "@ Orcs", "Hello there", "Declare love on race Orcs",
+                           "   indented text"})
+    EXPECT_EQ(TranslateLine(t, line), "") << '"' << line << '"';
+}
+
+TEST(OrderLanguage, StripCommentAndRawForm) {
+  EXPECT_EQ(StripComment("S 12 Mars ; ETA 3 turns"), "S 12 Mars ");
+  EXPECT_EQ(StripComment("S 12 Mars"), "S 12 Mars");
+  EXPECT_TRUE(IsRawLine("Y x"));
+  EXPECT_TRUE(IsRawLine(std::string("S\xa0" "12")));  // character 160 is a blank
+  EXPECT_FALSE(IsRawLine("Y"));
+  EXPECT_FALSE(IsRawLine("Send group 1"));
+}
