@@ -1,13 +1,736 @@
 #include "ReportReader.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "GameOptions.h"
+#include "InformationFiles.h"
+#include "ReportRows.h"
+#include "TextRoutines.h"
+
 namespace om {
 
-// Placeholder until the reader lands: reads nothing.
+namespace {
+
+constexpr std::string_view kStatusOfPlayers = "Status of Players";
+
+bool Contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
+
+std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
+
+// A word too big for a number ("1e999") counts as no number.
+double Num(std::string_view line, int n) {
+  const double v = TextToNumber(W(line, n));
+  return std::isfinite(v) ? v : 0.0;
+}
+
+// A value that the report leaves empty is unknown.
+double ValueOrUnknown(std::string_view line, int n) {
+  return W(line, n).empty() ? UnknownValue : Num(line, n);
+}
+
+bool IsEndMarker(std::string_view line) {
+  return Contains(line, "Full Report on System") || Contains(line, "Partial Report on System");
+}
+
+// The Galaxy PLUS layout of the GalaxyNG server puts the race first:
+// "<race> Report for Galaxy PLUS <game> Turn <n>".
+bool IsPlusHeaderLine(std::string_view line) {
+  return Contains(line, " Report for Galaxy PLUS ") && Contains(line, "Turn") && !Contains(line, "Subject");
+}
+
+bool IsHeaderLine(std::string_view line) {
+  if (IsPlusHeaderLine(line)) return true;
+  return Contains(line, "Report for ") && Contains(line, "Galaxy") && Contains(line, "Turn") &&
+         (Contains(line, "Game") || Contains(line, "game")) && !Contains(line, "Subject");
+}
+
+bool IsBorderLine(std::string_view line) {
+  return line.size() == 80 && line.find_first_not_of('-') == std::string_view::npos;
+}
+
+// A table row begins with a character 33..122. The GalaxyNG server right-aligns
+// some first columns (planet numbers, "#2"), so in its reports a row may begin
+// with spaces.
+bool IsRow(std::string_view line, bool leadingSpaces = false) {
+  size_t i = 0;
+  if (leadingSpaces)
+    while (i < line.size() && line[i] == ' ') ++i;
+  if (i >= line.size()) return false;
+  const unsigned char c = static_cast<unsigned char>(line[i]);
+  return c >= 33 && c <= 122;
+}
+
+std::string PlanetWordFor(int32_t gameType) { return gameType == GameTypeBlind ? "Systems" : "Planets"; }
+
+bool IsPlanetSectionTitle(std::string_view line, const std::string& planetWord) {
+  return Contains(line, planetWord) && WordCount(line) == 2;
+}
+
+// Kind and race of a planet table from its title.
+struct Section {
+  uint8_t kind = 0;
+  uint8_t isRace = 0;
+  std::string race;
+  bool ownUnidentifiedOrUninhabited = false;
+};
+
+Section ClassifySection(std::string_view title, const std::string& planetWord) {
+  Section s;
+  if (Contains(title, "Your " + planetWord)) {
+    s.ownUnidentifiedOrUninhabited = true;
+  } else if (Contains(title, "Unknown Systems") || Contains(title, "Unidentified Planets")) {
+    s.kind = 1;
+    s.ownUnidentifiedOrUninhabited = true;
+  } else if (Contains(title, "Uninhabited " + planetWord)) {
+    s.kind = 2;
+    s.ownUnidentifiedOrUninhabited = true;
+  } else {
+    s.isRace = 1;
+    s.race = W(title, 1);
+  }
+  return s;
+}
+
+// The lines of one report, one pass at a time, with the line in hand and the
+// one before it.
+class LineSource {
+ public:
+  explicit LineSource(const std::string& text) : reader_(text) {}
+  // Reads the next line; false, with an empty line in hand, when none is left.
+  bool Next() {
+    prev = std::move(line);
+    if (reader_.AtEndOfText()) {
+      line.clear();
+      valid = false;
+      return false;
+    }
+    line = reader_.ReadTextLine();
+    valid = true;
+    return true;
+  }
+  bool AtEnd() const { return reader_.AtEndOfText(); }
+
+  std::string line;
+  std::string prev;
+  bool valid = false;  // a line is in hand
+
+ private:
+  TextReader reader_;
+};
+
+// Drops the title in hand, reads to the column header (the first line with at
+// least one character) and one line more, the first row candidate. Gives the header.
+std::string SkipToRows(LineSource& s) {
+  std::string header;
+  while (s.Next()) {
+    if (!s.line.empty()) {
+      header = s.line;
+      break;
+    }
+  }
+  s.Next();
+  return header;
+}
+
+// Hands every row from the line in hand on; the line that ended the table stays
+// in hand. The last line of the file is a row like any other.
+template <class Handle>
+void ForEachRow(LineSource& s, bool leadingSpaces, Handle handle) {
+  while (s.valid && IsRow(s.line, leadingSpaces) && !IsEndMarker(s.line)) {
+    handle(s.line);
+    if (!s.Next()) break;
+  }
+}
+
+// Reads lines up to the players' table; true when it was found.
+// True when the lines before the header line show the GalaxyNG server: its
+// release line, or the race-first header line of its Galaxy PLUS layout.
+bool WrittenByGalaxyNG(const std::string& text) {
+  LineSource s(text);
+  while (s.Next()) {
+    if (IsPlusHeaderLine(s.line)) return true;
+    if (IsHeaderLine(s.line)) return false;
+    const std::string first = W(s.line, 1);
+    if (first == "GalaxyNG" || first == "gng") return true;
+  }
+  return false;
+}
+
+bool FindStatusOfPlayers(LineSource& s) {
+  while (s.Next())
+    if (Contains(s.line, kStatusOfPlayers)) return true;
+  return false;
+}
+
+int32_t Saturate(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+class ReportRead {
+ public:
+  explicit ReportRead(TurnData& t) : t_(t) {}
+
+  void PreviousPass(const std::string& text);
+  // Reads the rules of the GalaxyNG server's layouts for this text.
+  void SetLayoutOf(const std::string& text) { ng_ = WrittenByGalaxyNG(text); }
+  void HeaderPass(const std::string& text);
+  // Players' table, then (unless PlayersOnly) the main pass, in one pass over the text.
+  void PlayersAndMainPass(const std::string& text, bool PlayersOnly);
+  void ScaleShipMarks();
+  void BombingsAndIncomingPass(const std::string& text);
+  void ResolvePlusNumbers();
+  void CoverPlanetsWithGalaxy();
+
+ private:
+  void ReadMap(LineSource& s);
+  void ReadGroupTable(LineSource& s);
+  void ReadFleetBlock(LineSource& s);
+  std::string PlusName(const std::string& word) const;
+
+  TurnData& t_;
+  std::string planetWord_ = "Planets";
+  bool frameFound_ = false;
+  int state_ = 0;  // 0 before a planet section of the own kinds, 1 after one, -1 after the map
+  std::string battlePlanet_;
+  int mapRows_ = 0;
+  bool ng_ = false;
+  // Size of the report's map frame. The GalaxyNG server may show only a part
+  // of the galaxy ("7.00,161.00" to "67.00,221.00"); the ship marks lie in it.
+  bool frameSet_ = false;
+  int32_t frameWidth_ = 0;
+  int32_t frameHeight_ = 0;
+  // Galaxy PLUS tables give each planet's number; groups and incoming groups
+  // may name a planet as "#<number>".
+  std::unordered_map<std::string, std::string> plusNumbers_;
+};
+
+void ReportRead::PreviousPass(const std::string& text) {
+  LineSource s(text);
+  if (t_.GameType == GameTypeUnknown) {
+    t_.GameType = GameTypeStandard;
+    while (s.Next()) {
+      if (IsHeaderLine(s.line)) {
+        // Only the GalaxyNG server writes the Galaxy PLUS layout.
+        if (IsPlusHeaderLine(s.line)) t_.GameType = GameTypeNG;
+        break;
+      }
+      DetectGameType(s.line, t_.GameType);
+    }
+  }
+  planetWord_ = PlanetWordFor(t_.GameType);
+  if (FindStatusOfPlayers(s)) {
+    SkipToRows(s);
+    ForEachRow(s, ng_, [&](const std::string& row) { ParsePlayerLine(t_, row, 2); });
+  }
+  while (s.valid && !IsEndMarker(s.line)) {
+    if (IsPlanetSectionTitle(s.line, planetWord_)) {
+      const Section sec = ClassifySection(s.line, planetWord_);
+      const std::string header = SkipToRows(s);
+      const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
+      ForEachRow(s, ng_, [&](const std::string& row) { ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols); });
+      continue;
+    }
+    s.Next();
+  }
+}
+
+void ReportRead::HeaderPass(const std::string& text) {
+  LineSource s(text);
+  int32_t detected = GameTypeUnknown;
+  bool headerFound = false;
+  while (s.Next()) {
+    if (IsHeaderLine(s.line)) {
+      headerFound = true;
+      // Only the GalaxyNG server writes the Galaxy PLUS layout.
+      if (IsPlusHeaderLine(s.line)) detected = GameTypeNG;
+      break;
+    }
+    if (Contains(s.line, "Executable version:")) {
+      detected = GameTypeBlind;
+      t_.GameOptions.version = W(s.line, 3);
+      // The option lines follow, up to the game master's options.
+      ParseGameOptionLine(t_, s.line);
+      while (s.Next()) {
+        if (Contains(s.line, "GM controlled options:") || !IsRow(s.line)) break;
+        ParseGameOptionLine(t_, s.line);
+      }
+      continue;  // the line that stopped the options is passed over
+    }
+    const std::string first = W(s.line, 1);
+    if (first == "GalaxyNG" || first == "gng") detected = GameTypeNG;
+  }
+  if (t_.GameType == GameTypeUnknown) t_.GameType = detected;
+  planetWord_ = PlanetWordFor(t_.GameType);
+
+  if (headerFound && !s.AtEnd()) {
+    std::string race;
+    if (IsPlusHeaderLine(s.line)) {
+      race = s.line.substr(0, s.line.find(" Report for "));
+    } else {
+      race = s.line.substr(s.line.find("Report for ") + 11);
+    }
+    race = Cut20(SpacesToUnderscores(Trim(race)));
+    const size_t comma = race.find(',');
+    if (comma != std::string::npos) race.resize(comma);
+    t_.OwnRaceName = race;
+  }
+
+  if (!FindStatusOfPlayers(s)) return;
+  while (s.valid && !IsEndMarker(s.line)) {
+    const size_t shipTypes = s.line.find(" Ship Types");
+    if (shipTypes != std::string::npos) {
+      std::string race = Trim(std::string_view(s.line).substr(0, shipTypes));
+      if (race == "Your") race = t_.OwnRaceName;
+      SkipToRows(s);
+      ForEachRow(s, ng_, [&](const std::string& row) { ParseShipTypeLine(t_, row, race, true); });
+      continue;
+    }
+    if (!frameFound_ && IsBorderLine(s.line)) {
+      frameFound_ = true;
+      // Upper-left corner "x0,y0" on the line above the border.
+      const std::string& upper = s.prev;
+      const size_t comma = upper.find(',');
+      if (comma != std::string::npos && comma + 1 < upper.size()) {
+        t_.MapOriginX = TextToInteger(std::string_view(upper).substr(0, comma));
+        size_t end = comma + 1;
+        while (end < upper.size() && !IsBlank(upper[end])) ++end;
+        t_.MapOriginY = TextToInteger(std::string_view(upper).substr(comma + 1, end - comma - 1));
+      }
+      while (s.Next() && !IsBorderLine(s.line)) {
+      }
+      if (s.valid && s.Next()) {
+        // Lower-right corner "x1,y1" at the end of the line below the border.
+        const std::string& lower = s.line;
+        const size_t last = lower.rfind(',');
+        if (last != std::string::npos) {
+          size_t start = last;
+          while (start > 0 && static_cast<unsigned char>(lower[start - 1]) > 32) --start;
+          if (start > 0) {
+            const int64_t x1 = TextToInteger(std::string_view(lower).substr(start, last - start));
+            const int64_t y1 = TextToInteger(std::string_view(lower).substr(last + 1));
+            frameWidth_ = Saturate(std::abs(x1 - t_.MapOriginX));
+            frameHeight_ = Saturate(std::abs(y1 - t_.MapOriginY));
+            frameSet_ = true;
+            if (t_.GameType == GameTypeBlind) {
+              t_.GalaxyWidth = frameWidth_;
+              t_.GalaxyHeight = frameHeight_;
+            } else {
+              t_.GalaxyWidth = static_cast<int32_t>(x1);
+              t_.GalaxyHeight = static_cast<int32_t>(y1);
+            }
+          }
+        }
+      }
+      continue;
+    }
+    s.Next();
+  }
+}
+
+void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
+  LineSource s(text);
+  if (!FindStatusOfPlayers(s)) return;
+  SkipToRows(s);
+  ForEachRow(s, ng_, [&](const std::string& row) { ParsePlayerLine(t_, row, 1); });
+  if (PlayersOnly || !s.valid) return;
+
+  s.Next();  // the main pass starts after the line that ended the players' table
+  while (s.valid && !IsEndMarker(s.line)) {
+    const std::string& line = s.line;
+    if (state_ == 0 && IsBorderLine(line)) {
+      ReadMap(s);
+      state_ = -1;
+      continue;
+    }
+    if (Contains(line, "Your Routes")) {
+      SkipToRows(s);
+      while (s.valid && IsRow(s.line, ng_) && !IsEndMarker(s.line) &&
+             !(Contains(s.line, "AUTO") && Contains(s.line, "UNLOAD") && Contains(s.line, "CURRENTLY"))) {
+        ParseRouteLine(t_, s.line);
+        if (!s.Next()) break;
+      }
+      continue;
+    }
+    if (IsPlanetSectionTitle(line, planetWord_)) {
+      const Section sec = ClassifySection(line, planetWord_);
+      if (sec.ownUnidentifiedOrUninhabited) state_ = 1;
+      const std::string header = SkipToRows(s);
+      const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
+      ForEachRow(s, ng_, [&](const std::string& row) {
+        ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
+        if (cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#"))
+          plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
+      });
+      continue;
+    }
+    if (Contains(line, "Fleet") && Contains(line, "(speed")) {
+      ReadFleetBlock(s);
+      continue;
+    }
+    if (Contains(line, "Fleet Speed")) {
+      SkipToRows(s);
+      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{Cut20(W(row, 1))}); });
+      continue;
+    }
+    if (Contains(line, "Your Fleets") && WordCount(line) == 2) {
+      // Galaxy PLUS: number, name, groups, destination, origin, distance, speed.
+      SkipToRows(s);
+      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{Cut20(W(row, 2))}); });
+      continue;
+    }
+    if (Contains(line, " Groups") && !Contains(line, "Incoming Groups")) {
+      ReadGroupTable(s);
+      continue;
+    }
+    if (Contains(line, "Battle at ")) {
+      battlePlanet_ = W(line, 3);
+      // Galaxy PLUS: "Battle at (#<number>) <name>".
+      if (battlePlanet_.starts_with("(#")) battlePlanet_ = W(line, 4);
+      for (auto& p : t_.Planets)
+        if (p.name == battlePlanet_) {
+          p.hasBattle = true;
+          break;
+        }
+      s.Next();
+      continue;
+    }
+    s.Next();
+  }
+}
+
+void ReportRead::ReadMap(LineSource& s) {
+  // The GalaxyNG server writes its corners with decimals ("0.00,0.00") and
+  // starts the map rows right below the border; the integer layout has one
+  // line between the border and the first row.
+  const bool rowsAtBorder = s.prev.find('.') != std::string::npos && s.prev.find(',') != std::string::npos;
+  if (!rowsAtBorder && !s.Next()) return;
+  s.Next();
+  int rows = 0;
+  while (s.valid && !IsBorderLine(s.line) && !IsEndMarker(s.line)) {
+    const std::string row = ExpandTabs(s.line);
+    for (size_t c = 0; c < row.size(); ++c) {
+      if (row[c] != '.' && row[c] != '-') continue;
+      const int64_t width = frameSet_ ? frameWidth_ : t_.GalaxyWidth;
+      const double x = static_cast<double>(static_cast<int64_t>(c) * width) / 80 + t_.MapOriginX;
+      AddShipMark(t_, row[c] == '.' ? 0 : 1, x, rows);
+    }
+    ++rows;
+    if (!s.Next()) break;
+  }
+  mapRows_ = rows;
+}
+
+void ReportRead::ReadFleetBlock(LineSource& s) {
+  const std::string fleet = Cut20(W(s.line, 2));
+  t_.Fleets.push_back(fleetelement{fleet});
+  s.Next();  // empty line
+  s.Next();  // column header
+  if (!s.Next()) return;
+  while (s.valid && !s.line.empty() && !IsEndMarker(s.line)) {
+    ParseGroupLine(t_, s.line, t_.OwnRaceName, false, "", fleet);
+    if (!s.Next()) break;
+  }
+}
+
+void ReportRead::ReadGroupTable(LineSource& s) {
+  std::string race = Trim(std::string_view(s.line).substr(0, s.line.find(" Groups")));
+  if (race == "Your") race = t_.OwnRaceName;
+  s.Next();
+  s.Next();
+  const std::string header = s.valid ? s.line : std::string();
+  const bool fleetColumn = W(header, 10) == "F" || W(header, 11) == "F";
+  GroupColumns columns = GroupColumns::Classic;
+  // Galaxy PLUS: "G # T D W S C T Q D F R P M L S" (F is the origin, L the
+  // fleet) and "# T D W S C T Q D P M".
+  if (W(header, 10) == "D" && W(header, 11) == "F" && W(header, 12) == "R" && W(header, 13) == "P" &&
+      W(header, 14) == "M" && W(header, 15) == "L")
+    columns = GroupColumns::PlusOwn;
+  else if (W(header, 10) == "P" && W(header, 11) == "M")
+    columns = GroupColumns::PlusOther;
+  if (!s.valid || !s.Next()) return;
+  while (s.valid && !s.line.empty() && !IsEndMarker(s.line)) {
+    if (state_ == 1)
+      ParseGroupLine(t_, s.line, race, fleetColumn, "", "", columns);
+    else
+      ParseGroupLine(t_, s.line, race, false, battlePlanet_, "", columns);
+    if (!s.Next()) return;
+  }
+  if (s.valid && !IsEndMarker(s.line)) s.Next();
+}
+
+void ReportRead::ScaleShipMarks() {
+  const int rows = mapRows_;
+  const double height = frameSet_ ? frameHeight_ : t_.GalaxyHeight;
+  for (auto& m : t_.ShipMarks) {
+    // A map of one row lies at the origin.
+    m.y = rows > 1 ? height * m.y / (rows - 1) + t_.MapOriginY : t_.MapOriginY;
+  }
+}
+
+void ReportRead::CoverPlanetsWithGalaxy() {
+  // A map of part of the galaxy: the galaxy reaches at least to its planets.
+  if (!frameSet_ || t_.GameType == GameTypeBlind || (t_.MapOriginX == 0 && t_.MapOriginY == 0)) return;
+  for (const auto& p : t_.Planets) {
+    if (p.x > t_.GalaxyWidth && p.x < 2e9) t_.GalaxyWidth = static_cast<int32_t>(std::ceil(p.x));
+    if (p.y > t_.GalaxyHeight && p.y < 2e9) t_.GalaxyHeight = static_cast<int32_t>(std::ceil(p.y));
+  }
+}
+
+std::string ReportRead::PlusName(const std::string& word) const {
+  if (word.size() < 2 || word[0] != '#') return word;
+  auto found = plusNumbers_.find(word.substr(1));
+  return found == plusNumbers_.end() ? word : Cut20(found->second);
+}
+
+void ReportRead::ResolvePlusNumbers() {
+  if (plusNumbers_.empty()) return;
+  for (auto& r : t_.GroupsByRace)
+    for (auto& g : r.groups) g.location = PlusName(g.location);
+}
+
+void ReportRead::BombingsAndIncomingPass(const std::string& text) {
+  LineSource s(text);
+  bool bombings = false;
+  if (FindStatusOfPlayers(s)) {
+    while (s.Next()) {
+      if (IsEndMarker(s.line)) break;
+      if (Contains(s.line, "Bombings") && WordCount(s.line) == 1) {
+        bombings = true;
+        break;
+      }
+    }
+  }
+  if (bombings) {
+    const std::string header = SkipToRows(s);
+    const bool plus = W(header, 3) == "#";
+    ForEachRow(s, ng_, [&](const std::string& row) { ParseBombingLine(t_, row, plus); });
+  } else {
+    s = LineSource(text);
+    s.Next();
+  }
+  while (s.valid && !IsEndMarker(s.line)) {
+    if (Contains(s.line, "Incoming Groups")) {
+      SkipToRows(s);
+      ForEachRow(s, ng_, [&](const std::string& row) {
+        ParseIncomingGroupLine(t_, row);
+        incomingelement& g = t_.IncomingGroups.back();
+        if (!plusNumbers_.empty() && (g.origin.starts_with("#") || g.destination.starts_with("#"))) {
+          g.origin = PlusName(g.origin);
+          g.destination = PlusName(g.destination);
+          for (const auto& p : t_.Planets) {
+            if (p.name == g.origin && g.originX == NoPosition) {
+              g.originX = p.x;
+              g.originY = p.y;
+              g.originId = p.id;
+            }
+          }
+          for (const auto& p : t_.Planets) {
+            if (p.name == g.destination && g.destinationX == NoPosition) {
+              g.destinationX = p.x;
+              g.destinationY = p.y;
+              g.destinationId = p.id;
+            }
+          }
+        }
+      });
+      return;
+    }
+    s.Next();
+  }
+}
+
+}  // namespace
+
+void DetectGameType(std::string_view Line, int32_t& GameType) {
+  if (Contains(Line, "Executable version:")) {
+    GameType = GameTypeBlind;
+    return;
+  }
+  const std::string first = W(Line, 1);
+  if (first == "GalaxyNG" || first == "gng") GameType = GameTypeNG;
+}
+
+PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header, uint8_t Kind, uint8_t IsRace) {
+  PlanetColumns c;
+  if (t.GameType == GameTypeBlind) return c;
+  c.plus = W(Header, 1) == "#" && W(Header, 4) == "N";
+  const int o = (c.plus && !(Kind == 1 && IsRace == 0)) ? 1 : 0;
+  c.stocksAfterResources = Kind == 2 && W(Header, o + 5) == "R" && W(Header, o + 6) == "$";
+  return c;
+}
+
+void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
+  raceelement r;
+  if (t.GameType == GameTypeBlind) {
+    r.name = Cut20(W(Line, 1));
+    r.driveTech = Num(Line, 2);
+    r.weaponsTech = Num(Line, 3);
+    r.shieldsTech = Num(Line, 4);
+    r.cargoTech = Num(Line, 5);
+    r.population = Num(Line, 7);
+    r.industry = Num(Line, 8);
+    r.planets = Num(Line, 9);
+    if (WordCount(Line) > 9 && !IsIntegerText(W(Line, 10))) r.relation = Cut20(W(Line, 10));
+  } else {
+    // Read from the end: a race name may hold blanks.
+    const int n = WordCount(Line);
+    const bool noRelation = IsIntegerText(W(Line, n));
+    const int K = noRelation ? 7 : 8;
+    const int m = noRelation ? n + 1 : n;
+    r.driveTech = Num(Line, m - 7);
+    r.weaponsTech = Num(Line, m - 6);
+    r.shieldsTech = Num(Line, m - 5);
+    r.cargoTech = Num(Line, m - 4);
+    r.population = Num(Line, m - 3);
+    r.industry = Num(Line, m - 2);
+    r.planets = Num(Line, m - 1);
+    if (!noRelation) r.relation = Cut20(W(Line, m));
+
+    const std::string row = Trim(Line);
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    size_t pos = row.size();
+    for (int k = 0; k < K && pos > 0; ++k) {
+      while (pos > 0 && blank(row[pos - 1])) --pos;
+      if (pos == 0) break;
+      if (row[pos - 1] == '"') {
+        const size_t open = pos >= 2 ? row.rfind('"', pos - 2) : std::string::npos;
+        pos = open == std::string::npos ? 0 : open;
+      } else {
+        while (pos > 0 && !blank(row[pos - 1])) --pos;
+      }
+    }
+    std::string name = Cut20(Trim(std::string_view(row).substr(0, pos)));
+    for (char& c : name)
+      if (static_cast<unsigned char>(c) < 33) c = '_';
+    r.name = name;
+  }
+  (Which == 1 ? t.Races : t.PreviousRaces).push_back(std::move(r));
+}
+
+void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
+                     uint8_t IsRace, PlanetColumns Columns) {
+  planetelement p;
+  const bool unidentified = Kind == 1 && IsRace == 0;
+  int o = 0;
+  if (t.GameType == GameTypeBlind && !unidentified) {
+    o = 1;
+    p.name = Cut20(W(Line, 2));
+    const std::string id = Cut20(W(Line, 1));
+    if (id != p.name) p.id = id;
+    p.x = Num(Line, o + 2);
+    p.y = Num(Line, o + 3);
+  } else if (Columns.plus && !unidentified) {
+    o = 1;
+    p.name = Cut20(W(Line, 4));
+    p.x = Num(Line, 2);
+    p.y = Num(Line, 3);
+  } else {
+    p.name = Cut20(W(Line, 1));
+    p.x = Num(Line, 2);
+    p.y = Num(Line, 3);
+  }
+  p.size = ValueOrUnknown(Line, o + 4);
+  if (Kind == 0) {
+    p.population = ValueOrUnknown(Line, o + 5);
+    p.industry = ValueOrUnknown(Line, o + 6);
+    p.resources = ValueOrUnknown(Line, o + 7);
+  } else {
+    p.population = UnknownValue;
+    p.industry = UnknownValue;
+    p.resources = ValueOrUnknown(Line, o + 5);
+  }
+  if (Columns.stocksAfterResources) {
+    p.cap = ValueOrUnknown(Line, o + 6);
+    p.mat = ValueOrUnknown(Line, o + 7);
+  } else {
+    p.producing = Cut20(W(Line, o + 8));
+    if (t.GameType == GameTypeBlind) {
+      p.col = ValueOrUnknown(Line, o + 9);
+      p.cap = ValueOrUnknown(Line, o + 10);
+      p.mat = ValueOrUnknown(Line, o + 11);
+    } else {
+      p.cap = ValueOrUnknown(Line, o + 9);
+      p.mat = ValueOrUnknown(Line, o + 10);
+      p.col = ValueOrUnknown(Line, o + 11);
+    }
+  }
+  if (!Race.empty())
+    p.owner = Cut20(Race);
+  else if (Kind == 0 && IsRace == 0)
+    p.owner = t.OwnRaceName;
+  p.kind = Kind + IsRace;
+  p.isRacePlanet = Kind == 0 && IsRace == 1;
+  (Current == 1 ? t.Planets : t.PreviousPlanets).push_back(std::move(p));
+}
+
+void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row) {
+  t.ShipMarks.push_back(shipmarkelement{X, Row, Kind});
+}
+
 void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host) {
-  (void)PlayersOnly;
-  (void)host;
+  ReaderHost silent;
+  ReaderHost& h = host ? *host : silent;
   FreeTurnData(t, true);
-  t.CurrentTurn += Delta;
+  const int32_t before = t.CurrentTurn;
+  t.CurrentTurn = Saturate(static_cast<int64_t>(t.CurrentTurn) + Delta);
+  const int32_t N = t.CurrentTurn;
+  const std::string label = "report: " + std::to_string(N);
+
+  try {
+    ReportRead read(t);
+    std::string text;
+    if (PlayersOnly) {
+      h.SetReportLabel(label);
+      if (!ReadFileBytes(t.ReportFileName(N), text)) text.clear();
+      read.SetLayoutOf(text);
+      read.PlayersAndMainPass(text, true);
+      return;
+    }
+
+    h.SetTurnOverviewAndChartVisible(N != 0);
+    if (N > std::numeric_limits<int32_t>::min()) {
+      const std::string previousName = t.ReportFileName(N - 1);
+      std::string previous;
+      if (FileReadable(previousName) && ReadFileBytes(previousName, previous)) {
+        read.SetLayoutOf(previous);
+        read.PreviousPass(previous);
+      }
+    }
+    const std::string name = t.ReportFileName(N);
+    if (!FileReadable(name) || !ReadFileBytes(name, text)) {
+      FreeTurnData(t, true);
+      t.CurrentTurn = before;
+      return;
+    }
+    h.SetReportLabel(label);
+    read.SetLayoutOf(text);
+    read.HeaderPass(text);
+    read.PlayersAndMainPass(text, false);
+    read.ResolvePlusNumbers();
+    read.CoverPlanetsWithGalaxy();
+
+    if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
+      ReadTurnInfoFile(t, N - 1, false);
+    AddLostPlanets(t);
+    t.TurnInfos.clear();
+
+    read.ScaleShipMarks();
+    FindVanishedRaces(t);
+    read.BombingsAndIncomingPass(text);
+    SetBattleFlagsStrengthsAndSpeeds(t);
+
+    if (h.BattleSizeButtonDown()) h.SetPlanetBattleSize();
+    h.CorrectBecauseOfPlanetSizeButton();
+    h.SetGameOptionsVisible(t.GameType == GameTypeBlind);
+  } catch (...) {
+    // A turn half read is no turn: the callers see empty lists.
+    FreeTurnData(t, true);
+    throw;
+  }
 }
 
 }  // namespace om

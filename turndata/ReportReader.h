@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "TurnData.h"
 
@@ -21,11 +22,42 @@ class ReaderHost {
   virtual void SetPlanetBattleSize() {}
   // Recomputes the marker half-sizes of planets, routes and incoming groups.
   virtual void CorrectBecauseOfPlanetSizeButton() {}
+  // The turn overview and chart buttons are shown from turn 1 on.
+  virtual void SetTurnOverviewAndChartVisible(bool visible) { (void)visible; }
+  // The game options button and menu item are shown for Blind Galaxy games.
+  virtual void SetGameOptionsVisible(bool visible) { (void)visible; }
 };
 
 // Moves CurrentTurn by Delta and reads that turn's report (with the previous
 // report for comparison). With PlayersOnly only the players' table is read.
 // Success is judged by the caller from the lists (galaxy size, races, planets).
+// When the report cannot be opened, CurrentTurn moves back and the turn lists
+// stay empty; an error while reading leaves them empty too.
 void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host = nullptr);
+
+// Sets GameType to Blind Galaxy (1) or GalaxyNG (2) when Line shows the
+// variant; leaves it alone otherwise.
+void DetectGameType(std::string_view Line, int32_t& GameType);
+
+// The layout of a planet table, taken from its column header.
+struct PlanetColumns {
+  // "Galaxy PLUS" layout: number, x, y, name, then the values.
+  bool plus = false;
+  // GalaxyNG's uninhabited tables: stockpiles of capital and materials right
+  // after the resources.
+  bool stocksAfterResources = false;
+};
+PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header, uint8_t Kind, uint8_t IsRace);
+
+// One row of the players' table into Races (Which 1) or PreviousRaces (Which 2).
+void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which);
+
+// One planet row into Planets (Current 1) or PreviousPlanets (Current 0). Kind:
+// 0 own or another race's table, 1 unidentified, 2 uninhabited; IsRace 1 for
+// another race's table; Race that race's name.
+void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
+                     uint8_t IsRace, PlanetColumns Columns = {});
+
+void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row);
 
 }  // namespace om

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ReportRows.h"
+
+using namespace om;
+
+namespace {
+
+// A turn with the own race "Us" and two ship types of it and one of "Them".
+TurnData Turn(int32_t gameType = GameTypeNG) {
+  TurnData t;
+  t.GameType = gameType;
+  t.OwnRaceName = "Us";
+  ParseShipTypeLine(t, "Hauler 2 0 0 1 4", "Us", true);   // D A W S C
+  ParseShipTypeLine(t, "Gunboat 4 2 2 2 0", "Us", true);
+  ParseShipTypeLine(t, "Raider 3 1 2 1 0", "Them", true);
+  return t;
+}
+
+planetelement Planet(const std::string& name, double x, double y, const std::string& id = "", int32_t kind = 0) {
+  planetelement p;
+  p.name = name;
+  p.id = id;
+  p.x = x;
+  p.y = y;
+  p.kind = kind;
+  return p;
+}
+
+const groupelement& OnlyGroup(const TurnData& t, const std::string& race) {
+  for (const auto& r : t.GroupsByRace)
+    if (r.race == race) return r.groups.back();
+  ADD_FAILURE() << "no groups of " << race;
+  static groupelement none;
+  return none;
+}
+
+TEST(ShipTypeRows, UpdateKeepsOriginAndRacesStayApart) {
+  TurnData t;
+  ParseShipTypeLine(t, "Probe 1 0 0 0 0", "Us", false);  // from the own ships file
+  ParseShipTypeLine(t, "Probe 2 1 3 4 5", "Us", true);
+  ParseShipTypeLine(t, "Probe 1 0 0 0 0", "Them", true);
+  ASSERT_EQ(t.ShipTypes.size(), 2u);
+  EXPECT_EQ(t.ShipTypes[0].drive, 2);
+  EXPECT_EQ(t.ShipTypes[0].cargo, 5);
+  EXPECT_FALSE(t.ShipTypes[0].fromReport);
+  EXPECT_EQ(t.ShipTypes[1].race, "Them");
+}
+
+TEST(ShipTypeRows, LongRaceNameFindsItsTypeAgain) {
+  TurnData t;
+  const std::string race = "The_Very_Long_Race_Name_Of_Many_Words";
+  ParseShipTypeLine(t, "Probe 1 0 0 0 0", race, true);
+  ParseShipTypeLine(t, "Probe 1 0 0 0 0", race, true);
+  ASSERT_EQ(t.ShipTypes.size(), 1u);
+  EXPECT_EQ(t.ShipTypes[0].race, race.substr(0, 20));
+  // ...and its groups find the type.
+  ParseGroupLine(t, "2 Probe 1.5 0 0 0 - 0 Home", race, false, "", "");
+  EXPECT_EQ(t.GroupsByRace[0].groups[0].drive, 1);
+}
+
+TEST(GroupRows, OwnGroupColumnsWithAndWithoutFleetColumn) {
+  TurnData t = Turn(GameTypeStandard);
+  ParseGroupLine(t, "7 12 Hauler 1.5 1.0 1.2 1.8 COL 3.25 Home 4.5", "Us", false, "", "");
+  const groupelement& g = OnlyGroup(t, "Us");
+  EXPECT_EQ(g.number, 7);
+  EXPECT_EQ(g.ships, 12);
+  EXPECT_EQ(g.shipType, "Hauler");
+  EXPECT_EQ(g.driveTech, 1.5);
+  EXPECT_EQ(g.weaponsTech, 1.0);
+  EXPECT_EQ(g.shieldsTech, 1.2);
+  EXPECT_EQ(g.cargoTech, 1.8);
+  EXPECT_EQ(g.cargoType, "COL");
+  EXPECT_EQ(g.quantity, 3.25);
+  EXPECT_EQ(g.location, "Home");
+  EXPECT_EQ(g.distance, 4.5);
+  EXPECT_EQ(g.fleet, "");
+  EXPECT_EQ(g.shipsAfterBattle, -1);
+  EXPECT_EQ(g.drive, 2);
+  EXPECT_EQ(g.cargo, 4);
+
+  ParseGroupLine(t, "8 1 Hauler 1 1 1 1 - - Home Armada 2", "Us", true, "", "");
+  const groupelement& f = OnlyGroup(t, "Us");
+  EXPECT_EQ(f.fleet, "Armada");
+  EXPECT_EQ(f.distance, 2);
+  EXPECT_EQ(f.cargoType, "");  // "-" carries nothing
+  EXPECT_EQ(f.quantity, 0);     // "-" is no number
+}
+
+TEST(GroupRows, OtherRaceGroupHasNoNumber) {
+  TurnData t = Turn();
+  ParseGroupLine(t, "5 Raider 1.1 1.2 1.3 1.4 - 0.00 Far", "Them", false, "", "");
+  const groupelement& g = OnlyGroup(t, "Them");
+  EXPECT_EQ(g.number, -1);
+  EXPECT_EQ(g.ships, 5);
+  EXPECT_EQ(g.location, "Far");
+  EXPECT_EQ(g.distance, 0);
+  EXPECT_EQ(g.weapons, 2);
+}
+
+TEST(GroupRows, BattleRowsShareOneBattleAndRaceNode) {
+  TurnData t = Turn(GameTypeStandard);
+  ParseGroupLine(t, "6 Raider 1 1 1 0 - 0.00 2", "Them", false, "Field", "");
+  ParseGroupLine(t, "4 Raider 1 1 1 0 - 0.00 4", "Them", false, "Field", "");
+  ParseGroupLine(t, "3 Gunboat 1 1 1 0 - 0.00 0", "Us", false, "Field", "");
+  ParseGroupLine(t, "1 Raider 1 1 1 0 - 0.00 1", "Them", false, "Elsewhere", "");
+  const groupelement& g = t.GroupsByRace[0].groups[0];
+  EXPECT_EQ(g.number, -1);
+  EXPECT_EQ(g.location, "Field");
+  EXPECT_EQ(g.shipsAfterBattle, 2);
+  EXPECT_TRUE(g.inBattle);
+  EXPECT_EQ(t.GroupsByRace[1].groups[0].number, -1);  // own rows of a battle have no number
+  ASSERT_EQ(t.Battles.size(), 2u);
+  ASSERT_EQ(t.Battles[0].races.size(), 2u);
+  ASSERT_EQ(t.Battles[0].races[0].entries.size(), 2u);
+  const battleentryelement& e = t.Battles[0].races[0].entries[0];
+  EXPECT_EQ(e.shipType, "Raider");
+  EXPECT_EQ(e.shipsBefore, 6);
+  EXPECT_EQ(e.shipsAfter, 2);
+  EXPECT_DOUBLE_EQ(e.mass, 3 + 2 + 0 + 1 + 0);  // one attack: D + W + S + C
+}
+
+TEST(GroupRows, BlindColumnsFollowTheOptions) {
+  // Blind with techs off: effective values, the techs divided by the type's numbers.
+  TurnData t = Turn(GameTypeBlind);
+  ParseGroupLine(t, "3 9 Hauler 3.0 x 0 1.5 5.6 COL 2 a b c Home 7", "Us", false, "", "");
+  const groupelement& g = OnlyGroup(t, "Us");
+  EXPECT_EQ(g.driveTech, 1.5);                     // 3.0 / D 2
+  EXPECT_EQ(g.weaponsTech, 0);                     // W 0: the word stays
+  EXPECT_EQ(g.shieldsTech, 1.5);                   // 1.5 / S 1
+  EXPECT_DOUBLE_EQ(g.cargoTech, 5.6 / (4 + 1.6));  // C + C*C/10
+  EXPECT_EQ(g.cargoType, "COL");
+  EXPECT_EQ(g.quantity, 2);
+  EXPECT_EQ(g.location, "Home");
+  EXPECT_EQ(g.distance, 7);
+
+  // Upgradecost moves the own group's location and distance one word right.
+  t.GameOptions.upgradecost = true;
+  ParseGroupLine(t, "3 9 Hauler 3.0 x 0 1.5 5.6 COL 2 a b c u Home 7", "Us", false, "", "");
+  EXPECT_EQ(OnlyGroup(t, "Us").location, "Home");
+  EXPECT_EQ(OnlyGroup(t, "Us").distance, 7);
+
+  // Techs on: the techs stand in the row.
+  t.GameOptions = DefaultGameOptions();
+  t.GameOptions.techs = true;
+  ParseGroupLine(t, "3 9 Hauler 1.1 1.2 1.3 1.4 - 0 a b c Home 5", "Us", false, "", "");
+  EXPECT_EQ(OnlyGroup(t, "Us").driveTech, 1.1);
+  EXPECT_EQ(OnlyGroup(t, "Us").location, "Home");
+  EXPECT_EQ(OnlyGroup(t, "Us").distance, 5);
+}
+
+TEST(GroupRows, UnknownTypeKeepsTheRowAndStaysFinite) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Far", 1, 1)};
+  ParseGroupLine(t, "4 Mystery 1.5 1 1 1 COL 2.5 Far", "Them", false, "", "");
+  ParseGroupLine(t, "2 Mystery 1.5 1 1 1", "Them", false, "Far", "");  // columns missing
+  const groupelement& g = t.GroupsByRace[0].groups[0];
+  EXPECT_EQ(g.driveTech, 1.5);
+  EXPECT_EQ(g.cargoType, "COL");
+  EXPECT_EQ(g.quantity, 2.5);
+  EXPECT_EQ(g.location, "Far");
+  EXPECT_EQ(g.drive, 0);
+  EXPECT_EQ(t.Battles[0].races[0].entries[0].mass, 0);
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  const planetelement& p = t.Planets[0];
+  EXPECT_TRUE(std::isfinite(p.shipStrength) && std::isfinite(p.attackStrength) && std::isfinite(p.defenceStrength));
+  EXPECT_EQ(p.shipStrength, 15);
+  EXPECT_EQ(p.attackStrength, 0);
+  // The first group has mass 2.5 from its cargo, so a finite speed; the battle
+  // row lost all ships and adds none.
+  ASSERT_EQ(p.groupSpeeds.size(), 1u);
+  EXPECT_EQ(p.groupSpeeds[0].speed, 0);
+}
+
+TEST(GroupRows, ZeroMassGivesNoSpeed) {
+  TurnData t;
+  t.OwnRaceName = "Us";
+  t.Planets = {Planet("Home", 0, 0)};
+  ParseShipTypeLine(t, "Nothing 0 0 0 0 0", "Us", true);
+  ParseGroupLine(t, "1 3 Nothing 1 1 1 1 - 0 Home", "Us", false, "", "");
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  EXPECT_TRUE(t.Planets[0].groupSpeeds.empty());
+  EXPECT_TRUE(t.Planets[0].hasOwnGroups);
+  EXPECT_EQ(t.Planets[0].defenceStrength, 15);
+}
+
+TEST(RouteRows, VariantOrder) {
+  TurnData t = Turn(GameTypeStandard);
+  ParseRouteLine(t, "Home A B C D");
+  t.GameType = GameTypeBlind;
+  ParseRouteLine(t, "Home A B C D");
+  EXPECT_EQ(t.Routes[0].capRoute, "A");
+  EXPECT_EQ(t.Routes[0].colRoute, "C");
+  EXPECT_EQ(t.Routes[1].colRoute, "A");
+  EXPECT_EQ(t.Routes[1].capRoute, "B");
+  EXPECT_EQ(t.Routes[1].matRoute, "C");
+  EXPECT_EQ(t.Routes[1].empRoute, "D");
+}
+
+TEST(IncomingRows, PositionsFromPlanetsOrNoPosition) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Home", 10, 20), Planet("Gate", 3, 4, "G7")};
+  ParseIncomingGroupLine(t, "Gate Home 12.5 8 30");
+  ParseIncomingGroupLine(t, "Nowhere Home 1 2 3");
+  const incomingelement& a = t.IncomingGroups[0];
+  EXPECT_EQ(a.originX, 3);
+  EXPECT_EQ(a.originId, "G7");
+  EXPECT_EQ(a.destinationY, 20);
+  EXPECT_EQ(a.distance, 12.5);
+  EXPECT_EQ(a.speed, 8);
+  EXPECT_EQ(a.mass, 30);
+  EXPECT_EQ(t.IncomingGroups[1].originX, NoPosition);
+  EXPECT_EQ(t.IncomingGroups[1].originY, NoPosition);
+
+  t.GameType = GameTypeBlind;
+  ParseIncomingGroupLine(t, "x Gate y Home 5 6 7");
+  EXPECT_EQ(t.IncomingGroups[2].origin, "Gate");
+  EXPECT_EQ(t.IncomingGroups[2].destination, "Home");
+  EXPECT_EQ(t.IncomingGroups[2].mass, 7);
+}
+
+TEST(BombingRows, SecondRowForAPlanetUpdatesTheFirst) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Home", 10, 20, "H1")};
+  ParseBombingLine(t, "Them Us Home 100 50 CAP 1 2 3");
+  ParseBombingLine(t, "Other Us Home 80 40 MAT 4 5 6");
+  ParseBombingLine(t, "Them Us Gone 1 1 - 0 0 0");
+  ASSERT_EQ(t.Bombings.size(), 2u);
+  const bombingelement& b = t.Bombings[0];
+  EXPECT_EQ(b.attacker, "Other");
+  EXPECT_EQ(b.population, 80);
+  EXPECT_EQ(b.producing, "MAT");
+  EXPECT_EQ(b.col, 6);
+  EXPECT_EQ(b.x, 10);
+  EXPECT_EQ(b.planetId, "H1");
+  EXPECT_EQ(t.Bombings[1].x, NoPosition);
+}
+
+TEST(BombingRows, PlusColumnsCarryThePlanetNumber) {
+  TurnData t = Turn();
+  ParseBombingLine(t, "Them Us 7 Home 41.14 7.90 CAP 1 2 3 1.00 Whiped", true);
+  const bombingelement& b = t.Bombings[0];
+  EXPECT_EQ(b.planet, "Home");
+  EXPECT_EQ(b.population, 41.14);
+  EXPECT_EQ(b.industry, 7.90);
+  EXPECT_EQ(b.producing, "CAP");
+  EXPECT_EQ(b.col, 3);
+}
+
+TEST(LostPlanets, OwnPlanetNowUninhabitedIsBombedWithItsOwner) {
+  TurnData t = Turn();
+  t.PreviousRaces.resize(2);
+  t.PreviousRaces[1].name = "Owner";
+  t.PreviousPlanets = {Planet("A", 1, 1, "", KindOwn), Planet("B", 2, 2, "", KindOther),
+                       Planet("C", 3, 3, "", KindUninhabited), Planet("D", 4, 4, "", KindOwn)};
+  t.Planets = {Planet("A", 1, 1, "", KindUninhabited), Planet("B", 2, 2, "", KindUninhabited),
+               Planet("C", 3, 3, "", KindUninhabited), Planet("D", 4, 4, "", KindOwn)};
+  turninfoelement info;
+  info.x = 1;
+  info.y = 1;
+  info.owner = 1;
+  t.TurnInfos = {info};
+  AddLostPlanets(t);
+  ASSERT_EQ(t.Bombings.size(), 2u);
+  EXPECT_EQ(t.Bombings[0].planet, "A");
+  EXPECT_EQ(t.Bombings[0].owner, "Owner");
+  EXPECT_EQ(t.Bombings[0].population, UnknownValue);
+  EXPECT_EQ(t.Bombings[1].planet, "B");
+  EXPECT_EQ(t.Bombings[1].owner, "");
+
+  // Blind: only own planets count.
+  t.Bombings.clear();
+  t.GameType = GameTypeBlind;
+  AddLostPlanets(t);
+  ASSERT_EQ(t.Bombings.size(), 1u);
+}
+
+TEST(VanishedRaces, IndexesCountAfterEarlierRemovals) {
+  TurnData t;
+  const char* names[] = {"A", "B", "C", "D", "E"};
+  for (const char* n : names) {
+    raceelement r;
+    r.name = n;
+    r.planets = 1;
+    t.PreviousRaces.push_back(r);
+  }
+  t.PreviousRaces[1].planets = 0;
+  t.PreviousRaces[3].planets = 0;
+  t.PreviousRaces[4].planets = 0;  // no planets, but still in the report
+  t.Races = {t.PreviousRaces[0], t.PreviousRaces[2], t.PreviousRaces[4]};
+  FindVanishedRaces(t);
+  EXPECT_EQ(t.VanishedRaces, (std::vector<std::string>{"B", "D"}));
+  EXPECT_EQ(t.VanishedRaceIndexes, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(t.PreviousRaces.size(), 3u);
+}
+
+TEST(Strengths, StrongestPlanetHasFifteenAndSpeedsAreDistinct) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Home", 0, 0), Planet("Empty", 5, 5), Planet("Far", 9, 9)};
+  ParseGroupLine(t, "1 10 Gunboat 1 1 1 1 - 0 Home", "Us", false, "", "");
+  ParseGroupLine(t, "2 5 Gunboat 1 1 1 1 - 0 Home", "Us", false, "", "");   // same speed
+  ParseGroupLine(t, "3 4 Gunboat 1 1 1 1 - 0 Far 6", "Us", false, "", "");   // in flight
+  ParseGroupLine(t, "2 Raider 1 1 1 1 - 0 Home", "Them", false, "", "");
+  t.Battles.push_back(battleelement{"Far", {}});
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  const planetelement& home = t.Planets[0];
+  EXPECT_EQ(home.shipStrength, 15);
+  EXPECT_EQ(home.attackStrength, 15);
+  EXPECT_EQ(home.defenceStrength, 15);
+  EXPECT_TRUE(home.hasOwnGroups);
+  EXPECT_TRUE(home.hasForeignGroups);
+  EXPECT_EQ(home.groupRaces, (std::vector<std::string>{"Them"}));
+  ASSERT_EQ(home.groupSpeeds.size(), 2u);  // Gunboat and Raider
+  EXPECT_DOUBLE_EQ(home.groupSpeeds[0].speed, 1 * 4 * 20 / (4 + 2 + 1 + 2 + 0.0));
+  EXPECT_EQ(t.Planets[1].shipStrength, 0);
+  EXPECT_EQ(t.Planets[2].shipStrength, 0);
+  EXPECT_TRUE(t.Planets[2].hasBattle);
+  EXPECT_FALSE(t.Planets[0].hasBattle);
+}
+
+TEST(Strengths, NoGroupsGiveZeroEverywhere) {
+  TurnData t;
+  t.Planets = {Planet("A", 0, 0), Planet("B", 1, 1)};
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  for (const auto& p : t.Planets) {
+    EXPECT_EQ(p.shipStrength, 0);
+    EXPECT_EQ(p.attackStrength, 0);
+    EXPECT_EQ(p.defenceStrength, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GroupRows, OverlongNumbersGiveNoInfinityOrNaN) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Home", 0, 0), Planet("Away", 1, 1)};
+  ParseShipTypeLine(t, "Huge 1e999 1e300 1e300 1e300 0", "Us", true);
+  ParseGroupLine(t, "1 1e999 Huge 1e999 1e300 1e300 1 - 1e999 Home", "Us", false, "", "");
+  ParseGroupLine(t, "2 1e300 Gunboat 1e300 1e300 1e300 1 - 0 Away", "Us", false, "", "");
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  for (const planetelement& p : t.Planets) {
+    EXPECT_TRUE(std::isfinite(p.shipStrength)) << p.name;
+    EXPECT_TRUE(std::isfinite(p.attackStrength)) << p.name;
+    EXPECT_TRUE(std::isfinite(p.defenceStrength)) << p.name;
+    for (const auto& s : p.groupSpeeds) EXPECT_TRUE(std::isfinite(s.speed)) << p.name;
+  }
+  EXPECT_EQ(t.GroupsByRace[0].groups[0].ships, 0);  // too big: no number
+}
+
+}  // namespace

@@ -1,0 +1,377 @@
+#include "ReportRows.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "TextRoutines.h"
+
+namespace om {
+
+namespace {
+
+// The N-th word; a word before the first is missing (empty), like one after the last.
+std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
+// A word too big for a number ("1e999") counts as no number, so that no sum
+// or ratio of the turn turns into infinity or NaN.
+double Num(std::string_view line, int n) {
+  const double v = TextToNumber(W(line, n));
+  return std::isfinite(v) ? v : 0.0;
+}
+
+bool IsBlind(const TurnData& t) { return t.GameType == GameTypeBlind; }
+
+const shiptypeelement* FindShipType(const TurnData& t, const std::string& name, const std::string& race) {
+  for (const auto& s : t.ShipTypes)
+    if (s.name == name && s.race == race) return &s;
+  return nullptr;
+}
+
+racegroupselement& GroupsOf(TurnData& t, const std::string& race) {
+  for (auto& r : t.GroupsByRace)
+    if (r.race == race) return r;
+  t.GroupsByRace.push_back(racegroupselement{race, {}});
+  return t.GroupsByRace.back();
+}
+
+battleraceelement& BattleRace(TurnData& t, const std::string& planet, const std::string& race) {
+  battleelement* battle = nullptr;
+  for (auto& b : t.Battles)
+    if (b.planet == planet) { battle = &b; break; }
+  if (!battle) {
+    t.Battles.push_back(battleelement{planet, {}});
+    battle = &t.Battles.back();
+  }
+  for (auto& r : battle->races)
+    if (r.race == race) return r;
+  battle->races.push_back(battleraceelement{race, {}});
+  return battle->races.back();
+}
+
+const planetelement* PlanetNamed(const TurnData& t, const std::string& name) {
+  for (const auto& p : t.Planets)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+void AddSpeed(std::vector<speedelement>& speeds, double speed) {
+  for (const auto& s : speeds)
+    if (s.speed == speed) return;
+  speeds.push_back(speedelement{speed});
+}
+
+}  // namespace
+
+double EmptyShipMass(double drive, double attacks, double weapons, double shields, double cargo) {
+  if (attacks > 0) return drive + weapons + (attacks - 1) * weapons / 2 + shields + cargo;
+  return drive + shields + cargo;
+}
+
+void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
+  shiptypeelement s;
+  s.name = Cut20(W(Line, 1));
+  s.drive = Num(Line, 2);
+  s.attacks = Num(Line, 3);
+  s.weapons = Num(Line, 4);
+  s.shields = Num(Line, 5);
+  s.cargo = Num(Line, 6);
+  // Compared as stored, so a race name of more than 20 characters finds its
+  // own types again instead of adding them anew on every read.
+  s.race = Cut20(Race);
+  s.fromReport = FromReport;
+  for (auto& old : t.ShipTypes) {
+    if (old.race == s.race && old.name == s.name) {
+      old.drive = s.drive;
+      old.attacks = s.attacks;
+      old.weapons = s.weapons;
+      old.shields = s.shields;
+      old.cargo = s.cargo;
+      return;
+    }
+  }
+  t.ShipTypes.push_back(std::move(s));
+}
+
+void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceText, bool HasFleetColumn,
+                    std::string_view BattlePlanetText, std::string_view FleetName, GroupColumns Columns) {
+  const std::string race = Cut20(RaceText);
+  const std::string battlePlanet = Cut20(BattlePlanetText);
+  const bool blind = IsBlind(t);
+  const bool battle = !battlePlanet.empty();
+  const bool own = race == t.OwnRaceName;
+
+  groupelement g;
+  int i;
+  if (own && !battle) {
+    g.number = Num(Line, 1);
+    i = 2;
+  } else {
+    g.number = -1;
+    i = (blind && battle) ? 2 : 1;
+  }
+  g.ships = Num(Line, i);
+  g.shipType = Cut20(W(Line, i + 1));
+  g.inBattle = battle;
+
+  // A type the report did not list counts as all zeros: the row's own columns
+  // are still read, and the mass is the cargo alone.
+  shiptypeelement type;
+  if (const shiptypeelement* known = FindShipType(t, g.shipType, race)) type = *known;
+
+  if (!blind || t.GameOptions.techs) {
+    g.driveTech = Num(Line, i + 2);
+    g.weaponsTech = Num(Line, i + 3);
+    g.shieldsTech = Num(Line, i + 4);
+    g.cargoTech = Num(Line, i + 5);
+  } else {
+    // The row gives the group's effective values; the techs follow from the type.
+    g.driveTech = Num(Line, i + 2);
+    g.weaponsTech = Num(Line, i + 4);
+    g.shieldsTech = Num(Line, i + 5);
+    g.cargoTech = Num(Line, i + 6);
+    if (type.drive != 0) g.driveTech /= type.drive;
+    if (type.weapons != 0) g.weaponsTech /= type.weapons;
+    if (type.shields != 0) g.shieldsTech /= type.shields;
+    const double cargoCapacity = type.cargo + type.cargo * type.cargo / 10;
+    if (type.cargo != 0 && cargoCapacity != 0) g.cargoTech /= cargoCapacity;
+    ++i;
+  }
+
+  const std::string cargo = W(Line, i + 6);
+  g.cargoType = cargo.starts_with("-") ? std::string() : Cut20(cargo);
+  const std::string quantity = W(Line, i + 7);
+  g.quantity = IsNumberText(quantity) ? Num(Line, i + 7) : 0.0;
+
+  const int u = (own && blind && t.GameOptions.upgradecost) ? 1 : 0;
+  if (battle) {
+    g.location = battlePlanet;
+    g.shipsAfterBattle = TextToInteger(blind ? W(Line, 1) : W(Line, i + 8));
+  } else {
+    g.location = Cut20(blind ? W(Line, i + 11 + u) : W(Line, i + 8));
+    g.shipsAfterBattle = -1;
+  }
+
+  if (!battle && Columns == GroupColumns::PlusOwn) {
+    // destination, origin, remaining distance, speed, mass, fleet ("-": none), state
+    const std::string fleet = W(Line, i + 13);
+    g.fleet = fleet == "-" ? std::string(Cut20(FleetName)) : Cut20(fleet);
+    g.distance = Num(Line, i + 10);
+  } else if (!battle && Columns == GroupColumns::PlusOther) {
+    g.fleet = Cut20(FleetName);
+    g.distance = 0;  // these tables list groups in orbit only
+  } else {
+    if (HasFleetColumn) {
+      g.fleet = Cut20(W(Line, i + 9));
+      ++i;
+    } else {
+      g.fleet = Cut20(FleetName);
+    }
+    g.distance = blind ? Num(Line, i + 12 + u) : Num(Line, i + 9);
+  }
+
+  g.attacks = type.attacks;
+  g.weapons = type.weapons;
+  g.shields = type.shields;
+  g.drive = type.drive;
+  g.cargo = type.cargo;
+  const double emptyMass = EmptyShipMass(type.drive, type.attacks, type.weapons, type.shields, type.cargo);
+
+  const int32_t shipsAfter = g.shipsAfterBattle;
+  const std::string shipType = g.shipType;
+  const double quantityValue = g.quantity;
+  GroupsOf(t, race).groups.push_back(std::move(g));
+
+  if (battle) {
+    battleentryelement e;
+    e.shipType = shipType;
+    e.mass = emptyMass + quantityValue;
+    e.shipsBefore = TextToInteger(blind ? W(Line, 2) : W(Line, 1));
+    e.shipsAfter = shipsAfter;
+    BattleRace(t, battlePlanet, race).entries.push_back(std::move(e));
+  }
+}
+
+void ParseRouteLine(TurnData& t, std::string_view Line) {
+  routeelement r;
+  r.planet = Cut20(W(Line, 1));
+  if (IsBlind(t)) {
+    r.colRoute = Cut20(W(Line, 2));
+    r.capRoute = Cut20(W(Line, 3));
+    r.matRoute = Cut20(W(Line, 4));
+  } else {
+    r.capRoute = Cut20(W(Line, 2));
+    r.matRoute = Cut20(W(Line, 3));
+    r.colRoute = Cut20(W(Line, 4));
+  }
+  r.empRoute = Cut20(W(Line, 5));
+  t.Routes.push_back(std::move(r));
+}
+
+void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
+  incomingelement g;
+  const bool blind = IsBlind(t);
+  g.origin = Cut20(W(Line, blind ? 2 : 1));
+  g.destination = Cut20(W(Line, blind ? 4 : 2));
+  g.distance = Num(Line, blind ? 5 : 3);
+  g.speed = Num(Line, blind ? 6 : 4);
+  g.mass = Num(Line, blind ? 7 : 5);
+  if (const planetelement* p = PlanetNamed(t, g.origin)) {
+    g.originX = p->x;
+    g.originY = p->y;
+    g.originId = p->id;
+  }
+  if (const planetelement* p = PlanetNamed(t, g.destination)) {
+    g.destinationX = p->x;
+    g.destinationY = p->y;
+    g.destinationId = p->id;
+  }
+  t.IncomingGroups.push_back(std::move(g));
+}
+
+void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
+  const int o = PlusColumns ? 1 : 0;  // the planet's number stands before its name
+  const std::string planet = Cut20(W(Line, 3 + o));
+  bombingelement* b = nullptr;
+  for (auto& old : t.Bombings)
+    if (old.planet == planet) { b = &old; break; }
+  if (!b) {
+    bombingelement fresh;
+    fresh.planet = planet;
+    if (const planetelement* p = PlanetNamed(t, planet)) {
+      fresh.x = p->x;
+      fresh.y = p->y;
+      fresh.planetId = p->id;
+    } else {
+      fresh.x = NoPosition;
+      fresh.y = NoPosition;
+    }
+    t.Bombings.push_back(std::move(fresh));
+    b = &t.Bombings.back();
+  }
+  b->attacker = Cut20(W(Line, 1));
+  b->owner = Cut20(W(Line, 2));
+  b->population = Num(Line, 4 + o);
+  b->industry = Num(Line, 5 + o);
+  b->producing = Cut20(W(Line, 6 + o));
+  b->cap = Num(Line, 7 + o);
+  b->mat = Num(Line, 8 + o);
+  b->col = Num(Line, 9 + o);
+}
+
+void AddLostPlanets(TurnData& t) {
+  const int32_t keptBelow = IsBlind(t) ? 1 : 2;
+  for (const planetelement& before : t.PreviousPlanets) {
+    if (before.kind >= keptBelow) continue;
+    bool lost = false;
+    for (const planetelement& now : t.Planets) {
+      if (now.kind == KindUninhabited && now.x == before.x && now.y == before.y) {
+        lost = true;
+        break;
+      }
+    }
+    if (!lost) continue;
+    bombingelement b;
+    b.x = before.x;
+    b.y = before.y;
+    b.planet = before.name;
+    b.planetId = before.id;
+    for (const turninfoelement& info : t.TurnInfos) {
+      if (info.x == before.x && info.y == before.y) {
+        const int32_t o = info.owner;
+        if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
+          b.owner = t.PreviousRaces[static_cast<size_t>(o)].name;
+        break;
+      }
+    }
+    t.Bombings.push_back(std::move(b));
+  }
+}
+
+void FindVanishedRaces(TurnData& t) {
+  size_t p = 0;
+  while (p < t.PreviousRaces.size()) {
+    const raceelement& r = t.PreviousRaces[p];
+    bool present = false;
+    for (const raceelement& now : t.Races)
+      if (now.name == r.name) { present = true; break; }
+    if (r.planets == 0 && !present) {
+      // Removing it shifts the races behind it, so p is already the position
+      // the walk from the head would reach next.
+      t.VanishedRaces.push_back(r.name);
+      t.VanishedRaceIndexes.push_back(static_cast<int32_t>(p));
+      t.PreviousRaces.erase(t.PreviousRaces.begin() + static_cast<std::ptrdiff_t>(p));
+    } else {
+      ++p;
+    }
+  }
+}
+
+void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
+  for (const battleelement& b : t.Battles) {
+    for (auto& p : t.Planets)
+      if (p.name == b.planet) { p.hasBattle = true; break; }
+  }
+
+  // Every planet of a name collects the groups at that name (names may repeat);
+  // the first planet of a name collects the speeds.
+  std::unordered_map<std::string, std::vector<size_t>> byName;
+  byName.reserve(t.Planets.size());
+  for (size_t k = 0; k < t.Planets.size(); ++k) byName[t.Planets[k].name].push_back(k);
+
+  std::vector<double> ships(t.Planets.size(), 0.0);
+  std::vector<double> attack(t.Planets.size(), 0.0);
+  std::vector<double> defence(t.Planets.size(), 0.0);
+  const double cubeRoot30 = std::cbrt(30.0);
+
+  for (const racegroupselement& r : t.GroupsByRace) {
+    const bool ownRace = r.race == t.OwnRaceName;
+    for (const groupelement& g : r.groups) {
+      if (g.distance != 0) continue;
+      auto found = byName.find(g.location);
+      if (found == byName.end()) continue;
+      const double mass = EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo) + g.quantity;
+      const double n = g.shipsAfterBattle > -1 ? g.shipsAfterBattle : g.ships;
+      for (size_t k : found->second) {
+        planetelement& p = t.Planets[k];
+        if (ownRace) {
+          if (!g.inBattle) p.hasOwnGroups = true;
+        } else if (g.shipsAfterBattle != 0) {
+          p.hasForeignGroups = true;
+          p.groupRaces.push_back(r.race);
+        }
+        ships[k] += n;
+        attack[k] += n * g.weapons * g.weaponsTech * g.attacks;
+        if (g.shields > 0 && mass > 0)
+          defence[k] += n * g.shieldsTech * g.shields * cubeRoot30 / std::cbrt(mass);
+        else
+          defence[k] += n;
+      }
+      if (g.shipsAfterBattle != 0 && mass > 0) {
+        planetelement& first = t.Planets[found->second.front()];
+        const double speed = g.driveTech * g.drive * 20 / mass;
+        if (std::isfinite(speed)) {
+          AddSpeed(first.groupSpeeds, speed);
+          if (!g.fleet.empty()) AddSpeed(first.fleetSpeeds, speed);
+        }
+      }
+    }
+  }
+
+  double maxShips = 0, maxAttack = 0, maxDefence = 0;
+  for (size_t k = 0; k < t.Planets.size(); ++k) {
+    maxShips = std::max(maxShips, ships[k]);
+    maxAttack = std::max(maxAttack, attack[k]);
+    maxDefence = std::max(maxDefence, defence[k]);
+  }
+  auto scaled = [](double value, double largest) {
+    if (std::isnan(value) || !(largest > 0)) return 0.0;
+    if (std::isinf(largest)) return std::isinf(value) ? 15.0 : 0.0;
+    return value / largest * 15;
+  };
+  for (size_t k = 0; k < t.Planets.size(); ++k) {
+    t.Planets[k].shipStrength = scaled(ships[k], maxShips);
+    t.Planets[k].attackStrength = scaled(attack[k], maxAttack);
+    t.Planets[k].defenceStrength = scaled(defence[k], maxDefence);
+  }
+}
+
+}  // namespace om
