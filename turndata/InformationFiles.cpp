@@ -9,6 +9,7 @@
 
 #include "Numbers.h"
 #include "PositionIndex.h"
+#include "ReportRows.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -92,32 +93,6 @@ bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
 bool ValidShipTypeLine(const std::string& line) {
   std::vector<std::string> w;
   return SplitFields(line, 6, 2, 0, w);
-}
-
-// Adds the type of one line for Race, or overwrites the five numbers of the
-// type of that name the race already has.
-void AddShipTypeLine(TurnData& t, const std::string& line, const std::string& race) {
-  shiptypeelement s;
-  s.name = Cut20(ExtractWord(line, 1));
-  s.drive = TextToNumber(ExtractWord(line, 2));
-  s.attacks = TextToNumber(ExtractWord(line, 3));
-  s.weapons = TextToNumber(ExtractWord(line, 4));
-  s.shields = TextToNumber(ExtractWord(line, 5));
-  s.cargo = TextToNumber(ExtractWord(line, 6));
-  s.race = race;
-  s.fromReport = false;
-  const std::string raceKey = Cut20(race);
-  for (auto& known : t.ShipTypes) {
-    if (Cut20(known.race) == raceKey && Cut20(known.name) == s.name) {
-      known.drive = s.drive;
-      known.attacks = s.attacks;
-      known.weapons = s.weapons;
-      known.shields = s.shields;
-      known.cargo = s.cargo;
-      return;
-    }
-  }
-  t.ShipTypes.push_back(std::move(s));
 }
 
 }  // namespace
@@ -326,7 +301,7 @@ void ReadShipsInfoFile(TurnData& t) {
   while (!r.AtEndOfText()) {
     std::string line = r.ReadTextLine();
     if (!ValidShipTypeLine(line)) continue;
-    AddShipTypeLine(t, line, t.OwnRaceName);
+    ParseShipTypeLine(t, line, t.OwnRaceName, false);
   }
 }
 
