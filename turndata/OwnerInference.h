@@ -29,7 +29,8 @@ class InferenceHost {
   // The map's zoom setting: sets Zoom (and the zoom buttons' state).
   virtual void SetZoom(TurnData& t, int32_t Zoom) { t.Zoom = Zoom; }
   // A report has been read: repaint the report label, size the map to
-  // GalaxyWidth * Zoom + 55 by GalaxyHeight * Zoom + 20 pixels and repaint it.
+  // GalaxyWidth * Zoom + 55 by GalaxyHeight * Zoom + 20 pixels and repaint it
+  // (Zoom is still -1 when no report so far gave the galaxy's size).
   virtual void ShowProgress(const TurnData& t) { (void)t; }
   // The game information dialog, shown modally while turn 0 is built: shows
   // Text and the detected GameType; on OK writes GameType (0, 1 or 2) and the
