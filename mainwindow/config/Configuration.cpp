@@ -1,0 +1,102 @@
+#include "Configuration.h"
+
+#include <cstring>
+
+namespace om {
+
+bool Configuration::operator==(const Configuration& o) const {
+  for (int i = 0; i < MapLayerCount; ++i)
+    if (layers.on[i] != o.layers.on[i]) return false;
+  return GameType == o.GameType && TurnDirectory == o.TurnDirectory && ReportName == o.ReportName &&
+         ReportExt == o.ReportExt && MoveEditorInitialDir == o.MoveEditorInitialDir &&
+         TextEditorInitialDir == o.TextEditorInitialDir && PlanetsPerPlayer == o.PlanetsPerPlayer &&
+         includeMapPosition == o.includeMapPosition && Zoom == o.Zoom && WindowState == o.WindowState &&
+         WindowPosLeft == o.WindowPosLeft && WindowPosTop == o.WindowPosTop && WindowWidth == o.WindowWidth &&
+         WindowHeight == o.WindowHeight && ScrollPosX == o.ScrollPosX && ScrollPosY == o.ScrollPosY &&
+         MoveEditorGameName == o.MoveEditorGameName && MoveEditorRaceName == o.MoveEditorRaceName &&
+         MoveEditorPassword == o.MoveEditorPassword && NumOfCircles == o.NumOfCircles &&
+         RangeInterval == o.RangeInterval && FilmDelay == o.FilmDelay && ShowMousePos == o.ShowMousePos &&
+         ShowButtonBar == o.ShowButtonBar;
+}
+
+const std::vector<ConfigurationValueInfo>& ConfigurationValues() {
+  using T = ConfigurationValueType;
+  static const std::vector<ConfigurationValueInfo> values = {
+      {"GameType", T::Integer, 1, 11, false},
+      {"TurnDirectory", T::Text, 2, 13, false},
+      {"ReportName", T::Text, 3, 14, false},
+      {"ReportExt", T::Text, 4, 15, false},
+      {"MoveEditorInitialDir", T::Text, 5, 16, false},
+      {"TextEditorInitialDir", T::Text, 6, 20, false},
+      {"PlanetsPerPlayer", T::Integer, 7, 12, false},
+      {"includeMapPosition", T::Boolean, 8, 1, false},
+      {"Zoom", T::Integer, 9, 2, true},
+      {"WindowState", T::Integer, 10, 9, true},
+      {"WindowPosLeft", T::Integer, 11, 5, true},
+      {"WindowPosTop", T::Integer, 12, 6, true},
+      {"WindowWidth", T::Integer, 13, 3, true},
+      {"WindowHeight", T::Integer, 14, 4, true},
+      {"ScrollPosX", T::Integer, 15, 7, true},
+      {"ScrollPosY", T::Integer, 16, 8, true},
+      {"Versionnr.", T::Integer, 0, 10, false},
+      {"MoveEditorGameName", T::Text, 17, 17, false},
+      {"MoveEditorRaceName", T::Text, 18, 18, false},
+      {"MoveEditorPassword", T::Text, 19, 19, false},
+      {"NumOfCircles", T::Integer, 20, 21, false},
+      {"RangeInterval", T::Integer, 21, 22, false},
+      {"FilmDelay", T::Integer, 22, 23, false},
+      {"ShowMousePos", T::Boolean, 23, 24, false},
+      {"ShowButtonBar", T::Boolean, 24, 25, false},
+      {"SBNames", T::Boolean, 25, 26, false},
+      {"SBCircles", T::Boolean, 26, 27, false},
+      {"SBDistance", T::Boolean, 27, 28, false},
+      {"SBShowIncoming", T::Boolean, 28, 29, false},
+      {"SBShowShips", T::Boolean, 29, 30, false},
+      {"SBShowShips2", T::Boolean, 30, 31, false},
+      {"SBShowIntelligence", T::Boolean, 31, 32, false},
+      {"SBShowBattles", T::Boolean, 32, 33, false},
+      {"SBShowBombings", T::Boolean, 33, 34, false},
+      {"SBShowInfo", T::Boolean, 34, 35, false},
+      {"SBShowInfo2", T::Boolean, 35, 36, false},
+      {"SBCAP", T::Boolean, 36, 41, false},
+      {"SBMAT", T::Boolean, 37, 42, false},
+      {"SBCOL", T::Boolean, 38, 43, false},
+      {"SBEMP", T::Boolean, 39, 44, false},
+      {"SBPlanetSize", T::Boolean, 40, 37, false},
+      {"SBBattleSize", T::Boolean, 41, 38, false},
+      {"SBGroupDistance", T::Boolean, 42, 39, false},
+      {"SBFleetDistance", T::Boolean, 43, 40, false},
+  };
+  return values;
+}
+
+std::string LayerValueName(MapLayer layer) {
+  static const char* const names[MapLayerCount] = {
+      "SBNames",       "SBCircles",     "SBDistance",   "SBShowIncoming", "SBShowShips",
+      "SBShowShips2",  "SBShowIntelligence", "SBShowBattles", "SBShowBombings", "SBShowInfo",
+      "SBShowInfo2",   "SBCAP",         "SBMAT",        "SBCOL",          "SBEMP",
+      "SBPlanetSize",  "SBBattleSize",  "SBGroupDistance", "SBFleetDistance",
+  };
+  return names[static_cast<int>(layer)];
+}
+
+namespace {
+
+// Entry (i mod 10) is added to character i of the password.
+constexpr signed char kScrambleTable[10] = {29, -7, 13, -19, 3, 23, -11, 5, -17, 31};
+
+std::string Shift(const std::string& s, int sign) {
+  std::string out = s;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const int entry = kScrambleTable[(i + 1) % 10];
+    out[i] = static_cast<char>((static_cast<unsigned char>(out[i]) + sign * entry + 256) & 0xFF);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ScramblePassword(const std::string& clear) { return Shift(clear, +1); }
+std::string UnscramblePassword(const std::string& stored) { return Shift(stored, -1); }
+
+}  // namespace om

@@ -1,0 +1,55 @@
+#include "QtConfigurationWindow.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+#include <QWidget>
+
+namespace om {
+
+void ApplyConfigurationToMainWindow(const Configuration& c, QWidget& w, const LayerActionArray& layers,
+                                    MainWindowConfigurationHooks& hooks) {
+  if (c.includeMapPosition) {
+    // Placed in the normal state first, so that maximising keeps the normal placement to return to.
+    w.setWindowState(w.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    w.move(c.WindowPosLeft, c.WindowPosTop);
+    hooks.SetZoom(c.Zoom);
+    if (c.WindowWidth > 0 && c.WindowHeight > 0) w.resize(c.WindowWidth, c.WindowHeight);
+    if (c.WindowState == WindowStateMaximised) w.setWindowState(w.windowState() | Qt::WindowMaximized);
+    else if (c.WindowState == WindowStateMinimised) w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    hooks.SetSavedScroll(c.ScrollPosX, c.ScrollPosY);
+  }
+  hooks.SetShowMousePos(c.ShowMousePos);
+  hooks.SetShowButtonBar(c.ShowButtonBar);
+  for (int i = 0; i < MapLayerCount; ++i) {
+    QAction* a = layers[static_cast<size_t>(i)];
+    if (!a) continue;
+    bool on = c.layers.on[i];
+    if (static_cast<MapLayer>(i) == MapLayer::ShowInfo && c.layers[MapLayer::ShowInfo2]) on = false;
+    const QSignalBlocker quiet(a);
+    a->setChecked(on);
+  }
+  hooks.RunLayerAction(MapLayer::PlanetSize);
+  hooks.RunLayerAction(MapLayer::BattleSize);
+}
+
+void CaptureMainWindowState(Configuration& c, const QWidget& w, const LayerActionArray& layers) {
+  c.WindowState = w.isMaximized() ? WindowStateMaximised : w.isMinimized() ? WindowStateMinimised : WindowStateNormal;
+  c.WindowPosLeft = w.x();
+  c.WindowPosTop = w.y();
+  c.WindowWidth = w.width();
+  c.WindowHeight = w.height();
+  for (int i = 0; i < MapLayerCount; ++i)
+    if (QAction* a = layers[static_cast<size_t>(i)]) c.layers.on[i] = a->isChecked();
+}
+
+void MessageBoxConfigurationHost::ShowError(const std::string& text) {
+  boxes_.Error(parent_, QString::fromStdString(text));
+}
+void MessageBoxConfigurationHost::ShowWarning(const std::string& text) {
+  boxes_.Warning(parent_, QString::fromStdString(text));
+}
+void MessageBoxConfigurationHost::ShowInformation(const std::string& text) {
+  boxes_.Information(parent_, QString::fromStdString(text));
+}
+
+}  // namespace om
