@@ -98,4 +98,43 @@ void BM_PlanetInfoFile(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanetInfoFile)->Unit(benchmark::kMillisecond);
 
+// The whole build on the big sample game (25 races, 16 turns), when it is there.
+void BM_BuildBigSampleGame(benchmark::State& state) {
+#ifdef ORRIMAP_SAMPLES_DIR
+  const std::filesystem::path source = std::filesystem::path(ORRIMAP_SAMPLES_DIR) / "galaxyng" / "big" / "Llort";
+  if (!std::filesystem::exists(source / "Llort0.txt")) {
+    state.SkipWithError("no sample games");
+    return;
+  }
+  const auto dir = std::filesystem::temp_directory_path() / "orrimap-bench-big";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  int32_t last = -1;
+  while (std::filesystem::exists(source / ("Llort" + std::to_string(last + 1) + ".txt"))) {
+    ++last;
+    const std::string file = "Llort" + std::to_string(last) + ".txt";
+    std::filesystem::copy_file(source / file, dir / file);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().extension() == ".omi") std::filesystem::remove(e.path());
+    om::TurnData t;
+    t.TurnDirectory = dir.string() + "/";
+    t.ReportName = "Llort";
+    t.ReportExt = ".txt";
+    t.LastTurn = last;
+    t.CurrentTurn = last;
+    t.GameType = om::GameTypeUnknown;
+    state.ResumeTiming();
+    om::BuildTurnInfoFiles(t);
+    benchmark::DoNotOptimize(t.TurnInfos.size());
+  }
+  std::filesystem::remove_all(dir);
+#else
+  state.SkipWithError("no sample games");
+#endif
+}
+BENCHMARK(BM_BuildBigSampleGame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
