@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -122,6 +123,31 @@ TEST_F(InfoFiles, WritersUseTwoDecimalsTabsAndCrLf) {
     ++files;
   }
   EXPECT_EQ(files, 1u);
+}
+
+// A window system sets the C library's locale from the user's; on a German
+// desktop its decimal separator is a comma. The files keep the point.
+TEST_F(InfoFiles, FilesKeepThePointUnderACommaLocale) {
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR"}) {
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
+  struct Restore {
+    ~Restore() { std::setlocale(LC_NUMERIC, "C"); }
+  } restore;
+  const std::string text = "12.50\t-3.25\t1000.00\t-1.00\t0.75\t10.00\r\n";
+  PutFile(Path("planets.omi"), text);
+  ReadPlanetInfoFile(t, false);
+  ASSERT_EQ(t.PlanetInfos.size(), 1u);
+  EXPECT_EQ(t.PlanetInfos[0].x, 12.5);
+  EXPECT_EQ(t.PlanetInfos[0].y, -3.25);
+  EXPECT_EQ(t.PlanetInfos[0].industry, 0.75);
+  WritePlanetInfoFile(t);
+  EXPECT_EQ(GetFile(Path("planets.omi")), text);
 }
 
 TEST_F(InfoFiles, WriteFailureThrows) {
