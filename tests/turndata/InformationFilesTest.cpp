@@ -115,14 +115,8 @@ TEST_F(InfoFiles, WritersUseTwoDecimalsTabsAndCrLf) {
   t.PlanetInfos.clear();
   WritePlanetInfoFile(t);
   EXPECT_EQ(GetFile(Path("planets.omi")), "");
-  EXPECT_EQ(fs::directory_iterator(dir.path()) == fs::directory_iterator(), false);
   // Nothing but the written files: no temporary file is left behind.
-  size_t files = 0;
-  for (const auto& e : fs::directory_iterator(dir.path())) {
-    (void)e;
-    ++files;
-  }
-  EXPECT_EQ(files, 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 // A window system sets the C library's locale from the user's; on a German
