@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -158,6 +160,10 @@ double TextToNumber(std::string_view S) {
   size_t end = NumberPrefix(S, hasDigit, begin);
   if (!hasDigit) return 0.0;
   std::string part(S.substr(begin, end - begin));
+  // Texts always use a point; strtod expects the C library's decimal point,
+  // which a window system may have set from the user's locale (a comma).
+  const char* point = std::localeconv()->decimal_point;
+  if (point && point[0] && point[0] != '.' && !point[1]) std::replace(part.begin(), part.end(), '.', point[0]);
   // A point right before the exponent or at the end is fine for strtod.
   return std::strtod(part.c_str(), nullptr);
 }
