@@ -21,12 +21,8 @@ constexpr size_t kLineEndLimit = 1024;
 // far above that is no owner the program ever wrote.
 constexpr int32_t kLargestOwnerCode = 1000000;
 
-// Two decimals with a point, whatever the C library's number locale says.
-std::string FileNumber(double v) {
-  std::string s = FormatFixed(v, 0, 2);
-  std::replace(s.begin(), s.end(), ',', '.');
-  return s;
-}
+// Two decimals with a point.
+std::string FileNumber(double v) { return FormatFixed(v, 0, 2); }
 
 void WriteOrThrow(const std::string& FileName, const std::string& bytes) {
   if (!WriteFileAtomically(FileName, bytes)) throw IoError("Could not write the file \"" + FileName + "\".");
