@@ -1,19 +1,355 @@
 #include "InformationFiles.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+#include "Numbers.h"
+#include "PositionIndex.h"
+#include "ReportRows.h"
+#include "TextRoutines.h"
+
 namespace om {
 
-// Placeholders until the information files land.
-void ReadPlanetInfoFile(TurnData& t, bool Apply) { (void)t; (void)Apply; }
-void UpdatePlanetInfoFile(TurnData& t) { (void)t; }
-void WritePlanetInfoFile(TurnData& t) { (void)t; }
-void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply) { (void)Turn; (void)Apply; t.TurnInfos.clear(); }
-void WriteTurnInfoFile(TurnData& t, int32_t Turn) { (void)t; (void)Turn; }
-void ReadShipsInfoFile(TurnData& t) { (void)t; }
-void WriteShipsInfoFile(TurnData& t) { (void)t; }
-void ConvertUnixLineEnds(const std::string& FileName) { (void)FileName; }
+namespace {
+
+constexpr size_t kLineEndLimit = 1024;
+// Race indexes are below 1000 and pseudo players are numbered from 1001; a code
+// far above that is no owner the program ever wrote.
+constexpr int32_t kLargestOwnerCode = 1000000;
+
+// Two decimals with a point.
+std::string FileNumber(double v) { return FormatFixed(v, 0, 2); }
+
+void WriteOrThrow(const std::string& FileName, const std::string& bytes) {
+  if (!WriteFileAtomically(FileName, bytes)) throw IoError("Could not write the file \"" + FileName + "\".");
+}
+
+// True when something (readable or not) is at FileName.
+bool Exists(const std::string& FileName) {
+  std::error_code ec;
+  return std::filesystem::exists(FileName, ec);
+}
+
+// The text of a file that must be readable.
+TextReader OpenOrThrow(const std::string& FileName) {
+  TextReader r;
+  if (!r.Open(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
+  return r;
+}
+
+// The first Count words of a line; false when the line has fewer, or when a
+// word from FirstNumber on is not a number (the IntegerField one not an integer).
+bool SplitFields(const std::string& line, int Count, int FirstNumber, int IntegerField,
+                 std::vector<std::string>& words) {
+  words.clear();
+  for (int k = 1; k <= Count; ++k) {
+    std::string w = ExtractWord(line, k);
+    if (w.empty()) return false;
+    if (k == IntegerField) {
+      if (!IsIntegerText(w)) return false;
+    } else if (k >= FirstNumber && !IsNumberText(w)) {
+      return false;
+    }
+    words.push_back(std::move(w));
+  }
+  return true;
+}
+
+bool ParsePlanetInfoLine(const std::string& line, planetinfoelement& p) {
+  std::vector<std::string> w;
+  if (!SplitFields(line, 6, 1, 0, w)) return false;
+  p.x = TextToNumber(w[0]);
+  p.y = TextToNumber(w[1]);
+  p.size = TextToNumber(w[2]);
+  p.population = TextToNumber(w[3]);
+  p.industry = TextToNumber(w[4]);
+  p.resources = TextToNumber(w[5]);
+  return true;
+}
+
+bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
+  std::vector<std::string> w;
+  if (!SplitFields(line, 7, 1, 3, w)) return false;
+  r.x = TextToNumber(w[0]);
+  r.y = TextToNumber(w[1]);
+  r.owner = TextToInteger(w[2]);
+  if (r.owner > kLargestOwnerCode) return false;
+  r.size = TextToNumber(w[3]);
+  r.population = TextToNumber(w[4]);
+  r.industry = TextToNumber(w[5]);
+  r.resources = TextToNumber(w[6]);
+  return true;
+}
+
+// A ship type line of "ships.omi": name, D, A, W, S, C.
+bool ValidShipTypeLine(const std::string& line) {
+  std::vector<std::string> w;
+  return SplitFields(line, 6, 2, 0, w);
+}
+
+}  // namespace
 
 std::string TurnInfoFileName(const TurnData& t, int32_t Turn) {
   return t.TurnDirectory + t.ReportName + std::to_string(Turn) + ".omi";
+}
+
+std::string PlanetInfoFileName(const TurnData& t) { return t.TurnDirectory + "planets.omi"; }
+
+std::string ShipsInfoFileName(const TurnData& t) { return t.TurnDirectory + "ships.omi"; }
+
+bool IsReservedReportExtension(const std::string& Ext) {
+  if (Ext.size() != 4 || Ext[0] != '.') return false;
+  auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  return lower(Ext[1]) == 'o' && lower(Ext[2]) == 'm' && lower(Ext[3]) == 'i';
+}
+
+std::string ReservedReportExtensionMessage() {
+  return "Turn reports must not have the extension \".omi\":\r\n"
+         "the program keeps its own information files under that name beside the reports.\r\n"
+         "Please rename your turn report(s) and try again.";
+}
+
+uint8_t PlanetMarkerHalfSize(double Size, bool PlanetSizeButtonDown) {
+  if (!PlanetSizeButtonDown) return 2;
+  double r = RoundHalfEven(Size);
+  if (r != r) return 0;
+  r = std::clamp(r, -1.0e6, 1.0e6);
+  const long R = static_cast<long>(r);
+  const long half = (R / 100 + 1) / 2;
+  return static_cast<uint8_t>(std::clamp(half, 0L, 255L));
+}
+
+// ---------------------------------------------------------------- planets.omi
+
+void ReadPlanetInfoFile(TurnData& t, bool Apply) {
+  t.PlanetInfos.clear();
+  const std::string name = PlanetInfoFileName(t);
+  if (!Exists(name)) return;
+  TextReader r = OpenOrThrow(name);
+  FirstAtPosition<planetelement> planets(t.Planets);
+  while (!r.AtEndOfText()) {
+    planetinfoelement p;
+    if (!ParsePlanetInfoLine(r.ReadTextLine(), p)) continue;
+    if (Apply) {
+      long i = planets.Find(p.x, p.y);
+      if (i >= 0) {
+        planetelement& planet = t.Planets[static_cast<size_t>(i)];
+        auto fill = [](double from, double& to) {
+          if (from != UnknownValue && to == UnknownValue) to = from;
+        };
+        fill(p.size, planet.size);
+        fill(p.population, planet.population);
+        fill(p.industry, planet.industry);
+        fill(p.resources, planet.resources);
+      }
+    }
+    t.PlanetInfos.push_back(p);
+  }
+}
+
+void UpdatePlanetInfoFile(TurnData& t) {
+  if (t.PlanetInfos.empty()) return;
+  FirstAtPosition<planetelement> planets(t.Planets);
+  bool changed = false;
+  for (auto& info : t.PlanetInfos) {
+    long i = planets.Find(info.x, info.y);
+    if (i < 0) continue;
+    const planetelement& planet = t.Planets[static_cast<size_t>(i)];
+    auto fillIn = [&changed](double from, double& to) {
+      if (to == UnknownValue && from != UnknownValue && from != to) {
+        to = from;
+        changed = true;
+      }
+    };
+    auto follow = [&changed](double from, double& to) {
+      if (from != to) {
+        to = from;
+        changed = true;
+      }
+    };
+    fillIn(planet.size, info.size);
+    follow(planet.population, info.population);
+    follow(planet.industry, info.industry);
+    fillIn(planet.resources, info.resources);
+  }
+  if (changed) WritePlanetInfoFile(t);
+}
+
+void WritePlanetInfoFile(const TurnData& t) {
+  std::string out;
+  out.reserve(t.PlanetInfos.size() * 48);
+  for (const auto& p : t.PlanetInfos) {
+    out += FileNumber(p.x);
+    out += '\t';
+    out += FileNumber(p.y);
+    out += '\t';
+    out += FileNumber(p.size);
+    out += '\t';
+    out += FileNumber(p.population);
+    out += '\t';
+    out += FileNumber(p.industry);
+    out += '\t';
+    out += FileNumber(p.resources);
+    out += "\r\n";
+  }
+  WriteOrThrow(PlanetInfoFileName(t), out);
+}
+
+// ---------------------------------------------------------------- per-turn files
+
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown) {
+  t.TurnInfos.clear();
+  const std::string name = TurnInfoFileName(t, Turn);
+  // With reports named ".omi" the file of a turn would be its report: never read it as one.
+  if (!IsReservedReportExtension(t.ReportExt) && Exists(name)) {
+    TextReader r = OpenOrThrow(name);
+    FirstAtPosition<planetelement> planets(t.Planets);
+    while (!r.AtEndOfText()) {
+      turninfoelement rec;
+      if (!ParseTurnInfoLine(r.ReadTextLine(), rec)) continue;
+      if (Apply) {
+        long i = planets.Find(rec.x, rec.y);
+        if (i >= 0) {
+          planetelement& planet = t.Planets[static_cast<size_t>(i)];
+          if (rec.owner > -1) {
+            planet.kind = -(rec.owner + 1);
+            if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
+              planet.owner = Cut20(t.Races[static_cast<size_t>(rec.owner)].name);
+          } else if (planet.owner.empty()) {
+            planet.kind = KindOther;
+          }
+          if (planet.owner.empty()) {
+            planet.size = rec.size;
+            planet.population = rec.population;
+            planet.industry = rec.industry;
+            planet.resources = rec.resources;
+          }
+        }
+      }
+      t.TurnInfos.push_back(rec);
+    }
+  }
+  if (!Apply) return;
+
+  if (t.GameType == GameTypeBlind) {
+    std::unordered_map<std::string, int32_t> raceIndex;
+    for (size_t i = 0; i < t.Races.size(); ++i) raceIndex.try_emplace(t.Races[i].name, static_cast<int32_t>(i));
+    for (auto& planet : t.Planets) {
+      if (planet.owner.empty() || planet.owner == t.OwnRaceName) continue;
+      auto it = raceIndex.find(planet.owner);
+      if (it != raceIndex.end()) planet.kind = KindForRaceIndex(it->second);
+    }
+  }
+
+  if (!t.IncomingGroups.empty()) {
+    // The last planet of each name: a later match overrides an earlier one.
+    std::unordered_map<std::string, size_t> lastByName;
+    for (size_t i = 0; i < t.Planets.size(); ++i) lastByName[t.Planets[i].name] = i;
+    for (auto& g : t.IncomingGroups) {
+      auto o = lastByName.find(g.origin);
+      if (o != lastByName.end()) {
+        const planetelement& p = t.Planets[o->second];
+        g.originOwner = Cut20(p.owner);
+        g.originHalfWidth = g.originHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
+      }
+      if (g.destination == g.origin) continue;  // that planet only ever marks the origin
+      auto d = lastByName.find(g.destination);
+      if (d != lastByName.end()) {
+        const planetelement& p = t.Planets[d->second];
+        g.destinationHalfWidth = g.destinationHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
+      }
+    }
+  }
+}
+
+void WriteTurnInfoFile(const TurnData& t, int32_t Turn) {
+  if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
+  std::string out;
+  out.reserve(t.TurnInfos.size() * 52);
+  for (const auto& r : t.TurnInfos) {
+    out += FileNumber(r.x);
+    out += '\t';
+    out += FileNumber(r.y);
+    out += '\t';
+    out += std::to_string(r.owner);
+    out += '\t';
+    out += FileNumber(r.size);
+    out += '\t';
+    out += FileNumber(r.population);
+    out += '\t';
+    out += FileNumber(r.industry);
+    out += '\t';
+    out += FileNumber(r.resources);
+    out += "\r\n";
+  }
+  WriteOrThrow(TurnInfoFileName(t, Turn), out);
+}
+
+// ---------------------------------------------------------------- ships.omi
+
+void ReadShipsInfoFile(TurnData& t) {
+  TextReader r;
+  if (!FileReadable(ShipsInfoFileName(t)) || !r.Open(ShipsInfoFileName(t))) return;
+  while (!r.AtEndOfText()) {
+    std::string line = r.ReadTextLine();
+    if (!ValidShipTypeLine(line)) continue;
+    ParseShipTypeLine(t, line, t.OwnRaceName, false);
+  }
+}
+
+void WriteShipsInfoFile(const TurnData& t) {
+  if (t.ShipTypes.empty()) return;
+  std::string out;
+  for (const auto& s : t.ShipTypes) {
+    if (s.race != t.OwnRaceName) continue;
+    out += s.name;
+    out += '\t';
+    out += FileNumber(s.drive);
+    out += '\t';
+    out += FileNumber(s.attacks);
+    out += '\t';
+    out += FileNumber(s.weapons);
+    out += '\t';
+    out += FileNumber(s.shields);
+    out += '\t';
+    out += FileNumber(s.cargo);
+    out += "\r\n";
+  }
+  WriteOrThrow(ShipsInfoFileName(t), out);
+}
+
+void LeaveGame(TurnData& t) {
+  if (!t.TurnDirectory.empty()) WriteShipsInfoFile(t);
+  t.ShipTypes.clear();
+  t.GameOptions = DefaultGameOptions();
+}
+
+// ---------------------------------------------------------------- line ends
+
+bool ConvertUnixLineEnds(const std::string& FileName) {
+  std::string original;
+  if (!ReadFileBytes(FileName, original)) throw IoError("Could not read the turn report \"" + FileName + "\".");
+  size_t firstLineEnd = original.find_first_of(std::string_view("\r\x1a", 2));
+  if (firstLineEnd == std::string::npos) firstLineEnd = original.size();
+  if (firstLineEnd <= kLineEndLimit) return false;
+
+  std::string converted;
+  converted.reserve(original.size() + original.size() / 32);
+  for (size_t i = 0; i < original.size(); ++i) {
+    if (original[i] == '\n' && (i == 0 || original[i - 1] != '\r')) converted.push_back('\r');
+    converted.push_back(original[i]);
+  }
+  if (converted.size() == original.size()) return false;  // every LF already has its CR
+
+  if (!WriteFileAtomically(FileName + ".bak", original))
+    throw IoError("Could not write the copy \"" + FileName + ".bak\"; the turn report was not converted.");
+  if (!WriteFileAtomically(FileName, converted))
+    throw IoError("Could not write the converted turn report \"" + FileName + "\"; it was left as it was.");
+  return true;
 }
 
 }  // namespace om

@@ -1,5 +1,10 @@
 // The program's own files beside the reports: "planets.omi" (planet knowledge),
 // one ".omi" file per turn (inferred owners) and "ships.omi" (own ship types).
+//
+// Every file is one record per line, fields separated by one TAB, numbers with
+// two decimals and a point, every line ended by CR LF. Files are always written
+// through a temporary file that is renamed over the old one. A line that is
+// blank, too short or holds a field that is not a number is skipped on reading.
 // Failures to open, read or write a file that must be there throw IoError.
 #pragma once
 
@@ -10,17 +15,52 @@
 
 namespace om {
 
+// Rebuilds PlanetInfos from "planets.omi" (a missing file gives an empty list).
+// With Apply, fills the unknown values of the first planet at each record's position.
 void ReadPlanetInfoFile(TurnData& t, bool Apply);
+// Brings PlanetInfos up to date from Planets: size and resources are only filled
+// in, population and industry follow the report. Rewrites the file when anything changed.
 void UpdatePlanetInfoFile(TurnData& t);
-void WritePlanetInfoFile(TurnData& t);
-void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply);
-void WriteTurnInfoFile(TurnData& t, int32_t Turn);
+void WritePlanetInfoFile(const TurnData& t);
+
+// Rebuilds TurnInfos from the file of Turn (empty when there is none). With
+// Apply, sets owner codes, owner names and values of Planets and the origin
+// owners and marker half-sizes of IncomingGroups; PlanetSizeButtonDown is the
+// state of the map's planet-size layer.
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown = false);
+void WriteTurnInfoFile(const TurnData& t, int32_t Turn);
+
+// Adds or updates each line of "ships.omi" as a ship type of the own race; a
+// missing or unreadable file is skipped.
 void ReadShipsInfoFile(TurnData& t);
-void WriteShipsInfoFile(TurnData& t);
-// Converts a report whose lines end in LF alone to CR LF, keeping FileName + ".bak".
-void ConvertUnixLineEnds(const std::string& FileName);
+// Writes the own race's ship types to "ships.omi"; nothing when ShipTypes is empty.
+void WriteShipsInfoFile(const TurnData& t);
+
+// Leaving a game (another configuration is started, or the program ends):
+// keeps the own ship types in "ships.omi", then forgets every ship type and the
+// game's option switches, so nothing of this game reaches the next one.
+void LeaveGame(TurnData& t);
+
+// Converts a report whose lines end in LF alone to CR LF. The file counts as
+// LF-only when its first line (up to the first CR or Ctrl-Z) is longer than
+// 1024 characters; then every LF not preceded by CR gets one, and the original
+// is kept as FileName + ".bak" first. Returns true when the file was converted.
+// Throws IoError when the file cannot be read, or when the copy or the
+// converted file cannot be written (the report is then left as it was).
+bool ConvertUnixLineEnds(const std::string& FileName);
 
 // File name of the per-turn information file of Turn.
 std::string TurnInfoFileName(const TurnData& t, int32_t Turn);
+std::string PlanetInfoFileName(const TurnData& t);
+std::string ShipsInfoFileName(const TurnData& t);
+
+// A report extension of ".omi" (any case) would make the per-turn information
+// files overwrite the reports.
+bool IsReservedReportExtension(const std::string& Ext);
+// The message shown when a game's reports use such an extension.
+std::string ReservedReportExtensionMessage();
+
+// Marker half-size of an incoming group's end at a planet of the given size.
+uint8_t PlanetMarkerHalfSize(double Size, bool PlanetSizeButtonDown);
 
 }  // namespace om

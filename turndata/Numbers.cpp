@@ -1,7 +1,7 @@
 #include "Numbers.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace om {
 
@@ -17,9 +17,11 @@ std::string FormatFixed(double value, int width, int decimals) {
   double rounded = std::floor(scaled + 0.5 + scaled * 1e-15);
   double result = std::copysign(rounded / scale, value);
   if (rounded == 0.0) result = 0.0;  // no "-0.00"
-  int len = std::snprintf(nullptr, 0, "%*.*f", width, decimals, result);
-  std::string text(static_cast<size_t>(len > 0 ? len : 0), ' ');
-  std::snprintf(text.data(), text.size() + 1, "%*.*f", width, decimals, result);
+  // to_chars always writes a point, whatever the C library's locale says.
+  char buf[400];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, result, std::chars_format::fixed, decimals);
+  std::string text = ec == std::errc() ? std::string(buf, end) : std::string("0");
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
   return text;
 }
 

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -157,9 +159,13 @@ double TextToNumber(std::string_view S) {
   size_t begin = 0;
   size_t end = NumberPrefix(S, hasDigit, begin);
   if (!hasDigit) return 0.0;
-  std::string part(S.substr(begin, end - begin));
-  // A point right before the exponent or at the end is fine for strtod.
-  return std::strtod(part.c_str(), nullptr);
+  // from_chars reads a point whatever the C library's locale says; it takes
+  // no plus sign, and a value out of range leaves 0.
+  std::string_view part = S.substr(begin, end - begin);
+  if (!part.empty() && part[0] == '+') part.remove_prefix(1);
+  double value = 0.0;
+  std::from_chars(part.data(), part.data() + part.size(), value, std::chars_format::general);
+  return value;
 }
 
 int32_t TextToInteger(std::string_view S) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
 
 #include "Numbers.h"
@@ -151,6 +152,26 @@ TEST(Numbers, FixedAndRounded) {
   for (const auto& [v, w, d, text] : fixed) EXPECT_EQ(FormatFixed(v, w, d), text) << v << " " << w << ":" << d;
   const std::pair<double, double> rounded[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}};
   for (const auto& [v, r] : rounded) EXPECT_EQ(RoundHalfEven(v), r) << v;
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers in reports and files always use a point, whatever the desktop's
+// locale sets in the C library (the window system sets it at start-up).
+TEST(Numbers, IndependentOfTheCLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name)) { comma = true; break; }
+  EXPECT_EQ(FormatFixed(12.5, 0, 2), "12.50");
+  EXPECT_DOUBLE_EQ(TextToNumber("12.50"), 12.5);
+  EXPECT_DOUBLE_EQ(TextToNumber("+1.5e2"), 150.0);
+  EXPECT_DOUBLE_EQ(TextToNumber("1e999"), 0.0);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  if (!comma) GTEST_SKIP() << "no comma locale installed; checked under the C locale only";
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The owner inference over whole game folders: every missing information file
+// is written, and a second start writes nothing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "InformationFiles.h"
+#include "OwnerInference.h"
+#include "ReportReader.h"
+#include "TestPaths.h"
+#include "TextRoutines.h"
+
+using namespace om;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string GetFile(const fs::path& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct FileState {
+  std::string bytes;
+  fs::file_time_type written;
+  bool operator==(const FileState&) const = default;
+};
+
+std::map<std::string, FileState> Snapshot(const fs::path& dir) {
+  std::map<std::string, FileState> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    files[e.path().filename().string()] = {GetFile(e.path()), fs::last_write_time(e.path())};
+  return files;
+}
+
+class CountingHost : public InferenceHost {
+ public:
+  bool AskGameInfo(const std::string& text, int32_t& gameType, bool& version31) override {
+    ++asked;
+    text_ = text;
+    (void)gameType;
+    (void)version31;
+    return false;
+  }
+  void ReportUnusable(int32_t turn) override { unusable.push_back(turn); }
+  int asked = 0;
+  std::string text_;
+  std::vector<int32_t> unusable;
+};
+
+// Sets up t as a game start does before the information files are built.
+void StartGame(TurnData& t, const std::string& dir, const std::string& name, const std::string& ext, int32_t last) {
+  t = TurnData{};
+  t.TurnDirectory = dir;
+  t.ReportName = name;
+  t.ReportExt = ext;
+  t.LastTurn = last;
+  t.CurrentTurn = last;
+  t.GameType = GameTypeUnknown;
+  t.PlanetsPerPlayer = -1;
+}
+
+std::vector<turninfoelement> ReadRecords(TurnData& t, int32_t turn) {
+  ReadTurnInfoFile(t, turn, false);
+  return t.TurnInfos;
+}
+
+// The last turn's own planets of every race of the small sample game, read
+// from each race's own report: where each planet really is.
+std::map<std::pair<double, double>, std::string> TrueOwners(const fs::path& game, int32_t last) {
+  std::map<std::pair<double, double>, std::string> owners;
+  for (const auto& e : fs::directory_iterator(game)) {
+    if (!e.is_directory()) continue;
+    const std::string race = e.path().filename().string();
+    TurnData t;
+    t.TurnDirectory = e.path().string() + "/";
+    t.ReportName = race;
+    t.ReportExt = ".txt";
+    t.GameType = GameTypeUnknown;
+    t.CurrentTurn = last;
+    ReadTurnReport(t, 0, false);
+    for (const auto& p : t.Planets)
+      if (p.kind == KindOwn) owners[{p.x, p.y}] = t.OwnRaceName;
+  }
+  return owners;
+}
+
+TEST(GameFolder, RealSampleGame) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  const fs::path game = omtest::SamplesDir() / "galaxyng" / "small";
+  std::map<std::pair<double, double>, std::string> truth;
+  for (const auto& e : fs::directory_iterator(game)) {
+    if (!e.is_directory()) continue;
+    const std::string race = e.path().filename().string();
+    SCOPED_TRACE(race);
+    omtest::TempDir dir;
+    int32_t last = -1;
+    while (fs::exists(e.path() / (race + std::to_string(last + 1) + ".txt"))) {
+      ++last;
+      const std::string file = race + std::to_string(last) + ".txt";
+      fs::copy_file(e.path() / file, dir.path() / file);
+    }
+    ASSERT_GE(last, 2);
+    if (truth.empty()) truth = TrueOwners(game, last);
+
+    TurnData t;
+    StartGame(t, dir.str(), race, ".txt", last);
+    CountingHost host;
+    BuildTurnInfoFiles(t, &host);
+    EXPECT_TRUE(host.unusable.empty());
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_EQ(t.GameType, GameTypeNG);
+    EXPECT_EQ(t.PlanetsPerPlayer, 3);
+    EXPECT_EQ(t.CurrentTurn, last);
+    // The three home planets have the sizes 1000, 250 and 350.
+    EXPECT_EQ(host.text_, "Number of homeplanets per player: 3\r\nNot all homeplanets have the same size.\r\n");
+    for (int32_t k = 0; k <= last; ++k) EXPECT_TRUE(fs::exists(TurnInfoFileName(t, k))) << k;
+    EXPECT_TRUE(fs::exists(PlanetInfoFileName(t)));
+
+    // Turn 0: three home planets for each of the four other races.
+    TurnData files = t;
+    const auto zero = ReadRecords(files, 0);
+    ASSERT_EQ(zero.size(), 12u);
+    std::map<int32_t, int> perRace;
+    for (const auto& r : zero) ++perRace[r.owner];
+    EXPECT_EQ(perRace.size(), 4u);
+    for (const auto& [code, count] : perRace) EXPECT_EQ(count, 3) << code;
+
+    // The last turn: most owners given are the real ones. Planets that change
+    // hands between warring neighbours fool the planet counts now and then.
+    int right = 0, wrong = 0;
+    for (const auto& r : ReadRecords(files, last)) {
+      ASSERT_GE(r.owner, -1);
+      ASSERT_LT(r.owner, static_cast<int32_t>(t.Races.size()));
+      if (r.owner < 0) continue;
+      auto it = truth.find({r.x, r.y});
+      (it != truth.end() && it->second == t.Races[static_cast<size_t>(r.owner)].name ? right : wrong) += 1;
+    }
+    EXPECT_GE(right, 20);
+    EXPECT_LE(wrong * 3, right) << right << " right, " << wrong << " wrong";
+
+    // A second start reads and writes nothing.
+    const auto before = Snapshot(dir.path());
+    StartGame(t, dir.str(), race, ".txt", last);
+    CountingHost again;
+    BuildTurnInfoFiles(t, &again);
+    EXPECT_EQ(again.asked, 0);
+    EXPECT_TRUE(Snapshot(dir.path()) == before);
+  }
+}
+
+}  // namespace

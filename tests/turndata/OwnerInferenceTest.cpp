@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "InformationFiles.h"
+#include "OwnerInference.h"
+#include "TestPaths.h"
+#include "TextRoutines.h"
+
+using namespace om;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string GetFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutFile(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out << bytes;
+}
+
+planetelement Planet(double x, double y, int32_t kind, const std::string& owner = "", double size = UnknownValue) {
+  planetelement p;
+  p.name = std::to_string(static_cast<int>(x)) + "_" + std::to_string(static_cast<int>(y));
+  p.x = x;
+  p.y = y;
+  p.kind = kind;
+  p.owner = owner;
+  p.size = size;
+  return p;
+}
+
+raceelement Race(const std::string& name, double planets = 0, double driveTech = 1) {
+  raceelement r;
+  r.name = name;
+  r.planets = planets;
+  r.driveTech = driveTech;
+  return r;
+}
+
+turninfoelement Record(double x, double y, int32_t owner) {
+  turninfoelement r;
+  r.x = x;
+  r.y = y;
+  r.owner = owner;
+  return r;
+}
+
+// The owner code of the record at (x, y); -2 when there is none.
+int32_t CodeAt(const TurnData& t, double x, double y) {
+  for (const auto& r : t.TurnInfos)
+    if (r.x == x && r.y == y) return r.owner;
+  return -2;
+}
+
+// ------------------------------------------------------------ turn 0
+
+TEST(GameInfo, HomePlanetCountAndSizes) {
+  struct Case {
+    std::vector<double> ownSizes;
+    int32_t presetPerPlayer;
+    bool same;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{1000, 1000, 1000}, -1, true,
+       "Number of homeplanets per player: 3\r\nAll homeplanets have the same size.\r\n"},
+      {{1000, 1000, 900}, -1, false,
+       "Number of homeplanets per player: 3\r\nNot all homeplanets have the same size.\r\n"},
+      {{1000}, -1, true, "Number of homeplanets per player: 1\r\n"},
+      {{1000, 500}, 1, false, "Number of homeplanets per player: 1\r\n"},  // a known count is kept
+  };
+  for (const auto& c : cases) {
+    TurnData t;
+    t.PlanetsPerPlayer = c.presetPerPlayer;
+    t.Planets.push_back(Planet(90, 90, KindOther));
+    for (size_t i = 0; i < c.ownSizes.size(); ++i) t.Planets.push_back(Planet(i, 0, KindOwn, "Me", c.ownSizes[i]));
+    EXPECT_EQ(PrepareGameInfo(t), c.same);
+    EXPECT_EQ(t.GameInfoText, c.text);
+    if (c.presetPerPlayer == -1) EXPECT_EQ(t.PlanetsPerPlayer, static_cast<int32_t>(c.ownSizes.size()));
+  }
+}
+
+class HomePlanets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.OwnRaceName = "Me";
+    t.Races = {Race("A"), Race("Me"), Race("B"), Race("C")};
+    planetelement own = Planet(0, 0, KindOwn, "Me", 1000);
+    own.population = 1000;
+    own.industry = 900;
+    own.resources = 10;
+    t.Planets = {own, Planet(1, 0, KindOwn, "Me", 1000), Planet(2, 0, KindOwn, "Me", 1000)};
+    for (int i = 0; i < 9; ++i) t.Planets.push_back(Planet(10 + i, 0, KindOther));
+    t.Planets.push_back(Planet(50, 50, KindUninhabited));
+  }
+  TurnData t;
+};
+
+TEST_F(HomePlanets, BlocksInRaceOrderSkippingTheOwnRace) {
+  AttributeHomePlanets(t, 3, true);
+  ASSERT_EQ(t.TurnInfos.size(), 9u);
+  const int32_t expected[] = {0, 0, 0, 2, 2, 2, 3, 3, 3};
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(t.TurnInfos[i].x, 10.0 + i);
+    EXPECT_EQ(t.TurnInfos[i].owner, expected[i]);
+    EXPECT_EQ(t.TurnInfos[i].size, 1000);  // the values of the first planet
+    EXPECT_EQ(t.TurnInfos[i].industry, 900);
+  }
+}
+
+TEST_F(HomePlanets, UnequalSizesGiveUnknownValuesAndTheListEndStops) {
+  AttributeHomePlanets(t, 4, false);
+  // 10 planets from the first unidentified one: race A 4, race B 4, race C only 2.
+  ASSERT_EQ(t.TurnInfos.size(), 10u);
+  EXPECT_EQ(t.TurnInfos[9].x, 50);  // counting every planet, whatever its kind
+  EXPECT_EQ(t.TurnInfos[9].owner, 3);
+  for (const auto& r : t.TurnInfos) EXPECT_EQ(r.size, UnknownValue);
+
+  AttributeHomePlanets(t, 0, true);
+  EXPECT_TRUE(t.TurnInfos.empty());
+  t.Planets.resize(3);  // no unidentified planet
+  AttributeHomePlanets(t, 3, true);
+  EXPECT_TRUE(t.TurnInfos.empty());
+}
+
+TEST(Clustering, PseudoPlayers) {
+  {
+    // Two homes 3 apart, twice, far from each other.
+    std::vector<turninfoelement> r = {Record(0, 0, 4), Record(50, 50, 2), Record(3, 0, 4), Record(50, 53, 2)};
+    EXPECT_TRUE(ClusterPseudoPlayers(r, 2));
+    EXPECT_EQ(r[0].owner, 1001);
+    EXPECT_EQ(r[2].owner, 1001);
+    EXPECT_EQ(r[1].owner, 1002);
+    EXPECT_EQ(r[3].owner, 1002);
+  }
+  {
+    // A chain P1-P2-P3 at 5 and P1-P3 at exactly 10: one cluster of three.
+    std::vector<turninfoelement> r = {Record(0, 0, 0), Record(5, 0, 0), Record(10, 0, 0)};
+    EXPECT_FALSE(ClusterPseudoPlayers(r, 2));
+    EXPECT_EQ(r[2].owner, 1001);
+  }
+  {
+    // P1-P3 at 10.01: P3 starts a cluster of its own.
+    std::vector<turninfoelement> r = {Record(0, 0, 0), Record(5, 0, 0), Record(10.01, 0, 0)};
+    EXPECT_FALSE(ClusterPseudoPlayers(r, 2));
+    EXPECT_EQ(r[1].owner, 1001);
+    EXPECT_EQ(r[2].owner, 1002);
+  }
+  {
+    // The last record lies within 10 of both seeds: it ends in the later cluster.
+    std::vector<turninfoelement> r = {Record(0, 0, 0), Record(15, 0, 0), Record(8, 0, 0)};
+    ClusterPseudoPlayers(r, 1);
+    EXPECT_EQ(r[2].owner, 1002);
+  }
+}
+
+// ------------------------------------------------------------ turn k > 0
+
+class Inference : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.GameType = GameTypeNG;
+    t.OwnRaceName = "Me";
+  }
+  // Race i had `before` planets and has `after` now.
+  void AddRace(const std::string& name, double before, double after, double driveTech) {
+    t.Races.push_back(Race(name, after, driveTech));
+    t.PreviousRaces.push_back(Race(name, before, driveTech));
+  }
+  TurnData t;
+};
+
+TEST_F(Inference, CarriedRecordsLoseWhatTheReportContradicts) {
+  AddRace("Me", 1, 2, 1);
+  AddRace("A", 3, 3, 1);
+  t.TurnInfos = {Record(1, 1, 1), Record(2, 2, 1), Record(3, 3, 1), Record(4, 4, 1), Record(5, 5, 1)};
+  planetinfoelement bombedInfo;
+  bombedInfo.x = 1;
+  bombedInfo.y = 1;
+  bombedInfo.size = 500;
+  bombedInfo.population = 400;
+  bombedInfo.industry = 300;
+  bombedInfo.resources = 2;
+  t.PlanetInfos = {bombedInfo};
+  bombingelement b;
+  b.x = 1;
+  b.y = 1;
+  t.Bombings = {b};
+  t.Planets = {Planet(1, 1, KindOther), Planet(2, 2, KindOwn, "Me", 700), Planet(3, 3, KindUninhabited, "", 300),
+               Planet(4, 4, KindOther), Planet(5, 5, KindOther)};
+  t.Planets[4].size = 200;
+  t.Planets[4].resources = 4;
+
+  EXPECT_TRUE(InferTurnOwners(t));
+  EXPECT_EQ(CodeAt(t, 2, 2), -2);  // became the player's own
+  EXPECT_EQ(CodeAt(t, 3, 3), -2);  // uninhabited
+  EXPECT_EQ(CodeAt(t, 4, 4), 1);   // carried forward
+  EXPECT_EQ(CodeAt(t, 5, 5), 1);
+  // The bombed planet lost its record, so it is a candidate again; race A did not grow.
+  EXPECT_EQ(CodeAt(t, 1, 1), -1);
+  EXPECT_EQ(t.PlanetInfos[0].population, UnknownValue);
+  EXPECT_EQ(t.PlanetInfos[0].industry, UnknownValue);
+  EXPECT_EQ(t.PlanetInfos[0].size, 500);  // size and resources stay known
+  EXPECT_EQ(t.PlanetInfos[0].resources, 2);
+  // New knowledge from every planet of known size.
+  ASSERT_EQ(t.PlanetInfos.size(), 4u);
+  EXPECT_EQ(t.PlanetInfos[3].x, 5);
+  EXPECT_EQ(t.PlanetInfos[3].resources, 4);
+  EXPECT_EQ(t.PlanetInfos[3].population, UnknownValue);
+}
+
+TEST_F(Inference, ANewPlanetGoesToTheOneRaceThatGrewAndReachesIt) {
+  AddRace("Me", 3, 3, 1);
+  AddRace("A", 3, 4, 1);    // grew by one, reach 20
+  AddRace("B", 3, 3, 10);   // did not grow
+  t.TurnInfos = {Record(0, 0, 1), Record(100, 100, 2)};
+  t.Planets = {Planet(0, 0, KindOther), Planet(100, 100, KindOther), Planet(15, 0, KindOther),
+               Planet(100, 110, KindOther), Planet(60, 0, KindOther)};
+  InferTurnOwners(t);
+  EXPECT_EQ(CodeAt(t, 15, 0), 1);     // in A's reach
+  EXPECT_EQ(t.Races[1].attributedPlanets, 1);
+  EXPECT_EQ(CodeAt(t, 100, 110), -1);  // near B, but B did not grow
+  EXPECT_EQ(CodeAt(t, 60, 0), -1);     // beyond A's reach
+}
+
+TEST_F(Inference, TooFewGainedPlanetsForTheCandidatesGiveNone) {
+  AddRace("Me", 3, 3, 1);
+  AddRace("A", 3, 4, 1);
+  t.TurnInfos = {Record(0, 0, 1)};
+  t.Planets = {Planet(0, 0, KindOther), Planet(10, 0, KindOther), Planet(0, 10, KindOther)};
+  InferTurnOwners(t);
+  EXPECT_EQ(CodeAt(t, 10, 0), -1);
+  EXPECT_EQ(CodeAt(t, 0, 10), -1);
+  EXPECT_EQ(t.Races[1].attributedPlanets, 0);
+}
+
+TEST_F(Inference, SharedCandidates) {
+  // A grew by 2, B by 1. P1 only A reaches, P2 both reach.
+  AddRace("A", 3, 5, 1);
+  AddRace("B", 3, 4, 1);
+  AddRace("Me", 3, 3, 1);
+  t.TurnInfos = {Record(0, 0, 0), Record(30, 0, 1)};
+  t.Planets = {Planet(0, 0, KindOther), Planet(30, 0, KindOther), Planet(-10, 0, KindOther), Planet(15, 0, KindOther)};
+  InferTurnOwners(t);
+  EXPECT_EQ(CodeAt(t, -10, 0), 0);
+  EXPECT_EQ(t.Races[0].attributedPlanets, 1);
+  EXPECT_EQ(CodeAt(t, 15, 0), -1);  // A still has one to give, so both stay: none
+
+  // Now B has a planet of its own to take first: B's gain is used up and
+  // the shared planet goes to A.
+  TurnData u = t;
+  u.TurnInfos = {Record(0, 0, 0), Record(30, 0, 1)};
+  for (auto& r : u.Races) r.attributedPlanets = 0;
+  u.Planets.push_back(Planet(45, 0, KindOther));
+  InferTurnOwners(u);
+  EXPECT_EQ(CodeAt(u, 45, 0), 1);
+  EXPECT_EQ(CodeAt(u, -10, 0), 0);
+  EXPECT_EQ(CodeAt(u, 15, 0), 0);
+}
+
+TEST_F(Inference, VanishedRacesAreRenumbered) {
+  // Before: R0 R1 R2 R3 R4; R1 and R3 vanished, recorded as 1 and then 2.
+  for (const char* n : {"R0", "R2", "R4"}) AddRace(n, 1, 1, 1);
+  t.VanishedRaceIndexes = {1, 2};
+  t.TurnInfos = {Record(0, 0, 0), Record(1, 0, 1), Record(2, 0, 2), Record(3, 0, 3), Record(4, 0, 4),
+                 Record(5, 0, 1003)};
+  for (int i = 0; i < 6; ++i) t.Planets.push_back(Planet(i, 0, KindOther));
+  InferTurnOwners(t);
+  EXPECT_EQ(CodeAt(t, 0, 0), 0);
+  EXPECT_EQ(CodeAt(t, 2, 0), 1);
+  EXPECT_EQ(CodeAt(t, 4, 0), 2);
+  EXPECT_EQ(CodeAt(t, 5, 0), 1003);  // pseudo players keep their number
+  EXPECT_EQ(CodeAt(t, 1, 0), -1);    // the vanished races' planets are open again
+  EXPECT_EQ(CodeAt(t, 3, 0), -1);
+}
+
+TEST_F(Inference, NamedOwnersWin) {
+  AddRace("Me", 1, 1, 1);
+  AddRace("A", 1, 1, 1);
+  AddRace("B", 1, 1, 1);
+  t.TurnInfos = {Record(1, 1, 1)};
+  planetelement named = Planet(1, 1, KindOther, "B", 300);
+  planetelement fresh = Planet(2, 2, KindOther, "A", 400);
+  fresh.population = 40;
+  t.Planets = {named, fresh, Planet(3, 3, KindOther, "Stranger")};
+  InferTurnOwners(t);
+  EXPECT_EQ(CodeAt(t, 1, 1), 2);
+  EXPECT_EQ(CodeAt(t, 2, 2), 1);
+  ASSERT_EQ(t.TurnInfos.size(), 3u);
+  EXPECT_EQ(t.TurnInfos[1].x, 2);
+  EXPECT_EQ(t.TurnInfos[1].population, 40);
+  EXPECT_EQ(CodeAt(t, 3, 3), -1);
+}
+
+TEST_F(Inference, BlindGalaxyInfersNothing) {
+  t.GameType = GameTypeBlind;
+  AddRace("Me", 1, 1, 1);
+  AddRace("A", 1, 2, 1);
+  t.TurnInfos = {Record(0, 0, 1)};
+  t.Planets = {Planet(0, 0, KindOther), Planet(5, 0, KindOther, "A")};
+  InferTurnOwners(t);
+  ASSERT_EQ(t.TurnInfos.size(), 1u);  // carried forward, nothing added
+}
+
+TEST_F(Inference, Version31PseudoPlayers) {
+  t.GameType = GameTypeNG31;
+  AddRace("Me", 2, 2, 1);
+  AddRace("A", 2, 2, 1);    // no growth needed in 3.1
+  AddRace("B", 2, 2, 2);    // the longest reach: 40 for everyone
+  // Pseudo player 1002 = {P0, P2}; pseudo player 1001 = {P1, P3}.
+  t.TurnInfos = {Record(0, 0, 1002), Record(100, 0, 1001), Record(5, 0, 1002), Record(105, 0, 1001)};
+  // P2 now shows race A (index 1) as its owner; P0 does not.
+  t.Planets = {Planet(0, 0, KindOther), Planet(100, 0, KindOther), Planet(5, 0, KindOther, "A"),
+               Planet(105, 0, KindOther), Planet(130, 0, KindOther)};
+  InferTurnOwners(t);
+  // The whole cluster becomes race A, the one found before its named planet too,
+  // and pseudo player 1001 (number = A's index) takes over the number 1002.
+  EXPECT_EQ(CodeAt(t, 0, 0), 1);
+  EXPECT_EQ(CodeAt(t, 5, 0), 1);
+  EXPECT_EQ(CodeAt(t, 100, 0), 1002);
+  EXPECT_EQ(CodeAt(t, 105, 0), 1002);
+  // The new planet is within the common reach of pseudo player 1002 only.
+  EXPECT_EQ(CodeAt(t, 130, 0), 1002);
+  EXPECT_EQ(t.Races[0].attributedPlanets + t.Races[1].attributedPlanets + t.Races[2].attributedPlanets, 0);
+}
+
+// ------------------------------------------------------------ files and the frame
+
+class Host : public InferenceHost {
+ public:
+  void SetBusy(bool busy) override { busyCalls.push_back(busy); }
+  bool AskGameInfo(const std::string& text, int32_t& gameType, bool& version31) override {
+    asked = text;
+    askedType = gameType;
+    if (!answer) return false;
+    gameType = answerType;
+    version31 = answer31;
+    return true;
+  }
+  void ReportUnusable(int32_t turn) override { unusable.push_back(turn); }
+
+  std::vector<bool> busyCalls;
+  std::vector<int32_t> unusable;
+  std::string asked;
+  int32_t askedType = -9;
+  bool answer = false;
+  int32_t answerType = GameTypeNG;
+  bool answer31 = false;
+};
+
+class TurnZero : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.TurnDirectory = dir.str();
+    t.ReportName = "g";
+    t.ReportExt = ".txt";
+    t.OwnRaceName = "Me";
+    t.GameType = GameTypeNG;
+    t.Races = {Race("Me"), Race("A"), Race("B")};
+    t.Planets = {Planet(0, 0, KindOwn, "Me", 1000), Planet(3, 0, KindOwn, "Me", 1000)};
+    for (double x : {50.0, 53.0, 90.0, 93.0}) t.Planets.push_back(Planet(x, 0, KindOther));
+  }
+  omtest::TempDir dir;
+  TurnData t;
+  Host host;
+};
+
+TEST_F(TurnZero, WritesTheHomePlanetsAndThePlanetKnowledge) {
+  BuildTurnZeroInfo(t, &host);
+  EXPECT_EQ(host.askedType, GameTypeNG);
+  EXPECT_EQ(host.asked, "Number of homeplanets per player: 2\r\nAll homeplanets have the same size.\r\n");
+  EXPECT_EQ(GetFile(dir.str() + "g0.omi"),
+            "50.00\t0.00\t1\t1000.00\t-1.00\t-1.00\t-1.00\r\n"
+            "53.00\t0.00\t1\t1000.00\t-1.00\t-1.00\t-1.00\r\n"
+            "90.00\t0.00\t2\t1000.00\t-1.00\t-1.00\t-1.00\r\n"
+            "93.00\t0.00\t2\t1000.00\t-1.00\t-1.00\t-1.00\r\n");
+  EXPECT_EQ(GetFile(dir.str() + "planets.omi"),
+            "50.00\t0.00\t1000.00\t-1.00\t-1.00\t-1.00\r\n"
+            "53.00\t0.00\t1000.00\t-1.00\t-1.00\t-1.00\r\n"
+            "90.00\t0.00\t1000.00\t-1.00\t-1.00\t-1.00\r\n"
+            "93.00\t0.00\t1000.00\t-1.00\t-1.00\t-1.00\r\n");
+}
+
+TEST_F(TurnZero, Version31ClustersIntoPseudoPlayers) {
+  host.answer = true;
+  host.answer31 = true;
+  BuildTurnZeroInfo(t, &host);
+  EXPECT_EQ(t.GameType, GameTypeNG31);
+  EXPECT_TRUE(t.GalaxyNGVersion31);
+  const std::string file = GetFile(dir.str() + "g0.omi");
+  EXPECT_NE(file.find("50.00\t0.00\t1001\t"), std::string::npos);
+  EXPECT_NE(file.find("93.00\t0.00\t1002\t"), std::string::npos);
+}
+
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_F(TurnZero, FailedClusteringWritesAnEmptyTurnFileButKeepsThePlanets) {
+  t.Planets[5].x = 55;  // B's second home lies within 10 of A's: a cluster of three
+  host.answer = true;
+  host.answer31 = true;
+  BuildTurnZeroInfo(t, &host);
+  EXPECT_EQ(GetFile(dir.str() + "g0.omi"), "");
+  EXPECT_EQ(LineCount(GetFile(dir.str() + "planets.omi")), 4u);
+}
+
+TEST_F(TurnZero, BlindGalaxyWritesEmptyFiles) {
+  host.answer = true;
+  host.answerType = GameTypeBlind;
+  PutFile(dir.str() + "planets.omi", "1.00\t1.00\t1.00\t1.00\t1.00\t1.00\r\n");
+  BuildTurnZeroInfo(t, &host);
+  EXPECT_EQ(t.GameType, GameTypeBlind);
+  EXPECT_EQ(GetFile(dir.str() + "g0.omi"), "");
+  EXPECT_EQ(GetFile(dir.str() + "planets.omi"), "");
+}
+
+TEST_F(TurnZero, TheDialogClosedWithoutOkChangesNothing) {
+  t.GalaxyNGVersion31 = true;  // left over from another game
+  host.answer = false;
+  BuildTurnZeroInfo(t, &host);
+  EXPECT_EQ(t.GameType, GameTypeNG);
+  EXPECT_FALSE(t.GalaxyNGVersion31);
+  EXPECT_EQ(LineCount(GetFile(dir.str() + "g0.omi")), 4u);
+}
+
+TEST(TurnStep, CarriesThePreviousFileForward) {
+  omtest::TempDir dir;
+  TurnData t;
+  t.TurnDirectory = dir.str();
+  t.ReportName = "g";
+  t.ReportExt = ".txt";
+  t.GameType = GameTypeNG;
+  t.OwnRaceName = "Me";
+  t.Races = {Race("Me", 1), Race("A", 2, 1)};
+  t.PreviousRaces = {Race("Me", 1), Race("A", 1, 1)};
+  t.Planets = {Planet(0, 0, KindOther), Planet(10, 0, KindOther, "", 200)};
+  PutFile(dir.str() + "g4.omi", "0.00\t0.00\t1\t-1.00\t-1.00\t-1.00\t-1.00\r\n");
+  BuildTurnInfo(t, 5);
+  EXPECT_EQ(GetFile(dir.str() + "g5.omi"),
+            "0.00\t0.00\t1\t-1.00\t-1.00\t-1.00\t-1.00\r\n"
+            "10.00\t0.00\t1\t200.00\t-1.00\t-1.00\t-1.00\r\n");
+  // planets.omi was missing: it now holds what this report taught.
+  EXPECT_EQ(GetFile(dir.str() + "planets.omi"), "10.00\t0.00\t200.00\t-1.00\t-1.00\t-1.00\r\n");
+}
+
+class FrameHost : public Host {
+ public:
+  int32_t MapViewWidth() const override { return 350; }
+  void SetZoom(TurnData& t, int32_t zoom) override {
+    zooms.push_back(zoom);
+    t.Zoom = zoom;
+  }
+  std::vector<int32_t> zooms;
+};
+
+class Frame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.TurnDirectory = dir.str();
+    t.ReportName = "g";
+    t.ReportExt = ".txt";
+    t.LastTurn = 2;
+    t.GalaxyWidth = 100;
+    for (int k = 0; k <= 2; ++k) PutFile(t.ReportFileName(k), "not a turn report\r\n");
+  }
+  omtest::TempDir dir;
+  TurnData t;
+  FrameHost host;
+};
+
+TEST_F(Frame, UnusableReportsGetNoFileAndZoomAndCursorComeBack) {
+  PutFile(dir.str() + "g1.omi", "");
+  t.GameOptions.map = false;
+  BuildTurnInfoFiles(t, &host);
+  EXPECT_EQ(host.unusable, (std::vector<int32_t>{0, 2}));  // turn 1 has its file: not read
+  EXPECT_FALSE(fs::exists(dir.str() + "g0.omi"));
+  EXPECT_FALSE(fs::exists(dir.str() + "g2.omi"));
+  EXPECT_EQ(host.busyCalls, (std::vector<bool>{true, false}));
+  ASSERT_FALSE(host.zooms.empty());
+  EXPECT_EQ(host.zooms.front(), 3);  // 350 pixels for 100 units
+  EXPECT_EQ(t.Zoom, -1);
+  EXPECT_TRUE(t.GameOptions.map);  // a new game starts from the default switches
+}
+
+TEST_F(Frame, AnErrorStillRestoresZoomAndCursor) {
+  fs::remove(t.ReportFileName(2));
+  EXPECT_THROW(BuildTurnInfoFiles(t, &host), IoError);
+  EXPECT_EQ(t.Zoom, -1);
+  EXPECT_EQ(host.busyCalls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Frame, ReportsNamedOmiAreRefused) {
+  t.ReportExt = ".OMI";
+  for (int k = 0; k <= 2; ++k) PutFile(t.ReportFileName(k), "report\r\n");
+  try {
+    BuildTurnInfoFiles(t, &host);
+    FAIL() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find(".omi"), std::string::npos);
+  }
+  EXPECT_EQ(GetFile(t.ReportFileName(0)), "report\r\n");
+}
+
+TEST_F(Frame, AllFilesPresentMeansNothingIsRead) {
+  for (int k = 0; k <= 2; ++k) PutFile(TurnInfoFileName(t, k), "");
+  fs::remove(t.ReportFileName(1));  // would throw if it were read
+  EXPECT_NO_THROW(BuildTurnInfoFiles(t, &host));
+  EXPECT_TRUE(host.unusable.empty());
+  EXPECT_TRUE(host.zooms.empty());
+}
+
+}  // namespace

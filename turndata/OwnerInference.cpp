@@ -1,0 +1,442 @@
+#include "OwnerInference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "InformationFiles.h"
+#include "PositionIndex.h"
+#include "TextRoutines.h"
+
+namespace om {
+
+namespace {
+
+constexpr double kClusterRadius = 10.0;
+
+double Distance(double x1, double y1, double x2, double y2) {
+  const double dx = x1 - x2;
+  const double dy = y1 - y2;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Positions of a set of planets or records, for the removals by position.
+class PositionSet {
+ public:
+  void Add(double x, double y) { set_.insert(MakePositionKey(x, y)); }
+  bool Contains(double x, double y) const {
+    if (x != x || y != y) return false;
+    return set_.count(MakePositionKey(x, y)) != 0;
+  }
+  bool Empty() const { return set_.empty(); }
+
+ private:
+  std::unordered_set<PositionKey, PositionKeyHash> set_;
+};
+
+void RemoveRecordsAt(std::vector<turninfoelement>& records, const PositionSet& where) {
+  if (where.Empty()) return;
+  std::erase_if(records, [&](const turninfoelement& r) { return where.Contains(r.x, r.y); });
+}
+
+// The 0-based position of the race named Name in Races, or -1.
+int32_t RaceIndex(const TurnData& t, const std::string& Name) {
+  for (size_t i = 0; i < t.Races.size(); ++i)
+    if (t.Races[i].name == Name) return static_cast<int32_t>(i);
+  return -1;
+}
+
+bool ReportUsable(const TurnData& t) { return !t.Races.empty() && !t.Planets.empty(); }
+
+// Restores the cursor and the zoom however the build ends.
+class BuildGuard {
+ public:
+  BuildGuard(TurnData& t, InferenceHost* host) : t_(t), host_(host), zoom_(t.Zoom) {
+    if (host_) host_->SetBusy(true);
+  }
+  ~BuildGuard() {
+    if (host_) host_->SetBusy(false);
+    t_.Zoom = zoom_;
+  }
+  BuildGuard(const BuildGuard&) = delete;
+  BuildGuard& operator=(const BuildGuard&) = delete;
+
+ private:
+  TurnData& t_;
+  InferenceHost* host_;
+  int32_t zoom_;
+};
+
+// Reads the report of Turn (converting LF line ends first) and shows the progress.
+void ReadTurn(TurnData& t, int32_t Turn, InferenceHost* host, ReaderHost* readerHost) {
+  ConvertUnixLineEnds(t.ReportFileName(Turn));
+  ReadTurnReport(t, Turn - t.CurrentTurn, false, readerHost);
+  if (!host) return;
+  if (t.Zoom == -1 && t.GalaxyWidth > 0) host->SetZoom(t, std::max(1, host->MapViewWidth() / t.GalaxyWidth));
+  host->ShowProgress(t);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- turn 0
+
+bool PrepareGameInfo(TurnData& t) {
+  t.GameInfoText.clear();
+  double rememberedSize = 0.0;
+  bool sameSize = true;
+  int32_t own = 0;
+  for (const auto& p : t.Planets) {
+    if (p.kind != KindOwn) continue;
+    ++own;
+    if (rememberedSize == 0.0)
+      rememberedSize = p.size;
+    else if (p.size != rememberedSize)
+      sameSize = false;
+  }
+  if (t.PlanetsPerPlayer == -1) t.PlanetsPerPlayer = own;
+  const int32_t n = t.PlanetsPerPlayer;
+  if (n > -1) {
+    t.GameInfoText = "Number of homeplanets per player: " + std::to_string(n) + "\r\n";
+    if (n > 1)
+      t.GameInfoText += sameSize ? "All homeplanets have the same size.\r\n" : "Not all homeplanets have the same size.\r\n";
+  }
+  return sameSize;
+}
+
+void AttributeHomePlanets(TurnData& t, int32_t N, bool SameSize) {
+  t.TurnInfos.clear();
+  if (N <= 0 || t.Planets.empty()) return;
+  size_t first = t.Planets.size();
+  for (size_t i = 0; i < t.Planets.size(); ++i) {
+    if (t.Planets[i].kind == KindOther) {
+      first = i;
+      break;
+    }
+  }
+  if (first == t.Planets.size()) return;
+  const planetelement& model = t.Planets.front();
+  size_t others = 0;  // races met so far that are not the own race
+  for (size_t p = 0; p < t.Races.size(); ++p) {
+    if (t.Races[p].name == t.OwnRaceName) continue;
+    const size_t start = first + others * static_cast<size_t>(N);
+    ++others;
+    for (size_t k = 0; k < static_cast<size_t>(N); ++k) {
+      if (start + k >= t.Planets.size()) return;
+      const planetelement& home = t.Planets[start + k];
+      turninfoelement r;
+      r.x = home.x;
+      r.y = home.y;
+      r.owner = static_cast<int32_t>(p);
+      if (SameSize) {
+        r.size = model.size;
+        r.population = model.population;
+        r.industry = model.industry;
+        r.resources = model.resources;
+      }
+      t.TurnInfos.push_back(r);
+    }
+  }
+}
+
+bool ClusterPseudoPlayers(std::vector<turninfoelement>& Records, int32_t N) {
+  for (auto& r : Records) r.owner = -1;
+  int32_t id = 1000;
+  size_t seed = 0;
+  while (seed < Records.size()) {
+    ++id;
+    Records[seed].owner = id;
+    for (size_t j = seed + 1; j < Records.size(); ++j)
+      if (Distance(Records[seed].x, Records[seed].y, Records[j].x, Records[j].y) <= kClusterRadius)
+        Records[j].owner = id;
+    ++seed;
+    while (seed < Records.size() && Records[seed].owner != -1) ++seed;
+  }
+  std::map<int32_t, int32_t> members;
+  for (const auto& r : Records) {
+    if (r.owner == -1) return false;
+    ++members[r.owner];
+  }
+  for (const auto& [code, count] : members)
+    if (count != N) return false;
+  return true;
+}
+
+void BuildTurnZeroInfo(TurnData& t, InferenceHost* host) {
+  const bool sameSize = PrepareGameInfo(t);
+  const int32_t n = t.PlanetsPerPlayer;
+  t.GalaxyNGVersion31 = false;
+  if (host) {
+    int32_t gameType = t.GameType;
+    bool version31 = t.GalaxyNGVersion31;
+    if (host->AskGameInfo(t.GameInfoText, gameType, version31)) {
+      t.GameType = gameType;
+      t.GalaxyNGVersion31 = version31;
+    }
+  }
+  if (t.GalaxyNGVersion31) t.GameType = GameTypeNG31;
+
+  t.TurnInfos.clear();
+  if (t.GameType != GameTypeBlind) AttributeHomePlanets(t, n, sameSize);
+  bool clustered = true;
+  if (t.GalaxyNGVersion31) clustered = ClusterPseudoPlayers(t.TurnInfos, n);
+
+  // The planet knowledge starts from the home planets, owners or not.
+  t.PlanetInfos.clear();
+  for (const auto& r : t.TurnInfos) {
+    planetinfoelement p;
+    p.x = r.x;
+    p.y = r.y;
+    p.size = r.size;
+    p.population = r.population;
+    p.industry = r.industry;
+    p.resources = r.resources;
+    t.PlanetInfos.push_back(p);
+  }
+  if (t.GameType == GameTypeBlind || !clustered) t.TurnInfos.clear();
+  WriteTurnInfoFile(t, 0);
+  WritePlanetInfoFile(t);
+}
+
+// ---------------------------------------------------------------- turn k > 0
+
+bool InferTurnOwners(TurnData& t) {
+  auto& records = t.TurnInfos;
+  bool planetInfosChanged = false;
+
+  // Pseudo players recognised by a planet that now shows its owner's name.
+  if (t.GameType == GameTypeNG31) {
+    FirstAtPosition<planetelement> planets(t.Planets);
+    for (size_t k = 0; k < records.size(); ++k) {
+      const int32_t c = records[k].owner;
+      if (c <= 1000) continue;
+      const long pi = planets.Find(records[k].x, records[k].y);
+      if (pi < 0) continue;
+      const int32_t i = RaceIndex(t, t.Planets[static_cast<size_t>(pi)].owner);
+      if (t.Planets[static_cast<size_t>(pi)].owner.empty() || i < 0) continue;
+      // The whole cluster becomes the race, and the pseudo player that bore
+      // the race's number takes over the freed one.
+      for (auto& r : records)
+        if (r.owner == c) r.owner = i;
+      for (auto& r : records)
+        if (r.owner == 1000 + i) r.owner = c;
+    }
+  }
+
+  // Bombed planets and planets that became uninhabited: owner and population unknown.
+  {
+    FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
+    PositionSet bombed;
+    for (const auto& b : t.Bombings) {
+      bombed.Add(b.x, b.y);
+      const long i = infos.Find(b.x, b.y);
+      if (i < 0) continue;
+      planetinfoelement& info = t.PlanetInfos[static_cast<size_t>(i)];
+      if (info.population != UnknownValue || info.industry != UnknownValue) planetInfosChanged = true;
+      info.population = UnknownValue;
+      info.industry = UnknownValue;
+    }
+    RemoveRecordsAt(records, bombed);
+  }
+
+  // Own planets need no record.
+  if (!t.OwnRaceName.empty()) {
+    PositionSet own;
+    for (const auto& p : t.Planets)
+      if (p.owner == t.OwnRaceName) own.Add(p.x, p.y);
+    RemoveRecordsAt(records, own);
+  }
+
+  // New planet knowledge.
+  {
+    FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
+    for (const auto& p : t.Planets) {
+      if (!(p.size >= 0) || infos.Contains(p.x, p.y)) continue;
+      planetinfoelement info;
+      info.x = p.x;
+      info.y = p.y;
+      info.size = p.size;
+      info.resources = p.resources;
+      infos.Add(p.x, p.y, t.PlanetInfos.size());
+      t.PlanetInfos.push_back(info);
+      planetInfosChanged = true;
+    }
+  }
+
+  // Vanished races: their records go, the codes of the races after them move up.
+  for (const int32_t v : t.VanishedRaceIndexes) {
+    std::erase_if(records, [v](const turninfoelement& r) { return r.owner == v; });
+    for (auto& r : records)
+      if (r.owner > v && r.owner < 1000) --r.owner;
+  }
+
+  // Uninhabited planets have no owner.
+  {
+    PositionSet empty;
+    for (const auto& p : t.Planets)
+      if (p.kind == KindUninhabited) empty.Add(p.x, p.y);
+    RemoveRecordsAt(records, empty);
+  }
+
+  if (t.GameType == GameTypeBlind) return planetInfosChanged;
+
+  // Inference of the owners of newly seen planets.
+  {
+    struct Candidate {
+      double x, y, size, population, industry, resources;
+      std::vector<int32_t> codes;
+      bool Holds(int32_t c) const { return std::find(codes.begin(), codes.end(), c) != codes.end(); }
+      bool HoldsAlone(int32_t c) const { return codes.size() == 1 && codes.front() == c; }
+    };
+    std::vector<Candidate> candidates;
+    {
+      FirstAtPosition<turninfoelement> known(records);
+      for (const auto& p : t.Planets)
+        if (p.kind == KindOther && !known.Contains(p.x, p.y))
+          candidates.push_back({p.x, p.y, p.size, p.population, p.industry, p.resources, {}});
+    }
+
+    const bool ng31 = t.GameType == GameTypeNG31;
+    double commonReach = 0.0;
+    for (const auto& r : t.Races) commonReach = std::max(commonReach, r.driveTech * 20);
+
+    // The reach of an owner code, or -1 when it cannot have gained this planet.
+    std::unordered_map<int32_t, double> reachOf;
+    auto reach = [&](int32_t o) {
+      auto it = reachOf.find(o);
+      if (it != reachOf.end()) return it->second;
+      const raceelement* r = nullptr;
+      const raceelement* q = nullptr;
+      if (o >= 1000) {
+        if (!t.Races.empty()) r = &t.Races.front();
+        if (!t.PreviousRaces.empty()) q = &t.PreviousRaces.front();
+      } else {
+        if (static_cast<size_t>(o) < t.Races.size()) r = &t.Races[static_cast<size_t>(o)];
+        if (static_cast<size_t>(o) < t.PreviousRaces.size()) q = &t.PreviousRaces[static_cast<size_t>(o)];
+      }
+      double value = -1.0;
+      if (r && q && (ng31 || std::trunc(r->planets - q->planets) > 0)) value = ng31 ? commonReach : r->driveTech * 20;
+      reachOf.emplace(o, value);
+      return value;
+    };
+
+    for (auto& c : candidates) {
+      for (const auto& rec : records) {
+        const int32_t o = rec.owner;
+        if (o < 0 || c.Holds(o)) continue;
+        const double d = reach(o);
+        if (d < 0) continue;
+        if (Distance(c.x, c.y, rec.x, rec.y) <= d) c.codes.push_back(o);
+      }
+    }
+
+    const size_t raceCount = std::min(t.Races.size(), t.PreviousRaces.size());
+    auto gain = [&](size_t i) { return std::trunc(t.Races[i].planets - t.PreviousRaces[i].planets); };
+    auto dropCode = [&](int32_t code) {
+      for (auto& c : candidates) std::erase(c.codes, code);
+    };
+
+    // A race that gained fewer planets than it alone can have taken gets none of them.
+    for (size_t i = 0; i < raceCount; ++i) {
+      const int32_t code = static_cast<int32_t>(i);
+      const auto alone = std::count_if(candidates.begin(), candidates.end(),
+                                       [code](const Candidate& c) { return c.HoldsAlone(code); });
+      if (gain(i) < static_cast<double>(alone)) dropCode(code);
+    }
+
+    auto append = [&](const Candidate& c, int32_t code) {
+      turninfoelement r;
+      r.x = c.x;
+      r.y = c.y;
+      r.owner = code;
+      r.size = c.size;
+      r.population = c.population;
+      r.industry = c.industry;
+      r.resources = c.resources;
+      records.push_back(r);
+    };
+
+    std::vector<Candidate> remaining;
+    for (auto& c : candidates) {
+      if (c.codes.size() != 1) {
+        remaining.push_back(std::move(c));
+        continue;
+      }
+      const int32_t o = c.codes.front();
+      append(c, o);
+      if (!ng31 && static_cast<size_t>(o) < t.Races.size()) t.Races[static_cast<size_t>(o)].attributedPlanets += 1;
+    }
+    candidates = std::move(remaining);
+
+    // A race whose gain is used up by the planets just given to it gets no more.
+    for (size_t i = 0; i < raceCount; ++i)
+      if (std::trunc(t.Races[i].planets - t.PreviousRaces[i].planets - t.Races[i].attributedPlanets) == 0)
+        dropCode(static_cast<int32_t>(i));
+
+    for (const auto& c : candidates) append(c, c.codes.size() == 1 ? c.codes.front() : -1);
+  }
+
+  // Planets whose owner the report names.
+  {
+    FirstAtPosition<turninfoelement> known(records);
+    std::unordered_map<std::string, int32_t> raceIndex;
+    for (size_t i = 0; i < t.Races.size(); ++i) raceIndex.try_emplace(t.Races[i].name, static_cast<int32_t>(i));
+    for (const auto& p : t.Planets) {
+      if (p.kind <= 0 || p.owner.empty()) continue;
+      auto it = raceIndex.find(p.owner);
+      if (it == raceIndex.end()) continue;
+      const long k = known.Find(p.x, p.y);
+      if (k >= 0) {
+        records[static_cast<size_t>(k)].owner = it->second;
+        continue;
+      }
+      turninfoelement r;
+      r.x = p.x;
+      r.y = p.y;
+      r.owner = it->second;
+      r.size = p.size;
+      r.population = p.population;
+      r.industry = p.industry;
+      r.resources = p.resources;
+      known.Add(p.x, p.y, records.size());
+      records.push_back(r);
+    }
+  }
+  return planetInfosChanged;
+}
+
+void BuildTurnInfo(TurnData& t, int32_t Turn) {
+  ReadTurnInfoFile(t, Turn - 1, false);
+  ReadPlanetInfoFile(t, false);
+  UpdatePlanetInfoFile(t);
+  if (InferTurnOwners(t)) WritePlanetInfoFile(t);
+  WriteTurnInfoFile(t, Turn);
+}
+
+// ---------------------------------------------------------------- the build
+
+void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost) {
+  if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
+  // A game's option switches are its own: the reports of this game set them anew.
+  t.GameOptions = DefaultGameOptions();
+  BuildGuard guard(t, host);
+  for (int32_t k = 0; k <= t.LastTurn; ++k) {
+    if (FileReadable(TurnInfoFileName(t, k))) continue;
+    if (k == 0) {
+      t.GameInfoText.clear();
+      t.GalaxyNGVersion31 = false;
+    }
+    ReadTurn(t, k, host, readerHost);
+    if (!ReportUsable(t)) {
+      if (host) host->ReportUnusable(k);
+      continue;
+    }
+    if (k == 0)
+      BuildTurnZeroInfo(t, host);
+    else
+      BuildTurnInfo(t, k);
+  }
+}
+
+}  // namespace om
