@@ -676,8 +676,16 @@ void TFormMain::ShowPlanetDisplay(int mode, const planetelement* planet, const s
   PanelDisplay->ShowPlanetDisplay(mode, planet, name, x, y);
 }
 
-void TFormMain::BuildTurnInfoFiles(TurnData& t) {
-  if (BuildTurnInfoFilesHook) BuildTurnInfoFilesHook(t);
+void TFormMain::SetBusy(bool Busy) {
+  if (Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+void TFormMain::ShowProgress(const TurnData& t) {
+  (void)t;  // the map shows this very turn data
+  LabelName->repaint();
+  Map->updateMapSize();
+  Map->repaint();
 }
 
 int32_t TFormMain::MapViewWidth() const { return ScrollBox->maximumViewportSize().width(); }

@@ -106,8 +106,6 @@ class TFormMain : public QMainWindow,
   void LoadConfiguration() override;
 
   // ---- Plug-in points for the pieces that come later ----------------------
-  // Builds the missing per-turn information files (owner inference).
-  std::function<void(TurnData&)> BuildTurnInfoFilesHook;
   // Picks an existing file; returns an empty text when cancelled. Default: a file dialog.
   std::function<QString(const QString& title)> ChooseFileHook;
   // Shows a message box. Default: a modal box with an OK button, plain text.
@@ -121,9 +119,9 @@ class TFormMain : public QMainWindow,
   // The game type dialog that the owner inference asks at turn 0.
   TFormGameInfo* FormGameInfo = nullptr;
   // Shows FormGameInfo modally; true after OK, with GameType and Version31 set.
-  bool AskGameInfo(const std::string& Text, int32_t& GameType, bool& Version31);
+  bool AskGameInfo(const std::string& Text, int32_t& GameType, bool& Version31) override;
 
-  // ---- GameLoadHost / ReaderHost ---------------------------------------------
+  // ---- GameLoadHost: the reader's, the owner inference's and the loading's questions
   void SetReportLabel(const std::string& caption) override;
   bool BattleSizeButtonDown() const override;
   void SetPlanetBattleSize() override;
@@ -131,9 +129,10 @@ class TFormMain : public QMainWindow,
   void SetTurnOverviewAndChartVisible(bool visible) override;
   void SetGameOptionsVisible(bool visible) override;
   void BlankPlanetDisplay() override;
-  void BuildTurnInfoFiles(TurnData& t) override;
   int32_t MapViewWidth() const override;
   void SetZoom(TurnData& t, int32_t z) override;
+  void SetBusy(bool Busy) override;
+  void ShowProgress(const TurnData& t) override;
 
   // ---- Settings kept with a configuration --------------------------------
   std::string ProgramDir;  // with a trailing '/'

@@ -7,23 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "OwnerInference.h"
 #include "ReportReader.h"
 #include "TurnData.h"
 
 namespace om {
 
-// What the loading asks of the main window. The defaults do nothing, so tests
-// and tools can load a game without a window.
-class GameLoadHost : public ReaderHost {
+// What the loading asks of the main window: the reader's and the owner
+// inference's questions and a few of its own. The defaults do nothing (the
+// information files are built without a window), so tests and tools can load
+// a game without one.
+class GameLoadHost : public ReaderHost, public InferenceHost {
  public:
   // Blanks the planet display (no planet, no position).
   virtual void BlankPlanetDisplay() {}
   // Builds the per-turn information files that are missing (owner inference).
-  virtual void BuildTurnInfoFiles(TurnData& t) { (void)t; }
+  virtual void BuildTurnInfoFiles(TurnData& t) { om::BuildTurnInfoFiles(t, this, this); }
   // Width in pixels of the view the map is shown in.
-  virtual int32_t MapViewWidth() const { return 0; }
+  int32_t MapViewWidth() const override { return 0; }
   // Sets the zoom (and whatever controls follow it).
-  virtual void SetZoom(TurnData& t, int32_t z) { t.Zoom = z; }
+  void SetZoom(TurnData& t, int32_t z) override { t.Zoom = z; }
 };
 
 struct GameLoadResult {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <iostream>
 
 #include "FormGameInfo.h"
+#include "GameGenerator.h"
 #include "FormMain.h"
 #include "WidgetMap.h"
 #include "QtLayerActions.h"
@@ -196,15 +198,54 @@ TEST_F(MainWindowFixture, CreateConfigurationFlow) {
   EXPECT_EQ(turn.ReportName, "turn");
   EXPECT_EQ(turn.ReportExt, ".txt");
   EXPECT_EQ(turn.LastTurn, 2);  // report 4 lies after the gap
+  // These reports hold no players: the load fails with the turn's number.
   ASSERT_FALSE(messages.empty());
-  if (turn.Races.empty()) {
-    // These reports hold no players: the load fails with the turn's number.
-    EXPECT_EQ(messages.back().icon, QMessageBox::Critical);
-    EXPECT_EQ(messages.back().text, "Error in turn report 2!");
-    EXPECT_FALSE(form.SpeedButtonminus->isEnabled());
-  }
+  EXPECT_EQ(messages.back().icon, QMessageBox::Critical);
+  EXPECT_EQ(messages.back().text, "Error in turn report 2!");
+  EXPECT_FALSE(form.SpeedButtonminus->isEnabled());
 }
 
+TEST_F(MainWindowFixture, CreateConfigurationOnAGeneratedGame) {
+  Show(1000);
+  omtest::TempDir dir;
+  gamegen::GeneratorOptions o;
+  o.turns = 4;
+  o.races = 6;
+  o.outputFolder = dir.str();
+  std::string error;
+  ASSERT_TRUE(gamegen::GenerateGame(o, error)) << error;
+  form.ChooseFileHook = [&](const QString&) { return QString::fromStdString(dir.str() + "turn0.txt"); };
+  std::vector<int32_t> steps;
+  form.StepReportsHook = [&](int32_t d) { steps.push_back(d); };
+  turn.Zoom = 7;
+  form.SavedScrollX = 5;
+
+  form.MenuItemConfigureClick();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().icon, QMessageBox::Information) << messages.back().text.toStdString();
+  EXPECT_TRUE(messages.back().text.endsWith("Finally, DON'T FORGET TO SAVE THIS CONFIGURATION"));
+  EXPECT_TRUE(messages.back().text.contains("in the fields \"Name of Galaxy game\", \"Name of your race\" and\n"));
+  EXPECT_EQ(turn.LastTurn, 4);
+  EXPECT_EQ(turn.CurrentTurn, 4);
+  EXPECT_EQ(turn.PlanetsPerPlayer, 3);  // the own planets of turn 0
+  // A new configuration fits the zoom and centres the view on the map.
+  ASSERT_GT(turn.GalaxyWidth, 0);
+  EXPECT_EQ(form.PaintBoxMap->width(), turn.GalaxyWidth * turn.Zoom + 55);
+  EXPECT_EQ(form.PaintBoxMap->height(), turn.GalaxyHeight * turn.Zoom + 20);
+  const QSize view = form.ScrollBox->viewport()->size();
+  EXPECT_NE(turn.Zoom, 7);
+  EXPECT_GE(turn.Zoom, 1);
+  if (form.PaintBoxMap->height() > view.height()) {
+    EXPECT_EQ(form.ScrollBox->verticalScrollBar()->value(), (form.PaintBoxMap->height() - view.height()) / 2);
+  }
+  // The newest report is shown: forward off, backward on.
+  EXPECT_TRUE(form.SpeedButtonminus->isEnabled());
+  EXPECT_TRUE(form.MenuItempreviousReport->isEnabled());
+  EXPECT_FALSE(form.SpeedButtonplus->isEnabled());
+  EXPECT_FALSE(form.menuItem10reportsBefore->isEnabled());
+  EXPECT_EQ(form.LabelName->text(), "report: 4");
+  if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) form.grab().save(QString(dir) + "/main-loaded.png");
+}
 TEST_F(MainWindowFixture, NoReportsInTheFolder) {
   omtest::TempDir dir;
   turn.TurnDirectory = dir.str();
