@@ -235,9 +235,10 @@ TEST_F(MainWindowFixture, CreateConfigurationOnAGeneratedGame) {
   const QSize view = form.ScrollBox->viewport()->size();
   EXPECT_NE(turn.Zoom, 7);
   EXPECT_GE(turn.Zoom, 1);
-  if (form.PaintBoxMap->height() > view.height()) {
-    EXPECT_EQ(form.ScrollBox->verticalScrollBar()->value(), (form.PaintBoxMap->height() - view.height()) / 2);
-  }
+  ASSERT_GT(form.PaintBoxMap->height(), view.height());
+  ASSERT_GT(form.PaintBoxMap->width(), view.width());
+  EXPECT_EQ(form.ScrollBox->verticalScrollBar()->value(), (form.PaintBoxMap->height() - view.height()) / 2);
+  EXPECT_EQ(form.ScrollBox->horizontalScrollBar()->value(), (form.PaintBoxMap->width() - view.width()) / 2);
   // The newest report is shown: forward off, backward on.
   EXPECT_TRUE(form.SpeedButtonminus->isEnabled());
   EXPECT_TRUE(form.MenuItempreviousReport->isEnabled());
