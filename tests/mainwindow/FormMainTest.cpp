@@ -215,8 +215,6 @@ TEST_F(MainWindowFixture, CreateConfigurationOnAGeneratedGame) {
   std::string error;
   ASSERT_TRUE(gamegen::GenerateGame(o, error)) << error;
   form.ChooseFileHook = [&](const QString&) { return QString::fromStdString(dir.str() + "turn0.txt"); };
-  std::vector<int32_t> steps;
-  form.StepReportsHook = [&](int32_t d) { steps.push_back(d); };
   turn.Zoom = 7;
   form.SavedScrollX = 5;
 
@@ -245,6 +243,11 @@ TEST_F(MainWindowFixture, CreateConfigurationOnAGeneratedGame) {
   EXPECT_FALSE(form.SpeedButtonplus->isEnabled());
   EXPECT_FALSE(form.menuItem10reportsBefore->isEnabled());
   EXPECT_EQ(form.LabelName->text(), "report: 4");
+  // Stepping back works from the newest report.
+  form.SpeedButtonminus->click();
+  EXPECT_EQ(turn.CurrentTurn, 3);
+  EXPECT_TRUE(form.SpeedButtonplus->isEnabled());
+  EXPECT_EQ(form.LabelName->text(), "report: 3");
   if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) form.grab().save(QString(dir) + "/main-loaded.png");
 }
 TEST_F(MainWindowFixture, NoReportsInTheFolder) {
