@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "FormAboutBox.h"
 #include "FormConfigurations.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
 #include "FormMove.h"
 #include "FormNoConfiguration.h"
+#include "FormOptions.h"
+#include "FormShowOptions.h"
 #include "FormSaveConfiguration.h"
 #include "TurnData.h"
 
@@ -22,12 +25,16 @@ int main(int argc, char** argv) {
   om::TurnData turn;  // the shown game, for the program's whole life
   om::TFormMain FormMain(turn);
   om::TFormMove FormMove(turn);
+  om::TAboutBox AboutBox(&FormMain);
+  om::TFormShowOptions FormShowOptions(&FormMain);
+  om::TFormOptions FormOptions(&FormMain);
   om::TFormGameInfo FormGameInfo(&FormMain);
   om::TFormConfigurations FormConfigurations(FormMain.ConfigRegistry(), FormMain, om::DefaultMessageBoxes(), &FormMain);
   om::TFormSaveConfiguration FormSaveConfiguration(FormMain.ConfigRegistry(), FormConfigurations,
                                                    om::DefaultMessageBoxes(), &FormMain);
   om::TFormNoConfiguration FormNoConfiguration(FormMain, om::DefaultMessageBoxes(), &FormMain);
-  FormMain.FormMove = &FormMove;
+  FormMain.SetWindows(&FormMove, &FormOptions, &FormShowOptions, &AboutBox);
+  FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);
 

@@ -20,7 +20,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "DisplayOptions.h"
+#include "FormAboutBox.h"
 #include "FormConfigurations.h"
+#include "FormOptions.h"
+#include "FormShowOptions.h"
+#include "HelpSystem.h"
 #include "FormGameInfo.h"
 #include "FormMove.h"
 #include "FormNoConfiguration.h"
@@ -533,9 +538,91 @@ void TFormMain::SplitterDisplayMoved() {
 }
 
 void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetName) {
-  // The analysis windows add themselves here as they come; none is open yet.
+  // The analysis windows join here as they come.
   (void)Sender;
   (void)PlanetName;
+  if (FormShowOptions && FormShowOptions->isVisible())
+    FormShowOptions->ShowOptionsDialog(t_.GameOptions, FormShowOptions->IsEditable());
+}
+
+// ---- Window commands --------------------------------------------------------------
+
+void TFormMain::BindCommand(QAction* item, QToolButton* button, std::function<void()> open) {
+  disconnect(item, &QAction::triggered, nullptr, nullptr);
+  connect(item, &QAction::triggered, this, [this, open = std::move(open)] {
+    try {
+      open();
+    } catch (const std::exception& e) {
+      ShowMessage(QMessageBox::Critical, QString::fromLocal8Bit(e.what()));
+    }
+  });
+  item->setEnabled(true);
+  if (button) {
+    const QString name = button->objectName();
+    const QIcon face = button->icon();
+    if (!button->toolTip().isEmpty()) item->setToolTip(button->toolTip());
+    item->setIcon(face);
+    item->setIconVisibleInMenu(false);
+    button->setDefaultAction(item);
+    button->setObjectName(name);
+  }
+}
+
+void TFormMain::SetWindows(TFormMove* move, TFormOptions* options, TFormShowOptions* showOptions, TAboutBox* about) {
+  FormMove = move;
+  FormOptions = options;
+  FormShowOptions = showOptions;
+  AboutBox = about;
+  auto showWindow = [](QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+  };
+  if (FormMove) BindCommand(menuItemMoveEditor, SpeedButtonMove, [this, showWindow] { showWindow(FormMove); });
+  if (FormOptions) {
+    BindCommand(menuItemOptions, nullptr, [this] {
+      DisplayOptions o;
+      o.NumOfCircles = NumOfCircles;
+      o.RangeInterval = RangeInterval;
+      o.FilmDelay = Steps->Stepper().FilmDelay();
+      o.includeMapPosition = includeMapPosition;
+      o.ShowMousePos = ShowMousePos;
+      o.ShowButtonBar = ShowButtonBar;
+      FormOptions->ShowOptions(o);
+    });
+    connect(FormOptions, &TFormOptions::OptionsAccepted, this, [this](const DisplayOptions& o) {
+      NumOfCircles = o.NumOfCircles;
+      RangeInterval = o.RangeInterval;
+      Steps->Stepper().SetFilmDelay(o.FilmDelay);
+      includeMapPosition = o.includeMapPosition;
+      ShowMousePos = o.ShowMousePos;
+      ShowButtonBar = o.ShowButtonBar;
+      GroupBoxMousePos->setVisible(ShowMousePos);
+      PanelButtonBar->setVisible(ShowButtonBar);
+      Map->setCircles(NumOfCircles, RangeInterval);
+      Map->update();
+    });
+  }
+  if (FormShowOptions) {
+    BindCommand(menuItemShowGameOptions, SpeedButtonShowOptions,
+                [this] { FormShowOptions->ShowOptionsDialog(t_.GameOptions, false); });
+    FormShowOptions->SetLinkedControls(menuItemShowGameOptions, FormMove);
+  }
+  if (AboutBox) BindCommand(MenuItemAbout, nullptr, [this, showWindow] { showWindow(AboutBox); });
+}
+
+void TFormMain::SetUpHelp() {
+  SetHelpFile(QString::fromStdString(ProgramDir) + "Orrimap.hlp");
+  SetHelpParent(this);
+  const std::pair<QAction*, const char*> topics[] = {
+      {menuItemIntroduction, "introduction"}, {menuItemMap, "maindisplay"},  {menuItemButtons, "buttons"},
+      {menuItemMenus, "menus"},               {menuItemTools, "tools"},      {menuItemInformationFormulars, "information"},
+      {menuItemTips, "tips"},                 {menuItemAuthor, "author"}};
+  for (const auto& [item, topic] : topics) {
+    const std::string name = topic;
+    BindCommand(item, nullptr, [name] { ShowHelpTopic(name); });
+  }
+  InstallHelpKey();
 }
 
 // ---- Configurations ------------------------------------------------------------

@@ -40,7 +40,10 @@ class TFormConfigurations;
 class TFormGameInfo;
 class TFormNoConfiguration;
 class TFormSaveConfiguration;
+class TAboutBox;
 class TFormMove;
+class TFormOptions;
+class TFormShowOptions;
 class TStringGridOM;
 class WidgetMap;
 class WidgetPlanetDisplay;
@@ -114,8 +117,15 @@ class TFormMain : public QMainWindow,
   WidgetMap* Map = nullptr;
   // "Zoom to saved position".
   void menuItemZoomSavedPositionClick();
-  // The other windows, created by the program block after this one.
+  // The other windows, created by the program block after this one. Once
+  // SetWindows has them, their commands (menu items and buttons) work.
   TFormMove* FormMove = nullptr;
+  TFormOptions* FormOptions = nullptr;
+  TFormShowOptions* FormShowOptions = nullptr;
+  TAboutBox* AboutBox = nullptr;
+  void SetWindows(TFormMove* move, TFormOptions* options, TFormShowOptions* showOptions, TAboutBox* about);
+  // The help file beside the program and the Help menu's topics (F1 opens the focused window's).
+  void SetUpHelp();
   // The game type dialog that the owner inference asks at turn 0.
   TFormGameInfo* FormGameInfo = nullptr;
   // Shows FormGameInfo modally; true after OK, with GameType and Version31 set.
@@ -286,6 +296,8 @@ class TFormMain : public QMainWindow,
   void BuildButtonBar();
   void BuildPlanetPanel();
   void WireMap();
+  // Makes a menu item run Open, enabled, and shares it with Button (when given).
+  void BindCommand(QAction* item, QToolButton* button, std::function<void()> open);
   void SetZoomControls(bool zoomIn, bool zoomOut);
   void PlaceMapAfterLoad();
   void ShowMessage(QMessageBox::Icon icon, const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +20,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "DisplayOptions.h"
+#include "FormAboutBox.h"
 #include "FormGameInfo.h"
+#include "FormMove.h"
+#include "FormOptions.h"
+#include "FormShowOptions.h"
+#include "QtStepActions.h"
+#include "ReportStepping.h"
 #include "GameGenerator.h"
 #include "FormMain.h"
 #include "WidgetMap.h"
@@ -370,4 +378,46 @@ TEST(FormGameInfo, AskWritesBackOnlyAfterOK) {
   EXPECT_FALSE(form.AskGameInfo("", type, v31));
   EXPECT_EQ(type, GameTypeBlind);
   EXPECT_FALSE(v31);
+}
+
+TEST_F(MainWindowFixture, WindowCommandsWorkOnceTheirWindowsExist) {
+  TFormMove move(turn);
+  TFormOptions options(&form);
+  TFormShowOptions showOptions(&form);
+  TAboutBox about(&form);
+  EXPECT_FALSE(form.menuItemMoveEditor->isEnabled());
+  form.SetWindows(&move, &options, &showOptions, &about);
+  form.SetUpHelp();
+  for (QAction* a : {form.menuItemMoveEditor, form.menuItemOptions, form.menuItemShowGameOptions, form.MenuItemAbout,
+                     form.menuItemIntroduction, form.menuItemAuthor})
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_EQ(form.SpeedButtonMove->defaultAction(), form.menuItemMoveEditor);
+  EXPECT_EQ(form.SpeedButtonMove->objectName(), "SpeedButtonMove");
+  // Windows of later pieces stay off.
+  EXPECT_FALSE(form.MenuItemShowraces->isEnabled());
+  EXPECT_FALSE(form.SpeedButtonNews->isEnabled());
+
+  form.SpeedButtonMove->click();
+  EXPECT_TRUE(move.isVisible());
+  form.menuItemShowGameOptions->trigger();
+  EXPECT_TRUE(showOptions.isVisible());
+  EXPECT_FALSE(form.SpeedButtonShowOptions->isEnabled());  // while the window is open
+  showOptions.close();
+  EXPECT_TRUE(form.SpeedButtonShowOptions->isEnabled());
+
+  form.menuItemOptions->trigger();
+  EXPECT_TRUE(options.isVisible());
+  DisplayOptions chosen;
+  chosen.NumOfCircles = 5;
+  chosen.RangeInterval = 20;
+  chosen.FilmDelay = 300;
+  chosen.ShowMousePos = false;
+  emit options.OptionsAccepted(chosen);
+  EXPECT_EQ(form.NumOfCircles, 5);
+  EXPECT_EQ(form.RangeInterval, 20);
+  EXPECT_EQ(form.Steps->Stepper().FilmDelay(), 300);
+  EXPECT_TRUE(form.GroupBoxMousePos->isHidden());
+  EXPECT_EQ(form.Map->paintOptions().rangeInterval, 20);
+  move.close();
+  options.close();
 }
