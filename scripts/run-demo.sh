@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Starts the built Orrimap from the build folder given as $1. The demo game
-# (GalaxyNG, 6 races, turns 0..10) is generated into "$1/demo-game" first when
-# it is not there yet.
-#
-# A big game for benchmarks (30 races, 1020 planets, turns 0..100) takes a few
-# seconds with a release build:
-#   "$build/tools/orrimap-gamegen" --big --out "$build/big-game"
+# Starts the built Orrimap (build folder $1) on the demo game: generates the
+# game when it is missing, writes the configuration "Demo" for it and passes
+# that name on the command line. Further arguments go to Orrimap instead.
 set -euo pipefail
 build="$1"
-demo="$build/demo-game"
-if [ ! -f "$demo/turn10.txt" ]; then
-  "$build/tools/orrimap-gamegen" --variant ng --races 6 --planets 8 --turns 10 --seed 1 --out "$demo"
+shift
+if [ $# -gt 0 ]; then
+  exec "$build/app/orrimap" "$@"
 fi
-exec "$build/app/orrimap" "${@:2}"
+demo="$build/demo-game"
+if [ ! -f "$demo/turn0.txt" ]; then
+  "$build/tools/orrimap-gamegen" --out "$demo" >/dev/null
+fi
+"$build/tools/orrimap-democonfig" Demo "$demo/turn0.txt"
+exec "$build/app/orrimap" Demo
