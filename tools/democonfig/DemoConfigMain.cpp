@@ -1,0 +1,71 @@
+// orrimap-democonfig: creates or refreshes the configuration that points
+// Orrimap at a game folder, so the demo game can be started by name.
+//   orrimap-democonfig --name Demo --folder DIR [--report turn] [--ext .txt] [--game-type 2]
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <string>
+
+#include "OMRegistry.h"
+#include "SecretProtection.h"
+#include "SettingsStore.h"
+
+namespace {
+
+// Takes the stored values (when there are any) so that a refresh keeps the
+// player's layers, zoom and window place; reports the store's messages.
+class DemoHost : public om::ConfigurationHost {
+ public:
+  om::Configuration config;
+  om::Configuration CurrentConfiguration() override { return config; }
+  void ApplyConfiguration(const om::Configuration& c) override { config = c; }
+  void ShowError(const std::string& m) override { std::fprintf(stderr, "%s\n", m.c_str()); }
+  void ShowWarning(const std::string& m) override { std::fprintf(stderr, "%s\n", m.c_str()); }
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: orrimap-democonfig --name NAME --folder DIR [--report turn] [--ext .txt] [--game-type N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::string name, folder, report = "turn", ext = ".txt";
+  int gameType = 2;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    if (arg == "--name") name = value;
+    else if (arg == "--folder") folder = value;
+    else if (arg == "--report") report = value;
+    else if (arg == "--ext") ext = value;
+    else if (arg == "--game-type") gameType = std::atoi(value.c_str());
+    else return Usage();
+  }
+  if (name.empty() || folder.empty()) return Usage();
+
+  const om::SettingsLocation location = om::SettingsLocation::Default();
+  auto store = om::OpenSettingsStore(location);
+  om::SecretProtection secrets(location.keyFile);
+  DemoHost host;
+  om::TOMRegistry registry(*store, secrets, host);
+  bool known = false;
+  for (const auto& stored : registry.GetConfigurationNames())
+    if (QString::fromStdString(stored).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0) known = true;
+  if (known && registry.LoadConfiguration(name) == om::LoadResult::ReadError) host.config = om::Configuration{};
+
+  QString dir = QDir(QString::fromLocal8Bit(folder.c_str())).absolutePath();
+  if (!dir.endsWith('/')) dir += '/';
+  host.config.TurnDirectory = dir.toLocal8Bit().toStdString();
+  host.config.ReportName = report;
+  host.config.ReportExt = ext;
+  host.config.GameType = gameType;
+  host.config.MoveEditorInitialDir = host.config.TurnDirectory;
+  host.config.TextEditorInitialDir = host.config.TurnDirectory;
+  return registry.SaveConfiguration(name) ? 0 : 1;
+}
