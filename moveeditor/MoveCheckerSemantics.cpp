@@ -91,7 +91,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
   // The ship count the order names.
   std::string count = std::strchr("BIJLS", letter) ? c.Word(i, 4) : c.Word(i, 3);
   if (letter == 'B' && c.Word(i, 4).empty()) count = IsIntegerText(c.Word(i, 3)) ? c.Word(i, 3) : std::string();
-  if ((letter == 'L' || letter == 'U') && count.empty()) count = "0";
+  if ((letter == 'L' || letter == 'U') && count.empty()) count.assign(1, '0');
 
   switch (letter) {
     case 'U': {
