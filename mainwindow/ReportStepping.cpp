@@ -10,9 +10,9 @@
 
 namespace om {
 
-void TurnLoader::LoadTurn(TurnData& t, int32_t Delta, ReaderHost* reader) {
+void TurnLoader::LoadTurn(TurnData& t, int32_t Delta, ReaderHost* reader, bool PlanetSizeButtonDown) {
   ReadTurnReport(t, Delta, false, reader);
-  ReadTurnInfoFile(t, t.CurrentTurn, true);
+  ReadTurnInfoFile(t, t.CurrentTurn, true, PlanetSizeButtonDown);
   ReadPlanetInfoFile(t, true);
 }
 
@@ -45,7 +45,7 @@ void ReportStepper::StepReports(int32_t Step) {
   host_.SetStepButtons(Step > 0 ? true : CanStepBack(), Step < 0 ? true : CanStepForward());
 
   try {
-    loader_.LoadTurn(t_, Step, host_.Reader());
+    loader_.LoadTurn(t_, Step, host_.Reader(), host_.PlanetSizeButtonDown());
   } catch (const std::exception& e) {
     FreeTurnData(t_, true);
     host_.RepaintMap();
@@ -130,7 +130,7 @@ void ReportStepper::StartFilm() {
 void ReportStepper::LoadFilmFrame(int32_t turn) {
   // The shown report and CurrentTurn are the same turn between ticks.
   t_.CurrentTurn = turn;
-  loader_.LoadTurn(t_, 0, host_.Reader());
+  loader_.LoadTurn(t_, 0, host_.Reader(), host_.PlanetSizeButtonDown());
   t_.CurrentTurn = turn;
   host_.RepaintMap();
   host_.RefreshOpenWindows(std::string());

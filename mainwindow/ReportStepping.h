@@ -51,7 +51,9 @@ class FilmTimer {
 class TurnLoader {
  public:
   virtual ~TurnLoader() = default;
-  virtual void LoadTurn(TurnData& t, int32_t Delta, ReaderHost* reader);
+  // Reads the report, then its information file (marker half-sizes follow the
+  // planet-size button), then the planet knowledge.
+  virtual void LoadTurn(TurnData& t, int32_t Delta, ReaderHost* reader, bool PlanetSizeButtonDown);
 };
 
 class ReportStepper {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <filesystem>
 
 #include "FolderListing.h"
+#include "MoveChecker.h"
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
 
@@ -246,7 +248,7 @@ void TFormMove::buildMenu() {
 
   // Their work is attached by the planners, the checker and the arrival times.
   for (QAction* a : {menuItemDevelope_, menuItemInterceptPlanet_, menuItemScanArea_, menuItemSendGroups_,
-                     menuItemCheckMove_, menuItemRecalculateETAs_})
+                     menuItemRecalculateETAs_})
     a->setEnabled(false);
   automatic->menuAction()->setEnabled(false);
   menuItemSave_->setEnabled(false);
@@ -263,6 +265,7 @@ void TFormMove::buildMenu() {
   connect(load, &QAction::triggered, this, [this] { Guarded(this, [&] { menuItemLoadClick(); }); });
   connect(mostRecent, &QAction::triggered, this, [this] { Guarded(this, [&] { LoadMostRecentFile(); }); });
   connect(menuItemReload_, &QAction::triggered, this, [this] { Guarded(this, [&] { menuItemReloadClick(); }); });
+  connect(menuItemCheckMove_, &QAction::triggered, this, [this] { Guarded(this, [&] { CheckMove(); }); });
   connect(menuItemSave_, &QAction::triggered, this, [this] { Guarded(this, [&] { Save(); }); });
   connect(saveAs, &QAction::triggered, this, [this] { Guarded(this, [&] { menuItemSaveAsClick(); }); });
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -399,6 +402,28 @@ void TFormMove::NewMove() {
 
 void TFormMove::menuItemNewClick() {
   if (askYesNo(QMessageBox::Question, "Are you sure you want to clear this formular?")) NewMove();
+}
+
+std::vector<std::string> TFormMove::CheckMove() {
+  std::vector<std::string> findings;
+  {
+    // The hourglass while the check runs, reset in every case.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+      ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+    findings = om::CheckMove(turn_, move_);
+  }
+  refreshMove();  // the arrival-time comments may have been refreshed
+  if (findings.empty()) {
+    showMessage(QMessageBox::Information, MoveSeemsCorrect);
+    return findings;
+  }
+  QStringList lines;
+  for (const std::string& f : findings) lines.push_back(Q(f));
+  if (isSignalConnected(QMetaMethod::fromSignal(&TFormMove::moveChecked))) emit moveChecked(lines);
+  else showMessage(QMessageBox::Warning, lines.join("\n"));  // until a result window takes the findings
+  return findings;
 }
 
 void TFormMove::recalc(int from) {

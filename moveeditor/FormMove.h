@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStringList>
 #include <array>
 #include <string>
 
@@ -97,6 +98,10 @@ class TFormMove : public QMainWindow {
   // One option line per switch that NewOptions changes against the report's.
   void AddOptionChanges(const optiontype& NewOptions);
 
+  // "Check Move": the findings of the check of the whole move. None: the
+  // information box "Move seems to be correct."; else moveChecked is sent.
+  std::vector<std::string> CheckMove();
+
   // Menu items whose work other parts of the editor attach (disabled until then).
   QAction* menuItemDevelope() const { return menuItemDevelope_; }
   QAction* menuItemInterceptPlanet() const { return menuItemInterceptPlanet_; }
@@ -111,6 +116,9 @@ class TFormMove : public QMainWindow {
  signals:
   void shown();   // the main window disables its Move Editor button
   void closed();  // ... and enables it again
+  // The findings of "Check Move", one line each, for the result window
+  // (caption "Check move result").
+  void moveChecked(const QStringList& findings);
 
  protected:
   // Message boxes and file dialogs; tests answer them without a screen.

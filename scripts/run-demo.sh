@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Starts the built Orrimap (build folder $1) on the demo game: generates the
-# game when it is missing, writes the configuration "Demo" for it and passes
-# that name on the command line. Further arguments go to Orrimap instead.
+# Starts the built Orrimap on the demo game, from the build folder given as $1. The demo game
+# (GalaxyNG, 6 races, turns 0..10) is generated into "$1/demo-game" first when
+# it is not there yet.
+#
+# A big game for benchmarks (30 races, 1020 planets, turns 0..100) takes a few
+# seconds with a release build:
+#   "$build/tools/orrimap-gamegen" --big --out "$build/big-game"
 set -euo pipefail
 build="$1"
-shift
-if [ $# -gt 0 ]; then
-  exec "$build/app/orrimap" "$@"
-fi
 demo="$build/demo-game"
-if [ ! -f "$demo/turn0.txt" ]; then
-  "$build/tools/orrimap-gamegen" --out "$demo" >/dev/null
+if [ ! -f "$demo/turn10.txt" ]; then
+  "$build/tools/orrimap-gamegen" --variant ng --races 6 --planets 8 --turns 10 --seed 1 --out "$demo"
 fi
-"$build/tools/orrimap-democonfig" Demo "$demo/turn0.txt"
-exec "$build/app/orrimap" Demo
+# The configuration "Demo" points Orrimap at the game; refreshed on every run so
+# the folder is right wherever the project was checked out.
+"$build/tools/orrimap-democonfig" --name Demo --folder "$demo" --report turn --ext .txt --game-type 2
+exec "$build/app/orrimap" Demo "${@:2}"

@@ -18,7 +18,7 @@ struct FakeGame : TurnLoader {
   std::set<int32_t> broken, missing, throwing;
   std::vector<int32_t> loaded;  // turns read, in order
 
-  void LoadTurn(TurnData& t, int32_t Delta, ReaderHost*) override {
+  void LoadTurn(TurnData& t, int32_t Delta, ReaderHost*, bool) override {
     FreeTurnData(t, true);
     const int32_t old = t.CurrentTurn;
     t.CurrentTurn += Delta;
@@ -91,7 +91,7 @@ struct Stepping : ::testing::Test {
     t.LastTurn = last;
     t.CurrentTurn = 0;
     t.Zoom = 3;
-    game.LoadTurn(t, turn, nullptr);
+    game.LoadTurn(t, turn, nullptr, false);
     game.loaded.clear();
     stepper.UpdateStepButtons();
   }

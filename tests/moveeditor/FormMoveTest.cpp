@@ -297,7 +297,7 @@ TEST(FormMove, MoveMenuInOrder) {
                                 "Quit Move Editor"}));
   EXPECT_EQ(menu->defaultAction()->text(), "Load...");
   EXPECT_TRUE(form.menuItemRecalculateETAsautomatically()->isChecked());
-  EXPECT_FALSE(form.menuItemCheckMove()->isEnabled());  // until the checker is attached
+  EXPECT_TRUE(form.menuItemCheckMove()->isEnabled());
 }
 
 TEST(FormMove, Screenshot) {

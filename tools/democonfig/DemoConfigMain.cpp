@@ -1,59 +1,71 @@
-// orrimap-democonfig NAME REPORT0: writes (or rewrites) the configuration NAME
-// in Orrimap's settings for the game whose report of turn 0 is REPORT0, with
-// every other value at the program's start values. The run command uses it to
-// start Orrimap straight on the demo game.
+// orrimap-democonfig: creates or refreshes the configuration that points
+// Orrimap at a game folder, so the demo game can be started by name.
+//   orrimap-democonfig --name Demo --folder DIR [--report turn] [--ext .txt] [--game-type 2]
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 
 #include <cstdio>
 #include <string>
 
-#include "Configuration.h"
-#include "GameLoading.h"
 #include "OMRegistry.h"
 #include "SecretProtection.h"
 #include "SettingsStore.h"
 
 namespace {
 
-class Host : public om::ConfigurationHost {
+// Takes the stored values (when there are any) so that a refresh keeps the
+// player's layers, zoom and window place; reports the store's messages.
+class DemoHost : public om::ConfigurationHost {
  public:
-  explicit Host(om::Configuration c) : c_(std::move(c)) {}
-  om::Configuration CurrentConfiguration() override { return c_; }
-  void ShowError(const std::string& text) override { std::fprintf(stderr, "orrimap-democonfig: %s\n", text.c_str()); }
-  void ShowWarning(const std::string& text) override { ShowError(text); }
-
- private:
-  om::Configuration c_;
+  om::Configuration config;
+  om::Configuration CurrentConfiguration() override { return config; }
+  void ApplyConfiguration(const om::Configuration& c) override { config = c; }
+  void ShowError(const std::string& m) override { std::fprintf(stderr, "%s\n", m.c_str()); }
+  void ShowWarning(const std::string& m) override { std::fprintf(stderr, "%s\n", m.c_str()); }
 };
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: orrimap-democonfig --name NAME --folder DIR [--report turn] [--ext .txt] [--game-type N]\n");
+  return 2;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("Orrimap");
-  const QStringList args = QCoreApplication::arguments();
-  if (args.size() != 3) {
-    std::fprintf(stderr, "usage: orrimap-democonfig NAME REPORT-OF-TURN-0\n");
-    return 2;
+  std::string name, folder, report = "turn", ext = ".txt";
+  int gameType = 2;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    if (arg == "--name") name = value;
+    else if (arg == "--folder") folder = value;
+    else if (arg == "--report") report = value;
+    else if (arg == "--ext") ext = value;
+    else if (arg == "--game-type") gameType = std::atoi(value.c_str());
+    else return Usage();
   }
-  const std::string report = QFile::encodeName(QFileInfo(args[2]).absoluteFilePath()).toStdString();
-  om::ReportLocation where;
-  if (!om::SplitReportFileName(report, where)) {
-    std::fprintf(stderr, "orrimap-democonfig: %s is not the report of turn 0\n", report.c_str());
-    return 1;
-  }
-  om::Configuration c;
-  c.TurnDirectory = where.TurnDirectory;
-  c.ReportName = where.ReportName;
-  c.ReportExt = where.ReportExt;
-  c.ScrollPosX = -1;  // no stored position: the view starts in the middle of the map
+  if (name.empty() || folder.empty()) return Usage();
 
   const om::SettingsLocation location = om::SettingsLocation::Default();
   auto store = om::OpenSettingsStore(location);
   om::SecretProtection secrets(location.keyFile);
-  Host host(c);
+  DemoHost host;
   om::TOMRegistry registry(*store, secrets, host);
-  return registry.SaveConfiguration(QFile::encodeName(args[1]).toStdString()) ? 0 : 1;
+  bool known = false;
+  for (const auto& stored : registry.GetConfigurationNames())
+    if (QString::fromStdString(stored).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0) known = true;
+  if (known && registry.LoadConfiguration(name) == om::LoadResult::ReadError) host.config = om::Configuration{};
+
+  QString dir = QDir(QString::fromLocal8Bit(folder.c_str())).absolutePath();
+  if (!dir.endsWith('/')) dir += '/';
+  host.config.TurnDirectory = dir.toLocal8Bit().toStdString();
+  host.config.ReportName = report;
+  host.config.ReportExt = ext;
+  host.config.GameType = gameType;
+  host.config.MoveEditorInitialDir = host.config.TurnDirectory;
+  host.config.TextEditorInitialDir = host.config.TurnDirectory;
+  return registry.SaveConfiguration(name) ? 0 : 1;
 }

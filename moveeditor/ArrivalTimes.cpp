@@ -1,0 +1,332 @@
+#include "ArrivalTimes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "OrderLanguage.h"
+#include "ReportRows.h"
+#include "TextRoutines.h"
+
+namespace om {
+
+namespace {
+
+const std::string kEmpty;
+
+// A ship count held as a floating-point number, truncated to an integer.
+int TruncCount(double ships) {
+  if (!(ships > 0)) return 0;
+  if (ships >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(std::trunc(ships));
+}
+
+// The word names group Group (a whole number equal to it).
+bool NamesGroup(const std::string& word, int Group) {
+  return IsIntegerText(word) && TextToInteger(word) == Group;
+}
+
+// The value of a word's leading digits, 0 when it has none.
+int LeadingDigits(const std::string& word) {
+  long long v = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') break;
+    v = v * 10 + (c - '0');
+    if (v > INT_MAX) return INT_MAX;
+  }
+  return static_cast<int>(v);
+}
+
+// A load order in either form: the group and cargo words and the count word.
+struct LoadOrder {
+  std::string group;
+  std::string cargo;
+  std::string count;
+};
+
+bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
+  const std::string first = UpperCase(w.Word(i, 1));
+  if (first == "LOAD") {
+    out = {w.LastWord(i), w.Word(i, 3), w.Word(i, 5)};
+    return true;
+  }
+  if (first == "L") {
+    out = {w.Word(i, 2), w.Word(i, 3), w.Word(i, 4)};
+    return true;
+  }
+  return false;
+}
+
+double StockOf(const planetelement& p, const std::string& cargo) {
+  const std::string c = UpperCase(cargo);
+  double stock = 0;
+  if (c == "CAP") stock = p.cap;
+  else if (c == "COL") stock = p.col;
+  else if (c == "MAT") stock = p.mat;
+  return stock < 0 ? 0 : stock;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- formulas
+
+double GroupEmptyMass(const groupelement& g) {
+  return EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo);
+}
+
+double GroupCargoCapacity(const groupelement& g) { return (g.cargo * g.cargo / 10 + g.cargo) * g.cargoTech; }
+
+double GroupSpeed(const groupelement& g, double LoadPerShip) {
+  const double power = 20 * g.drive * g.driveTech;
+  const double mass = GroupEmptyMass(g) + LoadPerShip;
+  if (!(power > 0) || !(mass > 0)) return 0;
+  const double speed = power / mass;
+  return std::isfinite(speed) ? speed : 0;
+}
+
+int TravelTurns(double Distance, double Speed) {
+  if (!(Distance > 0)) return 0;
+  if (!(Speed > 0)) return EtaNever;
+  const double T = Distance / Speed;
+  if (!(T < 2.0e9)) return EtaNever;
+  const double whole = std::trunc(T);
+  return static_cast<int>(whole) + (T != whole ? 1 : 0);
+}
+
+std::string EtaComment(int Turns) {
+  if (Turns == EtaNever) return " ; ETA never";
+  if (Turns < 0) return " ; ETA ? turns";
+  if (Turns < 2) return {};
+  return " ; ETA " + std::to_string(Turns) + " turns";
+}
+
+// ---------------------------------------------------------------- words
+
+MoveWords::MoveWords(const Move& move) {
+  const int count = move.Count();
+  words_.resize(static_cast<size_t>(count));
+  message_.assign(static_cast<size_t>(count), false);
+  for (int i = 0; i < count; ++i) {
+    const std::string line = StripComment(move.lines[static_cast<size_t>(i)]);
+    auto& w = words_[static_cast<size_t>(i)];
+    for (int n = 1;; ++n) {
+      std::string word = ExtractWord(line, n);
+      if (word.empty()) break;
+      w.push_back(std::move(word));
+    }
+  }
+  // Message blocks, found once: a block runs from its first line to its
+  // closing line. (The head of a block left open on the line before the end
+  // line stands alone; it is no order either way.)
+  for (int k = 1; k < count - 1;) {
+    const int end = move.LastLineOf(k);
+    if (end > k) {
+      for (int j = k; j <= end; ++j) message_[static_cast<size_t>(j)] = true;
+    }
+    k = end + 1;
+  }
+}
+
+const std::string& MoveWords::Word(int i, int N) const {
+  if (i < 0 || i >= Count() || N < 1) return kEmpty;
+  const auto& w = words_[static_cast<size_t>(i)];
+  return static_cast<size_t>(N) <= w.size() ? w[static_cast<size_t>(N - 1)] : kEmpty;
+}
+
+const std::string& MoveWords::LastWord(int i) const {
+  if (i < 0 || i >= Count() || words_[static_cast<size_t>(i)].empty()) return kEmpty;
+  return words_[static_cast<size_t>(i)].back();
+}
+
+int MoveWords::WordCount(int i) const {
+  if (i < 0 || i >= Count()) return 0;
+  return static_cast<int>(words_[static_cast<size_t>(i)].size());
+}
+
+// ---------------------------------------------------------------- arrival
+
+ArrivalCalculator::ArrivalCalculator(TurnData& t, const Move& move) : t_(t), move_(move), words_(move) {}
+
+double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& Location, double Quantity,
+                                       double Capacity, int Index) const {
+  const int from = std::min(Index, words_.Count() - 1);
+  for (int i = from; i >= 1; --i) {
+    if (words_.InMessage(i)) continue;
+    const std::string first = UpperCase(words_.Word(i, 1));
+    if ((first == "UNLOAD" && NamesGroup(words_.LastWord(i), Group)) ||
+        (first == "U" && NamesGroup(words_.Word(i, 2), Group)))
+      return 0;
+    LoadOrder load;
+    if (!ReadLoadOrder(words_, i, load) || !NamesGroup(load.group, Group)) continue;
+    const int count = IsIntegerText(load.count) ? TextToInteger(load.count) : Ships;
+    if (count != Ships) continue;
+
+    // This load decides: the planet's stock, less what earlier loads of the
+    // same cargo by this group take from it.
+    double stock = 0;
+    for (const planetelement& p : t_.Planets) {
+      if (p.name == Location) {
+        stock = StockOf(p, load.cargo);
+        break;
+      }
+    }
+    const groupelement* g = FindOwnGroupByNumber(t_, Group);
+    if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
+      for (int j = i - 1; j >= 1; --j) {
+        if (words_.InMessage(j)) continue;
+        LoadOrder earlier;
+        if (!ReadLoadOrder(words_, j, earlier) || !NamesGroup(earlier.group, Group)) continue;
+        if (UpperCase(earlier.cargo) != UpperCase(load.cargo)) continue;
+        const int n = IsIntegerText(earlier.count) ? TextToInteger(earlier.count) : TruncCount(g->ships);
+        stock = std::max(0.0, stock - Capacity * n);
+      }
+    }
+    if (Ships <= 0) return 0;
+    return std::min(Capacity, stock / Ships);
+  }
+  return Quantity;
+}
+
+int ArrivalCalculator::GroupETA(int Group, const std::string& Target, int Index, int Ships) const {
+  const groupelement* g = FindOwnGroupByNumber(t_, Group);
+  if (!g || g->inBattle || g->distance != 0) return EtaUnknown;
+  if (Ships == 0) Ships = TruncCount(g->ships);
+  const double K = GroupCargoCapacity(*g);
+  const double L = ExpectedLoad(Group, Ships, g->location, g->quantity, K, Index);
+  const double V = GroupSpeed(*g, L);
+
+  // An empty name never names a planet (planets without ids have empty ones).
+  if (Target.empty() || g->location.empty()) return EtaUnknown;
+  const planetelement* origin = nullptr;
+  const planetelement* target = nullptr;
+  for (const planetelement& p : t_.Planets) {
+    if (p.id == g->location || p.name == g->location) {
+      if (!origin) origin = &p;
+    } else if (p.id == Target || p.name == Target) {
+      if (!target) target = &p;
+    }
+    if (origin && target) break;
+  }
+  if (!origin || !target) return EtaUnknown;
+  const double distance = std::hypot(target->x - origin->x, target->y - origin->y);
+  return TravelTurns(distance, V);
+}
+
+int ArrivalCalculator::FleetETA(const std::string& Fleet, const std::string& Target, int Index) const {
+  double slowest = 99999.0;
+  int kept = 0;
+  bool found = false;
+  const racegroupselement* own = FindOwnGroups(t_);
+  if (own) {
+    for (const groupelement& g : own->groups) {
+      if (g.fleet != Fleet || g.inBattle || g.distance != 0) continue;
+      const double v = GroupSpeed(g, g.quantity);
+      if (v < slowest) {
+        slowest = v;
+        kept = TruncCount(g.number);
+        found = true;
+      }
+    }
+  }
+  if (!found && Index >= 0 && own) {
+    // A fleet the move creates: the groups that earlier orders add to it.
+    const int last = std::min(Index, words_.Count() - 1);
+    for (int i = 0; i <= last; ++i) {
+      if (words_.InMessage(i)) continue;
+      std::string groupWord;
+      if (move_.natural) {
+        if (words_.Word(i, 1) == "Add" && words_.Word(i, 9) == Fleet) groupWord = words_.Word(i, 6);
+        else continue;
+      } else {
+        if (words_.Word(i, 1) == "J" && words_.Word(i, 3) == Fleet) groupWord = words_.Word(i, 2);
+        else continue;
+      }
+      const int number = LeadingDigits(groupWord);
+      for (const groupelement& g : own->groups) {
+        if (g.inBattle || std::trunc(g.number) != static_cast<double>(number)) continue;
+        const double v = GroupSpeed(g, g.quantity);
+        if (v < slowest) {
+          slowest = v;
+          kept = TruncCount(g.number);
+          found = true;
+        }
+        break;
+      }
+    }
+  }
+  if (!found) return EtaUnknown;
+  return GroupETA(kept, Target, Index, 0);
+}
+
+std::string ArrivalCalculator::EtaLine(const std::string& Original, int Index) const {
+  std::string Line = Original;
+  const size_t semi = Line.find(';');
+  if (semi != std::string::npos) Line = Trim(Line.substr(0, semi));
+  auto w = [&](int n) { return ExtractWord(Line, n); };
+
+  const std::string first = UpperCase(w(1));
+  std::string object, planet, kind;
+  if (first == "S" || first == "SEND") {
+    if (w(2) == "group" || w(2) == "fleet") {
+      object = w(3);
+      planet = w(6);
+    } else if (w(3) == "ships") {
+      object = w(6);
+      planet = w(9);
+    } else {
+      object = w(2);
+      planet = w(3);
+    }
+    kind = w(2);
+  } else if (first == "I" || first == "INTERCEPT") {
+    planet = w(5);
+    kind = w(7);
+    object = kind == "fleet" ? w(8) : w(11);
+  } else {
+    return {};
+  }
+
+  int turns;
+  if (kind == "fleet") {
+    turns = FleetETA(object, planet, Index);
+  } else if (IsIntegerText(object)) {
+    turns = GroupETA(TextToInteger(object), planet, Index, 0);
+  } else if (object == "MAX") {
+    // The group most recently split off, by the order above.
+    const int above = Index - 1;
+    std::string group, count;
+    if (above >= 1 && !words_.InMessage(above)) {
+      const std::string verb = UpperCase(words_.Word(above, 1));
+      if (verb == "LOAD") group = words_.LastWord(above), count = words_.Word(above, 5);
+      else if (verb == "L") group = words_.Word(above, 2), count = words_.Word(above, 4);
+      else if (verb == "UNLOAD") group = words_.LastWord(above), count = words_.Word(above, 2);
+      else if (verb == "U") group = words_.Word(above, 2), count = words_.Word(above, 3);
+      else if (verb == "BREAK") group = words_.LastWord(above), count = words_.Word(above, 3);
+      else if (verb == "B") group = words_.Word(above, 2), count = words_.Word(above, 3);
+    }
+    if (IsIntegerText(group) && IsIntegerText(count))
+      turns = GroupETA(TextToInteger(group), planet, Index, TextToInteger(count));
+    else
+      turns = EtaUnknown;
+  } else {
+    return Line;
+  }
+  return Line + EtaComment(turns);
+}
+
+// ---------------------------------------------------------------- the move
+
+void RecalcETAs(TurnData& t, Move& move, int FromIndex) {
+  // Only comments change below, so the words read once stay valid.
+  const ArrivalCalculator calc(t, move);
+  const MoveWords& words = calc.Words();
+  for (int i = std::max(FromIndex, 0); i < move.Count(); ++i) {
+    if (words.InMessage(i)) continue;
+    std::string line = calc.EtaLine(move.lines[static_cast<size_t>(i)], i);
+    if (!line.empty()) move.lines[static_cast<size_t>(i)] = std::move(line);
+  }
+}
+
+void ArrivalTimes::RecalcETAs(Move& move, int fromIndex) { om::RecalcETAs(t_, move, fromIndex); }
+
+}  // namespace om

@@ -1,0 +1,362 @@
+#include "MoveChecker.h"
+
+#include <algorithm>
+
+#include "MoveCheckerSemantics.h"
+#include "OrderLanguage.h"
+#include "TextRoutines.h"
+
+namespace om {
+
+namespace {
+
+Move RawMove(const std::vector<std::string>& lines) {
+  Move m;
+  m.natural = false;
+  m.lines = lines;
+  return m;
+}
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+}
+
+// ---------------------------------------------------------------- argument rules
+
+enum Kind {
+  kPlanetExists = 1,
+  kIsOwnPlanet,
+  kIsGroupNumberOrMax,
+  kRaceExists,
+  kIsProductionType,
+  kIsCargoType,
+  kShipTypeExists,
+  kFleetExists,
+  kIsRouteCargoType,
+  kGroupOrFleetExists,
+  kFleetOrShipTypeExists,
+  kGroupInHyperspace,
+  kFleetInHyperspace,
+  kGroupOrFleetInHyperspace,
+  kIsShipCountOrFleet,
+};
+
+const char* const kCheckMessages[] = {
+    "",
+    "Planet does not exists.",
+    "You don't own that planet.",
+    "Group ID does not exists.",
+    "Race does not exists.",
+    "Production type does not exists.",
+    "Cargo type does not exists.",
+    "Ship type does not exists.",
+    "Fleet does not exists.",
+    "Cargo type does not exists.",
+    "Group/fleet does not exists.",
+    "Fleet/shiptype does not exists.",
+    "Group is in hyperspace.",
+    "Fleet is in hyperspace.",
+    "Group/fleet is in hyperspace.",
+    "Fleet does not exists.",
+};
+
+struct Rule {
+  int word;
+  int kind;
+};
+
+struct LetterRules {
+  char letter;
+  std::vector<Rule> rules;
+};
+
+const std::vector<LetterRules>& CheckRules() {
+  static const std::vector<LetterRules> rules = {
+      {'A', {{2, kRaceExists}}},
+      {'B', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}, {3, kIsShipCountOrFleet}}},
+      {'E', {{2, kFleetOrShipTypeExists}}},
+      {'G', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}}},
+      {'H', {{2, kRaceExists}}},
+      {'I', {{2, kGroupOrFleetExists}, {3, kPlanetExists}, {2, kGroupOrFleetInHyperspace}}},
+      {'J', {{2, kGroupOrFleetExists}, {3, kFleetExists}, {3, kFleetInHyperspace}, {2, kGroupOrFleetInHyperspace}}},
+      {'K', {{2, kPlanetExists}}},
+      {'L', {{2, kIsGroupNumberOrMax}, {3, kIsCargoType}, {2, kGroupInHyperspace}}},
+      {'N', {{2, kIsOwnPlanet}}},
+      {'P', {{2, kIsOwnPlanet}, {3, kIsProductionType}}},
+      {'R', {{2, kIsOwnPlanet}, {3, kIsRouteCargoType}}},
+      {'S', {{2, kGroupOrFleetExists}, {3, kPlanetExists}, {2, kGroupOrFleetInHyperspace}}},
+      {'T', {{2, kFleetOrShipTypeExists}}},
+      {'U', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}}},
+      {'V', {{2, kPlanetExists}}},
+      {'W', {{2, kRaceExists}}},
+      {'X', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}}},
+  };
+  return rules;
+}
+
+// Kinds 12 to 14 fail when their test holds, the others when it does not.
+bool Fails(const MoveCheckContext& c, int kind, const std::string& w) {
+  switch (kind) {
+    case kPlanetExists: return !c.PlanetExists(w);
+    case kIsOwnPlanet: return !c.IsOwnPlanet(w);
+    case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(w);
+    case kRaceExists: return !c.RaceExists(w);
+    case kIsProductionType: return !c.IsProductionType(w);
+    case kIsCargoType: return !IsCargoType(w);
+    case kShipTypeExists: return !c.ShipTypeExists(w);
+    case kFleetExists: return !c.FleetExists(w);
+    case kIsRouteCargoType: return !IsRouteCargoType(w);
+    case kGroupOrFleetExists: return !c.GroupOrFleetExists(w);
+    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w);
+    case kGroupInHyperspace: return c.GroupInHyperspace(w);
+    case kFleetInHyperspace: return c.FleetInHyperspace(w);
+    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(w);
+    case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w);
+  }
+  return false;
+}
+
+void CheckHeader(const MoveCheckContext& c, std::vector<std::string>& out) {
+  bool ok = c.Count() > 0 && UpperCase(c.Word(0, 1)) == "#GALAXY" &&
+            UpperCase(c.Word(0, 3)) == UpperCase(c.Turn().OwnRaceName);
+  if (!ok) out.push_back("Syntax error in first line of move.");
+}
+
+void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
+  const auto& rules = CheckRules();
+  for (int i : c.OrderLines()) {
+    const std::string& line = c.Line(i);
+    if (line.empty()) continue;
+    if (line[0] == '@') {
+      for (int n = 2; n <= c.WordCount(i); ++n) {
+        if (!c.RaceExists(c.Word(i, n))) {
+          out.push_back("Error in line \"" + line + "\": Race does not exists.");
+          break;
+        }
+      }
+      continue;
+    }
+    auto it = std::find_if(rules.begin(), rules.end(), [&](const LetterRules& r) { return r.letter == line[0]; });
+    if (it == rules.end()) continue;
+    for (const Rule& rule : it->rules)
+      if (Fails(c, rule.kind, c.Word(i, rule.word)))
+        out.push_back("Error in line \"" + c.DisplayText(i) + "\": " + kCheckMessages[rule.kind]);
+  }
+}
+
+// ---------------------------------------------------------------- duplicates
+
+// Order lines with this first word that meet the condition give their key.
+template <typename Condition>
+std::vector<std::string> CollectKeys(const MoveCheckContext& c, const char* letter, int keyWord, Condition cond) {
+  std::vector<std::string> keys;
+  for (int i : c.OrderLines())
+    if (c.Word(i, 1) == letter && cond(i)) keys.push_back(c.Word(i, keyWord));
+  return keys;
+}
+
+bool Always(int) { return true; }
+
+// Every key found more than once, once with its count; the message text may
+// depend on the key.
+template <typename Message>
+void ReportRepeats(std::vector<std::string> keys, Message message, std::vector<std::string>& out) {
+  size_t pos = 0;
+  while (keys.size() >= 2 && pos + 1 < keys.size()) {
+    const std::string key = keys[pos];
+    const long count = std::count(keys.begin() + static_cast<long>(pos), keys.end(), key);
+    if (count >= 2) {
+      out.push_back("Error: " + std::to_string(count) + message(key) + key);
+      // Every copy goes, in any letter case; pos then holds the next key not
+      // yet examined (keys before it that went shift it back).
+      std::vector<std::string> kept;
+      size_t before = 0;
+      for (size_t k = 0; k < keys.size(); ++k) {
+        if (EqualIgnoringCase(keys[k], key)) {
+          if (k < pos) ++before;
+        } else {
+          kept.push_back(std::move(keys[k]));
+        }
+      }
+      keys = std::move(kept);
+      pos -= before;
+    } else {
+      ++pos;
+    }
+  }
+}
+
+auto Fixed(const char* text) {
+  return [text](const std::string&) { return std::string(text); };
+}
+
+auto ByKind(const char* integerText, const char* otherText) {
+  return [=](const std::string& key) { return std::string(IsIntegerText(key) ? integerText : otherText); };
+}
+
+void CheckDuplicatesBeforeRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
+  ReportRepeats(CollectKeys(c, "P", 2, Always), Fixed(" \"set production\" commands found for planet "), out);
+  ReportRepeats(CollectKeys(c, "N", 2, Always), Fixed(" \"rename planet\" commands found for planet "), out);
+  ReportRepeats(CollectKeys(c, "N", 3, Always), Fixed(" \"rename planet\" commands found, which renames to "), out);
+  ReportRepeats(CollectKeys(c, "K", 2, Always),
+                Fixed(" \"change status of planet\" commands found for planet "), out);
+  std::vector<std::string> peaceWar;
+  for (int i : c.OrderLines())
+    if (c.Word(i, 1) == "A" || c.Word(i, 1) == "W") peaceWar.push_back(c.Word(i, 2));
+  ReportRepeats(peaceWar, Fixed(" \"declare peace/war\" commands found for race "), out);
+  auto noWord4 = [&](int i) { return c.WordCount(i) < 4; };
+  ReportRepeats(CollectKeys(c, "I", 2, noWord4),
+                ByKind(" \"intercept\" commands found for all ships of group ",
+                       " \"intercept\" commands found for fleet "),
+                out);
+  ReportRepeats(CollectKeys(c, "J", 2, noWord4),
+                ByKind(" \"add group\" commands found for all ships of group ",
+                       " \"merge fleet\" commands found for fleet "),
+                out);
+  auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && UpperCase(c.Word(i, 2)) != "MAX"; };
+  ReportRepeats(CollectKeys(c, "L", 2, wholeGroup), Fixed(" \"load\" commands found for all ships of group "), out);
+  ReportRepeats(CollectKeys(c, "T", 2, Always), Fixed(" \"new name\" commands found for fleet or shiptype "), out);
+  ReportRepeats(CollectKeys(c, "T", 3, Always),
+                Fixed(" \"new name\" commands found, which renames to fleet or shiptype "), out);
+}
+
+void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
+  auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && UpperCase(c.Word(i, 2)) != "MAX"; };
+  ReportRepeats(CollectKeys(c, "S", 2, wholeGroup),
+                ByKind(" \"send\" commands found for all ships of group ",
+                       " \"send\" commands found for all ships of fleet "),
+                out);
+  // Unloads: each key against the keys after it, nothing removed.
+  const std::vector<std::string> keys = CollectKeys(c, "U", 2, [&](int i) { return c.WordCount(i) == 2; });
+  for (size_t k = 0; k < keys.size(); ++k) {
+    const long count = std::count(keys.begin() + static_cast<long>(k), keys.end(), keys[k]);
+    if (count >= 2)
+      out.push_back("Error: " + std::to_string(count) + " \"unload\" commands found for all ships of group " +
+                    keys[k]);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- context
+
+MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay)
+    : t_(t), raw_(RawMove(RawLines)), naturalDisplay_(NaturalDisplay), arrival_(t, raw_), words_(arrival_.Words()) {
+  const int last = raw_.Count() - 1;
+  for (int i = 1; i < last; ++i) {
+    orderLines_.push_back(i);
+    if (Line(i).empty() || Line(i)[0] != '@') continue;
+    // A message block: its text lines and its closing line are no orders.
+    int k = i + 1;
+    while (k < last && (Line(k).empty() || Line(k)[0] != '@')) ++k;
+    i = k;
+  }
+  for (int i : orderLines_) {
+    if (Word(i, 1) != "D") continue;
+    if (Word(i, 2) == "FLEET") createdFleets_.push_back(UpperCase(Word(i, 3)));
+    else designedTypes_.push_back(UpperCase(Word(i, 2)));
+  }
+}
+
+std::string MoveCheckContext::DisplayText(int i) const {
+  if (!naturalDisplay_) return Line(i);
+  std::string natural = TranslateLine(t_, Line(i));
+  return natural.empty() ? Line(i) : natural;
+}
+
+int MoveCheckContext::PlanetKind(const std::string& w) const {
+  // An empty word names no planet, even where planets have no ids.
+  if (w.empty()) return 10;
+  for (const planetelement& p : t_.Planets)
+    if (p.id == w || p.name == w) return p.kind;
+  return 10;
+}
+
+bool MoveCheckContext::IsGroupNumberOrMax(const std::string& w) const {
+  return UpperCase(w) == "MAX" || FindOwnGroupByNumberText(t_, w) != nullptr;
+}
+
+bool MoveCheckContext::RaceExists(const std::string& w) const {
+  return std::any_of(t_.Races.begin(), t_.Races.end(),
+                     [&](const raceelement& r) { return EqualIgnoringCase(r.name, w); });
+}
+
+bool IsCargoType(const std::string& w) {
+  const std::string u = UpperCase(w);
+  return u == "CAP" || u == "COL" || u == "MAT";
+}
+
+bool IsRouteCargoType(const std::string& w) {
+  const std::string u = UpperCase(w);
+  return IsCargoType(w) || u == "ALL" || u == "EMP";
+}
+
+bool MoveCheckContext::IsProductionType(const std::string& w) const {
+  const std::string u = UpperCase(w);
+  return u == "CAP" || u == "MAT" || u == "DRIVE" || u == "WEAPONS" || u == "SHIELDS" || u == "CARGO" ||
+         ShipTypeExists(w);
+}
+
+bool MoveCheckContext::FleetExists(const std::string& w) const {
+  if (std::any_of(t_.Fleets.begin(), t_.Fleets.end(),
+                  [&](const fleetelement& f) { return EqualIgnoringCase(f.name, w); }))
+    return true;
+  const std::string u = UpperCase(w);
+  return std::find(createdFleets_.begin(), createdFleets_.end(), u) != createdFleets_.end();
+}
+
+bool MoveCheckContext::ShipTypeExists(const std::string& w) const {
+  for (const shiptypeelement& s : t_.ShipTypes)
+    if (s.race == t_.OwnRaceName && s.fromReport && EqualIgnoringCase(s.name, w)) return true;
+  const std::string u = UpperCase(w);
+  return std::find(designedTypes_.begin(), designedTypes_.end(), u) != designedTypes_.end();
+}
+
+bool MoveCheckContext::GroupInHyperspace(const std::string& w) const {
+  const groupelement* g = FindOwnGroupByNumberText(t_, w);
+  return g && g->distance > 0;
+}
+
+bool MoveCheckContext::FleetInHyperspace(const std::string& w) const {
+  if (w.empty()) return false;  // no fleet has an empty name
+  const groupelement* g = FindOwnGroupInFleet(t_, w);
+  return g && g->distance > 0;
+}
+
+bool MoveCheckContext::IsShipCountOrFleet(const std::string& w) const {
+  return IsIntegerText(w) || FleetExists(w) || w == "FLEET";
+}
+
+// ---------------------------------------------------------------- the check
+
+std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay) {
+  const MoveCheckContext c(t, RawLines, NaturalDisplay);
+  std::vector<std::string> out;
+  CheckHeader(c, out);
+  CheckArguments(c, out);
+  CheckDuplicatesBeforeRenames(c, out);
+  CheckRenameClashes(c, out);
+  CheckDuplicatesAfterRenames(c, out);
+  CheckGroupOrders(c, out);
+  CheckLoads(c, out);
+  return out;
+}
+
+std::vector<std::string> CheckMove(TurnData& t, Move& move) {
+  if (!move.autoRecalcETAs) RecalcETAs(t, move, 1);
+  std::vector<std::string> raw;
+  ConvertResult converted = move.RawLines(t, raw);
+  if (!converted.ok) return {"Error in file: unrecognized command in line", converted.badLine};
+  return CheckRawMove(t, raw, move.natural);
+}
+
+std::string FindingsText(const std::vector<std::string>& Findings) {
+  std::string text;
+  for (const std::string& line : Findings) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace om

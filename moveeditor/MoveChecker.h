@@ -1,0 +1,82 @@
+// The move checker: the whole move tested against the shown turn before the
+// player mails it. The result is a list of findings, one text line each, in
+// the order the passes find them; no finding stops the check.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ArrivalTimes.h"
+#include "Move.h"
+#include "TurnData.h"
+
+namespace om {
+
+constexpr const char* CheckMoveCaption = "Check move result";
+constexpr const char* MoveSeemsCorrect = "Move seems to be correct.";
+
+// Checks the move: refreshes its arrival-time comments first when they are
+// not kept up to date automatically, then tests its lines in raw form. The
+// move keeps its display form.
+std::vector<std::string> CheckMove(TurnData& t, Move& move);
+
+// The checks on a move already in raw form. NaturalDisplay: the findings that
+// quote an order quote it as the natural sentence the player sees.
+std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay);
+
+// The findings as one text, every line ended by CR LF.
+std::string FindingsText(const std::vector<std::string>& Findings);
+
+// The raw move being checked, with the tests on single words that the check
+// rules apply. Names are compared as each rule says (some ignore letter case).
+class MoveCheckContext {
+ public:
+  MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay);
+  MoveCheckContext(const MoveCheckContext&) = delete;
+  MoveCheckContext& operator=(const MoveCheckContext&) = delete;
+
+  TurnData& Turn() const { return t_; }
+  int Count() const { return raw_.Count(); }
+  const std::string& Line(int i) const { return raw_.lines[static_cast<size_t>(i)]; }
+  // Word N of line i's part before the first ";", "" when absent.
+  const std::string& Word(int i, int N) const { return words_.Word(i, N); }
+  int WordCount(int i) const { return words_.WordCount(i); }
+  // The order lines (lines 1 .. Count-2 less the text and closing lines of
+  // message blocks), in order. A message block's opening line is one of them.
+  const std::vector<int>& OrderLines() const { return orderLines_; }
+  // Line i as the player sees it: itself, or its natural sentence.
+  std::string DisplayText(int i) const;
+  // The arrival computations over the raw move.
+  const ArrivalCalculator& Arrival() const { return arrival_; }
+
+  // 10 when no planet has the word as its id or name, else the first match's kind.
+  int PlanetKind(const std::string& w) const;
+  bool PlanetExists(const std::string& w) const { return PlanetKind(w) != 10; }
+  bool IsOwnPlanet(const std::string& w) const { return PlanetKind(w) == KindOwn; }
+  bool IsGroupNumberOrMax(const std::string& w) const;
+  bool RaceExists(const std::string& w) const;
+  bool IsProductionType(const std::string& w) const;
+  bool FleetExists(const std::string& w) const;
+  bool ShipTypeExists(const std::string& w) const;
+  bool GroupOrFleetExists(const std::string& w) const { return FleetExists(w) || IsGroupNumberOrMax(w); }
+  bool FleetOrShipTypeExists(const std::string& w) const { return FleetExists(w) || ShipTypeExists(w); }
+  bool GroupInHyperspace(const std::string& w) const;
+  bool FleetInHyperspace(const std::string& w) const;
+  bool GroupOrFleetInHyperspace(const std::string& w) const { return GroupInHyperspace(w) || FleetInHyperspace(w); }
+  bool IsShipCountOrFleet(const std::string& w) const;
+
+ private:
+  TurnData& t_;
+  Move raw_;
+  bool naturalDisplay_;
+  ArrivalCalculator arrival_;
+  const MoveWords& words_;
+  std::vector<int> orderLines_;
+  std::vector<std::string> createdFleets_;  // in upper case
+  std::vector<std::string> designedTypes_;  // in upper case
+};
+
+bool IsCargoType(const std::string& w);
+bool IsRouteCargoType(const std::string& w);
+
+}  // namespace om

@@ -1,0 +1,28 @@
+// The checks that look at what the orders do to the player's objects:
+// renamings that clash, erasing a ship type still in use, map areas, load,
+// unload, send and merge orders against the group's or fleet's state, more
+// ships ordered away than a group holds, and loads that find no cargo.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "MoveChecker.h"
+
+namespace om {
+
+// Renamings whose new name is already a fleet, a ship type or a product.
+void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out);
+
+// Erasures, map areas and group orders, with the ships each order takes from
+// its group; then the groups from which more ships are taken than they hold.
+void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out);
+
+// Load orders: a group that exists, has room, and finds cargo at its planet.
+void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out);
+
+// A count's integer value: a whole integer's value, else that of its leading
+// digits after leading blanks (0 when it has none).
+long long CountValue(const std::string& S);
+
+}  // namespace om

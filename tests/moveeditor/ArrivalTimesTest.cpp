@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "ArrivalTimes.h"
+#include "Move.h"
+#include "OrderLanguage.h"
+
+using namespace om;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+groupelement Group(double number, const std::string& at, double drive, double cargo = 0) {
+  groupelement g;
+  g.number = number;
+  g.ships = 10;
+  g.shipType = "Ship" + std::to_string(static_cast<int>(number));
+  g.location = at;
+  g.drive = drive;
+  g.cargo = cargo;
+  g.driveTech = 1.0;
+  g.cargoTech = 1.0;
+  return g;
+}
+
+planetelement Planet(const std::string& name, double x, double y, double col = 0) {
+  planetelement p;
+  p.name = name;
+  p.x = x;
+  p.y = y;
+  p.col = col;
+  p.kind = KindOwn;
+  return p;
+}
+
+// Mars at the origin with Venus 45, Ceres 40 and Luna 15 units away; group 12
+// at Mars flies at speed 20 empty (drive 10, nothing else).
+TurnData Turn() {
+  TurnData t;
+  t.OwnRaceName = "Humans";
+  t.Planets = {Planet("Mars", 0, 0, 50), Planet("Venus", 27, 36), Planet("Ceres", 0, 40), Planet("Luna", 9, 12),
+               Planet("Pluto", 30, 40)};
+  racegroupselement own;
+  own.race = "Humans";
+  own.groups.push_back(Group(12, "Mars", 10));
+  // Group 20 carries cargo: drive 10, cargo 10, capacity 20 per ship; empty
+  // it flies at 10, Pluto (50 away) in 5 turns.
+  own.groups.push_back(Group(20, "Mars", 10, 10));
+  groupelement flying = Group(13, "Venus", 10);
+  flying.distance = 7;
+  own.groups.push_back(flying);
+  groupelement fighting = Group(14, "Mars", 10);
+  fighting.inBattle = true;
+  own.groups.push_back(fighting);
+  own.groups.push_back(Group(15, "Mars", 0));  // drive 0, no mass: cannot move
+  groupelement heavy = Group(16, "Mars", 0);
+  heavy.shields = 5;  // drive 0 and some mass: speed 0
+  own.groups.push_back(heavy);
+  // Fleet Armada: group 31 (speed 20) and the slower 32 (drive 10, shields
+  // 10: speed 10).
+  groupelement a = Group(31, "Mars", 10);
+  a.fleet = "Armada";
+  own.groups.push_back(a);
+  groupelement b = Group(32, "Mars", 10);
+  b.shields = 10;
+  b.fleet = "Armada";
+  own.groups.push_back(b);
+  t.GroupsByRace.push_back(own);
+  racegroupselement orcs;
+  orcs.race = "Orcs";
+  orcs.groups.push_back(Group(12, "Mars", 1));
+  t.GroupsByRace.push_back(orcs);
+  return t;
+}
+
+Move MoveOf(Lines orders, bool natural) {
+  Move m;
+  m.natural = natural;
+  m.lines.push_back(natural ? "#Galaxy game: G, racename: Humans" : "#GALAXY G Humans");
+  for (auto& l : orders) m.lines.push_back(l);
+  m.lines.push_back(natural ? "#End" : "#END");
+  return m;
+}
+
+// The orders after recomputing every comment.
+Lines Recalculated(TurnData& t, Lines orders, bool natural) {
+  Move m = MoveOf(std::move(orders), natural);
+  RecalcETAs(t, m, 1);
+  return Lines(m.lines.begin() + 1, m.lines.end() - 1);
+}
+
+}  // namespace
+
+TEST(ArrivalFormulas, SpeedTurnsAndComments) {
+  groupelement g = Group(1, "Mars", 10, 10);
+  g.attacks = 3;
+  g.weapons = 2;
+  g.shields = 4;
+  // drive + weapons + (attacks - 1) x weapons / 2 + shields + cargo
+  EXPECT_DOUBLE_EQ(GroupEmptyMass(g), 10 + 2 + 2 + 4 + 10);
+  g.cargoTech = 1.5;
+  EXPECT_DOUBLE_EQ(GroupCargoCapacity(g), (10 + 10) * 1.5);
+  g.driveTech = 2;
+  EXPECT_DOUBLE_EQ(GroupSpeed(g, 2), 20 * 10 * 2 / 30.0);
+
+  struct Case {
+    double distance, speed;
+    int turns;
+  } cases[] = {{45, 20, 3}, {40, 20, 2}, {15, 20, 1}, {0, 20, 0}, {0, 0, 0}, {10, 0, EtaNever}, {1e12, 1e-9, EtaNever}};
+  for (const Case& c : cases) EXPECT_EQ(TravelTurns(c.distance, c.speed), c.turns) << c.distance << " " << c.speed;
+
+  EXPECT_EQ(EtaComment(3), " ; ETA 3 turns");
+  EXPECT_EQ(EtaComment(1), "");
+  EXPECT_EQ(EtaComment(0), "");
+  EXPECT_EQ(EtaComment(EtaUnknown), " ; ETA ? turns");
+  EXPECT_EQ(EtaComment(EtaNever), " ; ETA never");
+}
+
+TEST(ArrivalTimes, SendAndInterceptOrdersOfGroupsInBothForms) {
+  TurnData t = Turn();
+  struct Case {
+    const char* line;
+    bool natural;
+    const char* expected;
+  } cases[] = {
+      {"S 12 Venus", false, "S 12 Venus ; ETA 3 turns"},
+      {"S 12 Ceres", false, "S 12 Ceres ; ETA 2 turns"},
+      {"S 12 Luna", false, "S 12 Luna"},
+      {"S 12 Venus ; ETA 9 turns", false, "S 12 Venus ; ETA 3 turns"},
+      {"S 12 Luna ; ETA 9 turns", false, "S 12 Luna"},
+      {"S 12 Venus 4", false, "S 12 Venus 4 ; ETA 3 turns"},
+      {"Send group 12 to planet Venus", true, "Send group 12 to planet Venus ; ETA 3 turns"},
+      {"Send 4 ships of group 12 to planet Venus", true, "Send 4 ships of group 12 to planet Venus ; ETA 3 turns"},
+      {"Intercept ships at planet Venus with all ships of group 12", true,
+       "Intercept ships at planet Venus with all ships of group 12 ; ETA 3 turns"},
+      // No comment where the words do not name a group or fleet.
+      {"I 12 Venus", false, "I 12 Venus"},
+      {"S Armada Venus", false, "S Armada Venus"},
+      // Unknown: in hyperspace, in a battle, no such group, already there, no
+      // such planet, no planet at all.
+      {"S 13 Mars", false, "S 13 Mars ; ETA ? turns"},
+      {"S 14 Venus", false, "S 14 Venus ; ETA ? turns"},
+      {"S 99 Venus", false, "S 99 Venus ; ETA ? turns"},
+      {"S 12 Mars", false, "S 12 Mars ; ETA ? turns"},
+      {"S 12 Nowhere", false, "S 12 Nowhere ; ETA ? turns"},
+      {"S 12", false, "S 12 ; ETA ? turns"},
+      // Ships that cannot move never arrive; no division by zero.
+      {"S 15 Venus", false, "S 15 Venus ; ETA never"},
+      {"S 16 Venus", false, "S 16 Venus ; ETA never"},
+      // Not a send or intercept order: left alone.
+      {"X 12", false, "X 12"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Recalculated(t, {c.line}, c.natural), Lines{c.expected}) << c.line;
+}
+
+TEST(ArrivalTimes, FleetsAreTimedByTheirSlowestGroup) {
+  TurnData t = Turn();
+  // Group 32 (speed 10) sets the pace: Venus, 45 away, in 5 turns.
+  EXPECT_EQ(Recalculated(t, {"Send fleet Armada to planet Venus"}, true),
+            Lines{"Send fleet Armada to planet Venus ; ETA 5 turns"});
+  EXPECT_EQ(Recalculated(t, {"Intercept ships at planet Venus with fleet Armada"}, true),
+            Lines{"Intercept ships at planet Venus with fleet Armada ; ETA 5 turns"});
+  EXPECT_EQ(Recalculated(t, {"Send fleet Nobody to planet Venus"}, true),
+            Lines{"Send fleet Nobody to planet Venus ; ETA ? turns"});
+  // A fleet the move creates is timed by the groups added to it above.
+  EXPECT_EQ(Recalculated(t, {"Create fleet New", "Add all ships of group 12 to fleet New",
+                             "Send fleet New to planet Venus"},
+                         true)
+                .back(),
+            "Send fleet New to planet Venus ; ETA 3 turns");
+  Move raw = MoveOf({"D FLEET New", "J 12 New", "S New Venus"}, false);
+  EXPECT_EQ(ArrivalCalculator(t, raw).FleetETA("New", "Venus", 3), 3);
+}
+
+TEST(ArrivalTimes, LoadsWrittenAboveSlowTheGroupDown) {
+  TurnData t = Turn();
+  // Group 20 (capacity 20 per ship) at Mars, which holds 50 COL: 5 ships get
+  // 10 each and fly at 200 / 30, Pluto (50 away) in 8 turns; empty in 5.
+  struct Case {
+    Lines orders;
+    bool natural;
+    const char* expected;
+  } cases[] = {
+      {{"S 20 Pluto"}, false, "S 20 Pluto ; ETA 5 turns"},
+      {{"L 20 COL 5", "S MAX Pluto"}, false, "S MAX Pluto ; ETA 8 turns"},
+      {{"Load cargo COL onto 5 ships of group 20", "Send group MAX to planet Pluto"}, true,
+       "Send group MAX to planet Pluto ; ETA 8 turns"},
+      // The second load of 5 ships finds the stock the first one took.
+      {{"L 20 COL 5", "L 20 COL 5", "S MAX Pluto"}, false, "S MAX Pluto ; ETA 5 turns"},
+      // An unload above leaves the ships empty.
+      {{"L 20 COL 5", "U 20 5", "S MAX Pluto"}, false, "S MAX Pluto ; ETA 5 turns"},
+      {{"Unload 5 ships of group 20", "Send group MAX to planet Pluto"}, true,
+       "Send group MAX to planet Pluto ; ETA 5 turns"},
+      {{"B 20 5", "S MAX Pluto"}, false, "S MAX Pluto ; ETA 5 turns"},
+      // MAX after anything else cannot be timed.
+      {{"P Mars CAP", "S MAX Pluto"}, false, "S MAX Pluto ; ETA ? turns"},
+      {{"S MAX Pluto"}, false, "S MAX Pluto ; ETA ? turns"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orders.front());
+    EXPECT_EQ(Recalculated(t, c.orders, c.natural).back(), c.expected);
+  }
+
+  Move m = MoveOf({"L 20 COL 5", "L 20 col 5", "L 20 COL"}, false);
+  const ArrivalCalculator calc(t, m);
+  const double capacity = 20;
+  EXPECT_DOUBLE_EQ(calc.ExpectedLoad(20, 5, "Mars", 0, capacity, 1), 10);
+  // Cargo words in any letter case name the same cargo.
+  EXPECT_DOUBLE_EQ(calc.ExpectedLoad(20, 5, "Mars", 0, capacity, 2), 0);
+  // A load of another count does not decide; nothing above: what it carries.
+  EXPECT_DOUBLE_EQ(calc.ExpectedLoad(20, 3, "Mars", 4, capacity, 2), 4);
+  // No ships: no load, and no division by zero.
+  EXPECT_DOUBLE_EQ(calc.ExpectedLoad(20, 0, "Mars", 0, capacity, 3), 0);
+}
+
+TEST(ArrivalTimes, MessageLinesAreNeverTouchedNorRead) {
+  TurnData t = Turn();
+  const Lines raw = {"@ Orcs", "S 12 Venus", "L 20 COL 5", "@", "S MAX Pluto"};
+  EXPECT_EQ(Recalculated(t, raw, false), (Lines{"@ Orcs", "S 12 Venus", "L 20 COL 5", "@", "S MAX Pluto ; ETA ? turns"}));
+  const Lines natural = {"Message to Orcs:", "   Send group 12 to planet Venus", "Send group 12 to planet Venus",
+                         "End of message"};
+  EXPECT_EQ(Recalculated(t, natural, true), natural);
+}
+
+TEST(ArrivalTimes, HookKeepsCommentsUpToDateAsOrdersAreAdded) {
+  TurnData t = Turn();
+  ArrivalTimes hook(t);
+  Move m = MoveOf({}, false);
+  m.hooks = &hook;
+  m.AddCommand(t, ListModeNatural, 26, {"12", "Venus", "", "", "", ""});
+  ASSERT_EQ(m.Count(), 3);
+  EXPECT_EQ(m.lines[1], "S 12 Venus ; ETA 3 turns");
+  // Converted both ways the comment stays one comment.
+  ASSERT_TRUE(m.ConvertMove(t, false).ok);
+  hook.RecalcETAs(m, 1);
+  EXPECT_EQ(m.lines[1], "Send group 12 to planet Venus ; ETA 3 turns");
+  ASSERT_TRUE(m.ConvertMove(t, true).ok);
+  hook.RecalcETAs(m, 1);
+  EXPECT_EQ(m.lines[1], "S 12 Venus ; ETA 3 turns");
+}

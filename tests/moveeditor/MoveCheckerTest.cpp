@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include "ArrivalTimes.h"
+#include "Move.h"
+#include "MoveChecker.h"
+#include "MoveCheckerSemantics.h"
+
+using namespace om;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+planetelement Planet(const std::string& name, int32_t kind, const std::string& producing = "") {
+  planetelement p;
+  p.name = name;
+  p.kind = kind;
+  p.producing = producing;
+  return p;
+}
+
+groupelement Group(double number, double ships, const std::string& type, const std::string& at) {
+  groupelement g;
+  g.number = number;
+  g.ships = ships;
+  g.shipType = type;
+  g.location = at;
+  g.drive = 10;
+  g.driveTech = 1;
+  g.cargoTech = 1;
+  return g;
+}
+
+shiptypeelement Type(const std::string& name, const std::string& race, bool fromReport = true) {
+  shiptypeelement s;
+  s.name = name;
+  s.race = race;
+  s.fromReport = fromReport;
+  return s;
+}
+
+// The Humans' turn: own planets Mars (producing Cruiser, 30 COL) and Earth
+// (producing Scout), the uninhabited Venus and the Orcs' Orcland.
+//   12: 5 Cruisers at Mars, no cargo room     13: 3 Cruisers flying to Venus
+//   14: 4 Freighters at Mars, empty (2.4 per ship)
+//   15: 2 Freighters at Mars, full of COL      16: 1 Freighter at Orcland, 1 MAT
+//   17: 2 Drones (no drive) at Earth, fleet Wall
+//   18: 3 Cruisers at Mars, fleet Navy        19: 3 Cruisers flying, fleet Far
+TurnData Turn() {
+  TurnData t;
+  t.OwnRaceName = "Humans";
+  for (const char* r : {"Humans", "Orcs", "Elves"}) {
+    raceelement race;
+    race.name = r;
+    t.Races.push_back(race);
+  }
+  t.Planets = {Planet("Mars", KindOwn, "Cruiser"), Planet("Earth", KindOwn, "Scout"),
+               Planet("Venus", KindUninhabited), Planet("Orcland", KindForRaceIndex(1))};
+  t.Planets[0].col = 30;
+  t.ShipTypes = {Type("Cruiser", "Humans"), Type("Freighter", "Humans"), Type("Drone", "Humans"),
+                 Type("Scout", "Humans"), Type("Ghost", "Humans", false), Type("Raider", "Orcs")};
+  racegroupselement own;
+  own.race = "Humans";
+  own.groups.push_back(Group(12, 5, "Cruiser", "Mars"));
+  groupelement flying = Group(13, 3, "Cruiser", "Venus");
+  flying.distance = 8;
+  own.groups.push_back(flying);
+  groupelement freighters = Group(14, 4, "Freighter", "Mars");
+  freighters.cargo = 2;
+  own.groups.push_back(freighters);
+  groupelement full = freighters;
+  full.number = 15;
+  full.ships = 2;
+  full.quantity = 2.4;
+  full.cargoType = "COL";
+  own.groups.push_back(full);
+  groupelement away = freighters;
+  away.number = 16;
+  away.ships = 1;
+  away.location = "Orcland";
+  away.quantity = 1;
+  away.cargoType = "MAT";
+  own.groups.push_back(away);
+  groupelement drones = Group(17, 2, "Drone", "Earth");
+  drones.drive = 0;
+  drones.fleet = "Wall";
+  own.groups.push_back(drones);
+  groupelement navy = Group(18, 3, "Cruiser", "Mars");
+  navy.fleet = "Navy";
+  own.groups.push_back(navy);
+  groupelement far = Group(19, 3, "Cruiser", "Venus");
+  far.fleet = "Far";
+  far.distance = 5;
+  own.groups.push_back(far);
+  t.GroupsByRace.push_back(own);
+  t.Fleets = {{"Wall"}, {"Navy"}, {"Far"}};
+  return t;
+}
+
+Lines RawMove(const Lines& orders) {
+  Lines lines = {"#GALAXY Game Humans secret"};
+  lines.insert(lines.end(), orders.begin(), orders.end());
+  lines.push_back("#END");
+  return lines;
+}
+
+Lines Check(const Lines& orders, bool natural = false) {
+  TurnData t = Turn();
+  return CheckRawMove(t, RawMove(orders), natural);
+}
+
+struct Case {
+  Lines orders;
+  Lines findings;
+};
+
+void RunCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orders.front());
+    EXPECT_EQ(Check(c.orders), c.findings);
+  }
+}
+
+}  // namespace
+
+TEST(MoveChecker, HeaderNamesTheOwnRaceInAnyLetterCase) {
+  TurnData t = Turn();
+  EXPECT_EQ(CheckRawMove(t, {"#GALAXY Game Humans", "#END"}, false), Lines{});
+  EXPECT_EQ(CheckRawMove(t, {"#galaxy Game hUMANS", "#END"}, false), Lines{});
+  for (const Lines& bad : {Lines{"#GALAXY Game Orcs", "#END"}, Lines{"GALAXY Game Humans", "#END"}, Lines{}})
+    EXPECT_EQ(CheckRawMove(t, bad, false), Lines{"Syntax error in first line of move."});
+}
+
+TEST(MoveChecker, ArgumentsOfEachOrder) {
+  RunCases({
+      {{"A Trolls"}, {"Error in line \"A Trolls\": Race does not exists."}},
+      {{"W orcs"}, {}},
+      {{"B 99 2"}, {"Error in line \"B 99 2\": Group ID does not exists."}},
+      {{"B 13 2"}, {"Error in line \"B 13 2\": Group is in hyperspace."}},
+      {{"B 12 FLEET"}, {}},
+      {{"B 12 Navy 2"}, {}},
+      {{"B 12 Nofleet"}, {"Error in line \"B 12 Nofleet\": Fleet does not exists."}},
+      {{"E Nothing"}, {"Error in line \"E Nothing\": Fleet/shiptype does not exists."}},
+      {{"G 13"}, {"Error in line \"G 13\": Group is in hyperspace."}},
+      {{"H Trolls"}, {"Error in line \"H Trolls\": Race does not exists."}},
+      {{"I 12 Nowhere"}, {"Error in line \"I 12 Nowhere\": Planet does not exists."}},
+      {{"I Far Mars"}, {"Error in line \"I Far Mars\": Group/fleet is in hyperspace."}},
+      {{"J 12 Nofleet"}, {"Error in line \"J 12 Nofleet\": Fleet does not exists."}},
+      {{"K Nowhere"}, {"Error in line \"K Nowhere\": Planet does not exists."}},
+      {{"N Venus New"}, {"Error in line \"N Venus New\": You don't own that planet."}},
+      {{"P Mars Laser"}, {"Error in line \"P Mars Laser\": Production type does not exists."}},
+      {{"P Mars cruiser"}, {}},
+      {{"P Mars Ghost"}, {"Error in line \"P Mars Ghost\": Production type does not exists."}},
+      {{"P Orcland CAP"}, {"Error in line \"P Orcland CAP\": You don't own that planet."}},
+      {{"R Mars GOLD Earth"}, {"Error in line \"R Mars GOLD Earth\": Cargo type does not exists."}},
+      {{"R Mars emp"}, {}},
+      {{"T Nothing X"}, {"Error in line \"T Nothing X\": Fleet/shiptype does not exists."}},
+      {{"V Nowhere"}, {"Error in line \"V Nowhere\": Planet does not exists."}},
+      {{"X 99"}, {"Error in line \"X 99\": Group ID does not exists."}},
+      // A planet word that is missing names no planet.
+      {{"S 12"}, {"Error in line \"S 12\": Planet does not exists."}},
+      // Fleets and ship types that the move creates count as existing.
+      {{"D FLEET Fresh", "J 12 Fresh", "S Fresh Venus"}, {}},
+      {{"D Lancer 1 0 0 0 0", "P Mars lancer"}, {}},
+      // A lower-case command letter gets no test.
+      {{"s 12 Nowhere"}, {}},
+      // The arrival-time comment does not count as words.
+      {{"S 12 Venus ; ETA 3 turns"}, {}},
+  });
+}
+
+TEST(MoveChecker, SeveralFailingArgumentsOfOneLineAreAllReported) {
+  EXPECT_EQ(Check({"J Navy Far"}), (Lines{"Error in line \"J Navy Far\": Fleet is in hyperspace.",
+                                         "Error in line \"J Navy Far\": Fleets are not at the same planet."}));
+  EXPECT_EQ(Check({"S Nofleet Mars"}), (Lines{"Error in line \"S Nofleet Mars\": Group/fleet does not exists.",
+                                             "Syntax error in line: S Nofleet Mars"}));
+}
+
+TEST(MoveChecker, ArgumentErrorsQuoteTheLineAsDisplayed) {
+  EXPECT_EQ(Check({"S 13 Mars"}), Lines{"Error in line \"S 13 Mars\": Group/fleet is in hyperspace."});
+  EXPECT_EQ(Check({"S 13 Mars"}, true),
+            Lines{"Error in line \"Send group 13 to planet Mars \": Group/fleet is in hyperspace."});
+  // Whole checks of a move in either display form, with its comments refreshed.
+  for (bool natural : {false, true}) {
+    TurnData t = Turn();
+    ArrivalTimes hook(t);
+    Move m;
+    m.natural = false;
+    m.lines = RawMove({"S 13 Mars", "@ Trolls", "S 99 Nowhere", "@"});
+    if (natural) {
+      ASSERT_TRUE(m.ConvertMove(t, false).ok);
+    }
+    m.autoRecalcETAs = false;
+    const Lines before = m.lines;
+    const Lines findings = CheckMove(t, m);
+    EXPECT_EQ(m.natural, natural);
+    // The send order of the group in hyperspace got its comment.
+    EXPECT_EQ(m.lines[1], natural ? "Send group 13 to planet Mars  ; ETA ? turns" : "S 13 Mars ; ETA ? turns");
+    EXPECT_EQ(Lines(m.lines.begin() + 2, m.lines.end()), Lines(before.begin() + 2, before.end()));
+    EXPECT_EQ(findings, (Lines{natural ? "Error in line \"Send group 13 to planet Mars ; ETA ? turns\": "
+                                         "Group/fleet is in hyperspace."
+                                       : "Error in line \"S 13 Mars ; ETA ? turns\": Group/fleet is in hyperspace.",
+                               // The message head is quoted raw; its text is never tested.
+                               "Error in line \"@ Trolls\": Race does not exists."}));
+  }
+}
+
+TEST(MoveChecker, MessageRecipients) {
+  RunCases({
+      {{"@ Orcs Trolls Dwarves", "S 99 Nowhere", "P Venus Laser", "@"},
+       {"Error in line \"@ Orcs Trolls Dwarves\": Race does not exists."}},
+      {{"@ orcs elves", "text", "@"}, {}},
+      {{"@", "to everyone", "@"}, {}},
+      // A block left open reaches to the last order line.
+      {{"@ Orcs", "S 99 Nowhere"}, {}},
+  });
+}
+
+TEST(MoveChecker, RepeatedOrders) {
+  RunCases({
+      {{"P Mars CAP", "P Mars CAP", "P Mars MAT"}, {"Error: 3 \"set production\" commands found for planet Mars"}},
+      // Two repeating keys, one lying between copies of the other; a copy in
+      // other letters counts for the removal but not for the count.
+      {{"P mars CAP", "P Mars CAP", "P Earth CAP", "P Mars MAT", "P Earth MAT"},
+       {"Error in line \"P mars CAP\": You don't own that planet.",
+        "Error: 2 \"set production\" commands found for planet Mars",
+        "Error: 2 \"set production\" commands found for planet Earth"}},
+      {{"N Mars Ares", "N Mars Rome", "N Earth Rome"},
+       {"Error: 2 \"rename planet\" commands found for planet Mars",
+        "Error: 2 \"rename planet\" commands found, which renames to Rome"}},
+      {{"K Venus", "K Venus enemy Orcs"}, {"Error: 2 \"change status of planet\" commands found for planet Venus"}},
+      {{"A Orcs", "W Orcs"}, {"Error: 2 \"declare peace/war\" commands found for race Orcs"}},
+      {{"I 12 Venus", "I 12 Mars", "I Navy Venus", "I Navy Mars", "I 12 Venus 2"},
+       {"Error: 2 \"intercept\" commands found for all ships of group 12",
+        "Error: 2 \"intercept\" commands found for fleet Navy", "Error: Not enough ships in group 12"}},
+      {{"J 12 Navy", "J 12 Wall"}, {"Error: 2 \"add group\" commands found for all ships of group 12",
+                                    "Error in line \"J 12 Wall\": Group not at the same planet than fleet."}},
+      {{"J Navy Wall", "J Navy Wall"},
+       {"Error: 2 \"merge fleet\" commands found for fleet Navy",
+        "Error in line \"J Navy Wall\": Fleets are not at the same planet.",
+        "Error in line \"J Navy Wall\": Fleets are not at the same planet."}},
+      {{"L 14 COL", "L 14 COL", "L MAX COL", "L MAX COL"},
+       {"Error: 2 \"load\" commands found for all ships of group 14", "Syntax error in line \"L MAX COL\"",
+        "Syntax error in line \"L MAX COL\""}},
+      {{"T Navy Home", "T Navy Base", "T Wall Base"},
+       {"Error: 2 \"new name\" commands found for fleet or shiptype Navy",
+        "Error: 2 \"new name\" commands found, which renames to fleet or shiptype Base"}},
+      {{"S 12 Mars", "S 12 Venus"}, {"Error: 2 \"send\" commands found for all ships of group 12"}},
+      {{"S Navy Venus", "S Navy Earth"}, {"Error: 2 \"send\" commands found for all ships of fleet Navy"}},
+      // Orders with a ship count and orders for MAX are no repeats.
+      {{"S 12 Venus 2", "S 12 Venus 2", "S MAX Venus", "S MAX Venus"}, {}},
+      {{"U 16", "U 16", "U 16"},
+       {"Error: 3 \"unload\" commands found for all ships of group 16",
+        "Error: 2 \"unload\" commands found for all ships of group 16"}},
+  });
+}
+
+TEST(MoveCheckerSemantics, RenamesErasuresAndMapAreas) {
+  RunCases({
+      {{"T Navy Wall"}, {"Error in line \"T Navy Wall\":", "   Fleet name already in use."}},
+      {{"T Cruiser Freighter"}, {"Error in line \"T Cruiser Freighter\":   Name of ship type already in use."}},
+      {{"T Cruiser CAP"}, {"Error in line \"T Cruiser CAP\":", "   Ship name can not be the same as a product name."}},
+      {{"T Cruiser Lancer"}, {}},
+      {{"E Cruiser"}, {"Error in line \"E Cruiser\": Ships of this type still exist."}},
+      {{"E Scout"}, {"Error in line \"E Scout\": Ships of this type are still being produced."}},
+      {{"E Navy"}, {}},
+      {{"M 0 100 50"}, {"Error in line \"M 0 100 50\": Values has to be at least 1."}},
+      {{"M 12.5 100 50"}, {"Syntax error in line: M 12.5 100 50"}},
+      {{"M 10 10"}, {"Syntax error in line: M 10 10", "Error in line \"M 10 10\": Values has to be at least 1."}},
+      {{"M 10 10 40"}, {}},
+  });
+  // Without any groups, a type still being produced is still reported.
+  TurnData t = Turn();
+  t.GroupsByRace.clear();
+  EXPECT_EQ(CheckRawMove(t, RawMove({"E Cruiser"}), false),
+            Lines{"Error in line \"E Cruiser\": Ships of this type are still being produced."});
+}
+
+TEST(MoveCheckerSemantics, GroupAndFleetStates) {
+  RunCases({
+      {{"U 14"}, {"Error in unload command for group 14: Group doesn't carry any cargo."}},
+      {{"U 16"}, {}},
+      {{"S 17 Mars"}, {"Error in send command for group 17: Group can't move."}},
+      {{"S Wall Mars"}, {"Error in send command for fleet Wall: Fleet can't move."}},
+      {{"J 12 Navy"}, {}},
+      {{"D FLEET F1", "J 12 F1"}, {}},
+      {{"L 15 COL"},
+       {"Error in load command for group 15: Group is already fully loaded.", "Error in line \"L 15 COL\":",
+        "   Group is already fully loaded."}},
+      {{"L 16 COL"},
+       {"Error in load command for group 16: Group is already carrying a different load.",
+        "Error in load command for group 16: Group is not at one of your planets.", "Error in line \"L 16 COL\":",
+        "   No cargo of that type at planet."}},
+      {{"L 12 GOLD"},
+       {"Error in line \"L 12 GOLD\": Cargo type does not exists.",
+        "Error in load command for group 12: Group is already fully loaded.", "Error in line \"L 12 GOLD\":",
+        "   Group contains no cargo ships."}},
+  });
+}
+
+TEST(MoveCheckerSemantics, ShipsTakenFromGroups) {
+  RunCases({
+      {{"S 12 Mars 3", "S 12 Venus 3"}, {"Error: Not enough ships in group 12"}},
+      {{"S 12 Mars 2", "S 12 Venus 3"}, {}},
+      // Without a count an order takes what the orders above left.
+      {{"S 12 Mars 2", "X 12"}, {}},
+      {{"X 12", "S 12 Venus 1"}, {"Error: Not enough ships in group 12"}},
+      // Loads and unloads without a count take no ships.
+      {{"L 14 COL", "U 14", "S 14 Venus 4"}, {"Error in unload command for group 14: Group doesn't carry any cargo."}},
+      {{"L 14 COL 3", "S 14 Venus 2"}, {"Error: Not enough ships in group 14"}},
+      // A count far beyond the group is one finding, not one per ship.
+      {{"B 12 2000000000", "B 12 2000000000"}, {"Error: Not enough ships in group 12"}},
+      // Ships of a group the turn does not know are not counted against it.
+      {{"B 99 3", "B 99 3"}, {"Error in line \"B 99 3\": Group ID does not exists.",
+                              "Error in line \"B 99 3\": Group ID does not exists."}},
+  });
+}
+
+TEST(MoveCheckerSemantics, LoadsFindCargoAtThePlanet) {
+  RunCases({
+      {{"L 14 COL"}, {}},
+      {{"L 14 col"}, {}},
+      {{"L 14 MAT"}, {"Error in line \"L 14 MAT\":", "   No cargo of that type at planet."}},
+      // Mars holds 30 COL: 4 ships take 2.4 each, 9.6 in all; four such loads
+      // leave nothing for the fifth (which also takes more ships than there are).
+      {{"L 14 COL 4", "L 14 COL 4", "L 14 COL 4", "L 14 COL 4", "L 14 COL 4"},
+       {"Error: Not enough ships in group 14", "Error in line \"L 14 COL 4\":", "   No cargo of that type at planet."}},
+      {{"L 99 COL"},
+       {"Error in line \"L 99 COL\": Group ID does not exists.", "Error in line \"L 99 COL\":",
+        "   group id 99does not exist!"}},
+      {{"L 14 COL x"}, {"Syntax error in line \"L 14 COL x\""}},
+  });
+  EXPECT_EQ(Check({"L 14 MAT"}, true),
+            (Lines{"Error in line \"Load cargo MAT onto all ships of group 14\":", "   No cargo of that type at planet."}));
+}
+
+TEST(MoveChecker, FindingsTextEndsEveryLineInCrLf) {
+  EXPECT_EQ(FindingsText({"a", "   b"}), "a\r\n   b\r\n");
+  EXPECT_EQ(FindingsText({}), "");
+  EXPECT_EQ(CountValue("12.5"), 12);
+  EXPECT_EQ(CountValue("-3"), -3);
+  EXPECT_EQ(CountValue("a1"), 0);
+}
