@@ -77,7 +77,7 @@ struct GroupsAtPlanet {
 GroupsAtPlanet ShowGroupsAtPlanet(const TurnData& t, const std::string& DisplayedPlanetName, GroupFilter Filter);
 
 // Empty mass and cargo capacity of a group, as the grid uses them.
-double GroupEmptyMass(const groupelement& g);
-double GroupCargoCapacity(const groupelement& g);
+double GroupsGridEmptyMass(const groupelement& g);
+double GroupsGridCargoCapacity(const groupelement& g);
 
 }  // namespace om
