@@ -86,6 +86,12 @@ double StockOf(const PlannerPlanet& p, const std::string& cargo) {
   return p.mat;
 }
 
+void TakeFrom(PlannerPlanet& p, const std::string& cargo, double amount) {
+  if (cargo == "COL") p.col -= amount;
+  else if (cargo == "CAP") p.cap -= amount;
+  else p.mat -= amount;
+}
+
 PlannerPlanet PlanetRecord(const planetelement& p) {
   PlannerPlanet r;
   r.name = p.name;
@@ -249,37 +255,47 @@ std::vector<PlannerPlanetRow> PlanetRowsForChoice(const TurnData& t, const std::
 
 // ---- The plan -------------------------------------------------------------------
 
-const TransportPlanner::Endpoints& TransportPlanner::FindEndpoints(const TurnData& t, const std::string& Origin,
-                                                                  const std::string& Target) {
-  auto key = std::make_pair(Origin, Target);
-  auto it = endpoints_.find(key);
-  if (it != endpoints_.end()) return it->second;
-  Endpoints e;
-  // Later matches overwrite earlier ones; a planet that is the origin is never the end.
-  for (const auto& p : t.Planets) {
-    if (p.name == Origin || p.id == Origin) {
-      e.haveStart = true;
-      e.sx = p.x;
-      e.sy = p.y;
-    } else if (p.name == Target || p.id == Target) {
-      e.haveEnd = true;
-      e.ex = p.x;
-      e.ey = p.y;
-    }
+const std::vector<size_t>& TransportPlanner::Matches(const TurnData& t, const std::string& Text) {
+  auto it = matches_.find(Text);
+  if (it != matches_.end()) return it->second;
+  std::vector<size_t> found;
+  for (size_t i = 0; i < t.Planets.size(); ++i)
+    if (t.Planets[i].name == Text || t.Planets[i].id == Text) found.push_back(i);
+  return matches_.emplace(Text, std::move(found)).first->second;
+}
+
+// The last planet that is the origin gives the start, the last one that is
+// the target but not the origin gives the end.
+TransportPlanner::Route TransportPlanner::FindRoute(const TurnData& t, const std::string& Origin,
+                                                    const std::string& Target) {
+  Route r;
+  const std::vector<size_t>& starts = Matches(t, Origin);
+  if (starts.empty()) return r;
+  const planetelement& start = t.Planets[starts.back()];
+  const std::vector<size_t>& ends = Matches(t, Target);
+  for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
+    const planetelement& end = t.Planets[*it];
+    if (end.name == Origin || end.id == Origin) continue;
+    r.known = true;
+    r.distance = std::hypot(end.x - start.x, end.y - start.y);
+    break;
   }
-  return endpoints_.emplace(std::move(key), e).first->second;
+  return r;
+}
+
+int32_t TransportPlanner::TurnsFor(const Route& r, const PlannerShip& Ship, double Mass) {
+  if (!r.known) return UnknownTravelTurns;
+  const double speed = Ship.Speed(Mass);
+  if (!(speed > 0.0)) return NeverTravelTurns;  // a ship that cannot move gets nowhere
+  const double time = r.distance / speed;
+  if (!(time < 2147483646.0)) return NeverTravelTurns;
+  const double whole = std::trunc(time);
+  return static_cast<int32_t>(whole == time ? whole : whole + 1.0);
 }
 
 int32_t TransportPlanner::TravelTurns(const TurnData& t, const PlannerShip& Ship, const std::string& Target,
                                       double Mass) {
-  const Endpoints& e = FindEndpoints(t, Ship.origin, Target);
-  if (!e.haveStart || !e.haveEnd) return UnknownTravelTurns;
-  const double speed = Ship.Speed(Mass);
-  if (!(speed > 0.0)) return NeverTravelTurns;  // a ship that cannot move gets nowhere
-  const double time = std::hypot(e.ex - e.sx, e.ey - e.sy) / speed;
-  if (!(time < 2147483646.0)) return NeverTravelTurns;
-  const double whole = std::trunc(time);
-  return static_cast<int32_t>(whole == time ? whole : whole + 1.0);
+  return TurnsFor(FindRoute(t, Ship.origin, Target), Ship, Mass);
 }
 
 double TransportPlanner::PlannerStock(const std::string& Name, const std::string& Cargo) const {
@@ -291,9 +307,7 @@ double TransportPlanner::PlannerStock(const std::string& Name, const std::string
 void TransportPlanner::TakePlannerStock(const std::string& Name, const std::string& Cargo, double Amount) {
   for (auto& s : PlannerSources) {
     if (s.name != Name) continue;
-    if (Cargo == "COL") s.col -= Amount;
-    else if (Cargo == "CAP") s.cap -= Amount;
-    else s.mat -= Amount;
+    TakeFrom(s, Cargo, Amount);
     return;
   }
 }
@@ -302,9 +316,13 @@ void TransportPlanner::BuildLists(const TurnData& t, const PlanInput& Input) {
   PlannerShips.clear();
   PlannerTargets.clear();
   PlannerSources.clear();
-  endpoints_.clear();
+  matches_.clear();
+  origins_.clear();
+  shipOrigin_.clear();
+  shipSource_.clear();
 
-  if (const racegroupselement* own = OwnGroups(t)) {
+  const racegroupselement* own = OwnGroups(t);
+  if (own) {
     for (const auto& g : own->groups) {
       if (!Contains(Input.transporterIds, IntText(g.number))) continue;
       PlannerShip s;
@@ -325,13 +343,23 @@ void TransportPlanner::BuildLists(const TurnData& t, const PlanInput& Input) {
       for (double k = 0; k < count; ++k) PlannerShips.push_back(s);
     }
   }
+  for (const auto& s : PlannerShips) {
+    auto it = std::find(origins_.begin(), origins_.end(), s.origin);
+    shipOrigin_.push_back(static_cast<size_t>(it - origins_.begin()));
+    if (it == origins_.end()) origins_.push_back(s.origin);
+  }
 
   for (const auto& p : t.Planets) {
     if (!IsOwnPlanet(t, p)) continue;
-    const bool startsHere = std::any_of(PlannerShips.begin(), PlannerShips.end(), [&](const PlannerShip& s) {
-      return s.origin == p.name || s.origin == p.id;
-    });
+    const bool startsHere = std::any_of(origins_.begin(), origins_.end(),
+                                        [&](const std::string& o) { return o == p.name || o == p.id; });
     if (startsHere) PlannerSources.push_back(PlanetRecord(p));
+  }
+  for (const auto& s : PlannerShips) {
+    int source = -1;
+    for (size_t i = 0; i < PlannerSources.size() && source < 0; ++i)
+      if (PlannerSources[i].name == s.origin) source = static_cast<int>(i);
+    shipSource_.push_back(source);
   }
 
   for (const auto& cell : Input.planetCells) {
@@ -339,42 +367,62 @@ void TransportPlanner::BuildLists(const TurnData& t, const PlanInput& Input) {
     if (text.empty()) continue;
     if (const planetelement* p = FindPlanet(t, text)) PlannerTargets.push_back(PlanetRecord(*p));
   }
+  // Cargo already under way to a target lowers its need in the first pass.
+  underWay_.assign(PlannerTargets.size(), {0.0, 0.0});
+  if (own) {
+    for (size_t k = 0; k < PlannerTargets.size(); ++k) {
+      for (const auto& g : own->groups) {
+        if (g.location != PlannerTargets[k].name || !(g.distance > 0.0)) continue;
+        if (g.cargoType == "COL") underWay_[k][0] += g.quantity;
+        else if (g.cargoType == "CAP") underWay_[k][1] += g.quantity;
+      }
+    }
+  }
+  BuildRoutes(t, PlannerTargets, targetRoutes_);
+}
+
+void TransportPlanner::BuildRoutes(const TurnData& t, const std::vector<PlannerPlanet>& To,
+                                   std::vector<Route>& Routes) {
+  Routes.clear();
+  Routes.reserve(origins_.size() * To.size());
+  for (const auto& origin : origins_)
+    for (const auto& p : To) Routes.push_back(FindRoute(t, origin, p.name));
 }
 
 // Passes A (strict) and B over the planets to develop. A turn that assigns
 // nothing leaves everything as it was, so the turns up to the next arrival of
 // a refused ship would repeat it and are skipped.
-void TransportPlanner::TargetPass(const TurnData& t, int Turns, bool strict) {
-  const racegroupselement* own = OwnGroups(t);
+void TransportPlanner::TargetPass(int Turns, bool strict) {
+  const size_t targets = PlannerTargets.size();
   int turn = 1;
   while (turn <= Turns) {
     bool assigned = false;
     int32_t nextReach = NeverTravelTurns;  // the earliest later turn at which a refused ship arrives
-    for (auto& target : PlannerTargets) {
+    for (size_t k = 0; k < targets; ++k) {
+      PlannerPlanet& target = PlannerTargets[k];
       double need[2] = {std::trunc((target.size - target.population) / 8.0) - target.colSent,
                         target.size - target.industry - target.cap - target.capSent};
-      if (strict && own) {
-        for (const auto& g : own->groups) {
-          if (g.location != target.name || !(g.distance > 0.0)) continue;
-          if (g.cargoType == "COL") need[0] -= g.quantity;
-          else if (g.cargoType == "CAP") need[1] -= g.quantity;
-        }
+      if (strict) {
+        need[0] -= underWay_[k][0];
+        need[1] -= underWay_[k][1];
       }
       for (int kind = 0; kind < 2; ++kind) {
         const std::string cargo = kind == 0 ? "COL" : "CAP";
         const std::string other = kind == 0 ? "CAP" : "COL";
         const double needShare = kind == 0 ? 0.5 : 0.8;
-        for (auto& ship : PlannerShips) {
+        for (size_t i = 0; i < PlannerShips.size(); ++i) {
           if (!(need[kind] > 0.0)) break;
+          PlannerShip& ship = PlannerShips[i];
           if (!ship.target.empty() || ship.cargoType == other) continue;
+          PlannerPlanet* source = shipSource_[i] >= 0 ? &PlannerSources[static_cast<size_t>(shipSource_[i])] : nullptr;
           const double capacity = ship.Capacity();
-          const double stock = PlannerStock(ship.origin, cargo);
+          const double stock = source ? StockOf(*source, cargo) : 0.0;
           const bool carries = ship.cargoType == cargo;
           const double load = carries ? std::min(capacity - ship.quantity, stock) + ship.quantity
                                       : std::min(capacity, stock);
           const bool fits = strict ? load > 0.8 * capacity && needShare * load < need[kind] : load > 0.0;
           if (!fits) continue;
-          const int32_t travel = TravelTurns(t, ship, target.name, load);
+          const int32_t travel = TurnsFor(targetRoutes_[shipOrigin_[i] * targets + k], ship, load);
           if (travel > turn) {
             nextReach = std::min(nextReach, travel);
             continue;
@@ -386,7 +434,7 @@ void TransportPlanner::TargetPass(const TurnData& t, int Turns, bool strict) {
           if (stock > 0.0 && extra > 0.0) {
             ship.loadType = cargo;
             ship.loadAmount = extra;
-            TakePlannerStock(ship.origin, cargo, extra);
+            TakeFrom(*source, cargo, extra);
           }
           need[kind] -= load;
           (kind == 0 ? target.colSent : target.capSent) += load;
@@ -401,20 +449,23 @@ void TransportPlanner::TargetPass(const TurnData& t, int Turns, bool strict) {
 }
 
 // Passes C and D: free ships go to an own planet where they can load.
-void TransportPlanner::SourcePass(const TurnData& t, int Turns, bool full) {
+void TransportPlanner::SourcePass(int Turns, bool full) {
+  const size_t sources = PlannerSources.size();
   int turn = 1;
   while (turn <= Turns) {
     bool assigned = false;
     int32_t nextReach = NeverTravelTurns;
     for (int kind = 0; kind < 2; ++kind) {
-      for (auto& ship : PlannerShips) {
+      for (size_t i = 0; i < PlannerShips.size(); ++i) {
+        PlannerShip& ship = PlannerShips[i];
         if (!ship.target.empty()) continue;
         const double capacity = ship.Capacity();
         if (!(capacity > 0.0)) continue;  // nothing to pick up for a ship without cargo room
-        for (auto& source : PlannerSources) {
+        for (size_t k = 0; k < sources; ++k) {
+          PlannerPlanet& source = PlannerSources[k];
           const double stock = kind == 0 ? source.col : source.industry - source.size + source.cap;
           if (!(full ? stock >= capacity : stock >= 0.0)) continue;
-          const int32_t travel = TravelTurns(t, ship, source.name, 0.0);
+          const int32_t travel = TurnsFor(sourceRoutes_[shipOrigin_[i] * sources + k], ship, 0.0);
           if (travel > turn) {
             nextReach = std::min(nextReach, travel);
             continue;
@@ -454,15 +505,16 @@ PlanResult TransportPlanner::Calculate(const TurnData& t, const PlanInput& Input
 
   BuildLists(t, Input);
   counter_ = 1.0;
-  TargetPass(t, turns, true);
-  TargetPass(t, turns, false);
+  TargetPass(turns, true);
+  TargetPass(turns, false);
 
   // The loading trips count every own planet's stocks as they stand.
   PlannerSources.clear();
   for (const auto& p : t.Planets)
     if (IsOwnPlanet(t, p)) PlannerSources.push_back(PlanetRecord(p));
-  SourcePass(t, turns, true);
-  SourcePass(t, turns, false);
+  BuildRoutes(t, PlannerSources, sourceRoutes_);
+  SourcePass(turns, true);
+  SourcePass(turns, false);
 
   double gain = 0.0;
   for (const auto& p : PlannerTargets) {

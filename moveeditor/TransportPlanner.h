@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Move.h"
@@ -179,16 +178,27 @@ class TransportPlanner {
   void TakePlannerStock(const std::string& Name, const std::string& Cargo, double Amount);
 
  private:
-  struct Endpoints {
-    bool haveStart = false, haveEnd = false;
-    double sx = 0, sy = 0, ex = 0, ey = 0;
+  // A trip's length, or unknown when its start or end is not on the map.
+  struct Route {
+    bool known = false;
+    double distance = 0.0;
   };
-  const Endpoints& FindEndpoints(const TurnData& t, const std::string& Origin, const std::string& Target);
+  // Planets whose name or id is Text, in planet-list order.
+  const std::vector<size_t>& Matches(const TurnData& t, const std::string& Text);
+  Route FindRoute(const TurnData& t, const std::string& Origin, const std::string& Target);
+  static int32_t TurnsFor(const Route& r, const PlannerShip& Ship, double Mass);
   void BuildLists(const TurnData& t, const PlanInput& Input);
-  void TargetPass(const TurnData& t, int Turns, bool strict);
-  void SourcePass(const TurnData& t, int Turns, bool full);
+  void BuildRoutes(const TurnData& t, const std::vector<PlannerPlanet>& To, std::vector<Route>& Routes);
+  void TargetPass(int Turns, bool strict);
+  void SourcePass(int Turns, bool full);
 
-  std::map<std::pair<std::string, std::string>, Endpoints> endpoints_;
+  std::map<std::string, std::vector<size_t>> matches_;
+  std::vector<std::string> origins_;   // the ships' distinct origins
+  std::vector<size_t> shipOrigin_;     // per ship: its slot in origins_
+  std::vector<int> shipSource_;        // per ship: the source of its origin's name, or -1
+  std::vector<Route> targetRoutes_;    // origins_ x PlannerTargets
+  std::vector<Route> sourceRoutes_;    // origins_ x PlannerSources
+  std::vector<std::array<double, 2>> underWay_;  // per target: COL and CAP already on the way
   double counter_ = 1.0;
 };
 
