@@ -467,3 +467,31 @@ TEST(TransportPlannerCalculate, StocksOfASource) {
   EXPECT_DOUBLE_EQ(planner.PlannerSources[0].mat, 2);
   EXPECT_DOUBLE_EQ(planner.PlannerSources[1].col, 7);  // only the first of that name
 }
+
+TEST(TransportPlannerCalculate, CargoUnderWayCountsOnlyInTheFirstPass) {
+  // Colony and Second both want colonists; the 50 COL already flying to
+  // Colony are all it needs as far as pass A goes, so Second gets the ship.
+  groupelement flying = Hauler(9, 1, "Colony", "COL", 50);
+  flying.cargo = 30;
+  flying.distance = 30;
+  TurnData t = Turn({Hauler(1, 1, "Home"), flying});
+  t.Planets[1].cap = 1000;  // colonists only
+  t.Planets.push_back(Planet("Second", "Humans", 0, 10, 500, 400, 400, 0, 1000));
+  TransportPlanner planner;
+  ASSERT_TRUE(planner.Calculate(t, Input({"1"}, {"Colony", "Second"})).ok);
+  EXPECT_EQ(planner.PlannerShips[0].target, "Second");
+
+  // Landed cargo is the planet's business, not the planner's.
+  t.GroupsByRace[0].groups[1].distance = 0;
+  TransportPlanner landed;
+  ASSERT_TRUE(landed.Calculate(t, Input({"1"}, {"Colony", "Second"})).ok);
+  EXPECT_EQ(landed.PlannerShips[0].target, "Colony");
+
+  // With only Colony listed, pass B still sends the ship there.
+  t.GroupsByRace[0].groups[1].distance = 30;
+  TransportPlanner only;
+  ASSERT_TRUE(only.Calculate(t, Input({"1"}, {"Colony"})).ok);
+  EXPECT_EQ(only.PlannerShips[0].target, "Colony");
+  EXPECT_EQ(only.PlannerShips[0].loadType, "COL");
+  EXPECT_DOUBLE_EQ(only.PlannerTargets[0].colSent, 20);
+}
