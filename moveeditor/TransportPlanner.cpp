@@ -295,7 +295,10 @@ int32_t TransportPlanner::TurnsFor(const Route& r, const PlannerShip& Ship, doub
 
 int32_t TransportPlanner::TravelTurns(const TurnData& t, const PlannerShip& Ship, const std::string& Target,
                                       double Mass) {
-  return TurnsFor(FindRoute(t, Ship.origin, Target), Ship, Mass);
+  matches_.clear();  // t need not be the turn of the last plan
+  const Route r = FindRoute(t, Ship.origin, Target);
+  matches_.clear();
+  return TurnsFor(r, Ship, Mass);
 }
 
 double TransportPlanner::PlannerStock(const std::string& Name, const std::string& Cargo) const {
@@ -513,6 +516,7 @@ PlanResult TransportPlanner::Calculate(const TurnData& t, const PlanInput& Input
   for (const auto& p : t.Planets)
     if (IsOwnPlanet(t, p)) PlannerSources.push_back(PlanetRecord(p));
   BuildRoutes(t, PlannerSources, sourceRoutes_);
+  matches_.clear();
   SourcePass(turns, true);
   SourcePass(turns, false);
 
