@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -360,4 +362,123 @@ TEST(BattleEngine, WinShareFollowsStrength) {
   SimulateBattles(sides, 400, run);
   EXPECT_GT(run.AggressorWins(), 120);
   EXPECT_GT(run.DefenderWins(), 120);
+}
+
+namespace {
+
+// The battle rules followed literally: one list entry per ship, the K-th
+// entry taken by position, the whole-list search for a possible hit before
+// every shot. Slow, but plainly right; the engine must agree with it draw by draw.
+BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::string& log) {
+  struct Node {
+    size_t group;
+    bool fired;
+  };
+  std::vector<size_t> all;
+  std::vector<Node> armed;
+  for (size_t g = 0; g < s.groups.size(); ++g)
+    for (int64_t i = 0; i < s.counts[g]; ++i) {
+      all.push_back(g);
+      if (IsArmed(s.groups[g])) armed.push_back({g, false});
+    }
+  auto ship = [&](size_t g) -> const SimShip& { return s.groups[g]; };
+  auto name = [](const SimShip& x) { return x.shipType.empty() ? std::string("<no name given>") : x.shipType; };
+  auto goesOn = [&] {
+    for (const Node& a : armed)
+      for (size_t b : all)
+        if (ship(a.group).isAggressor != ship(b).isAggressor && CanEverHit(ship(a.group), ship(b))) return true;
+    return false;
+  };
+  for (int round = 1; goesOn(); ++round) {
+    log += "Round " + std::to_string(round) + ":\r\n";
+    for (Node& n : armed) n.fired = false;
+    for (size_t i = 1; i <= armed.size(); ++i) {
+      size_t k;
+      do k = random.Next(static_cast<uint32_t>(armed.size()));
+      while (armed[k].fired);
+      const SimShip& shooter = ship(armed[k].group);
+      for (int shot = 0; shot < static_cast<int>(shooter.attacks); ++shot) {
+        if (!goesOn()) break;
+        size_t t;
+        do t = random.Next(static_cast<uint32_t>(all.size()));
+        while (ship(all[t]).isAggressor == shooter.isAggressor);
+        const size_t target = all[t];
+        std::string line = std::string(shooter.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " +
+                           name(shooter) + " shoots at " + (shooter.isAggressor ? "Defenders " : "Aggressors ") +
+                           "ship of type " + name(ship(target)) + ": ";
+        if (ShotKills(shooter, ship(target), random)) {
+          if (IsArmed(ship(target))) {
+            const auto at = std::find_if(armed.begin(), armed.end(), [&](const Node& n) { return n.group == target; });
+            if (static_cast<size_t>(at - armed.begin()) < k) --k;
+            armed.erase(at);
+          }
+          all.erase(std::find(all.begin(), all.end(), target));
+          line += "Ship destroyed!\r\n";
+        } else {
+          line += "Ship survived!\r\n";
+        }
+        if (log.size() < BattleLogShotLimit) log += line;
+      }
+      armed[k].fired = true;
+    }
+  }
+  size_t aggressors = 0;
+  for (size_t g : all) aggressors += ship(g).isAggressor;
+  const size_t defenders = all.size() - aggressors;
+  BattleOutcome outcome = BattleOutcome::NoSideWon;
+  if (aggressors == 0 && defenders > 0) outcome = BattleOutcome::DefenderWon;
+  if (aggressors > 0 && defenders == 0) outcome = BattleOutcome::AggressorWon;
+  log += outcome == BattleOutcome::DefenderWon    ? "\r\nDefender won the battle.\r\n"
+         : outcome == BattleOutcome::AggressorWon ? "\r\nAggressor won the battle.\r\n"
+                                                  : "\r\nNo side won the battle.\r\n";
+  for (bool side : {true, false}) {
+    if ((side ? aggressors : defenders) == 0) continue;
+    log += side ? "\r\nRemaining aggressor ships:\r\n" : "\r\nRemaining defender ships:\r\n";
+    std::vector<std::string> listed;
+    for (size_t g : all) {
+      const SimShip& x = ship(g);
+      if (x.isAggressor != side) continue;
+      std::string lower = x.shipType;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (std::find(listed.begin(), listed.end(), lower) != listed.end()) continue;
+      listed.push_back(lower);
+      int64_t left = 0, initial = 0;
+      for (size_t h : all) left += ship(h).isAggressor == side && ship(h).shipType == x.shipType;
+      for (const auto& row : s.rows) initial += row.isAggressor == side && row.shipType == x.shipType ? row.number : 0;
+      log += "   " + std::to_string(left) + " of " + std::to_string(initial) + " ships of type " + name(x) + "\r\n";
+    }
+  }
+  return outcome;
+}
+
+}  // namespace
+
+TEST(BattleEngine, AgreesWithTheRulesFollowedLiterally) {
+  std::mt19937 pick(2024);
+  auto among = [&](std::initializer_list<const char*> values) {
+    return std::string(*(values.begin() + pick() % values.size()));
+  };
+  int fought = 0;
+  for (int battle = 0; battle < 300; ++battle) {
+    BattleSides sides;
+    for (auto* side : {&sides.aggressor, &sides.defender}) {
+      const int rows = 1 + static_cast<int>(pick() % 4);
+      for (int r = 0; r < rows; ++r)
+        side->push_back(Row(among({"", "1", "3", "6", "12", "0"}), among({"Fighter", "fighter", "Gunship", "", "Probe"}),
+                            among({"1", "2", "4.5"}), among({"0", "1", "2", "3", "1.5"}), among({"0", "1", "2", "0.6"}),
+                            among({"0", "1", "2", "3.5"}), among({"", "1"}), among({"", "2"}), "",
+                            among({"1", "1.3"}), among({"1", "1.7", ""}), among({"1", "2"})));
+    }
+    const BattleSetup setup = BuildBattleSetup(sides);
+    const uint32_t seed = static_cast<uint32_t>(pick());
+    BattleRandom engine(seed), reference(seed);
+    std::string engineLog, referenceLog;
+    const BattleOutcome e = FightBattle(setup, engine, &engineLog);
+    const BattleOutcome r = ReferenceBattle(setup, reference, referenceLog);
+    ASSERT_EQ(engineLog, referenceLog) << "battle " << battle;
+    ASSERT_EQ(e, r);
+    ASSERT_EQ(engine.State(), reference.State());
+    fought += engineLog.find("Round 1:") != std::string::npos;
+  }
+  EXPECT_GT(fought, 150);  // most of them came to shots
 }
