@@ -325,6 +325,7 @@ int64_t BattleCellCount(const std::string& Cell) { return TextToInteger(Cell); }
 
 BattleSetup BuildBattleSetup(const BattleSides& Sides) {
   BattleSetup setup;
+  double shotsPerRound = 0.0;
   for (int side = 0; side < 2; ++side) {
     const bool aggressor = side == 0;
     for (const BattleRow& row : aggressor ? Sides.aggressor : Sides.defender) {
@@ -349,10 +350,14 @@ BattleSetup BuildBattleSetup(const BattleSides& Sides) {
       setup.groups.push_back(std::move(ship));
       setup.counts.push_back(count);
       setup.totalShips += count;
+      if (IsArmed(setup.groups.back())) shotsPerRound += static_cast<double>(count) * std::trunc(setup.groups.back().attacks);
     }
   }
   if (setup.totalShips > MaxBattleShips)
     setup.error = "Too many ships: a battle can have at most " + FormatCount(MaxBattleShips) + " ships!";
+  else if (shotsPerRound > static_cast<double>(MaxBattleShotsPerRound))
+    setup.error = "Too many attacks: the ships of a battle can fire at most " + FormatCount(MaxBattleShotsPerRound) +
+                  " shots a round!";
   return setup;
 }
 

@@ -109,16 +109,19 @@ struct BattleSetup {
   std::string error;  // not empty when the battle cannot be fought
 };
 
-// At most this many ships take part in one battle.
+// At most this many ships take part in one battle, firing at most this many
+// shots a round (ships x whole attacks): bigger battles would not end in
+// reasonable time.
 constexpr int64_t MaxBattleShips = 1000000;
+constexpr int64_t MaxBattleShotsPerRound = 100000000;
 
 // Reads a cell as a number: a text that is not wholly a number gives Default.
 double BattleCellNumber(const std::string& Cell, double Default);
 // Reads the "No." cell: its leading whole number, 0 without one.
 int64_t BattleCellCount(const std::string& Cell);
 
-// The ships of the two grids. An error (too many ships) leaves the setup
-// unusable: FightBattle then fights nothing.
+// The ships of the two grids. An error (too many ships or attacks) leaves the
+// setup unusable: FightBattle then fights nothing, and a run ends at once.
 BattleSetup BuildBattleSetup(const BattleSides& Sides);
 
 enum class BattleOutcome { AggressorWon, DefenderWon, NoSideWon };
@@ -173,7 +176,8 @@ class BattleRun {
 };
 
 // A whole run at once: Count battles between the two grids; returns the
-// result text (summary and first battle's log). Run keeps the counts.
+// result text (summary and first battle's log). Run keeps the counts. Check
+// BuildBattleSetup's error first: with an error no battle is fought.
 std::string SimulateBattles(const BattleSides& Sides, int32_t Count, BattleRun& Run);
 
 }  // namespace om

@@ -166,12 +166,16 @@ TEST(BattleEngine, SetupFromGridCells) {
   EXPECT_EQ(s.rows[4].number, -4);
 }
 
-TEST(BattleEngine, TooManyShipsIsRefused) {
+TEST(BattleEngine, BattlesTooBigToEndAreRefused) {
   BattleSides sides;
   sides.aggressor = {Row("600000", "A", "1", "1", "1", "1")};
   sides.defender = {Row("600000", "B", "1", "1", "1", "1")};
   const BattleSetup s = BuildBattleSetup(sides);
   EXPECT_EQ(s.error, "Too many ships: a battle can have at most 1000000 ships!");
+  sides.aggressor = {Row("1", "Big_gun", "1", "2147483647", "0", "1"), Row("1", "Gun", "1", "1", "5", "0")};
+  sides.defender = {Row("1", "B", "1", "1", "1", "1")};
+  EXPECT_EQ(BuildBattleSetup(sides).error,
+            "Too many attacks: the ships of a battle can fire at most 100000000 shots a round!");
   BattleRun run;
   run.Start(5);
   EXPECT_FALSE(run.FightNextBattle(s));
