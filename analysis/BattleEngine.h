@@ -124,6 +124,9 @@ int64_t BattleCellCount(const std::string& Cell);
 // setup unusable: FightBattle then fights nothing, and a run ends at once.
 BattleSetup BuildBattleSetup(const BattleSides& Sides);
 
+// The window's message when fewer than one battle is asked for.
+inline constexpr const char* TooFewSimulationsMessage = "Number of simulations has to be at least 1!";
+
 enum class BattleOutcome { AggressorWon, DefenderWon, NoSideWon };
 
 // The log lines of one battle stop growing at this length.
