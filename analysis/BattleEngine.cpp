@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 
 #include "Numbers.h"
 #include "TextRoutines.h"
@@ -36,15 +38,10 @@ bool CanHit(long double Attack, double D) { return D == 0.0 || Attack / D > kHit
 
 std::string ShipName(const std::string& type) { return type.empty() ? "<no name given>" : type; }
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
+std::string LowerCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
 }
 
 // Counts per slot with prefix sums: find the slot that holds the K-th item.
@@ -230,22 +227,20 @@ class Battle {
     const int64_t left = aggressor ? aggressorAlive_ : allCount_ - aggressorAlive_;
     if (left == 0) return;
     *log_ += aggressor ? "\r\nRemaining aggressor ships:\r\n" : "\r\nRemaining defender ships:\r\n";
-    std::vector<const std::string*> listed;
+    // Ships left and ships at the start per exact type name of this side.
+    std::map<std::string, int64_t> shipsLeft, initial;
+    for (size_t g = 0; g < s_.groups.size(); ++g)
+      if (s_.groups[g].isAggressor == aggressor) shipsLeft[s_.groups[g].shipType] += alive_[g];
+    for (const auto& row : s_.rows)
+      if (row.isAggressor == aggressor) initial[row.shipType] += row.number;
+    // Listed once per name, whatever its letter case.
+    std::set<std::string> listed;
     for (size_t g = 0; g < s_.groups.size(); ++g) {
       const SimShip& ship = s_.groups[g];
       if (ship.isAggressor != aggressor || alive_[g] == 0) continue;
-      const bool seen = std::any_of(listed.begin(), listed.end(),
-                                    [&](const std::string* n) { return SameTextIgnoringCase(*n, ship.shipType); });
-      if (seen) continue;
-      listed.push_back(&ship.shipType);
-      int64_t shipsLeft = 0;
-      for (size_t h = g; h < s_.groups.size(); ++h)
-        if (s_.groups[h].isAggressor == aggressor && s_.groups[h].shipType == ship.shipType) shipsLeft += alive_[h];
-      int64_t initial = 0;
-      for (const auto& row : s_.rows)
-        if (row.isAggressor == aggressor && row.shipType == ship.shipType) initial += row.number;
-      *log_ += "   " + FormatCount(shipsLeft) + " of " + FormatCount(initial) + " ships of type " +
-               ShipName(ship.shipType) + "\r\n";
+      if (!listed.insert(LowerCase(ship.shipType)).second) continue;
+      *log_ += "   " + FormatCount(shipsLeft[ship.shipType]) + " of " + FormatCount(initial[ship.shipType]) +
+               " ships of type " + ShipName(ship.shipType) + "\r\n";
     }
   }
 
