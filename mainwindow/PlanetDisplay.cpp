@@ -100,13 +100,6 @@ void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, int Mode, const plan
   ClearValueLabels(l);
 }
 
-double GroupEmptyMass(const groupelement& g) {
-  double m = g.drive + g.shields + g.cargo;
-  if (g.attacks > 0) m += g.weapons + (g.attacks - 1) * g.weapons / 2.0;
-  return m;
-}
-
-double GroupCargoCapacity(const groupelement& g) { return (g.cargo * g.cargo / 10.0 + g.cargo) * g.cargoTech; }
 
 namespace {
 

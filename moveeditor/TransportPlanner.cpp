@@ -70,14 +70,6 @@ bool Contains(const std::vector<std::string>& cells, const std::string& text) {
   return false;
 }
 
-double GroupEmptyMass(const groupelement& g) {
-  return EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo);
-}
-
-double GroupSpeed(const groupelement& g, double load) {
-  return ShipSpeed(g.driveTech, g.drive, GroupEmptyMass(g), load);
-}
-
 // Stock of a cargo at a planet record: COL, or the capital the planet can
 // spare (industry above its size plus the stored CAP), or MAT.
 double StockOf(const PlannerPlanet& p, const std::string& cargo) {
@@ -110,15 +102,6 @@ PlannerPlanet PlanetRecord(const planetelement& p) {
 }  // namespace
 
 // ---- Formulas ----------------------------------------------------------------
-
-double ShipCapacity(double cargo, double cargoTech) { return (cargo * cargo / 10.0 + cargo) * cargoTech; }
-
-double ShipSpeed(double driveTech, double drive, double emptyMass, double loadMass) {
-  const double mass = emptyMass + loadMass;
-  if (!(mass > 0.0)) return 0.0;
-  const double speed = driveTech * drive * 20.0 / mass;
-  return std::isfinite(speed) && speed > 0.0 ? speed : 0.0;
-}
 
 double PlannerOutput(double population, double industry) {
   return population < industry ? population : industry + (population - industry) / 4.0;

@@ -13,15 +13,14 @@
 #include <vector>
 
 #include "Move.h"
+#include "ShipFormulas.h"
 #include "TurnData.h"
 
 namespace om {
 
 // ---- Ship formulas of one ship of a group --------------------------------
 
-double ShipCapacity(double cargo, double cargoTech);
-// Speed with a load of the given mass; 0 when the ship has no drive or no mass.
-double ShipSpeed(double driveTech, double drive, double emptyMass, double loadMass);
+// ShipCapacity and ShipSpeed: ShipFormulas.h.
 // What a planet makes from its population and industry.
 double PlannerOutput(double population, double industry);
 
