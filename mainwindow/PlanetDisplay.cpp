@@ -100,13 +100,6 @@ void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, int Mode, const plan
   ClearValueLabels(l);
 }
 
-double GroupsGridEmptyMass(const groupelement& g) {
-  double m = g.drive + g.shields + g.cargo;
-  if (g.attacks > 0) m += g.weapons + (g.attacks - 1) * g.weapons / 2.0;
-  return m;
-}
-
-double GroupsGridCargoCapacity(const groupelement& g) { return (g.cargo * g.cargo / 10.0 + g.cargo) * g.cargoTech; }
 
 namespace {
 
@@ -119,8 +112,8 @@ std::string RatioCell(double numerator, double divisor) {
 
 GroupRow MakeRow(const std::string& race, const groupelement& g) {
   GroupRow row;
-  const double m = GroupsGridEmptyMass(g);
-  const double k = GroupsGridCargoCapacity(g);
+  const double m = GroupEmptyMass(g);
+  const double k = GroupCargoCapacity(g);
   row[0] = race;
   if (g.number > -1.0) row[1] = FormatFixed(g.number, 3, 0);
   row[2] = g.inBattle ? std::to_string(g.shipsAfterBattle) : FormatFixed(g.ships, 3, 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MapInput.h"
+#include "ShipFormulas.h"
 #include "TurnData.h"
 
 namespace om {
@@ -76,8 +77,7 @@ struct GroupsAtPlanet {
 // The groups at DisplayedPlanetName that the grid lists, in list order.
 GroupsAtPlanet ShowGroupsAtPlanet(const TurnData& t, const std::string& DisplayedPlanetName, GroupFilter Filter);
 
-// Empty mass and cargo capacity of a group, as the grid uses them.
-double GroupsGridEmptyMass(const groupelement& g);
-double GroupsGridCargoCapacity(const groupelement& g);
+// The grid's empty mass and cargo capacity are GroupEmptyMass and
+// GroupCargoCapacity (ShipFormulas.h).
 
 }  // namespace om

@@ -70,20 +70,6 @@ double StockOf(const planetelement& p, const std::string& cargo) {
 
 // ---------------------------------------------------------------- formulas
 
-double GroupEmptyMass(const groupelement& g) {
-  return EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo);
-}
-
-double GroupCargoCapacity(const groupelement& g) { return (g.cargo * g.cargo / 10 + g.cargo) * g.cargoTech; }
-
-double GroupSpeed(const groupelement& g, double LoadPerShip) {
-  const double power = 20 * g.drive * g.driveTech;
-  const double mass = GroupEmptyMass(g) + LoadPerShip;
-  if (!(power > 0) || !(mass > 0)) return 0;
-  const double speed = power / mass;
-  return std::isfinite(speed) ? speed : 0;
-}
-
 int TravelTurns(double Distance, double Speed) {
   if (!(Distance > 0)) return 0;
   if (!(Speed > 0)) return EtaNever;

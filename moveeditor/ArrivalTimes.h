@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Move.h"
+#include "ShipFormulas.h"
 #include "TurnData.h"
 
 namespace om {
@@ -16,12 +17,8 @@ namespace om {
 constexpr int EtaUnknown = -1;  // cannot be computed: " ; ETA ? turns"
 constexpr int EtaNever = -2;    // the ships cannot move: " ; ETA never"
 
-// Per ship of a group: empty mass, cargo capacity, and the speed carrying
-// LoadPerShip. A group that cannot move (no drive, or no mass at all) has
-// speed 0.
-double GroupEmptyMass(const groupelement& g);
-double GroupCargoCapacity(const groupelement& g);
-double GroupSpeed(const groupelement& g, double LoadPerShip);
+// Per ship of a group: GroupEmptyMass, GroupCargoCapacity and GroupSpeed
+// (ShipFormulas.h). A group that cannot move has speed 0.
 
 // Turns to cover Distance at Speed, rounded up; EtaNever when the ships must
 // move but cannot.

@@ -61,11 +61,6 @@ void AddSpeed(std::vector<speedelement>& speeds, double speed) {
 
 }  // namespace
 
-double EmptyShipMass(double drive, double attacks, double weapons, double shields, double cargo) {
-  if (attacks > 0) return drive + weapons + (attacks - 1) * weapons / 2 + shields + cargo;
-  return drive + shields + cargo;
-}
-
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
   shiptypeelement s;
   s.name = Cut20(W(Line, 1));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ShipFormulas.h"
 #include "TurnData.h"
 
 namespace om {
@@ -30,8 +31,6 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line);
 // PlusColumns: the "Galaxy PLUS" layout, with the planet's number before its name.
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns = false);
 
-// Empty mass of one ship of a type with these numbers.
-double EmptyShipMass(double drive, double attacks, double weapons, double shields, double cargo);
 
 // Derived steps of a read, in the order the reader runs them.
 // Planets of PreviousPlanets that are uninhabited now go to Bombings; TurnInfos

@@ -234,13 +234,13 @@ TEST(GroupMass, AttacksCountHalfWeaponsFromTheSecondOn) {
   g.shields = 3;
   g.cargo = 4;
   g.attacks = 1;
-  EXPECT_DOUBLE_EQ(GroupsGridEmptyMass(g), 10);
+  EXPECT_DOUBLE_EQ(GroupEmptyMass(g), 10);
   g.attacks = 3;
-  EXPECT_DOUBLE_EQ(GroupsGridEmptyMass(g), 12);
+  EXPECT_DOUBLE_EQ(GroupEmptyMass(g), 12);
   g.attacks = 0;
-  EXPECT_DOUBLE_EQ(GroupsGridEmptyMass(g), 8);
+  EXPECT_DOUBLE_EQ(GroupEmptyMass(g), 8);
   g.cargoTech = 2;
-  EXPECT_DOUBLE_EQ(GroupsGridCargoCapacity(g), (1.6 + 4) * 2);
+  EXPECT_DOUBLE_EQ(GroupCargoCapacity(g), (1.6 + 4) * 2);
 }
 
 TEST_F(GroupsFixture, MilitaryFilterOverUnarmedGroupsLeavesThePanelShown) {

@@ -1,0 +1,488 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BattleEngine.h"
+#include "Numbers.h"
+
+using namespace om;
+
+namespace {
+
+// A grid row: "No.", "Ship type", drive, attacks, weapons, shields, cargo,
+// quantity and the four technologies (empty texts where not given).
+BattleRow Row(std::string no, std::string type, std::string drive, std::string attacks, std::string weapons,
+              std::string shields, std::string cargo = "", std::string quantity = "", std::string driveTech = "",
+              std::string weaponTech = "", std::string shieldTech = "", std::string cargoTech = "") {
+  return {no, type, drive, attacks, weapons, shields, cargo, quantity, driveTech, weaponTech, shieldTech, cargoTech};
+}
+
+SimShip Ship(double drive, double attacks, double weapons, double shields, double cargo = 0, double quantity = 0,
+             double weaponsTech = 1, double shieldsTech = 1, double cargoTech = 1) {
+  SimShip s;
+  s.drive = drive;
+  s.attacks = attacks;
+  s.weapons = weapons;
+  s.shields = shields;
+  s.cargo = cargo;
+  s.quantity = quantity;
+  s.weaponsTech = weaponsTech;
+  s.shieldsTech = shieldsTech;
+  s.cargoTech = cargoTech;
+  return s;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// The log of one battle between the two sides, fought with a fresh generator.
+std::string LogOf(const BattleSides& sides, BattleOutcome* outcome = nullptr, uint32_t seed = 0) {
+  BattleRandom random(seed);
+  std::string log;
+  const BattleOutcome o = FightBattle(BuildBattleSetup(sides), random, &log);
+  if (outcome) *outcome = o;
+  return log;
+}
+
+}  // namespace
+
+TEST(BattleEngine, DefenceStrengthOfShips) {
+  struct Case {
+    const char* what;
+    SimShip ship;
+    double defence;
+  };
+  const Case cases[] = {
+      {"drive 1, one attack of 1, shields 1: mass 3", Ship(1, 1, 1, 1), 2.1544346900638764},
+      {"fighter 4 1 2 1 0 (the report's Def 1.62)", Ship(4, 1, 2, 1), 1.624330521653541},
+      {"gunship 8 3 2 4 0: more attacks add half a weapon each", Ship(8, 3, 2, 4), 4.932424148734184},
+      {"weapons without attacks weigh nothing", Ship(1, 0, 5, 1), 2.466212074367092},
+      {"cargo carried weighs quantity / cargo tech", Ship(2, 0, 0, 1, 1, 2, 1, 1, 2), 1.8171205928591232},
+      {"shields tech multiplies", Ship(1, 1, 1, 1, 0, 0, 1, 2), 2 * 2.1544346900638764},
+      {"a cargo tech of 0 counts as 1", Ship(2, 0, 0, 1, 1, 1, 1, 1, 0), 1.8171205928591232},
+      {"no shields", Ship(5, 1, 3, 0), 0.0},
+      {"negative shields count as none", Ship(5, 1, 3, -2), 0.0},
+      {"a mass of 0 or less has no defence", Ship(-10, 0, 0, 1), 0.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(DefenceStrength(c.ship), c.defence, 1e-9) << c.what;
+  EXPECT_EQ(FormatFixed(DefenceStrength(Ship(1, 1, 1, 1)), 0, 4), "2.1544");
+}
+
+TEST(BattleEngine, KillingDrawsAndCanEverHit) {
+  struct Case {
+    const char* what;
+    SimShip shooter;
+    SimShip target;
+    int32_t draws;
+    bool canHit;
+  };
+  const Case cases[] = {
+      {"equal 1/1/1/1 ships: ratio 0.4642, R up to -5537", Ship(1, 1, 1, 1), Ship(1, 1, 1, 1), 4464, true},
+      {"weapons 2 at a fighter: ratio 1.2313", Ship(1, 1, 2, 0), Ship(4, 1, 2, 1), 11501, true},
+      {"fighter at a gunship: ratio 0.4055", Ship(4, 1, 2, 1), Ship(8, 3, 2, 4), 3489, true},
+      {"weapons tech raises the ratio to 4.64: always", Ship(1, 1, 1, 0, 0, 0, 10), Ship(1, 1, 1, 1), 20000, true},
+      {"ratio 0.232: never", Ship(1, 1, 0.5, 0), Ship(1, 1, 1, 1), 0, false},
+      {"unshielded target: destroyed without a draw", Ship(1, 1, 0.01, 0), Ship(3, 0, 0, 0), -1, true},
+      {"no attacks: never, no draw", Ship(1, 0, 9, 0), Ship(1, 0, 0, 0), 0, false},
+      {"attacks below 1 never fire", Ship(1, 0.5, 9, 0), Ship(1, 0, 0, 0), 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KillingDraws(c.shooter, c.target), c.draws) << c.what;
+    EXPECT_EQ(CanEverHit(c.shooter, c.target), c.canHit) << c.what;
+  }
+}
+
+TEST(BattleEngine, CanEverHitNeedsARatioAbove0251) {
+  // Ratio 0.2505: 15 of the draws would destroy (down to the threshold 0.25),
+  // but the battle treats such a pair as one that can never hit.
+  const SimShip target = Ship(1, 1, 1, 1);
+  const double d = DefenceStrength(target);
+  EXPECT_GT(KillingDraws(Ship(1, 1, 0.2505 * d, 0), target), 0);
+  EXPECT_FALSE(CanEverHit(Ship(1, 1, 0.2505 * d, 0), target));
+  EXPECT_TRUE(CanEverHit(Ship(1, 1, 0.2515 * d, 0), target));
+}
+
+TEST(BattleEngine, ShotKillsDrawsOnceAndAgreesWithKillingDraws) {
+  const std::pair<SimShip, SimShip> pairs[] = {
+      {Ship(1, 1, 1, 1), Ship(1, 1, 1, 1)},
+      {Ship(4, 1, 2, 1), Ship(8, 3, 2, 4)},
+      {Ship(1, 1, 2, 0), Ship(4, 1, 2, 1, 0, 0, 1, 1.3)},
+  };
+  for (const auto& [a, b] : pairs) {
+    const int32_t k = KillingDraws(a, b);
+    BattleRandom shots(7), draws(7);
+    int kills = 0;
+    for (int i = 0; i < 5000; ++i) {
+      const bool killed = ShotKills(a, b, shots);
+      ASSERT_EQ(killed, static_cast<int32_t>(draws.Next(20000)) < k);
+      kills += killed;
+    }
+    EXPECT_EQ(shots.State(), draws.State());
+    EXPECT_NEAR(kills / 5000.0, k / 20000.0, 0.03);
+  }
+  // No draw when the outcome is sure.
+  BattleRandom random(5);
+  EXPECT_TRUE(ShotKills(Ship(1, 1, 1, 0), Ship(1, 0, 0, 0), random));
+  EXPECT_FALSE(ShotKills(Ship(1, 0, 1, 0), Ship(1, 0, 0, 1), random));
+  EXPECT_EQ(random.State(), 5u);
+}
+
+TEST(BattleEngine, RandomSequenceFromStateZero) {
+  BattleRandom random;
+  std::vector<uint32_t> got;
+  for (int i = 0; i < 5; ++i) got.push_back(random.Next(20000));
+  EXPECT_EQ(got, (std::vector<uint32_t>{0, 627, 17220, 4051, 5458}));
+  BattleRandom one(123);
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(one.Next(1), 0u);
+}
+
+TEST(BattleEngine, SetupFromGridCells) {
+  BattleSides sides;
+  sides.aggressor = {Row("3", "Fighter", "4", "1", "2", "1"),
+                     Row("", "Skipped", "1", "1", "1", "1"),
+                     Row("2x", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "1e", "", "  1.50", "", "", "", "", "abc", "", "")};
+  sides.defender = {Row("0", "None", "1", "1", "1", "1"), Row("-4", "Negative", "1", "", "", "")};
+  const BattleSetup s = BuildBattleSetup(sides);
+  ASSERT_TRUE(s.error.empty());
+  ASSERT_EQ(s.groups.size(), 4u);  // the row with an empty "No." gets no group
+  EXPECT_EQ(s.counts, (std::vector<int64_t>{3, 2, 0, 0}));
+  EXPECT_EQ(s.totalShips, 5);
+  EXPECT_EQ(s.groups[1].shipType, "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(s.groups[1].drive, 0.0);        // "1e" is no number
+  EXPECT_EQ(s.groups[1].weapons, 1.5);
+  EXPECT_EQ(s.groups[1].weaponsTech, 1.0);  // technologies default to 1
+  EXPECT_EQ(s.groups[1].cargoTech, 1.0);
+  EXPECT_TRUE(s.groups[0].isAggressor);
+  EXPECT_FALSE(s.groups[2].isAggressor);
+  EXPECT_EQ(s.groups[3].groupIndex, 3);
+  ASSERT_EQ(s.rows.size(), 5u);
+  EXPECT_EQ(s.rows[4].number, -4);
+}
+
+TEST(BattleEngine, BattlesTooBigToEndAreRefused) {
+  BattleSides sides;
+  sides.aggressor = {Row("600000", "A", "1", "1", "1", "1")};
+  sides.defender = {Row("600000", "B", "1", "1", "1", "1")};
+  const BattleSetup s = BuildBattleSetup(sides);
+  EXPECT_EQ(s.error, "Too many ships: a battle can have at most 1000000 ships!");
+  sides.aggressor = {Row("1", "Big_gun", "1", "2147483647", "0", "1"), Row("1", "Gun", "1", "1", "5", "0")};
+  sides.defender = {Row("1", "B", "1", "1", "1", "1")};
+  EXPECT_EQ(BuildBattleSetup(sides).error,
+            "Too many attacks: the ships of a battle can fire at most 100000000 shots a round!");
+  BattleRun run;
+  run.Start(5);
+  EXPECT_FALSE(run.FightNextBattle(s));
+  EXPECT_TRUE(run.Finished());
+  EXPECT_EQ(run.Done(), 0);
+}
+
+TEST(BattleEngine, BattlesWithAKnownOutcome) {
+  struct Case {
+    const char* what;
+    BattleSides sides;
+    BattleOutcome outcome;
+    bool rounds;
+  };
+  const BattleRow fighter = Row("5", "Fighter", "4", "1", "2", "1");
+  const BattleRow freighter = Row("7", "Freighter", "10", "0", "0", "0", "5");
+  const BattleRow toothless = Row("9", "Toothless", "1", "3", "0.1", "1");
+  const Case cases[] = {
+      {"no ships", {}, BattleOutcome::NoSideWon, false},
+      {"every No. empty", {{Row("", "A", "1", "1", "1", "1")}, {Row("", "B", "1", "1", "1", "1")}},
+       BattleOutcome::NoSideWon, false},
+      {"defender alone", {{}, {fighter}}, BattleOutcome::DefenderWon, false},
+      {"aggressor alone", {{freighter}, {}}, BattleOutcome::AggressorWon, false},
+      {"nobody armed", {{freighter}, {freighter}}, BattleOutcome::NoSideWon, false},
+      {"weapons too weak on both sides", {{toothless}, {toothless}}, BattleOutcome::NoSideWon, false},
+      {"attacks below 1 fire no shot", {{Row("3", "Half", "1", "0.5", "5", "0")}, {freighter}},
+       BattleOutcome::NoSideWon, false},
+      {"armed aggressor against freighters", {{fighter}, {freighter}}, BattleOutcome::AggressorWon, true},
+      {"armed defender against freighters", {{freighter}, {fighter}}, BattleOutcome::DefenderWon, true},
+      {"only one side can hurt the other", {{toothless}, {fighter}}, BattleOutcome::DefenderWon, true},
+  };
+  for (const Case& c : cases) {
+    const BattleSetup setup = BuildBattleSetup(c.sides);
+    for (uint32_t seed : {0u, 1u, 99u}) {
+      BattleOutcome outcome;
+      const std::string log = LogOf(c.sides, &outcome, seed);
+      EXPECT_EQ(outcome, c.outcome) << c.what;
+      EXPECT_EQ(log.find("Round 1:") != std::string::npos, c.rounds) << c.what;
+    }
+  }
+}
+
+TEST(BattleEngine, LogOfASmallBattle) {
+  // An unshielded target is always destroyed: 2.7 attacks give 2 shots a
+  // round, so three freighters need two rounds, the last with one shot.
+  BattleSides sides;
+  sides.aggressor = {Row("1", "", "1", "2.7", "1", "0")};
+  sides.defender = {Row("3", "Freighter", "5", "0", "0", "0")};
+  BattleOutcome outcome;
+  EXPECT_EQ(LogOf(sides, &outcome),
+            "Round 1:\r\n"
+            "   Aggressors ship of type <no name given> shoots at Defenders ship of type Freighter: Ship destroyed!\r\n"
+            "   Aggressors ship of type <no name given> shoots at Defenders ship of type Freighter: Ship destroyed!\r\n"
+            "Round 2:\r\n"
+            "   Aggressors ship of type <no name given> shoots at Defenders ship of type Freighter: Ship destroyed!\r\n"
+            "\r\nAggressor won the battle.\r\n"
+            "\r\nRemaining aggressor ships:\r\n"
+            "   1 of 1 ships of type <no name given>\r\n");
+  EXPECT_EQ(outcome, BattleOutcome::AggressorWon);
+}
+
+TEST(BattleEngine, LogOfABattleThatCannotStart) {
+  BattleSides sides;
+  sides.aggressor = {Row("2", "Cruiser", "1", "0", "0", "1"), Row("3", "cruiser", "1", "0", "0", "1"),
+                     Row("4", "Cruiser", "1", "0", "0", "1"),
+                     Row("1", "A_very_long_type_name_indeed", "1", "0", "0", "1")};
+  sides.defender = {Row("5", "Cruiser", "1", "0", "0", "1"), Row("", "Cruiser", "1", "0", "0", "1"),
+                    Row("0", "Ghost", "1", "0", "0", "1")};
+  EXPECT_EQ(LogOf(sides),
+            "\r\nNo side won the battle.\r\n"
+            "\r\nRemaining aggressor ships:\r\n"
+            "   6 of 6 ships of type Cruiser\r\n"
+            "   1 of 1 ships of type A_very_long_type_nam\r\n"
+            "\r\nRemaining defender ships:\r\n"
+            "   5 of 5 ships of type Cruiser\r\n");
+}
+
+TEST(BattleEngine, RemainingShipsCountSurvivors) {
+  // Fighters against freighters: every battle ends with all freighters gone
+  // and the fighters untouched.
+  BattleSides sides;
+  sides.aggressor = {Row("4", "Fighter", "4", "1", "2", "1")};
+  sides.defender = {Row("10", "Freighter", "10", "0", "0", "0", "5"), Row("6", "Freighter", "1", "0", "0", "0")};
+  const std::string log = LogOf(sides);
+  EXPECT_EQ(CountOf(log, "Ship destroyed!"), 16);
+  EXPECT_EQ(CountOf(log, "Ship survived!"), 0);
+  EXPECT_NE(log.find("Remaining aggressor ships:\r\n   4 of 4 ships of type Fighter\r\n"), std::string::npos);
+  EXPECT_EQ(log.find("Remaining defender"), std::string::npos);
+
+  // Two equal fleets: the losers' ships are gone, the winners' count is
+  // what survived of the shots logged.
+  sides.aggressor = {Row("20", "Fighter", "4", "1", "2", "1")};
+  sides.defender = {Row("20", "Fighter", "4", "1", "2", "1")};
+  for (uint32_t seed = 0; seed < 5; ++seed) {
+    BattleOutcome outcome;
+    const std::string fight = LogOf(sides, &outcome, seed);
+    const int destroyed = CountOf(fight, "Ship destroyed!");
+    ASSERT_NE(outcome, BattleOutcome::NoSideWon);
+    const std::string side = outcome == BattleOutcome::AggressorWon ? "aggressor" : "defender";
+    const std::string left = std::to_string(40 - destroyed);
+    EXPECT_NE(fight.find("Remaining " + side + " ships:\r\n   " + left + " of 20 ships of type Fighter"),
+              std::string::npos)
+        << fight.substr(fight.size() - 200);
+  }
+}
+
+TEST(BattleEngine, ShotLogStopsGrowingAtTheLimit) {
+  // Toothless defenders that are hard to destroy: the battle runs long.
+  BattleSides sides;
+  sides.aggressor = {Row("300", "Gnat", "1", "1", "1", "0")};
+  sides.defender = {Row("300", "Brick", "1", "0", "0", "1")};
+  const std::string log = LogOf(sides);
+  EXPECT_GT(log.size(), BattleLogShotLimit);
+  EXPECT_LT(log.size(), BattleLogShotLimit + 20000);
+  EXPECT_NE(log.find("\r\nAggressor won the battle.\r\n"), std::string::npos);
+  const size_t lastShot = log.rfind("Ship ");
+  EXPECT_LT(lastShot, BattleLogShotLimit + 200);
+}
+
+TEST(BattleEngine, RunSummaryAndSteps) {
+  BattleSides sides;
+  sides.aggressor = {Row("1", "Fighter", "1", "1", "1", "0")};
+  sides.defender = {Row("1", "Probe", "1", "0", "0", "0")};
+  BattleRun run;
+  EXPECT_EQ(SimulateBattles(sides, 3, run),
+            "Battle result:\r\n\r\nAggressor won 3 battles,\r\nDefender won 0 battles.\r\n"
+            "\r\n\r\nDetailed information for first battle:\r\n"
+            "Round 1:\r\n"
+            "   Aggressors ship of type Fighter shoots at Defenders ship of type Probe: Ship destroyed!\r\n"
+            "\r\nAggressor won the battle.\r\n"
+            "\r\nRemaining aggressor ships:\r\n"
+            "   1 of 1 ships of type Fighter\r\n");
+  EXPECT_EQ(run.Log().substr(0, 16), "Battle result:\r\n");
+
+  // Stand-offs are the battles neither side won; a stopped run counts what it did.
+  sides.aggressor = {Row("1", "Probe", "1", "0", "0", "0")};
+  const BattleSetup setup = BuildBattleSetup(sides);
+  run.Start(10);
+  EXPECT_EQ(run.ToGo(), 10);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(run.FightNextBattle(setup));
+  EXPECT_EQ(run.ToGo(), 6);
+  const std::string text = run.Finish();
+  EXPECT_TRUE(text.starts_with(
+      "Battle result:\r\n\r\nAggressor won 0 battles,\r\nDefender won 0 battles,\r\nStand off in 4 battles.\r\n"
+      "\r\n\r\nDetailed information for first battle:\r\n\r\nNo side won the battle.\r\n"))
+      << text;
+  EXPECT_EQ(run.AggressorWins() + run.DefenderWins() + run.StandOffs(), 4);
+  EXPECT_TRUE(run.Finished());
+  EXPECT_FALSE(run.FightNextBattle(setup));
+
+  // Stopped before the first battle: no log.
+  run.Start(5);
+  EXPECT_EQ(run.Finish(),
+            "Battle result:\r\n\r\nAggressor won 0 battles,\r\nDefender won 0 battles.\r\n"
+            "\r\n\r\nDetailed information for first battle:\r\n");
+}
+
+TEST(BattleEngine, RunsRepeatForASeedAndCarryTheGeneratorOn) {
+  BattleSides sides;
+  sides.aggressor = {Row("12", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4")};
+  sides.defender = {Row("15", "Fighter", "4", "1", "2", "1"), Row("5", "Colony", "2", "0", "0", "0", "1")};
+  BattleRun a, b;
+  a.Random().Seed(42);
+  b.Random().Seed(42);
+  const std::string first = SimulateBattles(sides, 50, a);
+  EXPECT_EQ(first, SimulateBattles(sides, 50, b));
+  EXPECT_EQ(a.Random().State(), b.Random().State());
+  EXPECT_EQ(a.AggressorWins() + a.DefenderWins() + a.StandOffs(), 50);
+  EXPECT_GT(a.AggressorWins(), 0);
+  EXPECT_GT(a.DefenderWins(), 0);
+  // The next run goes on from where the generator stands.
+  EXPECT_NE(SimulateBattles(sides, 50, a), first);
+  BattleRun c;
+  c.Random().Seed(43);
+  EXPECT_NE(SimulateBattles(sides, 50, c), first);
+}
+
+TEST(BattleEngine, WinShareFollowsStrength) {
+  // Ten gunships against ten fighters: the gunships win nearly always.
+  BattleSides sides;
+  sides.aggressor = {Row("10", "Gunship", "8", "3", "2", "4")};
+  sides.defender = {Row("10", "Fighter", "4", "1", "2", "1")};
+  BattleRun run;
+  SimulateBattles(sides, 200, run);
+  EXPECT_GT(run.AggressorWins(), 190);
+  // Equal fleets share the wins.
+  sides.defender = sides.aggressor;
+  SimulateBattles(sides, 400, run);
+  EXPECT_GT(run.AggressorWins(), 120);
+  EXPECT_GT(run.DefenderWins(), 120);
+}
+
+namespace {
+
+// The battle rules followed literally: one list entry per ship, the K-th
+// entry taken by position, the whole-list search for a possible hit before
+// every shot. Slow, but plainly right; the engine must agree with it draw by draw.
+BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::string& log) {
+  struct Node {
+    size_t group;
+    bool fired;
+  };
+  std::vector<size_t> all;
+  std::vector<Node> armed;
+  for (size_t g = 0; g < s.groups.size(); ++g)
+    for (int64_t i = 0; i < s.counts[g]; ++i) {
+      all.push_back(g);
+      if (IsArmed(s.groups[g])) armed.push_back({g, false});
+    }
+  auto ship = [&](size_t g) -> const SimShip& { return s.groups[g]; };
+  auto name = [](const SimShip& x) { return x.shipType.empty() ? std::string("<no name given>") : x.shipType; };
+  auto goesOn = [&] {
+    for (const Node& a : armed)
+      for (size_t b : all)
+        if (ship(a.group).isAggressor != ship(b).isAggressor && CanEverHit(ship(a.group), ship(b))) return true;
+    return false;
+  };
+  for (int round = 1; goesOn(); ++round) {
+    log += "Round " + std::to_string(round) + ":\r\n";
+    for (Node& n : armed) n.fired = false;
+    for (size_t i = 1; i <= armed.size(); ++i) {
+      size_t k;
+      do k = random.Next(static_cast<uint32_t>(armed.size()));
+      while (armed[k].fired);
+      const SimShip& shooter = ship(armed[k].group);
+      for (int shot = 0; shot < static_cast<int>(shooter.attacks); ++shot) {
+        if (!goesOn()) break;
+        size_t t;
+        do t = random.Next(static_cast<uint32_t>(all.size()));
+        while (ship(all[t]).isAggressor == shooter.isAggressor);
+        const size_t target = all[t];
+        std::string line = std::string(shooter.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " +
+                           name(shooter) + " shoots at " + (shooter.isAggressor ? "Defenders " : "Aggressors ") +
+                           "ship of type " + name(ship(target)) + ": ";
+        if (ShotKills(shooter, ship(target), random)) {
+          if (IsArmed(ship(target))) {
+            const auto at = std::find_if(armed.begin(), armed.end(), [&](const Node& n) { return n.group == target; });
+            if (static_cast<size_t>(at - armed.begin()) < k) --k;
+            armed.erase(at);
+          }
+          all.erase(std::find(all.begin(), all.end(), target));
+          line += "Ship destroyed!\r\n";
+        } else {
+          line += "Ship survived!\r\n";
+        }
+        if (log.size() < BattleLogShotLimit) log += line;
+      }
+      armed[k].fired = true;
+    }
+  }
+  size_t aggressors = 0;
+  for (size_t g : all) aggressors += ship(g).isAggressor;
+  const size_t defenders = all.size() - aggressors;
+  BattleOutcome outcome = BattleOutcome::NoSideWon;
+  if (aggressors == 0 && defenders > 0) outcome = BattleOutcome::DefenderWon;
+  if (aggressors > 0 && defenders == 0) outcome = BattleOutcome::AggressorWon;
+  log += outcome == BattleOutcome::DefenderWon    ? "\r\nDefender won the battle.\r\n"
+         : outcome == BattleOutcome::AggressorWon ? "\r\nAggressor won the battle.\r\n"
+                                                  : "\r\nNo side won the battle.\r\n";
+  for (bool side : {true, false}) {
+    if ((side ? aggressors : defenders) == 0) continue;
+    log += side ? "\r\nRemaining aggressor ships:\r\n" : "\r\nRemaining defender ships:\r\n";
+    std::vector<std::string> listed;
+    for (size_t g : all) {
+      const SimShip& x = ship(g);
+      if (x.isAggressor != side) continue;
+      std::string lower = x.shipType;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (std::find(listed.begin(), listed.end(), lower) != listed.end()) continue;
+      listed.push_back(lower);
+      int64_t left = 0, initial = 0;
+      for (size_t h : all) left += ship(h).isAggressor == side && ship(h).shipType == x.shipType;
+      for (const auto& row : s.rows) initial += row.isAggressor == side && row.shipType == x.shipType ? row.number : 0;
+      log += "   " + std::to_string(left) + " of " + std::to_string(initial) + " ships of type " + name(x) + "\r\n";
+    }
+  }
+  return outcome;
+}
+
+}  // namespace
+
+TEST(BattleEngine, AgreesWithTheRulesFollowedLiterally) {
+  std::mt19937 pick(2024);
+  auto among = [&](std::initializer_list<const char*> values) {
+    return std::string(*(values.begin() + pick() % values.size()));
+  };
+  int fought = 0;
+  for (int battle = 0; battle < 300; ++battle) {
+    BattleSides sides;
+    for (auto* side : {&sides.aggressor, &sides.defender}) {
+      const int rows = 1 + static_cast<int>(pick() % 4);
+      for (int r = 0; r < rows; ++r)
+        side->push_back(Row(among({"", "1", "3", "6", "12", "0"}), among({"Fighter", "fighter", "Gunship", "", "Probe"}),
+                            among({"1", "2", "4.5"}), among({"0", "1", "2", "3", "1.5"}), among({"0", "1", "2", "0.6"}),
+                            among({"0", "1", "2", "3.5"}), among({"", "1"}), among({"", "2"}), "",
+                            among({"1", "1.3"}), among({"1", "1.7", ""}), among({"1", "2"})));
+    }
+    const BattleSetup setup = BuildBattleSetup(sides);
+    const uint32_t seed = static_cast<uint32_t>(pick());
+    BattleRandom engine(seed), reference(seed);
+    std::string engineLog, referenceLog;
+    const BattleOutcome e = FightBattle(setup, engine, &engineLog);
+    const BattleOutcome r = ReferenceBattle(setup, reference, referenceLog);
+    ASSERT_EQ(engineLog, referenceLog) << "battle " << battle;
+    ASSERT_EQ(e, r);
+    ASSERT_EQ(engine.State(), reference.State());
+    fought += engineLog.find("Round 1:") != std::string::npos;
+  }
+  EXPECT_GT(fought, 150);  // most of them came to shots
+}
