@@ -1,12 +1,51 @@
+// Orrimap: the program block. Creates the windows, the main window first so
+// that it is the application's main window, then runs until it closes.
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "FormAboutBox.h"
+#include "FormConfigurations.h"
+#include "FormGameInfo.h"
+#include "FormMain.h"
+#include "FormMove.h"
+#include "FormNoConfiguration.h"
+#include "FormOptions.h"
+#include "FormShowOptions.h"
+#include "FormSaveConfiguration.h"
+#include "TurnData.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orrimap");
-  QMainWindow window;
-  window.setWindowTitle("Orrimap");
-  window.resize(1024, 700);
-  window.show();
+
+  om::TurnData turn;  // the shown game, for the program's whole life
+  om::TFormMain FormMain(turn);
+  om::TFormMove FormMove(turn);
+  om::TAboutBox AboutBox(&FormMain);
+  om::TFormShowOptions FormShowOptions(&FormMain);
+  om::TFormOptions FormOptions(&FormMain);
+  om::TFormGameInfo FormGameInfo(&FormMain);
+  om::TFormConfigurations FormConfigurations(FormMain.ConfigRegistry(), FormMain, om::DefaultMessageBoxes(), &FormMain);
+  om::TFormSaveConfiguration FormSaveConfiguration(FormMain.ConfigRegistry(), FormConfigurations,
+                                                   om::DefaultMessageBoxes(), &FormMain);
+  om::TFormNoConfiguration FormNoConfiguration(FormMain, om::DefaultMessageBoxes(), &FormMain);
+  FormMain.SetWindows(&FormMove, &FormOptions, &FormShowOptions, &AboutBox);
+  FormMain.SetUpHelp();
+  FormMain.FormGameInfo = &FormGameInfo;
+  FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);
+
+  // The configuration named on the command line (a trailing ".cfg" is cut;
+  // none means the standard configuration).
+  std::vector<std::string> arguments;
+  const QStringList args = QApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(QFile::encodeName(args[i]).toStdString());
+
+  FormMain.show();
+  // Once the window stands at its size (the fitted zoom needs the map view's width).
+  QTimer::singleShot(0, &FormMain, [&FormMain, arguments] { FormMain.FormShow(arguments); });
   return app.exec();
 }

@@ -125,7 +125,7 @@ void TFormConfigurations::ButtonOKClick() {
     }
     close();
     // A value that could not be read has stopped the load: the game is not started again.
-    if (registry_.LoadConfiguration(name.toStdString()) == LoadResult::ReadError) return;
+    if (registry_.LoadConfiguration(name.toStdString()) == ConfigurationLoadResult::ReadError) return;
     commands_.StartConfiguration();
     commands_.RefreshOpenWindows("");
     return;

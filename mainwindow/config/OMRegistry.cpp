@@ -151,7 +151,7 @@ bool TOMRegistry::BuildValues(const Configuration& Config, StoredValueList& Out)
   return true;
 }
 
-LoadResult TOMRegistry::LoadConfiguration(const std::string& Name) {
+ConfigurationLoadResult TOMRegistry::LoadConfiguration(const std::string& Name) {
   const std::string name = Name.empty() ? StandardConfigurationName : Name;
   const auto values = store_.ReadConfiguration(name);
   if (!values) {
@@ -160,17 +160,17 @@ LoadResult TOMRegistry::LoadConfiguration(const std::string& Name) {
     else
       host_.ShowError("Couldn't open key\n" + store_.ConfigurationPath(name) + "\nfrom " + store_.StoreWord() +
                       "!\nConfiguration not loaded.");
-    return LoadResult::NotOpened;
+    return ConfigurationLoadResult::NotOpened;
   }
   Configuration c = host_.CurrentConfiguration();
   std::string error, warning;
   if (!ReadValues(*values, c, error, warning)) {
     host_.ShowError(error);
-    return LoadResult::ReadError;
+    return ConfigurationLoadResult::ReadError;
   }
   host_.ApplyConfiguration(c);
   if (!warning.empty()) host_.ShowWarning(warning);
-  return LoadResult::Loaded;
+  return ConfigurationLoadResult::Loaded;
 }
 
 bool TOMRegistry::SaveConfiguration(const std::string& Name) {

@@ -27,7 +27,7 @@ class ConfigurationHost {
   virtual void ShowNoConfiguration() {}
 };
 
-enum class LoadResult {
+enum class ConfigurationLoadResult {
   Loaded,     // read completely and applied
   NotOpened,  // no such configuration; the user was told (or offered the no-configuration window)
   ReadError,  // a number value was missing or not a number; nothing was applied
@@ -40,7 +40,7 @@ class TOMRegistry {
 
   // Reads the configuration Name, or "Standard" when Name is empty. Every value
   // is checked before anything is applied, so a failed load changes nothing.
-  LoadResult LoadConfiguration(const std::string& Name);
+  ConfigurationLoadResult LoadConfiguration(const std::string& Name);
   // Writes all 44 values of the program's current configuration under Name.
   bool SaveConfiguration(const std::string& Name);
   // Removes the configuration Name; true when it was removed.

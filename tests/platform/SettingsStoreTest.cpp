@@ -90,7 +90,7 @@ TEST(SettingsStore, AllValuesRoundTripThroughTheSettingsFile) {
   raw.endGroup();
 
   s.host.held = Configuration{};
-  ASSERT_EQ(s.registry.LoadConfiguration("Alpha"), LoadResult::Loaded);
+  ASSERT_EQ(s.registry.LoadConfiguration("Alpha"), ConfigurationLoadResult::Loaded);
   EXPECT_TRUE(s.host.held == c);
   EXPECT_TRUE(s.host.errors.empty());
   EXPECT_TRUE(s.host.warnings.empty());
@@ -111,7 +111,7 @@ TEST(SettingsStore, PasswordNeverStoredInClear) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
   s.host.held = Configuration{};
-  ASSERT_EQ(s.registry.LoadConfiguration("P"), LoadResult::Loaded);
+  ASSERT_EQ(s.registry.LoadConfiguration("P"), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(s.host.held.MoveEditorPassword, "hunter2hunter2");
 
   // Another key (the file copied to another account, say) cannot open it.
@@ -119,7 +119,7 @@ TEST(SettingsStore, PasswordNeverStoredInClear) {
   SecretProtection other(s.location.keyFile);
   ASSERT_TRUE(other.Protect("x"));  // makes a new key
   s.host.held.MoveEditorPassword = "was typed";
-  ASSERT_EQ(s.registry.LoadConfiguration("P"), LoadResult::Loaded);
+  ASSERT_EQ(s.registry.LoadConfiguration("P"), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(s.host.held.MoveEditorPassword, "");
   EXPECT_EQ(s.host.warnings.size(), 1u);
 }
@@ -132,7 +132,7 @@ TEST(SettingsStore, NamesIgnoreLetterCase) {
   ASSERT_TRUE(s.registry.SaveConfiguration("standard"));  // the same configuration
   EXPECT_EQ(s.store.ConfigurationNames(), std::vector<std::string>{"Standard"});
   s.host.held = Configuration{};
-  ASSERT_EQ(s.registry.LoadConfiguration("STANDARD"), LoadResult::Loaded);
+  ASSERT_EQ(s.registry.LoadConfiguration("STANDARD"), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(s.host.held.FilmDelay, 222);
   EXPECT_TRUE(s.registry.DeleteConfiguration("sTaNdArD"));
   EXPECT_TRUE(s.store.ConfigurationNames().empty());
@@ -155,7 +155,7 @@ TEST(SettingsStore, HostileNamesStayInTheirOwnGroup) {
   EXPECT_EQ(listed, expected);
   for (size_t i = 0; i < names.size(); ++i) {
     s.host.held = Configuration{};
-    ASSERT_EQ(s.registry.LoadConfiguration(names[i]), LoadResult::Loaded) << names[i];
+    ASSERT_EQ(s.registry.LoadConfiguration(names[i]), ConfigurationLoadResult::Loaded) << names[i];
     EXPECT_EQ(s.host.held.FilmDelay, static_cast<int32_t>(i + 1)) << names[i];
   }
   QSettings raw(s.location.iniFile, QSettings::IniFormat);
@@ -177,7 +177,7 @@ TEST(SettingsStore, ReadingCreatesNothing) {
   EXPECT_FALSE(s.store.HasConfigurations());
   EXPECT_FALSE(s.store.StoreExists());
   EXPECT_TRUE(s.store.ConfigurationNames().empty());
-  EXPECT_EQ(s.registry.LoadConfiguration("Alpha"), LoadResult::NotOpened);
+  EXPECT_EQ(s.registry.LoadConfiguration("Alpha"), ConfigurationLoadResult::NotOpened);
   EXPECT_FALSE(s.registry.DeleteConfiguration("Alpha"));
   EXPECT_TRUE(s.store.DeleteConfigurationsGroup());
   EXPECT_FALSE(s.secrets.Unprotect("OMSB1:AAAA"));

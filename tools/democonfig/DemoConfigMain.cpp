@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   bool known = false;
   for (const auto& stored : registry.GetConfigurationNames())
     if (QString::fromStdString(stored).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0) known = true;
-  if (known && registry.LoadConfiguration(name) == om::LoadResult::ReadError) host.config = om::Configuration{};
+  if (known && registry.LoadConfiguration(name) == om::ConfigurationLoadResult::ReadError) host.config = om::Configuration{};
 
   QString dir = QDir(QString::fromLocal8Bit(folder.c_str())).absolutePath();
   if (!dir.endsWith('/')) dir += '/';

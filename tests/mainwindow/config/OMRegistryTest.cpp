@@ -106,7 +106,7 @@ TEST(ConfigurationStore, RoundTripOfEveryValue) {
   f.host.held = Distinct();
   ASSERT_TRUE(f.registry.SaveConfiguration("Alpha"));
   f.host.held = Configuration{};
-  ASSERT_EQ(f.registry.LoadConfiguration("alpha"), LoadResult::Loaded);
+  ASSERT_EQ(f.registry.LoadConfiguration("alpha"), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(f.host.applied, 1);
   EXPECT_TRUE(f.host.held == Distinct());
   EXPECT_TRUE(f.host.errors.empty());
@@ -140,7 +140,7 @@ TEST(ConfigurationStore, ReadsTheScrambledAndTheUndecryptablePassword) {
   EXPECT_EQ(static_cast<unsigned char>(scrambled[0]) - 'a', static_cast<unsigned char>(scrambled[10]) - 'k');
   EXPECT_NE(scrambled, clear);
   (*f.store.Find("Old"))["MoveEditorPassword"] = StoredValue::Text(scrambled);
-  ASSERT_EQ(f.registry.LoadConfiguration("Old"), LoadResult::Loaded);
+  ASSERT_EQ(f.registry.LoadConfiguration("Old"), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(f.host.held.MoveEditorPassword, clear);
 
   // Bytes near the ends of the range wrap round.
@@ -149,7 +149,7 @@ TEST(ConfigurationStore, ReadsTheScrambledAndTheUndecryptablePassword) {
 
   (*f.store.Find("Old"))["MoveEditorPassword"] = StoredValue::Text("P:!");
   f.host.held.MoveEditorPassword = "typed before";
-  ASSERT_EQ(f.registry.LoadConfiguration("Old"), LoadResult::Loaded);
+  ASSERT_EQ(f.registry.LoadConfiguration("Old"), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(f.host.held.MoveEditorPassword, "");
   EXPECT_EQ(f.host.warnings.size(), 1u);
 }
@@ -165,7 +165,7 @@ TEST(ConfigurationStore, WithoutMapPositionTheWindowValuesAreNotRead) {
   f.store.Find("NoPos")->erase("ScrollPosY");  // not even needed
   Configuration before;
   f.host.held = before;
-  ASSERT_EQ(f.registry.LoadConfiguration("NoPos"), LoadResult::Loaded);
+  ASSERT_EQ(f.registry.LoadConfiguration("NoPos"), ConfigurationLoadResult::Loaded);
   EXPECT_FALSE(f.host.held.includeMapPosition);
   EXPECT_EQ(f.host.held.Zoom, before.Zoom);
   EXPECT_EQ(f.host.held.WindowState, before.WindowState);
@@ -179,18 +179,18 @@ TEST(ConfigurationStore, BadValuesStopTheLoadAndChangeNothing) {
   struct Case {
     const char* value;
     std::optional<StoredValue> stored;  // nullopt: removed
-    LoadResult result;
+    ConfigurationLoadResult result;
     const char* error;
   };
   const Case cases[] = {
-      {"FilmDelay", std::nullopt, LoadResult::ReadError, "Failed to get data for 'FilmDelay'"},
-      {"SBFleetDistance", std::nullopt, LoadResult::ReadError, "Failed to get data for 'SBFleetDistance'"},
-      {"Zoom", StoredValue::Text("abc"), LoadResult::ReadError, "Invalid data type for 'Zoom'"},
-      {"GameType", StoredValue::Text("2.5"), LoadResult::ReadError, "Invalid data type for 'GameType'"},
-      {"WindowWidth", StoredValue::Text("99999999999"), LoadResult::ReadError, "Invalid data type for 'WindowWidth'"},
-      {"TextEditorInitialDir", std::nullopt, LoadResult::Loaded, ""},
-      {"Versionnr.", std::nullopt, LoadResult::Loaded, ""},
-      {"NumOfCircles", StoredValue::Text("-3"), LoadResult::Loaded, ""},
+      {"FilmDelay", std::nullopt, ConfigurationLoadResult::ReadError, "Failed to get data for 'FilmDelay'"},
+      {"SBFleetDistance", std::nullopt, ConfigurationLoadResult::ReadError, "Failed to get data for 'SBFleetDistance'"},
+      {"Zoom", StoredValue::Text("abc"), ConfigurationLoadResult::ReadError, "Invalid data type for 'Zoom'"},
+      {"GameType", StoredValue::Text("2.5"), ConfigurationLoadResult::ReadError, "Invalid data type for 'GameType'"},
+      {"WindowWidth", StoredValue::Text("99999999999"), ConfigurationLoadResult::ReadError, "Invalid data type for 'WindowWidth'"},
+      {"TextEditorInitialDir", std::nullopt, ConfigurationLoadResult::Loaded, ""},
+      {"Versionnr.", std::nullopt, ConfigurationLoadResult::Loaded, ""},
+      {"NumOfCircles", StoredValue::Text("-3"), ConfigurationLoadResult::Loaded, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -202,7 +202,7 @@ TEST(ConfigurationStore, BadValuesStopTheLoadAndChangeNothing) {
     else g.erase(c.value);
     f.host.held = Configuration{};
     EXPECT_EQ(f.registry.LoadConfiguration("G"), c.result);
-    if (c.result == LoadResult::ReadError) {
+    if (c.result == ConfigurationLoadResult::ReadError) {
       EXPECT_EQ(f.host.applied, 0);
       EXPECT_TRUE(f.host.held == Configuration{});
       ASSERT_EQ(f.host.errors.size(), 1u);
@@ -220,7 +220,7 @@ TEST(ConfigurationStore, BadValuesStopTheLoadAndChangeNothing) {
   (*f.store.Find("G"))["SBNames"] = StoredValue::Text("5");
   f.host.held = Distinct();
   f.host.held.layers[MapLayer::Names] = false;
-  ASSERT_EQ(f.registry.LoadConfiguration("G"), LoadResult::Loaded);
+  ASSERT_EQ(f.registry.LoadConfiguration("G"), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(f.host.held.TextEditorInitialDir, "");
   EXPECT_TRUE(f.host.held.layers[MapLayer::Names]);
 }
@@ -228,11 +228,11 @@ TEST(ConfigurationStore, BadValuesStopTheLoadAndChangeNothing) {
 TEST(ConfigurationStore, MissingConfigurations) {
   Fixture f;
   // No name and no "Standard": the no-configuration window, no message.
-  EXPECT_EQ(f.registry.LoadConfiguration(""), LoadResult::NotOpened);
+  EXPECT_EQ(f.registry.LoadConfiguration(""), ConfigurationLoadResult::NotOpened);
   EXPECT_EQ(f.host.noConfiguration, 1);
   EXPECT_TRUE(f.host.errors.empty());
   // A named one that is not there.
-  EXPECT_EQ(f.registry.LoadConfiguration("Beta"), LoadResult::NotOpened);
+  EXPECT_EQ(f.registry.LoadConfiguration("Beta"), ConfigurationLoadResult::NotOpened);
   ASSERT_EQ(f.host.errors.size(), 1u);
   EXPECT_EQ(f.host.errors[0],
             "Couldn't open key\nHKEY_CURRENT_USER\\Software\\Orrimap\\Configurations\\Beta\nfrom registry!\n"
@@ -242,7 +242,7 @@ TEST(ConfigurationStore, MissingConfigurations) {
   f.host.held.FilmDelay = 123;
   ASSERT_TRUE(f.registry.SaveConfiguration("Standard"));
   f.host.held = Configuration{};
-  EXPECT_EQ(f.registry.LoadConfiguration(""), LoadResult::Loaded);
+  EXPECT_EQ(f.registry.LoadConfiguration(""), ConfigurationLoadResult::Loaded);
   EXPECT_EQ(f.host.held.FilmDelay, 123);
 }
 

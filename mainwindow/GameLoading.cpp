@@ -1,0 +1,211 @@
+#include "GameLoading.h"
+
+#include "InformationFiles.h"
+#include "TextRoutines.h"
+
+namespace om {
+
+std::string NoReportsMessage() { return "No reports in turndirectory!\r\nPlease create a new configuration."; }
+
+std::string BadReportMessage(int32_t turn) { return "Error in turn report " + std::to_string(turn) + "!"; }
+
+int32_t CountReports(const TurnData& t) {
+  int32_t n = 0;
+  while (FileReadable(t.ReportFileName(n))) ++n;
+  return n > 0 ? n - 1 : 0;
+}
+
+int32_t FittedZoom(int32_t viewWidth, int32_t galaxyWidth) {
+  if (galaxyWidth <= 0) return 1;
+  const int32_t z = viewWidth / galaxyWidth;
+  return z < 1 ? 1 : z;
+}
+
+ChartEntry MakeChartEntry(const raceelement& race, size_t index, int32_t gameType) {
+  ChartEntry e;
+  e.key = (gameType == GameTypeStandard || gameType == GameTypeBlind) ? Cut20(race.name) : std::to_string(index);
+  e.production = race.population > race.industry ? (race.population - race.industry) / 4.0 + race.industry
+                                                  : race.industry;
+  e.industry = race.industry;
+  e.population = race.population;
+  e.planets = race.planets;
+  e.techSum = race.driveTech + race.weaponsTech + race.shieldsTech + race.cargoTech;
+  e.driveTech = race.driveTech;
+  e.weaponsTech = race.weaponsTech;
+  e.shieldsTech = race.shieldsTech;
+  e.cargoTech = race.cargoTech;
+  return e;
+}
+
+void AppendChartTurn(TurnData& t) {
+  ChartTurn turn;
+  turn.entries.reserve(t.Races.size());
+  for (size_t i = 0; i < t.Races.size(); ++i) turn.entries.push_back(MakeChartEntry(t.Races[i], i, t.GameType));
+  t.ChartTurns.push_back(std::move(turn));
+}
+
+void BuildChartLegend(TurnData& t) {
+  t.ChartRaces.clear();
+  auto known = [&](const std::string& name) {
+    for (const ChartRace& r : t.ChartRaces)
+      if (r.name == name) return true;
+    return false;
+  };
+  if (t.GameType == GameTypeStandard || t.GameType == GameTypeBlind) {
+    for (const ChartTurn& turn : t.ChartTurns)
+      for (const ChartEntry& e : turn.entries)
+        if (!known(e.key)) t.ChartRaces.push_back({e.key, true});
+  } else {
+    for (const raceelement& r : t.Races) t.ChartRaces.push_back({Cut20(r.name), true});
+  }
+}
+
+namespace {
+
+bool BlindWithoutMap(const TurnData& t) { return t.GameType == GameTypeBlind && !t.GameOptions.map; }
+
+bool NewestReportUsable(const TurnData& t) {
+  if (t.Races.empty() || t.Planets.empty()) return false;
+  return t.GalaxyWidth != -1 || BlindWithoutMap(t);
+}
+
+GameLoadResult Fail(TurnData& t, std::string message) {
+  FreeTurnData(t, false);
+  return {false, std::move(message)};
+}
+
+}  // namespace
+
+GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
+  t.GameType = GameTypeUnknown;
+  t.GameOptions = DefaultGameOptions();  // one game's switches never carry into the next
+  t.FirstMapPoint.Clear();
+  t.SecondMapPoint.Clear();
+  host.BlankPlanetDisplay();
+
+  const int32_t last = CountReports(t);
+  t.CurrentTurn = last;
+  if (last == 0 && !FileReadable(t.ReportFileName(0))) return {false, NoReportsMessage()};
+
+  try {
+    t.LastTurn = last;
+    host.BuildTurnInfoFiles(t);
+    t.CurrentTurn = t.LastTurn;
+    t.GalaxyWidth = -1;
+
+    ConvertUnixLineEnds(t.ReportFileName(t.LastTurn));
+    ReadTurnReport(t, 0, false, &host);
+
+    if (t.GalaxyWidth == -1 && BlindWithoutMap(t)) {
+      t.GalaxyWidth = static_cast<int32_t>(t.GameOptions.mapSize);
+      t.GalaxyHeight = t.GalaxyWidth;
+    }
+    if (t.Zoom == -1 && t.GalaxyWidth > 0) host.SetZoom(t, FittedZoom(host.MapViewWidth(), t.GalaxyWidth));
+
+    if (!NewestReportUsable(t)) return Fail(t, BadReportMessage(t.LastTurn));
+
+    // Every report's players for the chart. Each turn is read from the one
+    // before it, so a report that went missing meanwhile gives an empty chart
+    // turn instead of shifting every later turn.
+    t.ChartTurns.clear();
+    t.ChartRaces.clear();
+    for (int32_t k = 0; k <= t.LastTurn; ++k) {
+      t.CurrentTurn = k - 1;
+      ReadTurnReport(t, 1, true, &host);
+      AppendChartTurn(t);
+    }
+    BuildChartLegend(t);
+
+    t.CurrentTurn = t.LastTurn;
+    ReadTurnReport(t, 0, false, &host);
+    if (t.Races.empty() || t.Planets.empty()) return Fail(t, BadReportMessage(t.LastTurn));
+
+    ReadShipsInfoFile(t);
+    ReadTurnInfoFile(t, t.CurrentTurn, true);
+    ReadPlanetInfoFile(t, true);
+  } catch (const IoError& e) {
+    return Fail(t, e.what());
+  }
+  return {true, {}};
+}
+
+MapAxisPlacement PlaceMapAxis(int32_t viewSize, int32_t mapSize, bool useSaved, int32_t savedScroll) {
+  MapAxisPlacement p;
+  if (viewSize < mapSize) {
+    p.scrolls = true;
+    p.edge = 0;
+    p.scroll = useSaved ? savedScroll : (mapSize - viewSize) / 2;
+  } else {
+    p.edge = (viewSize - mapSize) / 2;
+  }
+  return p;
+}
+
+int32_t MapPixelWidth(const TurnData& t) { return t.GalaxyWidth * t.Zoom + 55; }
+int32_t MapPixelHeight(const TurnData& t) { return t.GalaxyHeight * t.Zoom + 20; }
+
+bool SplitReportFileName(const std::string& path, ReportLocation& out) {
+  const size_t slash = path.find_last_of("/\\");
+  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = file.find_last_of('.');
+  const std::string ext = dot == std::string::npos ? std::string() : file.substr(dot);
+  const std::string name = dot == std::string::npos ? file : file.substr(0, dot);
+  if (name.empty() || name.back() != '0') return false;
+  out.TurnDirectory = dir.empty() ? std::string("./") : dir;
+  out.ReportName = name.substr(0, name.size() - 1);
+  out.ReportExt = ext;
+  return true;
+}
+
+std::string IllegalReportNameMessage() {
+  return "Illegal format of report filename!\r\n"
+         "Filename has to be of type <name><number>.<extension>\r\n"
+         "where <name> and <extension> are strings, <number> is a number\r\n"
+         "starting with 0 for turn report 0.\r\n"
+         "Example: turn0.txt\r\n"
+         "\r\n"
+         "Please rename your turn report(s) and try again.";
+}
+
+std::string ConfigurationCreatedMessage() {
+  return "Now, adjust the settings of the map buttons as you like. Then,\r\n"
+         "open the Move Editor and load a previously saved move or fill\r\n"
+         "in the fields \"Name of Galaxy game\", \"Name of your race\" and\r\n"
+         "\"Password\" manually. Press F1 for details.\r\n"
+         "Finally, DON'T FORGET TO SAVE THIS CONFIGURATION";
+}
+
+int32_t CountOwnPlanetsAtTurn0(TurnData& t, ReaderHost* host) {
+  const int32_t remembered = t.CurrentTurn;
+  ReadTurnReport(t, -t.CurrentTurn, false, host);
+  int32_t own = 0;
+  for (const planetelement& p : t.Planets)
+    if (p.kind == KindOwn) ++own;
+  t.CurrentTurn = remembered;
+  return own;
+}
+
+std::string DropShipTypesOfGame(TurnData& t, const std::string& gameDirectory) {
+  std::string error;
+  const std::string current = t.TurnDirectory;
+  t.TurnDirectory = gameDirectory;
+  try {
+    WriteShipsInfoFile(t);
+  } catch (const IoError& e) {
+    error = e.what();
+  }
+  t.TurnDirectory = current;
+  t.ShipTypes.clear();
+  return error;
+}
+
+std::string ConfigurationNameFromArguments(const std::vector<std::string>& args) {
+  if (args.size() != 1) return {};
+  std::string name = args[0];
+  const size_t at = name.find(".cfg");
+  if (at != std::string::npos && at + 4 == name.size()) name.erase(at);
+  return name;
+}
+
+}  // namespace om

@@ -1,0 +1,166 @@
+// Loading whole game folders: a generated game of each variant and a real game
+// written by the game server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "GameGenerator.h"
+#include "GameLoading.h"
+#include "TestPaths.h"
+#include "TextRoutines.h"
+
+using namespace om;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ViewHost : GameLoadHost {
+  int32_t viewWidth = 600;
+  int asked = 0;
+  std::vector<std::string> labels;
+  int32_t MapViewWidth() const override { return viewWidth; }
+  bool AskGameInfo(const std::string&, int32_t&, bool&) override {
+    ++asked;
+    return false;
+  }
+  void SetReportLabel(const std::string& caption) override { labels.push_back(caption); }
+};
+
+TurnData GameIn(const std::string& dir, const std::string& name, const std::string& ext = ".txt") {
+  TurnData t;
+  t.TurnDirectory = dir;
+  t.ReportName = name;
+  t.ReportExt = ext;
+  return t;
+}
+
+void Generate(const omtest::TempDir& dir, gamegen::Variant variant, int turns, int races = 5) {
+  gamegen::GeneratorOptions o;
+  o.variant = variant;
+  o.turns = turns;
+  o.races = races;
+  o.outputFolder = dir.str();
+  std::string error;
+  ASSERT_TRUE(gamegen::GenerateGame(o, error)) << error;
+}
+
+}  // namespace
+
+TEST(LoadGameFolder, GeneratedGalaxyNGGame) {
+  omtest::TempDir dir;
+  Generate(dir, gamegen::Variant::GalaxyNG, 6);
+  TurnData t = GameIn(dir.str(), "turn");
+  ViewHost host;
+  const GameLoadResult r = LoadGame(t, host);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(t.LastTurn, 6);
+  EXPECT_EQ(t.CurrentTurn, 6);
+  EXPECT_EQ(t.GameType, GameTypeNG);
+  EXPECT_FALSE(t.Races.empty());
+  EXPECT_FALSE(t.Planets.empty());
+  // The information file of every turn was built, the game question asked once at turn 0.
+  for (int k = 0; k <= 6; ++k) EXPECT_TRUE(FileReadable(dir.str() + "turn" + std::to_string(k) + ".omi")) << k;
+  EXPECT_EQ(host.asked, 1);
+  // The zoom fits the view's width.
+  ASSERT_GT(t.GalaxyWidth, 0);
+  EXPECT_EQ(t.Zoom, std::max(1, 600 / t.GalaxyWidth));
+  // One chart turn per report, keyed by table position; the legend names the newest players.
+  ASSERT_EQ(t.ChartTurns.size(), 7u);
+  ASSERT_FALSE(t.ChartTurns[0].entries.empty());
+  EXPECT_EQ(t.ChartTurns[0].entries[0].key, "0");
+  EXPECT_EQ(t.ChartTurns[6].entries.size(), t.Races.size());
+  ASSERT_EQ(t.ChartRaces.size(), t.Races.size());
+  for (size_t i = 0; i < t.Races.size(); ++i) EXPECT_EQ(t.ChartRaces[i].name, t.Races[i].name);
+  // The chart pass shows every turn in the report label, in order.
+  std::vector<std::string> chartLabels;
+  for (const auto& l : host.labels)
+    if (l.rfind("report: ", 0) == 0) chartLabels.push_back(l);
+  ASSERT_GE(chartLabels.size(), 7u);
+
+  // Loading again builds nothing new and gives the same chart.
+  const auto chart = t.ChartTurns.size();
+  const auto mtime = fs::last_write_time(dir.path() / "turn3.omi");
+  host.asked = 0;
+  t.Zoom = 2;  // a stored zoom is kept
+  ASSERT_TRUE(LoadGame(t, host).ok);
+  EXPECT_EQ(host.asked, 0);
+  EXPECT_EQ(fs::last_write_time(dir.path() / "turn3.omi"), mtime);
+  EXPECT_EQ(t.ChartTurns.size(), chart);
+  EXPECT_EQ(t.Zoom, 2);
+}
+
+TEST(LoadGameFolder, GapEndsTheGameAndStandardLegendKeepsFirstAppearance) {
+  omtest::TempDir dir;
+  Generate(dir, gamegen::Variant::Standard, 5);
+  fs::remove(dir.path() / "turn3.txt");
+  TurnData t = GameIn(dir.str(), "turn");
+  ViewHost host;
+  host.viewWidth = 10;  // narrower than the galaxy: zoom 1
+  const GameLoadResult r = LoadGame(t, host);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(t.GameType, GameTypeStandard);
+  EXPECT_EQ(t.LastTurn, 2);
+  EXPECT_EQ(t.CurrentTurn, 2);
+  EXPECT_EQ(t.Zoom, 1);
+  ASSERT_EQ(t.ChartTurns.size(), 3u);
+  // Keys are race names; the legend holds each once, in order of first appearance.
+  std::vector<std::string> expected;
+  for (const auto& turn : t.ChartTurns)
+    for (const auto& e : turn.entries)
+      if (std::find(expected.begin(), expected.end(), e.key) == expected.end()) expected.push_back(e.key);
+  std::vector<std::string> legend;
+  for (const auto& r2 : t.ChartRaces) legend.push_back(r2.name);
+  EXPECT_EQ(legend, expected);
+  EXPECT_EQ(t.ChartTurns[0].entries[0].key, Cut20(t.ChartTurns[0].entries[0].key));
+  EXPECT_FALSE(fs::exists(dir.path() / "turn4.omi"));
+}
+
+TEST(LoadGameFolder, BrokenNewestReport) {
+  omtest::TempDir dir;
+  Generate(dir, gamegen::Variant::GalaxyNG, 3);
+  {
+    std::ofstream f(dir.path() / "turn3.txt", std::ios::binary | std::ios::trunc);
+    f << "\x01\x02 not a report\r\n";
+  }
+  TurnData t = GameIn(dir.str(), "turn");
+  ViewHost host;
+  const GameLoadResult r = LoadGame(t, host);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Error in turn report 3!");
+  EXPECT_TRUE(t.Races.empty());
+  EXPECT_TRUE(t.Planets.empty());
+}
+
+TEST(LoadGameFolder, RealGameOfTheServer) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  omtest::TempDir dir;
+  const fs::path source = omtest::SamplesDir() / "galaxyng" / "small" / "Vorlons";
+  int copied = 0;
+  for (const auto& e : fs::directory_iterator(source))
+    if (e.is_regular_file() && e.path().extension() == ".txt") {
+      fs::copy_file(e.path(), dir.path() / e.path().filename());
+      ++copied;
+    }
+  ASSERT_EQ(copied, 13);
+  TurnData t = GameIn(dir.str(), "Vorlons");
+  ViewHost host;
+  const GameLoadResult r = LoadGame(t, host);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(t.LastTurn, 12);
+  EXPECT_EQ(t.GameType, GameTypeNG);
+  EXPECT_EQ(t.OwnRaceName, "Vorlons");
+  ASSERT_EQ(t.ChartTurns.size(), 13u);
+  ASSERT_EQ(t.ChartTurns[12].entries.size(), 5u);
+  // GalaxyNG: the legend is the newest report's players (the turn-0 names are gone).
+  ASSERT_EQ(t.ChartRaces.size(), 5u);
+  std::set<std::string> legend;
+  for (const auto& c : t.ChartRaces) legend.insert(c.name);
+  EXPECT_TRUE(legend.count("Vorlons"));
+  EXPECT_FALSE(legend.count("race_1"));
+  EXPECT_GT(t.GalaxyWidth, 0);
+  EXPECT_EQ(t.Zoom, std::max(1, 600 / t.GalaxyWidth));
+  for (int k = 0; k <= 12; ++k) EXPECT_TRUE(FileReadable(dir.str() + "Vorlons" + std::to_string(k) + ".omi")) << k;
+}
