@@ -223,7 +223,7 @@ void TFormTextEditor::menuItemLoadmostrecentfileClick() {
 void TFormTextEditor::menuItemInsertClick() { LoadTextFile(memo_->textCursor().blockNumber(), std::string()); }
 
 void TFormTextEditor::menuItemSaveClick() {
-  if (EditorFileName.empty()) return;
+  if (EditorFileName.empty() || !menuItemSave_->isEnabled()) return;
   RunGuarded(this, *boxes_, [this] { WriteEditorFile(EditorFileName, lines()); });
 }
 
