@@ -1,6 +1,7 @@
 #include "FormShipDesign.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -284,7 +285,7 @@ void TFormShipDesign::FormShow() {
   ComboBoxRace->clear();
   ListBoxShipTypes->clear();
   for (const std::string& race : ShipTypeRaces(turn_)) ComboBoxRace->addItem(Q(race));
-  ComboBoxRace->setCurrentIndex(ComboBoxRace->findText(Q(turn_.OwnRaceName), Qt::MatchExactly));
+  ComboBoxRace->setCurrentIndex(ComboBoxRace->findText(Q(turn_.OwnRaceName), Qt::MatchExactly | Qt::MatchCaseSensitive));
   filling_ = false;
   ComboBoxRaceChange();
 }
@@ -345,7 +346,9 @@ void TFormShipDesign::ListBoxShipTypesClick() {
   if (!s) return;
   EditName->setText(Q(s->name));
   Edit1->setText(Q(FormatFixed(s->drive, 2, 2)));
-  Edit2->setText(Q(FormatCount(static_cast<long long>(s->attacks))));
+  // Truncated toward zero; a value out of any integer's range stays a number.
+  const double attacks = std::trunc(s->attacks);
+  Edit2->setText(Q(FormatFixed(attacks == 0 ? 0.0 : attacks, 1, 0)));
   Edit3->setText(Q(FormatFixed(s->weapons, 2, 2)));
   Edit4->setText(Q(FormatFixed(s->shields, 2, 2)));
   Edit5->setText(Q(FormatFixed(s->cargo, 2, 2)));

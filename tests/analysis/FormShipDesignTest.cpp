@@ -256,6 +256,19 @@ TEST(FormShipDesign, AddChangeDeleteThroughTheButtons) {
   EXPECT_EQ(f.boxes.errors, QStringList{"You have to select a list entry first!"});
 }
 
+TEST(FormShipDesign, AttacksAreShownTruncated) {
+  Fixture f;
+  f.turn.ShipTypes.push_back(Type("Odd", "Us", {1, 2.9, 1, 1, 0}, true));
+  f.turn.ShipTypes.push_back(Type("Huge", "Us", {1, 1e30, 1, 1, 0}, true));
+  TFormShipDesign form(f.turn, f.boxes);
+  form.show();
+  Choose(form.ListBoxShipTypes, "Odd");
+  EXPECT_EQ(form.Edit2->text(), "2");
+  Choose(form.ListBoxShipTypes, "Huge");
+  EXPECT_EQ(form.Edit2->text().size(), 31) << form.Edit2->text().toStdString();  // 1e30 as whole digits
+  EXPECT_TRUE(f.boxes.errors.isEmpty());
+}
+
 TEST(FormShipDesign, ANewGameCanGetItsFirstDesign) {
   Fixture f;
   f.turn.ShipTypes = {f.turn.ShipTypes[0]};  // only the other race's type
