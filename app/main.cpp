@@ -16,6 +16,10 @@
 #include "FormOptions.h"
 #include "FormShowOptions.h"
 #include "FormSaveConfiguration.h"
+#include "FormShipDesign.h"
+#include "FormTextEdit.h"
+#include "FormTextSearch.h"
+#include "FormViewTextFile.h"
 #include "TurnData.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +37,14 @@ int main(int argc, char** argv) {
   om::TFormSaveConfiguration FormSaveConfiguration(FormMain.ConfigRegistry(), FormConfigurations,
                                                    om::DefaultMessageBoxes(), &FormMain);
   om::TFormNoConfiguration FormNoConfiguration(FormMain, om::DefaultMessageBoxes(), &FormMain);
+  om::TFormShipDesign FormShipDesign(turn);
+  om::TFormTextSearch FormTextSearch;
+  om::TFormTextEditor FormTextEditor;
+  om::TFormViewTextFile FormViewTextFile;
+  FormTextEditor.setTextSearch(&FormTextSearch);
+  FormViewTextFile.setTextSearch(&FormTextSearch);
   FormMain.SetWindows(&FormMove, &FormOptions, &FormShowOptions, &AboutBox);
+  FormMain.SetToolWindows(&FormShipDesign, &FormTextEditor, &FormViewTextFile);
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);

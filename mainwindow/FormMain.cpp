@@ -24,7 +24,10 @@
 #include "FormAboutBox.h"
 #include "FormConfigurations.h"
 #include "FormOptions.h"
+#include "FormShipDesign.h"
 #include "FormShowOptions.h"
+#include "FormTextEdit.h"
+#include "FormViewTextFile.h"
 #include "HelpSystem.h"
 #include "FormGameInfo.h"
 #include "FormMove.h"
@@ -539,10 +542,47 @@ void TFormMain::SplitterDisplayMoved() {
 
 void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetName) {
   // The analysis windows join here as they come.
-  (void)Sender;
   (void)PlanetName;
   if (FormShowOptions && FormShowOptions->isVisible())
     FormShowOptions->ShowOptionsDialog(t_.GameOptions, FormShowOptions->IsEditable());
+  if (FormShipDesign && FormShipDesign->isVisible() && Sender != FormShipDesign) FormShipDesign->FormShow();
+}
+
+void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* textEditor, TFormViewTextFile* viewer) {
+  FormShipDesign = shipDesign;
+  FormTextEditor = textEditor;
+  FormViewTextFile = viewer;
+  auto showWindow = [](QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+  };
+  if (FormShipDesign) {
+    BindCommand(MenuItemShipdesign, SpeedButtonShips, [this, showWindow] { showWindow(FormShipDesign); });
+    connect(FormShipDesign, &TFormShipDesign::Opened, this, [this] { SpeedButtonShips->setEnabled(false); });
+    connect(FormShipDesign, &TFormShipDesign::Closed, this, [this] { SpeedButtonShips->setEnabled(true); });
+    // The designer counts the ships the marked planet can build.
+    connect(Map, &WidgetMap::marksChanged, this, [this] {
+      if (FormShipDesign->isVisible()) FormShipDesign->Recalculate();
+    });
+  }
+  if (FormTextEditor) {
+    BindCommand(menuItemTextEditor, SpeedButtonTextEditor, [this, showWindow] {
+      FormTextEditor->setTextEditorInitialDir(TextEditorInitialDir);
+      showWindow(FormTextEditor);
+    });
+    connect(FormTextEditor, &TFormTextEditor::shown, this, [this] { SpeedButtonTextEditor->setEnabled(false); });
+    connect(FormTextEditor, &TFormTextEditor::closed, this, [this] { SpeedButtonTextEditor->setEnabled(true); });
+    connect(FormTextEditor, &TFormTextEditor::textEditorInitialDirChanged, this,
+            [this](const QString& dir) { TextEditorInitialDir = QFile::encodeName(dir).toStdString(); });
+  }
+  if (FormViewTextFile) {
+    BindCommand(menuItemLoadTextFile, nullptr, [this] {
+      const QString dir = QString::fromLocal8Bit(TextEditorInitialDir.empty() ? t_.TurnDirectory : TextEditorInitialDir);
+      const QString file = QFileDialog::getOpenFileName(this, "Load text file", dir, "All files (*)");
+      if (!file.isEmpty()) FormViewTextFile->ShowTextFile(QFile::encodeName(file).toStdString());
+    });
+  }
 }
 
 // ---- Window commands --------------------------------------------------------------
@@ -849,6 +889,7 @@ bool TFormMain::StartConfiguration() {
     return false;
   }
   shipTypesGame_ = t_.TurnDirectory;
+  if (FormShipDesign && FormShipDesign->isVisible()) FormShipDesign->Init();
   PlaceMapAfterLoad();
   Steps->Stepper().UpdateStepButtons();
   Steps->ShowFilm->setEnabled(true);

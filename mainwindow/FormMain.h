@@ -42,6 +42,9 @@ class TFormNoConfiguration;
 class TFormSaveConfiguration;
 class TAboutBox;
 class TFormMove;
+class TFormShipDesign;
+class TFormTextEditor;
+class TFormViewTextFile;
 class TFormOptions;
 class TFormShowOptions;
 class TStringGridOM;
@@ -75,6 +78,9 @@ class TFormMain : public QMainWindow,
   void SplitterDisplayMoved();
   // Brings every open analysis window up to date after the shown turn changed.
   void RefreshOpenWindows(QObject* Sender, const std::string& PlanetName);
+  // The tool windows that exist: the ship designer, the text editor and the
+  // text viewer of "Load text file...". Each disables its button while shown.
+  void SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* textEditor, TFormViewTextFile* viewer);
 
   // ---- Configurations ---------------------------------------------------------
   // The one configuration store of the program, kept in the shared settings.
@@ -153,6 +159,9 @@ class TFormMain : public QMainWindow,
   bool ShowButtonBar = true;
   std::string MoveEditorInitialDir;
   std::string TextEditorInitialDir;
+  TFormShipDesign* FormShipDesign = nullptr;
+  TFormTextEditor* FormTextEditor = nullptr;
+  TFormViewTextFile* FormViewTextFile = nullptr;
   int32_t SavedZoom = -1;
   int32_t SavedScrollX = 0;
   int32_t SavedScrollY = 0;
