@@ -1,0 +1,236 @@
+#include "WidgetStringGridOM.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "GridSort.h"
+
+namespace om {
+
+// The grid's texts: row 0 is the header, the others are the model's rows.
+class StringGridModelOM : public QAbstractTableModel {
+ public:
+  explicit StringGridModelOM(QObject* parent) : QAbstractTableModel(parent), rows_(2, GridRow(5)) {}
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size()) - 1;
+  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : cols_; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return QString::fromLatin1(Cell(index.column(), index.row() + 1));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) return QString::fromLatin1(Cell(section, 0));
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+  }
+
+  const std::string& Cell(int col, int row) const {
+    static const std::string kEmpty;
+    if (row < 0 || col < 0 || static_cast<size_t>(row) >= rows_.size() || col >= cols_) return kEmpty;
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+  }
+  void SetCell(int col, int row, const std::string& text) {
+    if (row < 0 || col < 0 || static_cast<size_t>(row) >= rows_.size() || col >= cols_) return;
+    std::string& cell = rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    if (cell == text) return;
+    cell = text;
+    if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
+    else emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
+  }
+
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  void SetRowCount(int n) {
+    n = std::max(n, 1);
+    const int old = RowCount();
+    if (n > old) {
+      beginInsertRows(QModelIndex(), old - 1, n - 2);
+      rows_.resize(static_cast<size_t>(n), GridRow(static_cast<size_t>(cols_)));
+      endInsertRows();
+    } else if (n < old) {
+      beginRemoveRows(QModelIndex(), n - 1, old - 2);
+      rows_.resize(static_cast<size_t>(n));
+      endRemoveRows();
+    }
+  }
+  int ColCount() const { return cols_; }
+  void SetColCount(int n) {
+    n = std::max(n, 0);
+    if (n > cols_) {
+      beginInsertColumns(QModelIndex(), cols_, n - 1);
+      cols_ = n;
+      for (auto& r : rows_) r.resize(static_cast<size_t>(n));
+      endInsertColumns();
+    } else if (n < cols_) {
+      beginRemoveColumns(QModelIndex(), n, cols_ - 1);
+      cols_ = n;
+      for (auto& r : rows_) r.resize(static_cast<size_t>(n));
+      endRemoveColumns();
+    }
+  }
+
+  // Sorts the data rows; the row numbers (and so the selection) stay where they are.
+  void Sort(int32_t col, bool ascending, bool numeric, int perEntry, int keyOffset) {
+    if (rows_.size() < 2) return;
+    std::vector<GridRow> data(std::make_move_iterator(rows_.begin() + 1), std::make_move_iterator(rows_.end()));
+    SortGridRows(data, col, ascending, numeric, perEntry, keyOffset);
+    std::move(data.begin(), data.end(), rows_.begin() + 1);
+    if (rowCount() > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::DisplayRole});
+  }
+
+ private:
+  int cols_ = 5;
+  std::vector<GridRow> rows_;
+};
+
+namespace {
+
+// The header row: paints the sort column inverted and sorts on a click.
+class HeaderOM : public QHeaderView {
+ public:
+  explicit HeaderOM(TStringGridOM* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setSectionResizeMode(QHeaderView::Interactive);
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    if (logicalIndex != grid_->SortColumn()) return;
+    painter->save();
+    painter->setClipRect(rect);
+    painter->setOpacity(1.0);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(128, 128, 128));
+    painter->drawRect(rect);
+    painter->setPen(QColor(255, 255, 255));
+    const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const int h = painter->fontMetrics().height();
+    painter->drawText(QRect(rect.left() + 2, rect.top() + (rect.height() - h) / 2, rect.width() - 2, h),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->restore();
+  }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    QHeaderView::mousePressEvent(e);
+    const int x = e->position().toPoint().x();
+    const int col = logicalIndexAt(x);
+    if (col < 0) return;
+    // A press on the border between two headers sizes the column; it does not sort.
+    const int left = sectionViewportPosition(col);
+    const int right = left + sectionSize(col);
+    constexpr int kGrip = 3;
+    if (x - left < kGrip && col > 0) return;
+    if (right - x <= kGrip) return;
+    grid_->HeaderClicked(col, e->button());
+  }
+
+ private:
+  TStringGridOM* grid_;
+};
+
+}  // namespace
+
+TStringGridOM::TStringGridOM(QWidget* parent) : QTableView(parent), model_(new StringGridModelOM(this)) {
+  setHorizontalHeader(new HeaderOM(this));
+  setModel(model_);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  SetDefaultRowHeight(24);
+  horizontalHeader()->setDefaultSectionSize(64);
+  horizontalHeader()->setStretchLastSection(false);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setWordWrap(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+TStringGridOM::~TStringGridOM() = default;
+
+int TStringGridOM::RowCount() const { return model_->RowCount(); }
+void TStringGridOM::SetRowCount(int rows) { model_->SetRowCount(rows); }
+int TStringGridOM::ColCount() const { return model_->ColCount(); }
+void TStringGridOM::SetColCount(int cols) { model_->SetColCount(cols); }
+
+const std::string& TStringGridOM::Cell(int col, int row) const { return model_->Cell(col, row); }
+void TStringGridOM::SetCell(int col, int row, const std::string& text) { model_->SetCell(col, row, text); }
+void TStringGridOM::SetRowTexts(int row, const std::vector<std::string>& texts) {
+  for (int c = 0; c < ColCount(); ++c)
+    SetCell(c, row, static_cast<size_t>(c) < texts.size() ? texts[static_cast<size_t>(c)] : std::string());
+}
+
+void TStringGridOM::SetColWidth(int col, int width) {
+  if (col >= 0 && col < ColCount()) horizontalHeader()->resizeSection(col, width);
+}
+int TStringGridOM::ColWidth(int col) const { return horizontalHeader()->sectionSize(col); }
+
+void TStringGridOM::SetDefaultRowHeight(int height) {
+  verticalHeader()->setDefaultSectionSize(height);
+  horizontalHeader()->setFixedHeight(std::max(height, fontMetrics().height() + 4));
+}
+
+void TStringGridOM::SetRowSelect(bool wholeRows) {
+  setSelectionBehavior(wholeRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+int TStringGridOM::Row() const {
+  const QModelIndex i = currentIndex();
+  return i.isValid() ? i.row() + 1 : -1;
+}
+
+void TStringGridOM::SetRow(int row) {
+  if (row < 1 || row >= RowCount()) return;
+  const int col = std::max(currentIndex().column(), 0);
+  setCurrentIndex(model_->index(row - 1, col));
+}
+
+void TStringGridOM::SortByColumn(int32_t Col, bool Ascending) {
+  FSortColumn = Col;
+  FSortAscending = Ascending;
+  if (Col >= 0) {
+    model_->Sort(Col, Ascending, IsNumericColumn(Col), FRowsPerEntry, FKeyRowOffset);
+    emit Sorted();
+  }
+  horizontalHeader()->viewport()->update();
+  viewport()->update();
+}
+
+void TStringGridOM::Resort() { SortByColumn(FSortColumn, FSortAscending); }
+
+void TStringGridOM::SetNumericColumns(std::initializer_list<int> Cols) { SetNumericColumns(std::vector<int>(Cols)); }
+
+void TStringGridOM::SetNumericColumns(const std::vector<int>& Cols) {
+  FNumericColumns.reset();
+  for (int c : Cols)
+    if (c >= 0 && c < 256) FNumericColumns.set(static_cast<size_t>(c));
+}
+
+void TStringGridOM::SetRowsPerEntry(bool TwoRows, uint8_t KeyRowOffset) {
+  FRowsPerEntry = TwoRows ? 2 : 1;
+  FKeyRowOffset = KeyRowOffset < FRowsPerEntry ? KeyRowOffset : 0;
+  Resort();
+}
+
+int32_t TStringGridOM::FindRow(int Col, const std::string& Text) const {
+  if (Col < 0 || Col >= ColCount()) return -1;
+  for (int r = 0; r < RowCount(); ++r)
+    if (Cell(Col, r) == Text) return r;
+  return -1;
+}
+
+void TStringGridOM::HeaderClicked(int col, Qt::MouseButton button) {
+  if (col < 0 || col >= ColCount()) return;
+  SortByColumn(col, button != Qt::RightButton);
+}
+
+}  // namespace om
