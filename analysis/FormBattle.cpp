@@ -502,14 +502,8 @@ bool TFormBattle::SetEditText(TStringGridOM* grid, int col, int row, const std::
   (void)grid;
   (void)row;
   if (text.empty() || col == BattleColShipType) return true;
-  bool ok;
-  if (col == BattleColNo || col == BattleColAttacks) {
-    ok = IsIntegerText(text);
-  } else {
-    // A decimal point just typed is let through: "12." becomes "12.5".
-    ok = IsNumberText(text) || (text.size() >= 2 && text.back() == '.' && text[text.size() - 2] != '.' &&
-                                IsNumberText(text.substr(0, text.size() - 1)));
-  }
+  // A number cell takes a point just typed ("12." on the way to "12.5").
+  const bool ok = col == BattleColNo || col == BattleColAttacks ? IsIntegerText(text) : IsNumberText(text);
   if (!ok) boxes_->Error(this, kEnterNumber);
   return ok;
 }

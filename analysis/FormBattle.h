@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "BattleEngine.h"
+#include "FormBattleResult.h"
 #include "TurnData.h"
 
 class QAction;
@@ -26,7 +28,6 @@ class QTimer;
 namespace om {
 
 class MessageBoxes;
-class TFormBattleResult;
 class TStringGridOM;
 
 // The ship designer's edits as the battle window reads and writes them.
@@ -150,7 +151,7 @@ class TFormBattle : public QMainWindow {
   const TurnData& turn_;
   BattleRun run_;
   MessageBoxes* boxes_;
-  TFormBattleResult* result_ = nullptr;
+  QPointer<TFormBattleResult> result_;
   BattleShipDesigner* designer_ = nullptr;
   PlanetPositionCaptions captions_;
   bool checkingEditNo_ = false;

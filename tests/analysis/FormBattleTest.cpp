@@ -462,7 +462,9 @@ TEST(FormBattle, BattleDataFileSaveLoadAndBrokenFiles) {
     f.form.openFile = QString::fromStdString(name);
     f.form.menuItemLoad()->trigger();
     ASSERT_EQ(f.boxes.errors.size(), 1) << name;
-    if (name == broken) EXPECT_EQ(f.boxes.errors[0], "Not a battle data file!");
+    if (name == broken) {
+      EXPECT_EQ(f.boxes.errors[0], "Not a battle data file!");
+    }
     EXPECT_EQ(f.form.sides().aggressor, s.aggressor) << name;
     EXPECT_EQ(f.form.sides().defender.size(), 2u) << name;
   }
