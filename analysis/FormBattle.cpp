@@ -383,7 +383,8 @@ void TFormBattle::FormShow() {
   if (own >= 0 && !turn_.OwnRaceName.empty()) ComboBoxRace_->setCurrentIndex(own);
   else ComboBoxRace_->setEditText(text);
   fillingCombo_ = false;
-  if (ComboBoxRace_->count() > 0) ComboBoxRaceChange();
+  // Also refilled when no race has groups: no groups of an earlier turn stay.
+  ComboBoxRaceChange();
 }
 
 void TFormBattle::ComboBoxRaceChange() {

@@ -188,6 +188,13 @@ TEST(FormBattle, ShowListsRacesAndTheOwnGroups) {
   f.form.FormShow();
   EXPECT_EQ(f.form.ComboBoxRace()->currentText(), "Aliens");
   EXPECT_EQ(g->RowCount(), 3);
+
+  // A turn without groups leaves none of the turn before.
+  f.turn.GroupsByRace.clear();
+  f.form.FormShow();
+  EXPECT_EQ(f.form.ComboBoxRace()->count(), 0);
+  EXPECT_EQ(g->RowCount(), 2);
+  EXPECT_EQ(g->Cell(2, 1), "");
 }
 
 TEST(FormBattle, ShowAndCloseTellTheMainWindow) {
