@@ -425,6 +425,19 @@ TEST(FormBattle, SmallBattleResultAndStop) {
   EXPECT_FALSE(f.form.running());
   ASSERT_EQ(f.boxes.errors.size(), 1);
   EXPECT_TRUE(f.boxes.errors[0].startsWith("Too many ships"));
+
+  // Grids that grow too big during a run (a file loaded meanwhile) end it
+  // with the battles done so far.
+  f.boxes.errors.clear();
+  f.form.setSides(SmallBattle());
+  f.form.ButtonSimulate()->click();
+  QTest::qWait(40);
+  f.form.setSides(huge);
+  ASSERT_TRUE(f.waitIdle());
+  ASSERT_EQ(f.boxes.errors.size(), 1);
+  EXPECT_TRUE(f.boxes.errors[0].startsWith("Too many ships"));
+  EXPECT_EQ(f.result.lines()[2], QString("Aggressor won %1 battles,").arg(f.form.run().Done()));
+  EXPECT_TRUE(f.form.StringGridAggressor()->isEnabled());
 }
 
 TEST(FormBattle, BattleDataFileSaveLoadAndBrokenFiles) {
