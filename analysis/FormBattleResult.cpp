@@ -1,0 +1,82 @@
+#include "FormBattleResult.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "HelpSystem.h"
+
+namespace om {
+
+QStringList SplitResultLines(const QString& Text) {
+  QStringList out;
+  QString line;
+  bool open = false;  // a line has begun and not yet ended
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    if (c == u'\r' || c == u'\n') {
+      out << line;
+      line.clear();
+      open = false;
+      if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+    } else {
+      line += c;
+      open = true;
+    }
+  }
+  if (open) out << line;
+  return out;
+}
+
+TFormBattleResult::TFormBattleResult(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("FormBattleResult");
+  setWindowTitle("Battle Result");
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  SetHelpContext(this, 370);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  ListBoxBattleResult_ = new QPlainTextEdit(this);
+  ListBoxBattleResult_->setObjectName("ListBoxBattleResult");
+  ListBoxBattleResult_->setReadOnly(true);
+  ListBoxBattleResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  ListBoxBattleResult_->setFont(QFont("Monospace"));
+  layout->addWidget(ListBoxBattleResult_);
+  resize(549, 480);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect r = rect();
+    r.moveCenter(screen->availableGeometry().center());
+    move(r.topLeft());
+  }
+}
+
+void TFormBattleResult::myShow(const QString& Text, const QString& Caption) {
+  if (Caption.isEmpty()) {
+    setWindowTitle("Battle result");
+    emit battleResultShown();
+  } else {
+    setWindowTitle(Caption);
+  }
+  lines_ = SplitResultLines(Text);
+  // setPlainText never reads markup: the text is shown as it stands.
+  ListBoxBattleResult_->setPlainText(lines_.join(u'\n'));
+  show();
+  raise();
+}
+
+void TFormBattleResult::myShow(const std::string& Text, const std::string& Caption) {
+  myShow(QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())),
+         QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size())));
+}
+
+void TFormBattleResult::showCheckMoveResult(const QStringList& findings) {
+  myShow(findings.join(u'\n'), QStringLiteral("Check move result"));
+}
+
+void TFormBattleResult::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
+}  // namespace om
