@@ -235,25 +235,46 @@ class Pen {
       c_.Line(xa, ya, xb, yb);
       return;
     }
-    // Liang-Barsky on the margin rectangle.
-    const double dx = xb - xa, dy = yb - ya;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {static_cast<double>(xa) - x0_, static_cast<double>(x1_) - xa,
-                         static_cast<double>(ya) - y0_, static_cast<double>(y1_) - ya};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0.0) {
-        if (q[i] < 0.0) return;
-        continue;
+    // Walk the line as the canvas would and draw only the pixels inside,
+    // joined into horizontal runs, so a part paints exactly as the whole.
+    const long long dx = std::llabs(static_cast<long long>(xb) - xa), dy = -std::llabs(static_cast<long long>(yb) - ya);
+    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    long long err = dx + dy;
+    int x = xa, y = ya;
+    bool inRun = false, wasInside = false;
+    int runStart = 0, runEnd = 0, runY = 0;
+    auto flush = [&] {
+      if (!inRun) return;
+      c_.Line(std::min(runStart, runEnd), runY, std::max(runStart, runEnd) + 1, runY);
+      inRun = false;
+    };
+    while (x != xb || y != yb) {
+      const bool in = x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_;
+      if (in) {
+        if (inRun && y == runY) {
+          runEnd = x;
+        } else {
+          flush();
+          inRun = true;
+          runStart = runEnd = x;
+          runY = y;
+        }
+        wasInside = true;
+      } else {
+        flush();
+        if (wasInside) break;  // a straight line never comes back
       }
-      const double r = q[i] / p[i];
-      if (p[i] < 0.0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
-      if (t0 > t1) return;
+      const long long e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y += sy;
+      }
     }
-    const int cxa = static_cast<int>(std::lround(xa + t0 * dx)), cya = static_cast<int>(std::lround(ya + t0 * dy));
-    const int cxb = static_cast<int>(std::lround(xa + t1 * dx)), cyb = static_cast<int>(std::lround(ya + t1 * dy));
-    c_.Line(cxa, cya, cxb, cyb);
+    flush();
   }
 
   Canvas& c_;
