@@ -1,0 +1,68 @@
+#include "FormTurnInfo.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "HelpSystem.h"
+#include "MessageBoxes.h"
+#include "QtCanvas.h"
+#include "TurnInfo.h"
+
+namespace om {
+
+TFormTurnInfo::TFormTurnInfo(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Window), t_(turn) {
+  setObjectName(QStringLiteral("FormTurnInfo"));
+  setWindowTitle(QStringLiteral("Turn overview"));
+  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  SetHelpContext(this, 900);
+  resize(560, 400);
+  MemoText = new QPlainTextEdit(this);
+  MemoText->setObjectName(QStringLiteral("MemoText"));
+  MemoText->setReadOnly(true);
+  MemoText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoText->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoText->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(MemoText);
+}
+
+void TFormTurnInfo::ShowOverview() {
+  if (!isVisible()) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+    show();  // runs FormShow
+  } else {
+    FormShow();
+  }
+  raise();
+  activateWindow();
+}
+
+void TFormTurnInfo::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) RunGuarded(this, DefaultMessageBoxes(), [&] { FormShow(); });
+}
+
+void TFormTurnInfo::FormShow() {
+  if (opener_) opener_->setEnabled(false);
+  MemoText->clear();
+  // Race names come from other players' reports: plain text, as read.
+  QStringList lines;
+  for (const std::string& line : TurnOverviewLines(t_)) lines << QtCanvas::FromBytes(line);
+  MemoText->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TFormTurnInfo::closeEvent(QCloseEvent* event) {
+  if (opener_) opener_->setEnabled(true);
+  QWidget::closeEvent(event);
+}
+
+}  // namespace om
