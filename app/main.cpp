@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "FormAboutBox.h"
+#include "FormBattle.h"
+#include "FormBattleResult.h"
+#include "FormChart.h"
 #include "FormConfigurations.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
@@ -19,6 +22,7 @@
 #include "FormShipDesign.h"
 #include "FormTextEdit.h"
 #include "FormTextSearch.h"
+#include "FormTurnInfo.h"
 #include "FormViewTextFile.h"
 #include "TurnData.h"
 
@@ -45,6 +49,11 @@ int main(int argc, char** argv) {
   FormViewTextFile.setTextSearch(&FormTextSearch);
   FormMain.SetWindows(&FormMove, &FormOptions, &FormShowOptions, &AboutBox);
   FormMain.SetToolWindows(&FormShipDesign, &FormTextEditor, &FormViewTextFile);
+  om::TFormBattleResult FormBattleResult;
+  om::TFormBattle FormBattle(turn);
+  om::TFormChart FormChart(turn, &FormMain);
+  om::TFormTurnInfo FormTurnInfo(turn, &FormMain);
+  FormMain.SetAnalysisWindows(&FormBattle, &FormBattleResult, &FormChart, &FormTurnInfo);
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);

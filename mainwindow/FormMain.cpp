@@ -24,7 +24,11 @@
 #include "FormAboutBox.h"
 #include "FormConfigurations.h"
 #include "FormOptions.h"
+#include "FormBattle.h"
+#include "FormBattleResult.h"
+#include "FormChart.h"
 #include "FormShipDesign.h"
+#include "FormTurnInfo.h"
 #include "FormShowOptions.h"
 #include "FormTextEdit.h"
 #include "FormViewTextFile.h"
@@ -546,6 +550,43 @@ void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetNam
   if (FormShowOptions && FormShowOptions->isVisible())
     FormShowOptions->ShowOptionsDialog(t_.GameOptions, FormShowOptions->IsEditable());
   if (FormShipDesign && FormShipDesign->isVisible() && Sender != FormShipDesign) FormShipDesign->FormShow();
+  if (FormBattle && FormBattle->isVisible() && Sender != FormBattle) FormBattle->FormShow();
+  if (FormChart && FormChart->isVisible() && Sender != FormChart) FormChart->FormShow();
+  if (FormTurnInfo && FormTurnInfo->isVisible() && Sender != FormTurnInfo) FormTurnInfo->FormShow();
+}
+
+void TFormMain::SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* result, TFormChart* chart,
+                                   TFormTurnInfo* overview) {
+  FormBattle = battle;
+  FormBattleResult = result;
+  FormChart = chart;
+  FormTurnInfo = overview;
+  auto showWindow = [](QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+  };
+  if (FormBattle) {
+    if (FormBattleResult) FormBattle->setResultWindow(FormBattleResult);
+    FormBattle->setPlanetPositionCaptions(
+        [this] { return std::make_pair(Labelxpos->text().toStdString(), Labelypos->text().toStdString()); });
+    BindCommand(menuItemBattleSimulator, SpeedButtonBattle, [this, showWindow] {
+      showWindow(FormBattle);
+      FormBattle->FormShow();
+    });
+    connect(FormBattle, &TFormBattle::shown, this, [this] { SpeedButtonBattle->setEnabled(false); });
+    connect(FormBattle, &TFormBattle::closed, this, [this] { SpeedButtonBattle->setEnabled(true); });
+  }
+  if (FormBattleResult && FormMove)
+    connect(FormMove, &TFormMove::moveChecked, FormBattleResult, &TFormBattleResult::showCheckMoveResult);
+  if (FormChart) {
+    FormChart->SetOpenerButton(SpeedButtonShowChart);
+    BindCommand(menuItemShowchart, SpeedButtonShowChart, [this] { FormChart->ShowChart(); });
+  }
+  if (FormTurnInfo) {
+    FormTurnInfo->SetOpenerButton(SpeedButtonTurnOverview);
+    BindCommand(menuItemShowTurnOverview, SpeedButtonTurnOverview, [this] { FormTurnInfo->ShowOverview(); });
+  }
 }
 
 void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* textEditor, TFormViewTextFile* viewer) {

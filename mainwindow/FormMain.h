@@ -43,6 +43,10 @@ class TFormSaveConfiguration;
 class TAboutBox;
 class TFormMove;
 class TFormShipDesign;
+class TFormBattle;
+class TFormBattleResult;
+class TFormChart;
+class TFormTurnInfo;
 class TFormTextEditor;
 class TFormViewTextFile;
 class TFormOptions;
@@ -81,6 +85,9 @@ class TFormMain : public QMainWindow,
   // The tool windows that exist: the ship designer, the text editor and the
   // text viewer of "Load text file...". Each disables its button while shown.
   void SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* textEditor, TFormViewTextFile* viewer);
+  // The battle simulator with the result window (which also shows the move
+  // checker's findings), the chart and the turn overview.
+  void SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* result, TFormChart* chart, TFormTurnInfo* overview);
 
   // ---- Configurations ---------------------------------------------------------
   // The one configuration store of the program, kept in the shared settings.
@@ -160,6 +167,10 @@ class TFormMain : public QMainWindow,
   std::string MoveEditorInitialDir;
   std::string TextEditorInitialDir;
   TFormShipDesign* FormShipDesign = nullptr;
+  TFormBattle* FormBattle = nullptr;
+  TFormBattleResult* FormBattleResult = nullptr;
+  TFormChart* FormChart = nullptr;
+  TFormTurnInfo* FormTurnInfo = nullptr;
   TFormTextEditor* FormTextEditor = nullptr;
   TFormViewTextFile* FormViewTextFile = nullptr;
   int32_t SavedZoom = -1;
