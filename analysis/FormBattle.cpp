@@ -1,4 +1,5 @@
 #include "FormBattle.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -144,15 +145,6 @@ void SetUpSideGrid(TStringGridOM* g) {
     g->SetColWidth(c, kSideWidths[c]);
   }
   g->SetNumericColumns({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-}
-
-// Centres a window on the screen.
-void CentreOnScreen(QWidget* w) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r = w->frameGeometry();
-    r.moveCenter(screen->availableGeometry().center());
-    w->move(r.topLeft());
-  }
 }
 
 }  // namespace

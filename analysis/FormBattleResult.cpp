@@ -1,4 +1,5 @@
 #include "FormBattleResult.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -44,11 +45,7 @@ TFormBattleResult::TFormBattleResult(QWidget* parent) : QWidget(parent, Qt::Wind
   ListBoxBattleResult_->setFont(QFont("Monospace"));
   layout->addWidget(ListBoxBattleResult_);
   resize(549, 480);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r = rect();
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 void TFormBattleResult::myShow(const QString& Text, const QString& Caption) {

@@ -1,4 +1,5 @@
 #include "FormChart.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -157,18 +158,7 @@ TFormChart::TFormChart(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Wi
 }
 
 void TFormChart::ShowChart() {
-  if (!isVisible()) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
-    show();  // runs FormShow
-  } else {
-    FormShow();
-  }
-  raise();
-  activateWindow();
+  if (!ShowCentred(this)) FormShow();  // showing runs FormShow
 }
 
 void TFormChart::showEvent(QShowEvent* event) {

@@ -1,4 +1,5 @@
 #include "FormTurnInfo.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -32,18 +33,7 @@ TFormTurnInfo::TFormTurnInfo(TurnData& turn, QWidget* parent) : QWidget(parent, 
 }
 
 void TFormTurnInfo::ShowOverview() {
-  if (!isVisible()) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
-    show();  // runs FormShow
-  } else {
-    FormShow();
-  }
-  raise();
-  activateWindow();
+  if (!ShowCentred(this)) FormShow();  // showing runs FormShow
 }
 
 void TFormTurnInfo::showEvent(QShowEvent* event) {

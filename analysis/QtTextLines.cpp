@@ -65,14 +65,6 @@ QFont CourierFont(int pointSize) {
   return font;
 }
 
-void CentreOnScreen(QWidget* w) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r = w->frameGeometry();
-    r.moveCenter(screen->availableGeometry().center());
-    w->move(r.topLeft());
-  }
-}
-
 void TextLinesModel::setLines(std::vector<std::string> lines) {
   beginResetModel();
   lines_ = std::move(lines);

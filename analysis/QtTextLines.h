@@ -4,6 +4,8 @@
 // The list model shows a whole file in a list view without a widget per line.
 #pragma once
 
+#include "WindowPlacement.h"
+
 #include <QAbstractListModel>
 #include <QFont>
 #include <QString>
@@ -26,8 +28,6 @@ QString CrLfToScreen(std::string_view text);
 
 // The fixed-pitch font of the text windows.
 QFont CourierFont(int pointSize);
-// Moves a window to the middle of the screen.
-void CentreOnScreen(QWidget* w);
 
 class TextLinesModel : public QAbstractListModel {
   Q_OBJECT

@@ -1,4 +1,5 @@
 #include "FormConfigurations.h"
+#include "WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,13 +11,6 @@
 #include <algorithm>
 
 namespace om {
-
-void CentreOnScreen(QWidget& w) {
-  if (QScreen* screen = w.screen()) {
-    const QRect area = screen->availableGeometry();
-    w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
-  }
-}
 
 TFormConfigurations::TFormConfigurations(TOMRegistry& registry, ConfigurationCommands& commands, MessageBoxes& boxes,
                                          QWidget* parent)

@@ -1,6 +1,8 @@
 // The configuration dialog in its three modes: save under a name, load, delete.
 #pragma once
 
+#include "WindowPlacement.h"
+
 #include <QDialog>
 #include <cstdint>
 
@@ -51,7 +53,5 @@ class TFormConfigurations : public QDialog {
   uint8_t mode_ = ModeLoad;
 };
 
-// Centres a window on its screen.
-void CentreOnScreen(QWidget& w);
 
 }  // namespace om
