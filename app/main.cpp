@@ -23,6 +23,7 @@
 #include "FormTextEdit.h"
 #include "FormTextSearch.h"
 #include "FormTurnInfo.h"
+#include "QtShipDesignLink.h"
 #include "FormViewTextFile.h"
 #include "TurnData.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   om::TFormBattle FormBattle(turn);
   om::TFormChart FormChart(turn, &FormMain);
   om::TFormTurnInfo FormTurnInfo(turn, &FormMain);
+  om::ShipDesignLink ShipDesignLink(FormShipDesign);
+  FormBattle.setShipDesigner(&ShipDesignLink);
   FormMain.SetAnalysisWindows(&FormBattle, &FormBattleResult, &FormChart, &FormTurnInfo);
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
