@@ -544,6 +544,17 @@ void TFormMain::SplitterDisplayMoved() {
   FormResize();
 }
 
+namespace {
+
+// Opens a tool window, or brings it to the front when it is open already.
+void ShowInFront(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+}  // namespace
+
 void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetName) {
   // The analysis windows join here as they come.
   (void)PlanetName;
@@ -561,17 +572,12 @@ void TFormMain::SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* resul
   FormBattleResult = result;
   FormChart = chart;
   FormTurnInfo = overview;
-  auto showWindow = [](QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-  };
   if (FormBattle) {
     if (FormBattleResult) FormBattle->setResultWindow(FormBattleResult);
     FormBattle->setPlanetPositionCaptions(
         [this] { return std::make_pair(Labelxpos->text().toStdString(), Labelypos->text().toStdString()); });
-    BindCommand(menuItemBattleSimulator, SpeedButtonBattle, [this, showWindow] {
-      showWindow(FormBattle);
+    BindCommand(menuItemBattleSimulator, SpeedButtonBattle, [this] {
+      ShowInFront(FormBattle);
       FormBattle->FormShow();
     });
     connect(FormBattle, &TFormBattle::shown, this, [this] { SpeedButtonBattle->setEnabled(false); });
@@ -593,13 +599,8 @@ void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* tex
   FormShipDesign = shipDesign;
   FormTextEditor = textEditor;
   FormViewTextFile = viewer;
-  auto showWindow = [](QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-  };
   if (FormShipDesign) {
-    BindCommand(MenuItemShipdesign, SpeedButtonShips, [this, showWindow] { showWindow(FormShipDesign); });
+    BindCommand(MenuItemShipdesign, SpeedButtonShips, [this] { ShowInFront(FormShipDesign); });
     connect(FormShipDesign, &TFormShipDesign::Opened, this, [this] { SpeedButtonShips->setEnabled(false); });
     connect(FormShipDesign, &TFormShipDesign::Closed, this, [this] { SpeedButtonShips->setEnabled(true); });
     // The designer counts the ships the marked planet can build.
@@ -608,9 +609,9 @@ void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* tex
     });
   }
   if (FormTextEditor) {
-    BindCommand(menuItemTextEditor, SpeedButtonTextEditor, [this, showWindow] {
+    BindCommand(menuItemTextEditor, SpeedButtonTextEditor, [this] {
       FormTextEditor->setTextEditorInitialDir(TextEditorInitialDir);
-      showWindow(FormTextEditor);
+      ShowInFront(FormTextEditor);
     });
     connect(FormTextEditor, &TFormTextEditor::shown, this, [this] { SpeedButtonTextEditor->setEnabled(false); });
     connect(FormTextEditor, &TFormTextEditor::closed, this, [this] { SpeedButtonTextEditor->setEnabled(true); });
@@ -654,12 +655,7 @@ void TFormMain::SetWindows(TFormMove* move, TFormOptions* options, TFormShowOpti
   FormOptions = options;
   FormShowOptions = showOptions;
   AboutBox = about;
-  auto showWindow = [](QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-  };
-  if (FormMove) BindCommand(menuItemMoveEditor, SpeedButtonMove, [this, showWindow] { showWindow(FormMove); });
+  if (FormMove) BindCommand(menuItemMoveEditor, SpeedButtonMove, [this] { ShowInFront(FormMove); });
   if (FormOptions) {
     BindCommand(menuItemOptions, nullptr, [this] {
       DisplayOptions o;
@@ -689,7 +685,7 @@ void TFormMain::SetWindows(TFormMove* move, TFormOptions* options, TFormShowOpti
                 [this] { FormShowOptions->ShowOptionsDialog(t_.GameOptions, false); });
     FormShowOptions->SetLinkedControls(menuItemShowGameOptions, FormMove);
   }
-  if (AboutBox) BindCommand(MenuItemAbout, nullptr, [this, showWindow] { showWindow(AboutBox); });
+  if (AboutBox) BindCommand(MenuItemAbout, nullptr, [this] { ShowInFront(AboutBox); });
 }
 
 void TFormMain::SetUpHelp() {
