@@ -23,17 +23,20 @@ install_missing() {
 }
 
 jobs="$(nproc 2>/dev/null || echo 2)"
+# A compiler cache, when the machine has one, makes rebuilds after a checkout cheap.
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 case "${1:-}" in
   run)
     install_missing
-    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMAP_TESTS=OFF >/dev/null
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMAP_TESTS=OFF "${launcher[@]}" >/dev/null
     cmake --build build/release -j "$jobs"
     exec "$here/scripts/run-demo.sh" "$here/build/release"
     ;;
   test)
     install_missing
-    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DORRIMAP_SANITIZE=ON -DORRIMAP_TESTS=ON >/dev/null
+    cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DORRIMAP_SANITIZE=ON -DORRIMAP_TESTS=ON "${launcher[@]}" >/dev/null
     cmake --build build/test -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
