@@ -108,23 +108,24 @@ bool PrepareGameInfo(TurnData& t) {
 void AttributeHomePlanets(TurnData& t, int32_t N, bool SameSize) {
   t.TurnInfos.clear();
   if (N <= 0 || t.Planets.empty()) return;
-  size_t first = t.Planets.size();
-  for (size_t i = 0; i < t.Planets.size(); ++i) {
-    if (t.Planets[i].kind == KindOther) {
-      first = i;
-      break;
-    }
-  }
-  if (first == t.Planets.size()) return;
+  // Only the unidentified planets can be another race's home; they follow
+  // each other race by race, in the order of the players' table.
+  std::vector<size_t> homes;
+  for (size_t i = 0; i < t.Planets.size(); ++i)
+    if (t.Planets[i].kind == KindOther) homes.push_back(i);
+  if (homes.empty()) return;
   const planetelement& model = t.Planets.front();
-  size_t others = 0;  // races met so far that are not the own race
-  for (size_t p = 0; p < t.Races.size(); ++p) {
-    if (t.Races[p].name == t.OwnRaceName) continue;
-    const size_t start = first + others * static_cast<size_t>(N);
-    ++others;
-    for (size_t k = 0; k < static_cast<size_t>(N); ++k) {
-      if (start + k >= t.Planets.size()) return;
-      const planetelement& home = t.Planets[start + k];
+  size_t next = 0;  // the first unidentified planet not yet given to a race
+  for (size_t p = 0; p < t.Races.size() && next < homes.size(); ++p) {
+    const raceelement& race = t.Races[p];
+    if (race.name == t.OwnRaceName) continue;
+    // Races may start with different numbers of home planets: each takes as
+    // many as its own planet count says (the player's count when the table
+    // gives none), and the last one what is left.
+    size_t count = static_cast<size_t>(N);
+    if (race.planets >= 1.0 && race.planets < 1e6) count = static_cast<size_t>(race.planets);
+    for (size_t k = 0; k < count && next < homes.size(); ++k, ++next) {
+      const planetelement& home = t.Planets[homes[next]];
       turninfoelement r;
       r.x = home.x;
       r.y = home.y;

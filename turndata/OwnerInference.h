@@ -68,8 +68,9 @@ void BuildTurnInfo(TurnData& t, int32_t Turn);
 // Turn 0: counts the home planets (sets PlanetsPerPlayer when it is -1), sets
 // GameInfoText and returns whether all home planets have the same size.
 bool PrepareGameInfo(TurnData& t);
-// Turn 0: TurnInfos := N home planets for every other race, in blocks from the
-// first unidentified planet, in the order of Races.
+// Turn 0: TurnInfos := the home planets of every other race, in blocks of the
+// unidentified planets in the order of Races; each block as long as that race's
+// planet count (N where the count is missing), the last one cut at the list's end.
 void AttributeHomePlanets(TurnData& t, int32_t N, bool SameSize);
 // Turn 0 of GalaxyNG version 3.1: groups the records into pseudo players 1001,
 // 1002, ... of the records within 10.0 of a cluster's first record. False when

@@ -155,3 +155,61 @@ TEST(GameFolder, RealSampleGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turn 0 of the big sample game, where one race starts with four home planets
+// and every other with three: each race's view gives every other race exactly
+// its own home planets, as the owners' own reports show them.
+TEST(GameFolder, BigSampleHomePlanetsOfRacesWithDifferentCounts) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  const fs::path game = omtest::SamplesDir() / "galaxyng" / "big";
+  struct View {
+    std::string folder;
+    TurnData t;
+  };
+  std::vector<View> views;
+  std::map<std::pair<double, double>, std::string> truth;
+  for (const auto& e : fs::directory_iterator(game)) {
+    if (!e.is_directory()) continue;
+    View v{e.path().filename().string(), {}};
+    v.t.TurnDirectory = e.path().string() + "/";
+    v.t.ReportName = v.folder;
+    v.t.ReportExt = ".txt";
+    v.t.GameType = GameTypeUnknown;
+    v.t.CurrentTurn = 0;
+    v.t.PlanetsPerPlayer = -1;
+    ReadTurnReport(v.t, 0, false);
+    for (const auto& p : v.t.Planets)
+      if (p.kind == KindOwn) truth[{p.x, p.y}] = v.t.OwnRaceName;
+    views.push_back(std::move(v));
+  }
+  ASSERT_EQ(views.size(), 25u);
+  ASSERT_EQ(truth.size(), 76u);  // 24 races of three homes, one of four
+
+  size_t homes = 0;
+  for (auto& v : views) {
+    SCOPED_TRACE(v.folder);
+    TurnData& t = v.t;
+    const bool same = PrepareGameInfo(t);
+    AttributeHomePlanets(t, t.PlanetsPerPlayer, same);
+    std::set<std::pair<double, double>> uninhabited;
+    for (const auto& p : t.Planets)
+      if (p.kind == KindUninhabited) uninhabited.insert({p.x, p.y});
+    size_t othersHomes = 0;
+    for (const auto& [pos, race] : truth) othersHomes += race != t.OwnRaceName;
+    EXPECT_EQ(t.TurnInfos.size(), othersHomes);
+    for (const auto& r : t.TurnInfos) {
+      EXPECT_FALSE(uninhabited.count({r.x, r.y})) << r.x << "," << r.y;
+      ASSERT_GE(r.owner, 0);
+      ASSERT_LT(r.owner, static_cast<int32_t>(t.Races.size()));
+      auto it = truth.find({r.x, r.y});
+      ASSERT_NE(it, truth.end()) << r.x << "," << r.y;
+      EXPECT_EQ(t.Races[static_cast<size_t>(r.owner)].name, it->second) << r.x << "," << r.y;
+      ++homes;
+    }
+  }
+  EXPECT_EQ(homes, 1824u);
+}
+
+}  // namespace

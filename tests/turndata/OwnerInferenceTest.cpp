@@ -117,10 +117,11 @@ TEST_F(HomePlanets, BlocksInRaceOrderSkippingTheOwnRace) {
 
 TEST_F(HomePlanets, UnequalSizesGiveUnknownValuesAndTheListEndStops) {
   AttributeHomePlanets(t, 4, false);
-  // 10 planets from the first unidentified one: race A 4, race B 4, race C only 2.
-  ASSERT_EQ(t.TurnInfos.size(), 10u);
-  EXPECT_EQ(t.TurnInfos[9].x, 50);  // counting every planet, whatever its kind
-  EXPECT_EQ(t.TurnInfos[9].owner, 3);
+  // Nine unidentified planets: race A 4, race B 4, race C only the one left.
+  // The uninhabited planet after them is nobody's home.
+  ASSERT_EQ(t.TurnInfos.size(), 9u);
+  EXPECT_EQ(t.TurnInfos[8].x, 18);
+  EXPECT_EQ(t.TurnInfos[8].owner, 3);
   for (const auto& r : t.TurnInfos) EXPECT_EQ(r.size, UnknownValue);
 
   AttributeHomePlanets(t, 0, true);
@@ -128,6 +129,32 @@ TEST_F(HomePlanets, UnequalSizesGiveUnknownValuesAndTheListEndStops) {
   t.Planets.resize(3);  // no unidentified planet
   AttributeHomePlanets(t, 3, true);
   EXPECT_TRUE(t.TurnInfos.empty());
+}
+
+TEST_F(HomePlanets, EachRaceTakesItsOwnPlanetCount) {
+  struct Case {
+    double a, b, c;                 // the players' table's planet counts
+    std::vector<int32_t> expected;  // owner codes of the unidentified planets in order
+  };
+  const Case cases[] = {
+      {3, 3, 3, {0, 0, 0, 2, 2, 2, 3, 3, 3}},
+      {4, 2, 3, {0, 0, 0, 0, 2, 2, 3, 3, 3}},
+      {2, 4, 5, {0, 0, 2, 2, 2, 2, 3, 3, 3}},  // C gets what is left
+      {0, 3, 3, {0, 0, 0, 2, 2, 2, 3, 3, 3}},  // no count: the player's own
+      {1, 1, 1, {0, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    t.Races[0].planets = c.a;
+    t.Races[2].planets = c.b;
+    t.Races[3].planets = c.c;
+    t.Races[1].planets = 7;  // the own race's count never matters
+    AttributeHomePlanets(t, 3, false);
+    ASSERT_EQ(t.TurnInfos.size(), c.expected.size()) << c.a << " " << c.b << " " << c.c;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(t.TurnInfos[i].x, 10.0 + i);
+      EXPECT_EQ(t.TurnInfos[i].owner, c.expected[i]) << i;
+    }
+  }
 }
 
 TEST(Clustering, PseudoPlayers) {
