@@ -5,9 +5,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "HelpSystem.h"
 
 namespace om {
 
@@ -28,6 +31,10 @@ TFormGameInfo::TFormGameInfo(QWidget* parent) : QDialog(parent) {
   ComboBoxGameType = new QComboBox(this);
   ComboBoxGameType->setObjectName("ComboBoxGameType");
   ComboBoxGameType->setEditable(true);
+  // The three names begin alike: no completion may turn what is shown into
+  // another entry, and nothing typed becomes a new entry.
+  ComboBoxGameType->setCompleter(nullptr);
+  ComboBoxGameType->setInsertPolicy(QComboBox::NoInsert);
   ComboBoxGameType->setMinimumWidth(160);
   CheckBoxOrder = new QCheckBox("Version 3.1", this);
   CheckBoxOrder->setObjectName("CheckBoxOrder");
@@ -59,6 +66,9 @@ TFormGameInfo::TFormGameInfo(QWidget* parent) : QDialog(parent) {
 
   connect(ComboBoxGameType, &QComboBox::currentTextChanged, this, [this] { ComboBoxGameTypeChange(); });
   connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+  // Enter in the combo's edit accepts what it shows, as Enter does anywhere else.
+  connect(ComboBoxGameType->lineEdit(), &QLineEdit::returnPressed, this, [this] { ButtonOKClick(); });
+  SetHelpContext(this, 800);
 }
 
 void TFormGameInfo::showEvent(QShowEvent* e) {

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -40,12 +41,14 @@
 #include "SecretProtection.h"
 #include "SettingsStore.h"
 #include "InformationFiles.h"
+#include "QtButtonFaces.h"
 #include "QtLayerActions.h"
 #include "QtStepActions.h"
 #include "MapGeometry.h"
 #include "WidgetMap.h"
 #include "WidgetPlanetDisplay.h"
 #include "WidgetStringGridOM.h"
+#include "WindowPlacement.h"
 
 namespace om {
 
@@ -57,20 +60,6 @@ constexpr int kTwoRowHeight = 66;
 constexpr int kOneRowWidth = 1048;  // from this width on the bar holds one row
 constexpr int kRowShift = 670;      // the first row's last button ends here
 
-// A small face for a button without a picture of its own: its short name.
-QIcon ButtonFace(const QString& text) {
-  QPixmap pm(21, 21);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  QFont f = QApplication::font();
-  f.setPixelSize(text.size() <= 2 ? 11 : 8);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(20, 20, 60));
-  p.drawText(pm.rect(), Qt::AlignCenter, text);
-  return QIcon(pm);
-}
-
 QLabel* PlainLabel(const QString& text, QWidget* parent, const char* name) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
@@ -80,9 +69,6 @@ QLabel* PlainLabel(const QString& text, QWidget* parent, const char* name) {
 
 void SetHelpContext(QObject* o, int context) { o->setProperty("HelpContext", context); }
 
-// Short faces of the map layer buttons, in MapLayer order.
-const char* const kLayerFaces[MapLayerCount] = {"Nm", "()", "|-|", "In", "Hy", "Sh", "Int", "Bt", "Bo", "i1",
-                                                "i2", "CAP", "MAT", "COL", "EMP", "PS", "BS", "GR", "FR"};
 // Left edge of each layer button in the first row.
 const int kLayerLeft[MapLayerCount] = {495, 195, 220, 245, 270, 295, 320, 345, 370, 520,
                                        545, 395, 420, 445, 470, 570, 595, 620, 645};
@@ -93,7 +79,9 @@ TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(
   setObjectName("FormMain");
   setWindowTitle("Orrimap");
   SetHelpContext(this, 10);
-  resize(800, 607);
+  // The design size is the least the layout needs; a first start without a
+  // stored geometry takes a good share of the screen, centred.
+  PlaceAtFirstStart(this, QSize(800, 607), 0.8);
 
   Layers = new LayerActions(this);
   Steps = new StepActions(t_, *this, this);
@@ -108,6 +96,12 @@ TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(
   PanelButtonBar->setObjectName("PanelButtonBar");
   PanelButtonBar->setFixedHeight(kTwoRowHeight);
   PanelButtonBar->installEventFilter(this);
+  // A switched-on toggle stands pressed in, in the selection colour.
+  PanelButtonBar->setStyleSheet(
+      "QToolButton { border: 1px solid palette(mid); border-radius: 3px; background: palette(button); }"
+      "QToolButton:hover { border-color: palette(highlight); }"
+      "QToolButton:checked { background: palette(highlight); border: 2px solid palette(dark); }"
+      "QToolButton:pressed { background: palette(midlight); border: 2px solid palette(dark); }");
   layout->addWidget(PanelButtonBar);
 
   SplitterDisplay = new QSplitter(Qt::Vertical, central);
@@ -197,8 +191,9 @@ void TFormMain::BuildButtonBar() {
     auto* b = new QToolButton(PanelButtonBar);
     b->setObjectName(name);
     b->setGeometry(left, top, kButtonSize, kButtonSize);
-    b->setIcon(ButtonFace(QString::fromLatin1(face)));
-    b->setIconSize(QSize(21, 21));
+    (void)face;
+    b->setIcon(ButtonFaceFor(QString::fromLatin1(name)));
+    b->setIconSize(QSize(20, 20));
     b->setAutoRaise(false);
     if (*hint) b->setToolTip(QString::fromLatin1(hint));
     b->setCheckable(toggle);
@@ -215,13 +210,13 @@ void TFormMain::BuildButtonBar() {
   for (int i = 0; i < MapLayerCount; ++i) {
     const auto layer = static_cast<MapLayer>(i);
     QAction* a = Layers->action(layer);
-    a->setIcon(ButtonFace(QString::fromLatin1(kLayerFaces[i])));
+    a->setIcon(LayerFace(layer));
     a->setIconVisibleInMenu(false);
     auto* b = new QToolButton(PanelButtonBar);
     b->setObjectName(LayerActions::buttonName(layer));
     b->setDefaultAction(a);
     b->setGeometry(kLayerLeft[i], 6, kButtonSize, kButtonSize);
-    b->setIconSize(QSize(21, 21));
+    b->setIconSize(QSize(20, 20));
     layerButtons_[static_cast<size_t>(i)] = b;
   }
 
@@ -319,6 +314,9 @@ void TFormMain::BuildPlanetPanel() {
   StringGridGroups->SetDefaultRowHeight(18);
   StringGridGroups->SetRowSelect(true);
   PanelDisplay->SetGroupsGrid(StringGridGroups, [this](const GroupsAtPlanet& g) {
+    // A selected row belonged to the planet shown before.
+    StringGridGroups->clearSelection();
+    StringGridGroups->setCurrentIndex(QModelIndex());
     // No groups: one empty row, as the table always shows one.
     StringGridGroups->SetRowCount(std::max<int>(2, static_cast<int>(g.Rows.size()) + 1));
     if (g.Rows.empty()) StringGridGroups->SetRowTexts(1, {});
@@ -342,7 +340,7 @@ void TFormMain::BuildMenus() {
     return a;
   };
 
-  MenuSystem = menu("System", 400);
+  MenuSystem = menu("&System", 400);
   MenuItemConfigure = item(MenuSystem, "MenuItemConfigure", "Create configuration...", 400);
   MenuItemLoadconfiguration = item(MenuSystem, "MenuItemLoadconfiguration", "Load configuration...", 400);
   MenuItemSaveconfiguration = item(MenuSystem, "MenuItemSaveconfiguration", "Save configuration...", 400);
@@ -353,7 +351,7 @@ void TFormMain::BuildMenus() {
   MenuSystem->addSeparator();
   MenuItemExit = item(MenuSystem, "MenuItemExit", "Exit", 400);
 
-  MenuTurn = menu("Turn", 210);
+  MenuTurn = menu("&Turn", 210);
   menuItem10reportsback = Steps->TenReportsBack;
   menuItem10reportsBefore = Steps->TenReportsFurther;
   MenuItempreviousReport = Steps->PreviousReport;
@@ -364,14 +362,14 @@ void TFormMain::BuildMenus() {
   MenuTurn->addAction(MenuItempreviousReport);
   MenuTurn->addAction(MenuItemNextreport);
 
-  MenuZoom = menu("Zoom", 220);
+  MenuZoom = menu("&Zoom", 220);
   MenuItemZoomout = item(MenuZoom, "MenuItemZoomout", "Zoom out", 220);
   MenuItemZoomin = item(MenuZoom, "MenuItemZoomin", "Zoom in", 220);
   MenuItemZoominonmouseposition =
       item(MenuZoom, "MenuItemZoominonmouseposition", "Zoom in on mouse position", 220);
   menuItemZoomSavedPosition = item(MenuZoom, "menuItemZoomSavedPosition", "Zoom to saved position", 220);
 
-  MenuDisplay = menu("Display", 230);
+  MenuDisplay = menu("&Display", 230);
   const MapLayer displayOrder[] = {
       MapLayer::Circles,     MapLayer::Distance,    MapLayer::ShowIncoming,     MapLayer::ShowShips,
       MapLayer::ShowShips2,  MapLayer::ShowIntelligence, MapLayer::ShowBattles, MapLayer::ShowBombings,
@@ -385,11 +383,11 @@ void TFormMain::BuildMenus() {
     MenuDisplay->addAction(a);
   }
 
-  MenuSearch = menu("Search", 240);
+  MenuSearch = menu("S&earch", 240);
   MenuItemFindplanetbyname = item(MenuSearch, "MenuItemFindplanetbyname", "Find planet by name", 240);
   MenuItemFindracebyname = item(MenuSearch, "MenuItemFindracebyname", "Find race by name", 240);
 
-  MenuTools = menu("Tools", 300);
+  MenuTools = menu("T&ools", 300);
   MenuItemPlanetview = item(MenuTools, "MenuItemPlanetview", "Planet view", 310);
   MenuItemShipdesign = item(MenuTools, "MenuItemShipdesign", "Ship design", 320);
   menuItemMoveEditor = item(MenuTools, "menuItemMoveEditor", "Move Editor", 360);
@@ -398,7 +396,7 @@ void TFormMain::BuildMenus() {
   menuItemShowFilm = Steps->ShowFilm;
   MenuTools->addAction(menuItemShowFilm);
 
-  MenuInformation = menu("Information", 920);
+  MenuInformation = menu("&Information", 920);
   MenuItemShowraces = item(MenuInformation, "MenuItemShowraces", "Show races", 330);
   menuItemYourPlanets = item(MenuInformation, "menuItemYourPlanets", "Show planets", 340);
   MenuItemShownews = item(MenuInformation, "MenuItemShownews", "Show news", 340);
@@ -406,7 +404,7 @@ void TFormMain::BuildMenus() {
   menuItemShowGameOptions = item(MenuInformation, "menuItemShowGameOptions", "Show game options", 600);
   menuItemShowchart = item(MenuInformation, "menuItemShowchart", "Show chart", 910);
 
-  MenuHelp = menu("Help", 400);
+  MenuHelp = menu("&Help", 400);
   menuItemIntroduction = item(MenuHelp, "menuItemIntroduction", "Introduction", 10);
   menuItemMap = item(MenuHelp, "menuItemMap", "The main display", 150);
   menuItemButtons = item(MenuHelp, "menuItemButtons", "Buttons", 200);
@@ -417,6 +415,19 @@ void TFormMain::BuildMenus() {
   menuItemAuthor = item(MenuHelp, "menuItemAuthor", "Contacting the author", 500);
   MenuHelp->addSeparator();
   MenuItemAbout = item(MenuHelp, "MenuItemAbout", "About", -1);
+
+  // The standard keys of a desktop program, shown in the menus.
+  MenuItemLoadconfiguration->setShortcut(QKeySequence::Open);
+  MenuItemSaveconfiguration->setShortcut(QKeySequence::Save);
+  MenuItemExit->setShortcut(QKeySequence::Quit);
+  MenuItemZoomin->setShortcut(QKeySequence::ZoomIn);
+  MenuItemZoomout->setShortcut(QKeySequence::ZoomOut);
+  MenuItempreviousReport->setShortcut(QKeySequence::Back);
+  MenuItemNextreport->setShortcut(QKeySequence::Forward);
+  menuItem10reportsback->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left));
+  menuItem10reportsBefore->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right));
+  menuItemIntroduction->setShortcut(QKeySequence::HelpContents);
+  menuItemIntroduction->setShortcutContext(Qt::WidgetShortcut);  // F1 itself opens the focused window's topic
 
   // What this window does itself; every other item belongs to a window or
   // command of a later piece and stays off until that piece connects it.
@@ -499,15 +510,27 @@ void TFormMain::FormShow(const std::vector<std::string>& arguments) {
 void TFormMain::MenuItemExitClick() { close(); }
 
 void TFormMain::closeEvent(QCloseEvent* e) {
+  // The program ends with its main window, so the other windows close first
+  // (each may still ask about unsaved work); one that stays open keeps the
+  // program running and this window with it. Closing them also means no
+  // window is left showing the turn data freed below.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == this || !w->isVisible()) continue;
+    if (!w->close()) {
+      e->ignore();
+      return;
+    }
+  }
   if (!shipTypesGame_.empty()) {
     const std::string error = DropShipTypesOfGame(t_, shipTypesGame_);
     if (!error.empty()) ShowMessage(QMessageBox::Warning, QString::fromLocal8Bit(error));
     shipTypesGame_.clear();
   }
+  Steps->Stepper().AbandonFilm();
+  TimerFilm->stop();
   FreeTurnData(t_, false);
   t_.ChartTurns.clear();
   t_.ChartRaces.clear();
-  TimerFilm->stop();
   e->accept();
 }
 
@@ -558,8 +581,7 @@ void ShowInFront(QWidget* w) {
 void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetName) {
   // The analysis windows join here as they come.
   (void)PlanetName;
-  if (FormShowOptions && FormShowOptions->isVisible())
-    FormShowOptions->ShowOptionsDialog(t_.GameOptions, FormShowOptions->IsEditable());
+  if (FormShowOptions && FormShowOptions->isVisible()) FormShowOptions->RefreshOptions(t_.GameOptions);
   if (FormShipDesign && FormShipDesign->isVisible() && Sender != FormShipDesign) FormShipDesign->FormShow();
   if (FormBattle && FormBattle->isVisible() && Sender != FormBattle) FormBattle->FormShow();
   if (FormChart && FormChart->isVisible() && Sender != FormChart) FormChart->FormShow();
@@ -621,7 +643,7 @@ void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* tex
   if (FormViewTextFile) {
     BindCommand(menuItemLoadTextFile, nullptr, [this] {
       const QString dir = QString::fromLocal8Bit(TextEditorInitialDir.empty() ? t_.TurnDirectory : TextEditorInitialDir);
-      const QString file = QFileDialog::getOpenFileName(this, "Load text file", dir, "All files (*)");
+      const QString file = QFileDialog::getOpenFileName(this, "Select text file", dir, "All files (*)");
       if (!file.isEmpty()) FormViewTextFile->ShowTextFile(QFile::encodeName(file).toStdString());
     });
   }
@@ -754,6 +776,7 @@ Configuration TFormMain::CurrentConfiguration() {
 }
 
 void TFormMain::ApplyConfiguration(const Configuration& c) {
+  Steps->Stepper().AbandonFilm();
   t_.GameType = c.GameType;
   t_.TurnDirectory = c.TurnDirectory;
   t_.ReportName = c.ReportName;
@@ -886,7 +909,7 @@ bool TFormMain::AskGameInfo(const std::string& Text, int32_t& GameType, bool& Ve
   return FormGameInfo && FormGameInfo->Ask(Text, GameType, Version31);
 }
 
-void TFormMain::ShowMessage(QMessageBox::Icon icon, const QString& text) {
+void TFormMain::ShowMessage(QMessageBox::Icon icon, const QString& text, int HelpContext) {
   QString shown = text;
   shown.replace("\r\n", "\n");
   if (MessageHook) {
@@ -895,10 +918,12 @@ void TFormMain::ShowMessage(QMessageBox::Icon icon, const QString& text) {
   }
   QMessageBox box(icon, "Orrimap", shown, QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
+  if (HelpContext > 0) SetHelpContext(&box, HelpContext);
   box.exec();
 }
 
 bool TFormMain::StartConfiguration() {
+  Steps->Stepper().AbandonFilm();  // the film belongs to the game shown so far
   if (!shipTypesGame_.empty()) {
     const std::string error = DropShipTypesOfGame(t_, shipTypesGame_);
     shipTypesGame_.clear();
@@ -986,7 +1011,7 @@ void TFormMain::MenuItemConfigureClick() {
     }
     ok = StartConfiguration();
   }
-  if (ok) ShowMessage(QMessageBox::Information, QString::fromLatin1(ConfigurationCreatedMessage()));
+  if (ok) ShowMessage(QMessageBox::Information, QString::fromLatin1(ConfigurationCreatedMessage()), 930);
 }
 
 }  // namespace om

@@ -320,7 +320,8 @@ class TFormMain : public QMainWindow,
   void BindCommand(QAction* item, QToolButton* button, std::function<void()> open);
   void SetZoomControls(bool zoomIn, bool zoomOut);
   void PlaceMapAfterLoad();
-  void ShowMessage(QMessageBox::Icon icon, const QString& text);
+  // HelpContext > 0: F1 in the box opens that help topic.
+  void ShowMessage(QMessageBox::Icon icon, const QString& text, int HelpContext = 0);
 
   TurnData& t_;
   std::unique_ptr<SettingsStore> settingsStore_;

@@ -227,6 +227,8 @@ void TFormShowOptions::ShowOptionsDialog(const optiontype& Options, bool Editabl
   activateWindow();
 }
 
+void TFormShowOptions::RefreshOptions(const optiontype& Options) { FillOptionControls(Options); }
+
 void TFormShowOptions::FillOptionControls(const optiontype& Options) {
   Labelversion->setText(QString::fromStdString("Game version: " + Options.version));
   for (int i = 0; i < GameOptionSwitchCount; ++i)

@@ -40,6 +40,8 @@ class TFormShowOptions : public QDialog {
   void SetLinkedControls(QAction* showOptionsCommand, QWidget* moveEditor);
 
   void ShowOptionsDialog(const optiontype& Options, bool Editable);
+  // Shows another turn's options in the open window, leaving the focus where it is.
+  void RefreshOptions(const optiontype& Options);
   bool IsEditable() const { return OptionsEditable; }
   void FillOptionControls(const optiontype& Options);
   optiontype ReadOptionControls() const;

@@ -446,7 +446,23 @@ class MapPainter {
       }
       return;
     }
-    for (int32_t k = 1; k <= o_.numOfCircles; ++k) circle(static_cast<double>(k) * o_.rangeInterval);
+    // Only the rings that cross the exposed area: between the area's nearest
+    // and farthest pixel from the centre (a pixel of slack for the rounding).
+    const double step = static_cast<double>(o_.rangeInterval) * z;
+    int64_t first = 1, last = o_.numOfCircles;
+    if (step > 0) {
+      const double px = cx * z + m.halfWidth + MapLeftMargin, py = cy * z + m.halfHeight;
+      const double l = clip_.left, r = clip_.right(), t = clip_.top, b = clip_.bottom();
+      const double nx = std::max({l - px, 0.0, px - r}), ny = std::max({t - py, 0.0, py - b});
+      const double fx = std::max(std::abs(px - l), std::abs(px - r)), fy = std::max(std::abs(py - t), std::abs(py - b));
+      const double nearest = std::sqrt(nx * nx + ny * ny) - 2, farthest = std::sqrt(fx * fx + fy * fy) + 2;
+      first = std::max<int64_t>(first, static_cast<int64_t>(std::ceil(std::max(nearest, 0.0) / step)));
+      last = std::min<int64_t>(last, static_cast<int64_t>(std::min(std::floor(farthest / step), 4.0e9)));
+    } else {
+      last = std::min<int64_t>(last, 1);  // every ring lies on the first
+    }
+    for (int64_t k = std::max<int64_t>(first, 1); k <= last; ++k)
+      circle(static_cast<double>(k) * o_.rangeInterval);
   }
 
   Canvas& c_;

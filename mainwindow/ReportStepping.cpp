@@ -99,7 +99,9 @@ void ReportStepper::FindMarkAgain(const selectionpoint& mark) {
   selectionpoint& newest = t_.NewestMapPoint();
   newest.halfWidth = side / 2;
   newest.halfHeight = side / 2;
-  newest.name = Cut20(displayName);
+  // The mark keeps the planet's name (as a click sets it), so whatever looks
+  // planets up by the mark's name still finds it after the step.
+  newest.name = Cut20(found->name);
   const std::string planetName = found->name;  // the host may refill the lists while showing
   host_.ShowPlanetDisplay(PlanetDisplayPlanet, found, displayName, NoPosition, NoPosition);
   host_.RefreshOpenWindows(planetName);
@@ -151,6 +153,13 @@ void ReportStepper::FilmTick() {
     return;
   }
   ++filmNextTurn_;
+}
+
+void ReportStepper::AbandonFilm() {
+  if (!filmRunning_) return;
+  timer_.Stop();
+  filmRunning_ = false;
+  host_.SetFilmRunning(false);
 }
 
 void ReportStepper::StopFilm() {

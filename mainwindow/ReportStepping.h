@@ -78,6 +78,9 @@ class ReportStepper {
   void StartFilm();
   // Stops the film and shows the turn that was shown when it started.
   void StopFilm();
+  // Stops a running film without showing the turn it started from: another
+  // game is about to be loaded.
+  void AbandonFilm();
   // One frame of the film (the timer's tick).
   void FilmTick();
   bool FilmRunning() const { return filmRunning_; }

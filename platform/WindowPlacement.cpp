@@ -25,4 +25,48 @@ bool ShowCentred(QWidget* w) {
   return wasHidden;
 }
 
+QRect FitIntoArea(const QRect& wanted, const QRect& area) {
+  if (area.isEmpty()) return wanted;
+  QRect r(wanted.topLeft(), wanted.size().boundedTo(area.size()));
+  if (r.right() > area.right()) r.moveRight(area.right());
+  if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+  if (r.left() < area.left()) r.moveLeft(area.left());
+  if (r.top() < area.top()) r.moveTop(area.top());
+  return r;
+}
+
+namespace {
+const QScreen* ScreenOf(const QWidget* w) {
+  if (const QScreen* s = QGuiApplication::screenAt(w->geometry().center())) return s;
+  return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+}  // namespace
+
+void PlaceAtFirstStart(QWidget* w, QSize Design, double Share) {
+  const QScreen* screen = ScreenOf(w);
+  if (!screen) {
+    w->resize(Design);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  QSize size(static_cast<int>(area.width() * Share), static_cast<int>(area.height() * Share));
+  size = size.expandedTo(Design).boundedTo(area.size());
+  QRect r(QPoint(0, 0), size);
+  r.moveCenter(area.center());
+  w->setGeometry(r);
+}
+
+void KeepOnScreen(QWidget* w) {
+  const QScreen* screen = ScreenOf(w);
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // The frame (title bar, borders) must fit as well as the client area.
+  const QRect frame = w->frameGeometry(), inner = w->geometry();
+  const QSize extra(frame.width() - inner.width(), frame.height() - inner.height());
+  const QRect fitted = FitIntoArea(frame, area);
+  if (fitted == frame) return;
+  w->resize(fitted.size() - extra);
+  w->move(fitted.topLeft());
+}
+
 }  // namespace om

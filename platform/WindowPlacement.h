@@ -1,6 +1,9 @@
 // Where windows open: the analysis windows and dialogs open centred on the screen.
 #pragma once
 
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace om {
@@ -11,5 +14,15 @@ inline void CentreOnScreen(QWidget& w) { CentreOnScreen(&w); }
 // Shows a hidden window centred on the screen, or brings a shown one to the
 // front. Returns true when the window was hidden.
 bool ShowCentred(QWidget* w);
+
+// A window's geometry brought onto the available screen area: no larger than
+// the area, and moved so that it lies wholly on it.
+QRect FitIntoArea(const QRect& wanted, const QRect& area);
+// The main window at a first start, when no geometry was stored: Share of the
+// available screen (but at least Design where the screen has room), centred.
+void PlaceAtFirstStart(QWidget* w, QSize Design, double Share);
+// Brings a shown or restored window onto the screen it stands on (after a
+// geometry stored on another screen or at another scale was applied).
+void KeepOnScreen(QWidget* w);
 
 }  // namespace om

@@ -1,5 +1,10 @@
 #include "Configuration.h"
 
+#include <algorithm>
+
+#include "DisplayOptions.h"
+#include "MapGeometry.h"
+
 #include <cstring>
 
 namespace om {
@@ -98,5 +103,24 @@ std::string Shift(const std::string& s, int sign) {
 
 std::string ScramblePassword(const std::string& clear) { return Shift(clear, +1); }
 std::string UnscramblePassword(const std::string& stored) { return Shift(stored, -1); }
+
+std::string FitConfigurationRanges(Configuration& c) {
+  std::string changes;
+  auto fit = [&](const char* name, int32_t& value, int32_t fitted) {
+    if (fitted == value) return;
+    changes += std::string("The value ") + std::to_string(value) + " of '" + name + "' is out of range; " +
+               std::to_string(fitted) + " is used instead.\n";
+    value = fitted;
+  };
+  fit("NumOfCircles", c.NumOfCircles, std::clamp(c.NumOfCircles, 0, MaxNumOfCircles));
+  fit("FilmDelay", c.FilmDelay, ClampFilmDelay(c.FilmDelay));
+  // -1 fits the galaxy into the view when the game is loaded.
+  fit("Zoom", c.Zoom, c.Zoom < 1 ? -1 : std::min(c.Zoom, MaxZoom));
+  const bool knownState = c.WindowState == WindowStateNormal || c.WindowState == WindowStateMaximised ||
+                          c.WindowState == WindowStateMinimised;
+  fit("WindowState", c.WindowState, knownState ? c.WindowState : WindowStateNormal);
+  fit("PlanetsPerPlayer", c.PlanetsPerPlayer, std::max(c.PlanetsPerPlayer, -1));
+  return changes;
+}
 
 }  // namespace om

@@ -72,6 +72,11 @@ const std::vector<ConfigurationValueInfo>& ConfigurationValues();
 // The stored name of a layer's value: "SB" + the button's name without "SpeedButton".
 std::string LayerValueName(MapLayer layer);
 
+// Brings every value that an option dialog or the zoom bounds back into its
+// range (a configuration written by hand or by another version may hold
+// anything). Returns one line per value changed, naming it; empty when none.
+std::string FitConfigurationRanges(Configuration& c);
+
 // The old scrambled form of a stored password: character i (from 1) is the
 // password's character plus entry (i mod 10) of a fixed table, modulo 256.
 std::string ScramblePassword(const std::string& clear);

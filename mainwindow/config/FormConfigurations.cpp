@@ -1,4 +1,5 @@
 #include "FormConfigurations.h"
+#include "HelpSystem.h"
 #include "WindowPlacement.h"
 
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ TFormConfigurations::TFormConfigurations(TOMRegistry& registry, ConfigurationCom
     : QDialog(parent), registry_(registry), commands_(commands), boxes_(boxes) {
   setObjectName("FormConfigurations");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
-  setProperty("helpContext", 400);
+  SetHelpContext(this, 400);
 
   Label1 = new QLabel("Configurations:", this);
   Label1->setObjectName("Label1");
@@ -83,6 +84,9 @@ void TFormConfigurations::ShowConfigurations(uint8_t Mode) {
   show();
   raise();
   activateWindow();
+  // Saving asks for a name: the typing goes into the name edit.
+  if (save) Edit->setFocus(Qt::OtherFocusReason);
+  else ListBox->setFocus(Qt::OtherFocusReason);
 }
 
 QString TFormConfigurations::SelectedName() const {

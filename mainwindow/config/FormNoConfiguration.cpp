@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "HelpSystem.h"
 #include "FormConfigurations.h"
 
 namespace om {
@@ -16,7 +17,7 @@ TFormNoConfiguration::TFormNoConfiguration(ConfigurationCommands& commands, Mess
   // A title bar with the system menu only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
-  setProperty("helpContext", 930);
+  SetHelpContext(this, 930);
 
   LabelNoConfiguration = new QLabel("No standard configuration found!", this);
   LabelNoConfiguration->setObjectName("LabelNoConfiguration");

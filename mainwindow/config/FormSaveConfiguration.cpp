@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "HelpSystem.h"
 #include "FormConfigurations.h"
 
 namespace om {
@@ -14,7 +15,7 @@ TFormSaveConfiguration::TFormSaveConfiguration(TOMRegistry& registry, TFormConfi
   setObjectName("FormSaveConfiguration");
   setWindowTitle("Save configuration");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
-  setProperty("helpContext", 400);
+  SetHelpContext(this, 400);
 
   LabelSaveConfiguration = new QLabel("Save configuration as", this);
   LabelSaveConfiguration->setObjectName("LabelSaveConfiguration");

@@ -120,6 +120,8 @@ bool TOMRegistry::ReadValues(const StoredValues& Values, Configuration& Base, st
     else if (auto* b = std::get_if<bool Configuration::*>(&field)) c.*(*b) = n != 0;
     else if (auto* l = std::get_if<LayerField>(&field)) c.layers[l->layer] = n != 0;
   }
+  const std::string fitted = FitConfigurationRanges(c);
+  if (!fitted.empty()) Warning = Warning.empty() ? fitted : Warning + "\n" + fitted;
   Base = c;
   return true;
 }

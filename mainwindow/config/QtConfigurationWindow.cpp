@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include "WindowPlacement.h"
+
 namespace om {
 
 void ApplyConfigurationToMainWindow(const Configuration& c, QWidget& w, const LayerActionArray& layers,
@@ -14,6 +16,8 @@ void ApplyConfigurationToMainWindow(const Configuration& c, QWidget& w, const La
     w.move(c.WindowPosLeft, c.WindowPosTop);
     hooks.SetZoom(c.Zoom);
     if (c.WindowWidth > 0 && c.WindowHeight > 0) w.resize(c.WindowWidth, c.WindowHeight);
+    // Stored on a larger screen or at another scale: fit it to this one.
+    KeepOnScreen(&w);
     if (c.WindowState == WindowStateMaximised) w.setWindowState(w.windowState() | Qt::WindowMaximized);
     else if (c.WindowState == WindowStateMinimised) w.setWindowState(w.windowState() | Qt::WindowMinimized);
     hooks.SetSavedScroll(c.ScrollPosX, c.ScrollPosY);

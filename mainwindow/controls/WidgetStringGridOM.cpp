@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -163,14 +165,53 @@ int TStringGridOM::ColCount() const { return model_->ColCount(); }
 void TStringGridOM::SetColCount(int cols) { model_->SetColCount(cols); }
 
 const std::string& TStringGridOM::Cell(int col, int row) const { return model_->Cell(col, row); }
-void TStringGridOM::SetCell(int col, int row, const std::string& text) { model_->SetCell(col, row, text); }
+void TStringGridOM::SetCell(int col, int row, const std::string& text) {
+  model_->SetCell(col, row, text);
+  ScheduleFit();
+}
 void TStringGridOM::SetRowTexts(int row, const std::vector<std::string>& texts) {
   for (int c = 0; c < ColCount(); ++c)
     SetCell(c, row, static_cast<size_t>(c) < texts.size() ? texts[static_cast<size_t>(c)] : std::string());
 }
 
 void TStringGridOM::SetColWidth(int col, int width) {
-  if (col >= 0 && col < ColCount()) horizontalHeader()->resizeSection(col, width);
+  if (col < 0 || col >= ColCount()) return;
+  if (designWidths_.size() < static_cast<size_t>(ColCount())) designWidths_.resize(static_cast<size_t>(ColCount()), -1);
+  designWidths_[static_cast<size_t>(col)] = width;
+  horizontalHeader()->resizeSection(col, width > 0 ? std::max(width, NeededWidth(col)) : width);
+}
+
+int TStringGridOM::NeededWidth(int col) const {
+  // Room for the cell's margins and the focus frame on both sides.
+  const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+  const QFontMetrics header = horizontalHeader()->fontMetrics();
+  const QFontMetrics cells = fontMetrics();
+  int needed = 0;
+  for (int row = 0; row < RowCount(); ++row) {
+    const std::string& text = Cell(col, row);
+    if (text.empty()) continue;
+    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    needed = std::max(needed, (row == 0 ? header : cells).horizontalAdvance(shown) + padding);
+  }
+  return needed;
+}
+
+void TStringGridOM::FitColumnsToTexts() {
+  fitPending_ = false;
+  for (int col = 0; col < ColCount(); ++col) {
+    const int design = static_cast<size_t>(col) < designWidths_.size() ? designWidths_[static_cast<size_t>(col)] : -1;
+    if (design == 0 || isColumnHidden(col)) continue;  // a column hidden on purpose stays so
+    const int needed = NeededWidth(col);
+    if (ColWidth(col) < needed) horizontalHeader()->resizeSection(col, needed);
+  }
+}
+
+void TStringGridOM::ScheduleFit() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (fitPending_) FitColumnsToTexts();
+  });
 }
 int TStringGridOM::ColWidth(int col) const { return horizontalHeader()->sectionSize(col); }
 
@@ -205,7 +246,10 @@ void TStringGridOM::SortByColumn(int32_t Col, bool Ascending) {
   viewport()->update();
 }
 
-void TStringGridOM::Resort() { SortByColumn(FSortColumn, FSortAscending); }
+void TStringGridOM::Resort() {
+  SortByColumn(FSortColumn, FSortAscending);
+  FitColumnsToTexts();
+}
 
 void TStringGridOM::SetNumericColumns(std::initializer_list<int> Cols) { SetNumericColumns(std::vector<int>(Cols)); }
 

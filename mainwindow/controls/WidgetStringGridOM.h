@@ -38,8 +38,13 @@ class TStringGridOM : public QTableView {
   // Fills a whole row (missing cells become empty).
   void SetRowTexts(int row, const std::vector<std::string>& texts);
 
+  // The width a column is laid out with; the grid widens it whenever its
+  // header or one of its texts needs more room in the font in use.
   void SetColWidth(int col, int width);
   int ColWidth(int col) const;
+  // Widens every column narrower than its header or its texts (never below
+  // the width set). Runs by itself after cells change and after Resort().
+  void FitColumnsToTexts();
   void SetDefaultRowHeight(int height);
   // Rows selected whole (the tables' usual mode) or single cells.
   void SetRowSelect(bool wholeRows);
@@ -71,7 +76,12 @@ class TStringGridOM : public QTableView {
   void Sorted();
 
  private:
+  int NeededWidth(int col) const;
+  void ScheduleFit();
+
   StringGridModelOM* model_;
+  std::vector<int> designWidths_;  // per column, -1 where none was set
+  bool fitPending_ = false;
   int32_t FSortColumn = -1;
   bool FSortAscending = true;
   std::bitset<256> FNumericColumns;

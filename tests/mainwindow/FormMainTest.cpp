@@ -108,7 +108,7 @@ TEST_F(MainWindowFixture, ButtonBarRelayoutAt1048Pixels) {
 TEST_F(MainWindowFixture, MenusLayersAndControlsAtStart) {
   EXPECT_EQ(form.windowTitle(), "Orrimap");
   QStringList titles;
-  for (QAction* a : form.menuBar()->actions()) titles << a->text();
+  for (QAction* a : form.menuBar()->actions()) titles << a->text().remove('&');  // without the mnemonics
   EXPECT_EQ(titles, (QStringList{"System", "Turn", "Zoom", "Display", "Search", "Tools", "Information", "Help"}));
   EXPECT_TRUE(form.MenuItemConfigure->isEnabled());
   EXPECT_TRUE(form.MenuItemExit->isEnabled());

@@ -194,8 +194,9 @@ TEST_F(Stepping, MarkedPlanetIsFoundAgain) {
   Mark(t.SecondMapPoint, 20, 20, "Beta");
   host.sizeButton = true;
   stepper.NextReport();
-  // Only the newer mark is refreshed: Beta keeps its place, shown by its id.
-  EXPECT_EQ(t.SecondMapPoint.name, "#7");
+  // Only the newer mark is refreshed: Beta keeps its place and its name (the
+  // planet display shows it by its id).
+  EXPECT_EQ(t.SecondMapPoint.name, "Beta");
   EXPECT_EQ(t.SecondMapPoint.halfWidth, 0);  // unknown size: side 1
   EXPECT_EQ(t.FirstMapPoint.name, "old");
   ASSERT_EQ(host.displayed.size(), 1u);

@@ -145,7 +145,7 @@ TEST(SettingsStore, HostileNamesStayInTheirOwnGroup) {
       "Alpha",
   };
   for (size_t i = 0; i < names.size(); ++i) {
-    s.host.held.FilmDelay = static_cast<int32_t>(i + 1);
+    s.host.held.RangeInterval = static_cast<int32_t>(i + 1);
     ASSERT_TRUE(s.registry.SaveConfiguration(names[i])) << names[i];
   }
   auto listed = s.store.ConfigurationNames();
@@ -156,7 +156,7 @@ TEST(SettingsStore, HostileNamesStayInTheirOwnGroup) {
   for (size_t i = 0; i < names.size(); ++i) {
     s.host.held = Configuration{};
     ASSERT_EQ(s.registry.LoadConfiguration(names[i]), ConfigurationLoadResult::Loaded) << names[i];
-    EXPECT_EQ(s.host.held.FilmDelay, static_cast<int32_t>(i + 1)) << names[i];
+    EXPECT_EQ(s.host.held.RangeInterval, static_cast<int32_t>(i + 1)) << names[i];
   }
   QSettings raw(s.location.iniFile, QSettings::IniFormat);
   EXPECT_EQ(raw.childGroups(), QStringList{"Configurations"});
