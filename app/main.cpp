@@ -25,11 +25,14 @@
 #include "FormTurnInfo.h"
 #include "QtShipDesignLink.h"
 #include "FormViewTextFile.h"
+#include "QtButtonFaces.h"
 #include "TurnData.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orrimap");
+  QApplication::setWindowIcon(om::ProgramIcon());
+  QGuiApplication::setDesktopFileName("orrimap");
 
   om::TurnData turn;  // the shown game, for the program's whole life
   om::TFormMain FormMain(turn);

@@ -100,7 +100,7 @@ TFormMain::TFormMain(TurnData& turn, QWidget* parent) : QMainWindow(parent), t_(
   PanelButtonBar->setStyleSheet(
       "QToolButton { border: 1px solid palette(mid); border-radius: 3px; background: palette(button); }"
       "QToolButton:hover { border-color: palette(highlight); }"
-      "QToolButton:checked { background: palette(highlight); border: 2px solid palette(dark); }"
+      "QToolButton:checked { background: palette(highlight); border: 2px solid palette(highlight); }"
       "QToolButton:pressed { background: palette(midlight); border: 2px solid palette(dark); }");
   layout->addWidget(PanelButtonBar);
 

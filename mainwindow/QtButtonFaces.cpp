@@ -34,7 +34,19 @@ QIcon Drawn(const Draw& draw, bool onMap = false) {
     }
     draw(p);
     p.end();
-    icon.addPixmap(pm);
+    if (!onMap) {
+      icon.addPixmap(pm);
+      continue;
+    }
+    // A layer's face shows its colours while the layer is on, and fades to
+    // grey while it is off, so the state reads at a glance.
+    QPixmap off = pm;
+    QPainter fade(&off);
+    fade.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    fade.fillRect(off.rect(), QColor(150, 150, 150, 170));
+    fade.end();
+    icon.addPixmap(pm, QIcon::Normal, QIcon::On);
+    icon.addPixmap(off, QIcon::Normal, QIcon::Off);
   }
   return icon;
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "Configuration.h"
+#include "FormBattle.h"
 #include "FormConfigurations.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
@@ -354,6 +355,23 @@ TEST(Grids, ColumnsAreAtLeastAsWideAsTheirTexts) {
   EXPECT_EQ(grid.ColWidth(0), 300);
 }
 
+TEST(Grids, TheBattleWindowShowsItsCountsWhole) {
+  TurnData turn;
+  TFormBattle battle(turn);
+  for (TStringGridOM* grid : {battle.StringGridAggressor(), battle.StringGridDefender(), battle.StringGridGroups()}) {
+    grid->SetRowCount(std::max(grid->RowCount(), 2));
+    for (int c = 0; c < grid->ColCount(); ++c) grid->SetCell(c, 1, "2929.99");
+    QCoreApplication::processEvents();
+    for (int c = 0; c < grid->ColCount(); ++c) {
+      if (grid->ColWidth(c) == 0 || grid->isColumnHidden(c)) continue;
+      EXPECT_GT(grid->ColWidth(c), grid->fontMetrics().horizontalAdvance("2929.99")) << c;
+      const std::string& h = grid->Cell(c, 0);
+      EXPECT_GT(grid->ColWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(QString::fromLatin1(h.c_str())))
+          << h;
+    }
+  }
+}
+
 TEST_F(MainWindow, TheGroupsGridForgetsItsSelectionOnAnotherPlanet) {
   Game game(3, 6);
   game.PointAt(turn);
@@ -390,7 +408,9 @@ TEST_F(MainWindow, EveryButtonHasAPictureAndKeepsItsHint) {
   }
   // A layer's face is a little map: mostly black, with something drawn on it.
   for (int i = 0; i < MapLayerCount; ++i) {
-    const QImage face = LayerFace(static_cast<MapLayer>(i)).pixmap(QSize(20, 20)).toImage();
+    const QIcon icon = LayerFace(static_cast<MapLayer>(i));
+    const QImage face = icon.pixmap(QSize(20, 20), QIcon::Normal, QIcon::On).toImage();
+    EXPECT_NE(face, icon.pixmap(QSize(20, 20), QIcon::Normal, QIcon::Off).toImage()) << i;  // off looks faded
     int dark = 0, bright = 0;
     for (int y = 2; y < 18; ++y)
       for (int x = 2; x < 18; ++x) (face.pixelColor(x, y).lightness() < 30 ? dark : bright) += 1;
