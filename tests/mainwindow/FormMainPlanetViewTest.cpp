@@ -215,6 +215,13 @@ TEST_P(SampleGames, IntelligenceIsKeptAcrossTurnsAndRuns) {
   EXPECT_EQ(at(turn).kind, KindForPseudoPlayer(7));
   EXPECT_EQ(at(turn).size, 432.5);
   EXPECT_EQ(form.LabelSize->text(), "Size: 432.50");
+  if (const char* shots = std::getenv("ORRIMAP_SCREENSHOTS")) {
+    QCoreApplication::processEvents();
+    const QString base = QString(shots) + "/" + QString(GetParam()).replace('/', '-');
+    form.grab().save(base + "-main.png");
+    view.grab().save(base + "-planetview.png");
+    find.grab().save(base + "-findplanet.png");
+  }
 
   form.SpeedButtonplus->click();
   if (at(turn).owner.empty() && at(turn).kind != KindOwn) EXPECT_EQ(at(turn).resources, 3);
