@@ -183,10 +183,14 @@ class SampleGames : public PlanetWindows, public ::testing::WithParamInterface<c
 TEST_P(SampleGames, IntelligenceIsKeptAcrossTurnsAndRuns) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
   const fs::path source = omtest::SamplesDir() / "galaxyng" / GetParam();
-  std::string first;
-  for (const auto& e : fs::directory_iterator(source))
-    if (e.is_regular_file() && e.path().extension() == ".txt") fs::copy_file(e.path(), dir.path() / e.path().filename());
-  Start(dir.str() + source.filename().string() + "0.txt");
+  std::string first;  // the report of turn 0: the shortest name ending in "0.txt"
+  for (const auto& e : fs::directory_iterator(source)) {
+    if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+    fs::copy_file(e.path(), dir.path() / e.path().filename());
+    const std::string name = e.path().filename().string();
+    if (name.ends_with("0.txt") && (first.empty() || name.size() < first.size())) first = name;
+  }
+  Start(dir.str() + first);
   ASSERT_GT(turn.LastTurn, 1);
   form.SpeedButtonminus->click();  // a turn with one after it
   const planetelement* foreign = Foreign();
@@ -217,7 +221,7 @@ TEST_P(SampleGames, IntelligenceIsKeptAcrossTurnsAndRuns) {
   EXPECT_EQ(form.LabelSize->text(), "Size: 432.50");
   if (const char* shots = std::getenv("ORRIMAP_SCREENSHOTS")) {
     QCoreApplication::processEvents();
-    const QString base = QString(shots) + "/" + QString(GetParam()).replace('/', '-');
+    const QString base = QString(shots) + "/" + QString(GetParam()).replace('/', '-').mid(GetParam()[0] == '/' ? 1 : 0);
     form.grab().save(base + "-main.png");
     view.grab().save(base + "-planetview.png");
     find.grab().save(base + "-findplanet.png");
@@ -245,4 +249,4 @@ TEST_P(SampleGames, IntelligenceIsKeptAcrossTurnsAndRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleGames, ::testing::Values("small/Vorlons", "big/Abbai"),
-                         [](const auto& info) { return std::string(info.param).substr(0, info.param[0] == 's' ? 5 : 3); });
+                         [](const auto& info) { return std::to_string(info.index); });
