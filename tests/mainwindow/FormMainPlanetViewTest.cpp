@@ -23,6 +23,7 @@
 #include "QtStepActions.h"
 #include "TestPaths.h"
 #include "WidgetMap.h"
+#include "WindowCommands.h"
 
 using namespace om;
 namespace fs = std::filesystem;
@@ -94,7 +95,15 @@ TEST_F(PlanetWindows, ButtonsAndMenuItemsAreOnOnceTheWindowsExist) {
   EXPECT_TRUE(form.MenuItemPlanetview->isCheckable());
   EXPECT_EQ(form.SpeedButtonFindPlanet->defaultAction(), form.MenuItemFindplanetbyname);
   EXPECT_EQ(form.SpeedButtonFindPlanet->objectName(), "SpeedButtonFindPlanet");
-  EXPECT_EQ(form.MenuItemPlanetview->property("HelpContext").toInt(), 310);
+  for (WindowCommand c : {WindowCommand::FindPlanet, WindowCommand::PlanetView}) {
+    const WindowCommandInfo& info = CommandInfo(c);
+    auto* item = form.findChild<QAction*>(info.menuItem);
+    auto* button = form.findChild<QToolButton*>(info.button);
+    ASSERT_TRUE(item && button) << info.menuItem;
+    EXPECT_EQ(item->text(), info.caption);
+    EXPECT_EQ(item->property("HelpContext").toInt(), info.helpContext);
+    EXPECT_EQ(button->toolTip(), info.hint);
+  }
   EXPECT_EQ(view.property("HelpContext").toInt(), 310);
   EXPECT_EQ(find.property("HelpContext").toInt(), 240);
 }
