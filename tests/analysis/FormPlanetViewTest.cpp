@@ -15,20 +15,12 @@
 
 #include "FormFindPlanet.h"
 #include "InformationFiles.h"
+#include "RecordedMessageBoxes.h"
 #include "TestPaths.h"
 
 using namespace om;
 
 namespace {
-
-class RecordedBoxes : public MessageBoxes {
- public:
-  void Error(QWidget*, const QString& text) override { errors << text; }
-  void Warning(QWidget*, const QString& text) override { errors << text; }
-  void Information(QWidget*, const QString& text) override { infos << text; }
-  bool AskYesNo(QWidget*, const QString&) override { return true; }
-  QStringList errors, infos;
-};
 
 planetelement Planet(const char* name, double x, double y, int32_t kind) {
   planetelement p;
@@ -41,7 +33,7 @@ planetelement Planet(const char* name, double x, double y, int32_t kind) {
 
 struct Fixture {
   TurnData turn;
-  RecordedBoxes boxes;
+  omtest::RecordedMessageBoxes boxes;
   omtest::TempDir dir;
   Fixture() {
     turn.TurnDirectory = dir.str();

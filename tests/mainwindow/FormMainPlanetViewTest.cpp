@@ -21,6 +21,7 @@
 #include "MapGeometry.h"
 #include "QtLayerActions.h"
 #include "QtStepActions.h"
+#include "RecordedMessageBoxes.h"
 #include "TestPaths.h"
 #include "WidgetMap.h"
 #include "WindowCommands.h"
@@ -30,19 +31,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RecordedBoxes : public MessageBoxes {
- public:
-  void Error(QWidget*, const QString& text) override { errors << text; }
-  void Warning(QWidget*, const QString& text) override { errors << text; }
-  void Information(QWidget*, const QString& text) override { infos << text; }
-  bool AskYesNo(QWidget*, const QString&) override { return true; }
-  QStringList errors, infos;
-};
-
 struct PlanetWindows : ::testing::Test {
   TurnData turn;
   TFormMain form{turn};
-  RecordedBoxes boxes;
+  omtest::RecordedMessageBoxes boxes;
   TFormPlanetView view{turn, boxes, &form};
   TFormFindPlanet find{turn, &form};
   std::vector<QString> messages;
