@@ -137,6 +137,26 @@ TEST(FormPlanetView, TypingPreviewsAndChecksTheValues) {
   EXPECT_FALSE(std::filesystem::exists(PlanetInfoFileName(f.turn)));
 }
 
+TEST(FormPlanetView, LeavingAValueEditChecksIt) {
+  Fixture f;
+  TFormPlanetView view(f.turn, f.boxes);
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  view.EditResources->setFocus();
+  view.EditResources->setText("1.2.");
+  view.EditSize->setFocus();
+  QTest::qWait(10);
+  EXPECT_EQ(f.boxes.errors, QStringList{"Please enter a number!"});
+  EXPECT_TRUE(view.EditResources->hasFocus());
+  // An empty edit is accepted.
+  f.boxes.errors.clear();
+  view.EditResources->clear();
+  view.EditSize->setFocus();
+  QTest::qWait(10);
+  EXPECT_TRUE(f.boxes.errors.isEmpty());
+}
+
 TEST(FormPlanetView, AcceptReportsAnUnknownOwnerAndRecordsTheValues) {
   Fixture f;
   TFormPlanetView view(f.turn, f.boxes);
