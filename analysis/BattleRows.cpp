@@ -14,8 +14,10 @@ std::string Tech(double value) { return value <= 0.0 ? "1.00" : FormatFixed(valu
 }  // namespace
 
 BattleRow BattleRowFromGroup(const groupelement& G) {
-  return {FormatFixed(G.ships, 3, 0), G.shipType,      Mass(G.drive, 0),     Mass(G.attacks, 0),
-          Mass(G.weapons, 2),         Mass(G.shields, 2), Mass(G.cargo, 0),  Mass(G.quantity, 2),
+  // Drive and cargo masses keep the report's decimals: a rounded mass would
+  // change the ship's speed and defence in the battle.
+  return {FormatFixed(G.ships, 3, 0), G.shipType,      Mass(G.drive, 2),     Mass(G.attacks, 0),
+          Mass(G.weapons, 2),         Mass(G.shields, 2), Mass(G.cargo, 2),  Mass(G.quantity, 2),
           Tech(G.driveTech),          Tech(G.weaponsTech), Tech(G.shieldsTech), Tech(G.cargoTech)};
 }
 

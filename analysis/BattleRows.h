@@ -9,9 +9,9 @@
 
 namespace om {
 
-// A group as a side-grid row: "No." fixed 3:0; drive, attacks and cargo fixed
-// 3:0; weapons, shields and quantity fixed 3:2 ("  0" for these six when 0 or
-// less); the four technologies fixed 3:2, "1.00" when 0 or less.
+// A group as a side-grid row: "No." fixed 3:0; attacks fixed 3:0; drive,
+// weapons, shields, cargo and quantity fixed 3:2 ("  0" for these six when 0
+// or less); the four technologies fixed 3:2, "1.00" when 0 or less.
 BattleRow BattleRowFromGroup(const groupelement& G);
 
 // The groups grid's "ID" cell: the group number fixed 4:0, empty for -1.

@@ -63,7 +63,10 @@ double DesignDefence(const ShipDesignValues& v, double Mass) {
 
 double DesignKillChance(const ShipDesignValues& v, double Mass) {
   const long double ratio = static_cast<long double>(v.attacks) * v.weapons * v.weaponsTech / DesignDefence(v, Mass);
-  return static_cast<double>((std::log(ratio) / std::log(4.0L) + 1.0L) / 2.0L * 100.0L);
+  const long double chance = (std::log(ratio) / std::log(4.0L) + 1.0L) / 2.0L * 100.0L;
+  // A percentage: weapons far below the defence cannot kill, far above it kill for certain.
+  if (!std::isfinite(chance)) return static_cast<double>(chance);  // shown empty
+  return static_cast<double>(std::clamp(chance, 0.0L, 100.0L));
 }
 
 bool ShipsPerTurn(const planetelement& p, double M, double& N) {
@@ -98,7 +101,10 @@ ShipDesignFigures ComputeShipDesign(const ShipDesignValues& v, const TurnData& t
   if (M == 0 || negative || !std::isfinite(M)) return f;
 
   const double K = DesignCargoCapacity(v);
-  const double loadedMass = M + DesignFullLoadMass(v);
+  // The carried mass is the load divided by the cargo technology: the full
+  // load weighs C x C / 10 + C whatever the technology.
+  const double carried = DesignFullLoadMass(v);
+  const double loadedMass = M + carried;
   f.costs += Fixed3(M * 10);
   f.cargoCapacity += Fixed3(K);
   auto& unloaded = f.cells[0];
@@ -107,13 +113,13 @@ ShipDesignFigures ComputeShipDesign(const ShipDesignValues& v, const TurnData& t
   loaded[DesignColMass] = Fixed3(loadedMass);
   const groupelement g = AsGroup(v);
   unloaded[DesignColSpeed] = Fixed3(GroupSpeed(g, 0));
-  loaded[DesignColSpeed] = Fixed3(GroupSpeed(g, K));
+  loaded[DesignColSpeed] = Fixed3(GroupSpeed(g, carried));
   if (v.attacks == 0 || v.weapons == 0 || v.shields == 0) {
     unloaded[DesignColKill] = "0";
     loaded[DesignColKill] = "0";
   } else {
     unloaded[DesignColKill] = Fixed3(DesignKillChance(v, M));
-    loaded[DesignColKill] = Fixed3(DesignKillChance(v, M + K));
+    loaded[DesignColKill] = Fixed3(DesignKillChance(v, loadedMass));
   }
   unloaded[DesignColWeaponSome] = Fixed3(DesignDefence(v, M) / 4);
   loaded[DesignColWeaponSome] = Fixed3(DesignDefence(v, loadedMass) / 4);

@@ -54,7 +54,7 @@ double DesignFullLoadMass(const ShipDesignValues& v);   // C x C / 10 + C, witho
 // Def(X) = S x tS / X^(1/3) x 30^(1/3).
 double DesignDefence(const ShipDesignValues& v, double Mass);
 // The chance in percent that one shot of the design's weapons destroys a ship
-// of the design with the mass Mass; not limited to 0..100.
+// of the design with the mass Mass, 0 to 100.
 double DesignKillChance(const ShipDesignValues& v, double Mass);
 
 // Ships the planet builds per turn of a design of empty mass M; false when a

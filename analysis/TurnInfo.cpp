@@ -131,7 +131,9 @@ std::vector<std::string> TurnOverviewLines(const TurnData& t) {
 
   // 6. and 7. The player's messages, then the others'.
   std::vector<std::string> own;
-  const long long colonizedByMe = static_cast<long long>(ownChange) - planetsLost;
+  // The planets lost in battle were own planets too: the change of the own
+  // count is what was colonized minus what was lost.
+  const long long colonizedByMe = static_cast<long long>(ownChange) + planetsLost;
   if (colonizedByMe > 0)
     own.push_back("   You colonized " + FormatCount(colonizedByMe) + Plural(colonizedByMe, " planet.", " planets."));
   if (planetsLost > 0)

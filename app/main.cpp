@@ -12,11 +12,13 @@
 #include "FormBattleResult.h"
 #include "FormChart.h"
 #include "FormConfigurations.h"
+#include "FormFindPlanet.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
 #include "FormMove.h"
 #include "FormNoConfiguration.h"
 #include "FormOptions.h"
+#include "FormPlanetView.h"
 #include "FormShowOptions.h"
 #include "FormSaveConfiguration.h"
 #include "FormShipDesign.h"
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
   om::ShipDesignLink ShipDesignLink(FormShipDesign);
   FormBattle.setShipDesigner(&ShipDesignLink);
   FormMain.SetAnalysisWindows(&FormBattle, &FormBattleResult, &FormChart, &FormTurnInfo);
+  om::TFormPlanetView FormPlanetView(turn, om::DefaultMessageBoxes(), &FormMain);
+  om::TFormFindPlanet FormFindPlanet(turn, &FormMain);
+  FormMain.SetPlanetWindows(&FormPlanetView, &FormFindPlanet);
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);

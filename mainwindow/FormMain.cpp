@@ -25,6 +25,8 @@
 #include "FormAboutBox.h"
 #include "FormConfigurations.h"
 #include "FormOptions.h"
+#include "FormFindPlanet.h"
+#include "FormPlanetView.h"
 #include "FormBattle.h"
 #include "FormBattleResult.h"
 #include "FormChart.h"
@@ -47,6 +49,7 @@
 #include "MapGeometry.h"
 #include "WidgetMap.h"
 #include "WidgetPlanetDisplay.h"
+#include "WindowPlacement.h"
 #include "WidgetStringGridOM.h"
 #include "WindowPlacement.h"
 
@@ -583,6 +586,10 @@ void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetNam
   (void)PlanetName;
   if (FormShowOptions && FormShowOptions->isVisible()) FormShowOptions->RefreshOptions(t_.GameOptions);
   if (FormShipDesign && FormShipDesign->isVisible() && Sender != FormShipDesign) FormShipDesign->FormShow();
+  if (FormPlanetView && FormPlanetView->isVisible()) {
+    if (PlanetName.empty()) FormPlanetView->close();
+    else FormPlanetView->ShowPlanetInPlanetView(PlanetName);
+  }
   if (FormBattle && FormBattle->isVisible() && Sender != FormBattle) FormBattle->FormShow();
   if (FormChart && FormChart->isVisible() && Sender != FormChart) FormChart->FormShow();
   if (FormTurnInfo && FormTurnInfo->isVisible() && Sender != FormTurnInfo) FormTurnInfo->FormShow();
@@ -615,6 +622,74 @@ void TFormMain::SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* resul
     FormTurnInfo->SetOpenerButton(SpeedButtonTurnOverview);
     BindCommand(menuItemShowTurnOverview, SpeedButtonTurnOverview, [this] { FormTurnInfo->ShowOverview(); });
   }
+}
+
+void TFormMain::SetPlanetWindows(TFormPlanetView* planetView, TFormFindPlanet* findPlanet) {
+  FormPlanetView = planetView;
+  FormFindPlanet = findPlanet;
+  if (FormPlanetView) {
+    FormPlanetView->SetMainWindow(this);
+    FormPlanetView->SetOpenerButton(SpeedButtonPlanet);
+    // A mode: the button stays down until a click on the map opens the view.
+    SpeedButtonPlanet->setEnabled(true);
+    MenuItemPlanetview->setEnabled(true);
+    MenuItemPlanetview->setCheckable(true);
+    connect(SpeedButtonPlanet, &QToolButton::clicked, this, [this] { SpeedButtonPlanetClick(); });
+    connect(SpeedButtonPlanet, &QToolButton::toggled, MenuItemPlanetview, &QAction::setChecked);
+    connect(MenuItemPlanetview, &QAction::triggered, this, [this] { MenuItemPlanetviewClick(); });
+    connect(Map, &WidgetMap::planetClicked, this, [this](int index) { PlanetClickedForView(index); });
+    connect(Map, &WidgetMap::mapClicked, this, [this] { MapClickedForView(); });
+  }
+  if (FormFindPlanet) {
+    FormFindPlanet->SetOpenerButton(SpeedButtonFindPlanet);
+    BindCommand(MenuItemFindplanetbyname, SpeedButtonFindPlanet, [this] { ShowCentred(FormFindPlanet); });
+    connect(FormFindPlanet, &TFormFindPlanet::PlanetFound, this, [this](int index) { ShowFoundPlanet(index); });
+  }
+}
+
+void TFormMain::ShowPlanetViewWindow() {
+  ShowCentred(FormPlanetView);
+  SpeedButtonPlanet->setChecked(false);
+}
+
+void TFormMain::SpeedButtonPlanetClick() {
+  if (!FormPlanetView || !SpeedButtonPlanet->isChecked()) return;
+  const selectionpoint& mark = t_.NewestMapPoint();
+  if (!FormPlanetView->isVisible() && mark.IsSet()) {
+    ShowPlanetViewWindow();
+    // A mark made by the planet search carries the planet's id.
+    const bool named = std::any_of(t_.Planets.begin(), t_.Planets.end(),
+                                   [&](const planetelement& p) { return p.name == mark.name; });
+    FormPlanetView->ShowPlanetInPlanetView(named ? mark.name : PlanetNameForId(t_, mark.name));
+    return;
+  }
+  MenuItemZoominonmouseposition->setChecked(false);
+}
+
+void TFormMain::MenuItemPlanetviewClick() { SpeedButtonPlanet->setChecked(MenuItemPlanetview->isChecked()); }
+
+void TFormMain::PlanetClickedForView(int planetIndex) {
+  if (!FormPlanetView || planetIndex < 0 || static_cast<size_t>(planetIndex) >= t_.Planets.size()) return;
+  if (SpeedButtonPlanet->isChecked() && !FormPlanetView->isVisible()) ShowPlanetViewWindow();
+  if (FormPlanetView->isVisible())
+    FormPlanetView->ShowPlanetInPlanetView(t_.Planets[static_cast<size_t>(planetIndex)].name);
+}
+
+void TFormMain::MapClickedForView() {
+  if (!FormPlanetView || !SpeedButtonPlanet->isChecked() || FormPlanetView->isVisible()) return;
+  if (t_.FirstMapPoint.IsSet() || t_.SecondMapPoint.IsSet()) ShowPlanetViewWindow();
+}
+
+void TFormMain::ShowFoundPlanet(int planetIndex) {
+  if (planetIndex < 0 || static_cast<size_t>(planetIndex) >= t_.Planets.size()) return;
+  Layers->setOn(MapLayer::Circles, true);  // the distance circles around the found planet
+  const planetelement& p = t_.Planets[static_cast<size_t>(planetIndex)];
+  const std::string name = p.name;
+  const double x = p.x, y = p.y;
+  Map->scrollMapTo(x, y);
+  ShowPlanetDisplay(PlanetDisplayPlanet, &p, name, x, y);
+  if (FormShipDesign && FormShipDesign->isVisible()) FormShipDesign->Recalculate();
+  if (FormPlanetView && FormPlanetView->isVisible()) FormPlanetView->ShowPlanetInPlanetView(name);
 }
 
 void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* textEditor, TFormViewTextFile* viewer) {

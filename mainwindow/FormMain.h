@@ -47,6 +47,8 @@ class TFormBattle;
 class TFormBattleResult;
 class TFormChart;
 class TFormTurnInfo;
+class TFormPlanetView;
+class TFormFindPlanet;
 class TFormTextEditor;
 class TFormViewTextFile;
 class TFormOptions;
@@ -88,6 +90,13 @@ class TFormMain : public QMainWindow,
   // The battle simulator with the result window (which also shows the move
   // checker's findings), the chart and the turn overview.
   void SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* result, TFormChart* chart, TFormTurnInfo* overview);
+  // The planet view with its mode button and menu item, and the planet search.
+  void SetPlanetWindows(TFormPlanetView* planetView, TFormFindPlanet* findPlanet);
+  TFormPlanetView* FormPlanetView = nullptr;
+  TFormFindPlanet* FormFindPlanet = nullptr;
+  // "planet view" button and "Planet view" menu item (one down state).
+  void SpeedButtonPlanetClick();
+  void MenuItemPlanetviewClick();
 
   // ---- Configurations ---------------------------------------------------------
   // The one configuration store of the program, kept in the shared settings.
@@ -320,6 +329,11 @@ class TFormMain : public QMainWindow,
   void BindCommand(QAction* item, QToolButton* button, std::function<void()> open);
   void SetZoomControls(bool zoomIn, bool zoomOut);
   void PlaceMapAfterLoad();
+  // The planet view: opened by the mode button and map clicks, following the marked planet.
+  void ShowPlanetViewWindow();
+  void PlanetClickedForView(int planetIndex);
+  void MapClickedForView();
+  void ShowFoundPlanet(int planetIndex);
   // HelpContext > 0: F1 in the box opens that help topic.
   void ShowMessage(QMessageBox::Icon icon, const QString& text, int HelpContext = 0);
 

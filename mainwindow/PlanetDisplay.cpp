@@ -29,8 +29,6 @@ std::array<std::pair<const char*, const std::string*>, 15> LabelTexts(const Plan
            {"LabelCOL", &l.LabelCOL}}};
 }
 
-namespace {
-
 std::string ValueText(const char* caption, double value, int width, int decimals) {
   return value > -1.0 ? caption + FormatFixed(value, width, decimals) : std::string();
 }
@@ -39,6 +37,8 @@ std::string PairText(const char* caption, double maxValue, double curValue) {
   if (!(maxValue > -1.0 || curValue > -1.0)) return {};
   return caption + FormatFixed(maxValue, 4, 3) + " / " + FormatFixed(curValue, 4, 3);
 }
+
+namespace {
 
 void ClearValueLabels(PlanetDisplayTexts& l) {
   l.LabelOwner.clear();

@@ -39,6 +39,11 @@ struct PlanetDisplayTexts {
   bool operator==(const PlanetDisplayTexts&) const = default;
 };
 
+// Caption and value (fixed Width:Decimals); empty when the value is -1 or less.
+std::string ValueText(const char* caption, double value, int width, int decimals);
+// Caption and "max / cur" (fixed 4:3 each); empty when both are -1 or less.
+std::string PairText(const char* caption, double maxValue, double curValue);
+
 // The labels with their object names, in the order above, for a window that
 // keeps its own labels.
 std::array<std::pair<const char*, const std::string*>, 15> LabelTexts(const PlanetDisplayTexts& l);

@@ -13,6 +13,9 @@ constexpr std::array<WindowCommandInfo, WindowCommandCount> kCommands = {{
      "Find planet by name", 240, true, "FormFindPlanet", false},
     {C::FindRace, "SpeedButtonFindRace", "find race by name", "Search", "MenuItemFindracebyname",
      "Find race by name", 240, true, "FormFindRace", false},
+    // A mode rather than a window command: the item switches the button's down state.
+    {C::PlanetView, "SpeedButtonPlanet", "planet view", "Tools", "MenuItemPlanetview", "Planet view", 310, false,
+     "FormPlanetView", false},
     {C::ShipDesign, "SpeedButtonShips", "ship design", "Tools", "MenuItemShipdesign", "Ship design", 320, true,
      "FormShipDesign", false},
     {C::MoveEditor, "SpeedButtonMove", "Move Editor", "Tools", "menuItemMoveEditor", "Move Editor", 360, false,

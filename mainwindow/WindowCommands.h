@@ -12,6 +12,7 @@ namespace om {
 enum class WindowCommand {
   FindPlanet,
   FindRace,
+  PlanetView,
   ShipDesign,
   MoveEditor,
   BattleSimulator,

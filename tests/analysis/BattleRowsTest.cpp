@@ -30,12 +30,17 @@ TEST(BattleRows, GroupCellFormats) {
   g.shieldsTech = -1;
   g.cargoTech = 2.016;
   EXPECT_EQ(BattleRowFromGroup(g),
-            (BattleRow{" 12", "Fighter", "  2", "  1", "2.35", "  0", "  0", "0.50", "1.20", "1.00", "1.00", "2.02"}));
+            (BattleRow{" 12", "Fighter", "1.50", "  1", "2.35", "  0", "  0", "0.50", "1.20", "1.00", "1.00", "2.02"}));
   EXPECT_EQ(GroupIdCell(g), "   7");
   g.number = -1;
   EXPECT_EQ(GroupIdCell(g), "");
   g.ships = 1234;
   EXPECT_EQ(BattleRowFromGroup(g)[BattleColNo], "1234");
+  // Half masses stay as the report gives them (rounded they change speed and defence).
+  g.cargo = 2.5;
+  g.drive = 0.5;
+  EXPECT_EQ(BattleRowFromGroup(g)[BattleColCargo], "2.50");
+  EXPECT_EQ(BattleRowFromGroup(g)[BattleColDrive], "0.50");
 }
 
 TEST(BattleRows, GroupsAtAPlanet) {

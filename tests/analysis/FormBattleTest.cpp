@@ -172,7 +172,7 @@ TEST(FormBattle, ShowListsRacesAndTheOwnGroups) {
   // Every group of the race, battle rows too, sorted by "ID".
   EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"   1", "   2", "   3", "   4"}));
   EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"Fighter", "Cruiser", "Drone", "Scout"}));
-  EXPECT_EQ(g->Cell(3, 1), "  2");     // drive 1.5 shown without decimals
+  EXPECT_EQ(g->Cell(3, 1), "1.50");   // drive 1.5 keeps its decimals
   EXPECT_EQ(g->Cell(5, 1), "2.25");    // weapons keep two decimals
   EXPECT_EQ(g->Cell(9, 1), "1.00");    // a technology of 0 shows 1.00
 
@@ -224,7 +224,7 @@ TEST(FormBattle, GroupsGoIntoTheSideGridsByTheFreeRowRule) {
   const TStringGridOM* a = f.form.StringGridAggressor();
   EXPECT_EQ(Column(a, 1), (std::vector<std::string>{"Cruiser", "Drone", "Scout"}));
   EXPECT_EQ(a->Cell(0, 1), "  5");
-  EXPECT_EQ(a->Cell(2, 1), "  2");
+  EXPECT_EQ(a->Cell(2, 1), "1.50");  // the drive mass as the report gives it
   // A second copy is appended.
   f.form.ButtonAGroups()->click();
   EXPECT_EQ(a->RowCount(), 7);

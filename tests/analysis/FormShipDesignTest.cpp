@@ -97,6 +97,7 @@ TEST(FormShipDesign, CreatedWindow) {
   TFormShipDesign form(f.turn, f.boxes);
   EXPECT_EQ(form.windowTitle(), "Ship design");
   EXPECT_EQ(form.minimumSize(), QSize(330, 361));
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(Row(form.StringGrid, 0), (QStringList{"", "mass", "speed", "p[kill]", "w. >0%", "w. 100%"}));
   EXPECT_EQ(form.StringGrid->item(1, 0)->text(), "unloaded");
   EXPECT_EQ(form.StringGrid->item(2, 0)->text(), "loaded");
@@ -128,7 +129,7 @@ TEST(FormShipDesign, OwnRaceTypeFillsTheEditsAndFiguresFollowTheEdits) {
   EXPECT_EQ(form.LabelCargoCapacity->text(), "Cargo capacity: 2.640");
   EXPECT_EQ(form.LabelNumberPerTurn->text(), "Number per turn: 2.738");
   EXPECT_EQ(Row(form.StringGrid, 1), (QStringList{"unloaded", "25.000", "12.000", "97.808", "1.594", "25.504"}));
-  EXPECT_EQ(Row(form.StringGrid, 2), (QStringList{"loaded", "27.400", "10.854", "99.015", "1.546", "24.736"}));
+  EXPECT_EQ(Row(form.StringGrid, 2), (QStringList{"loaded", "27.400", "10.949", "98.910", "1.546", "24.736"}));
 
   // No cargo: loaded equals unloaded, with the new mass.
   Retype(form.Edit5, "0");

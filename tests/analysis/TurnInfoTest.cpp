@@ -111,7 +111,8 @@ TEST(TurnOverview, GalaxyWideAndOwnMessagesInTheirBlocks) {
       "   At least a total of 1 planet is bombed this turn.",
       "",
       "Personal information:",
-      // one planet more, one lost in battle: nothing colonized
+      // one planet more although one was lost in battle: two colonized
+      "   You colonized 2 planets.",
       "   You lost 1 planet.",
       "   You won 1 battle.",
       "   You lost 1 battle.",

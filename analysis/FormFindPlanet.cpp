@@ -1,0 +1,82 @@
+#include "FormFindPlanet.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "HelpSystem.h"
+#include "MessageBoxes.h"
+#include "PlanetView.h"
+#include "QtSortedItems.h"
+
+namespace om {
+
+TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Dialog), t_(turn) {
+  setObjectName("FormFindPlanet");
+  setWindowTitle("Find Planet");
+  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  SetHelpContext(this, 240);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  LabelFindPlanet = new QLabel("Name of planet to find:", this);
+  LabelFindPlanet->setObjectName("LabelFindPlanet");
+  LabelFindPlanet->setTextFormat(Qt::PlainText);
+  ComboBox = new QComboBox(this);
+  ComboBox->setObjectName("ComboBox");
+  ComboBox->setEditable(true);
+  ComboBox->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox->setMinimumContentsLength(24);
+  ButtonCancel = new QPushButton("Cancel", this);
+  ButtonCancel->setObjectName("ButtonCancel");
+  layout->addWidget(LabelFindPlanet);
+  layout->addWidget(ComboBox);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ButtonCancel);
+  layout->addLayout(buttons);
+  setFixedSize(sizeHint());
+
+  connect(ComboBox, &QComboBox::editTextChanged, this,
+          [this] { RunGuarded(this, DefaultMessageBoxes(), [this] { ComboBoxChange(); }); });
+  connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+}
+
+void TFormFindPlanet::FormShow() {
+  if (opener_) opener_->setEnabled(false);
+  std::vector<std::string> names;
+  names.reserve(t_.Planets.size() * 2);
+  for (const planetelement& p : t_.Planets) {
+    names.push_back(p.name);
+    if (!p.id.empty()) names.push_back(p.id);
+  }
+  FillSortedCombo(ComboBox, names);
+  ComboBox->setFocus();
+}
+
+void TFormFindPlanet::ComboBoxChange() {
+  const std::string text = ComboBox->currentText().toLatin1().toStdString();
+  if (text.empty()) return;
+  const int index = FindPlanetIgnoringCase(t_, text);
+  if (index < 0) return;  // a partial name selects nothing
+  MarkFoundPlanet(t_, index);
+  emit PlanetFound(index);
+}
+
+void TFormFindPlanet::ButtonCancelClick() { close(); }
+
+void TFormFindPlanet::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) RunGuarded(this, DefaultMessageBoxes(), [this] { FormShow(); });
+}
+
+void TFormFindPlanet::closeEvent(QCloseEvent* event) {
+  if (opener_) opener_->setEnabled(true);
+  QWidget::closeEvent(event);
+}
+
+}  // namespace om

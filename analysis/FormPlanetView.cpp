@@ -1,0 +1,222 @@
+#include "FormPlanetView.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "HelpSystem.h"
+#include "QtCanvas.h"
+#include "QtSortedItems.h"
+#include "TextRoutines.h"
+#include "WindowPlacement.h"
+
+namespace om {
+
+namespace {
+
+QString Q(const std::string& s) { return QtCanvas::FromBytes(s); }
+std::string B(const QString& s) { return s.toLatin1().toStdString(); }
+
+QLabel* PlainLabel(const char* text, QWidget* parent, const char* name = nullptr) {
+  auto* l = new QLabel(QString::fromLatin1(text), parent);
+  if (name) l->setObjectName(QString::fromLatin1(name));
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+}  // namespace
+
+TFormPlanetView::TFormPlanetView(TurnData& turn, MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), t_(turn), boxes_(boxes), host_(&defaultHost_) {
+  setObjectName("FormPlanetView");
+  setWindowTitle("Planet View");
+  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  SetHelpContext(this, 310);
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(10, 10, 10, 10);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(4);
+  int row = 0;
+  LabelName = PlainLabel("Name:", this, "LabelName");
+  grid->addWidget(LabelName, row++, 0, 1, 2);
+  Labelxpos = PlainLabel("X: 999.99", this, "Labelxpos");
+  Labelypos = PlainLabel("Y: 999.99", this, "Labelypos");
+  grid->addWidget(Labelxpos, row, 0);
+  grid->addWidget(Labelypos, row++, 1);
+
+  ComboBoxOwner = new QComboBox(this);
+  ComboBoxOwner->setObjectName("ComboBoxOwner");
+  ComboBoxOwner->setEditable(true);
+  ComboBoxOwner->setInsertPolicy(QComboBox::NoInsert);
+  ComboBoxOwner->setMinimumContentsLength(20);
+  grid->addWidget(PlainLabel("Owner:", this), row, 0);
+  grid->addWidget(ComboBoxOwner, row++, 1);
+
+  auto edit = [&](const char* caption, const char* name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->installEventFilter(this);
+    grid->addWidget(PlainLabel(caption, this), row, 0);
+    grid->addWidget(e, row++, 1);
+    return e;
+  };
+  EditSize = edit("Size:", "EditSize");
+  EditResources = edit("Resources:", "EditResources");
+  EditPopulation = edit("Population:", "EditPopulation");
+  EditIndustrie = edit("Industrie:", "EditIndustrie");
+
+  auto line = [&](const char* text, const char* name) {
+    QLabel* l = PlainLabel(text, this, name);
+    grid->addWidget(l, row++, 0, 1, 2);
+    return l;
+  };
+  auto* stocks = new QHBoxLayout;
+  stocks->setSpacing(12);
+  LabelCAP = PlainLabel("Capitals: 9999.99", this, "LabelCAP");
+  LabelMAT = PlainLabel("Materials: 9999.99", this, "LabelMAT");
+  LabelCOL = PlainLabel("Colonists: 9999.99", this, "LabelCOL");
+  for (QLabel* l : {LabelCAP, LabelMAT, LabelCOL}) stocks->addWidget(l);
+  stocks->addStretch(1);
+  grid->addLayout(stocks, row++, 0, 1, 2);
+  LabelProducing = line("Producing:", "LabelProducing");
+  LabelProduction = line("max./cur. production: 9999.999 / 9999.999", "LabelProduction");
+  LabelmaxShip = line("max./cur. mass: 99.999 / 99.999", "LabelmaxShip");
+  LabelMaxTech = line("max./cur. Tech: 99.999 / 99.999", "LabelMaxTech");
+
+  CheckBoxValues = new QCheckBox("take values from planet", this);
+  CheckBoxValues->setObjectName("CheckBoxValues");
+  ButtonOK = new QPushButton("Accept values", this);
+  ButtonOK->setObjectName("ButtonOK");
+  grid->addWidget(CheckBoxValues, row, 0);
+  grid->addWidget(ButtonOK, row++, 1, Qt::AlignRight);
+
+  // A fixed dialog frame, as large as the design-time texts need.
+  for (QLabel* l : {LabelCAP, LabelMAT, LabelCOL, LabelProduction, LabelmaxShip, LabelMaxTech, Labelxpos, Labelypos})
+    l->setMinimumWidth(l->sizeHint().width());
+  setFixedSize(sizeHint());
+
+  for (QLineEdit* e : edits())
+    connect(e, &QLineEdit::textEdited, this, [this, e] { RunGuarded(this, boxes_, [&] { PreviewPlanetOutput(e); }); });
+  connect(ButtonOK, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [this] { ButtonOKClick(); }); });
+}
+
+std::array<std::string, 4> TFormPlanetView::editTexts() const {
+  std::array<std::string, 4> out;
+  const auto e = edits();
+  for (size_t i = 0; i < 4; ++i) out[i] = B(e[i]->text());
+  return out;
+}
+
+void TFormPlanetView::ShowOutput(const PlanetOutputTexts& o) {
+  LabelProduction->setText(Q(o.production));
+  LabelmaxShip->setText(Q(o.mass));
+  LabelMaxTech->setText(Q(o.tech));
+}
+
+void TFormPlanetView::ShowPlanetInPlanetView(const std::string& Name) {
+  const auto it = std::find_if(t_.Planets.begin(), t_.Planets.end(), [&](const planetelement& p) { return p.name == Name; });
+  if (it == t_.Planets.end()) return;
+  const PlanetViewTexts v = PlanetViewTextsFor(*it);
+  const bool identity = !CheckBoxValues->isChecked();
+  if (identity) {
+    LabelName->setText(Q(v.name));
+    ViewedX = it->x;
+    ViewedY = it->y;
+    Labelxpos->setText(Q(v.x));
+    Labelypos->setText(Q(v.y));
+    ComboBoxOwner->setEditText(Q(v.owner));
+    LabelProducing->setText(Q(v.producing));
+  }
+  const auto e = edits();
+  for (size_t i = 0; i < 4; ++i) e[i]->setText(Q(v.values[i]));
+  ShowOutput(v.output);
+  if (identity) {
+    LabelCAP->setText(Q(v.cap));
+    LabelMAT->setText(Q(v.mat));
+    LabelCOL->setText(Q(v.col));
+  }
+}
+
+void TFormPlanetView::FormShow() {
+  FillSortedCombo(ComboBoxOwner, PlanetViewOwnerChoices(t_));
+  if (opener_) opener_->setEnabled(false);
+}
+
+void TFormPlanetView::PreviewPlanetOutput(QLineEdit* edit) {
+  const std::string text = B(edit->text());
+  if (text.empty()) return;
+  if (!PlanetValueTypingAcceptable(text)) {
+    checking_ = true;
+    boxes_.Error(this, MsgPlanetValueNotANumber);
+    checking_ = false;
+    edit->setFocus();
+  }
+  ShowOutput(om::PreviewPlanetOutput(editTexts()));
+}
+
+void TFormPlanetView::CheckPlanetValueOnExit(QLineEdit* edit) {
+  const std::string text = B(edit->text());
+  if (text.empty() || IsNumberText(text)) return;
+  checking_ = true;
+  boxes_.Error(this, MsgPlanetValueNotANumber);
+  checking_ = false;
+  edit->setFocus();
+}
+
+void TFormPlanetView::ButtonOKClick() {
+  // A value that is no number is not recorded: the edit says so first.
+  for (QLineEdit* e : edits()) {
+    const std::string text = B(e->text());
+    if (!text.empty() && !IsNumberText(text)) {
+      CheckPlanetValueOnExit(e);
+      return;
+    }
+  }
+  const AcceptResult r =
+      AcceptPlanetValues(t_, ViewedX, ViewedY, B(ComboBoxOwner->currentText()), editTexts(), *host_);
+  if (r.ownerDoesNotExist) boxes_.Error(this, MsgOwnerDoesNotExist);
+  if (r.changed) boxes_.Information(this, MsgIntelligenceUpdated);
+}
+
+bool TFormPlanetView::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving a value edit within the window checks it; a message box taking
+  // the focus or a switch to another application does not.
+  if (event->type() == QEvent::FocusOut && !checking_ && isVisible()) {
+    const auto e = edits();
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    auto* focus = static_cast<QFocusEvent*>(event);
+    if (edit && std::find(e.begin(), e.end(), edit) != e.end() && focus->reason() != Qt::ActiveWindowFocusReason &&
+        focus->reason() != Qt::PopupFocusReason) {
+      QTimer::singleShot(0, this, [this, edit] {
+        if (isVisible() && !checking_) CheckPlanetValueOnExit(edit);
+      });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFormPlanetView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) {
+    RunGuarded(this, boxes_, [this] { FormShow(); });
+    emit Opened();
+  }
+}
+
+void TFormPlanetView::closeEvent(QCloseEvent* event) {
+  if (opener_) opener_->setEnabled(true);
+  QWidget::closeEvent(event);
+  emit Closed();
+}
+
+}  // namespace om
