@@ -11,6 +11,10 @@
 #include "FormBattle.h"
 #include "FormBattleResult.h"
 #include "FormChart.h"
+#include "FormFindRace.h"
+#include "FormNews.h"
+#include "FormShowRaces.h"
+#include "FormYourPlanets.h"
 #include "FormConfigurations.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
@@ -57,6 +61,12 @@ int main(int argc, char** argv) {
   om::ShipDesignLink ShipDesignLink(FormShipDesign);
   FormBattle.setShipDesigner(&ShipDesignLink);
   FormMain.SetAnalysisWindows(&FormBattle, &FormBattleResult, &FormChart, &FormTurnInfo);
+  om::TFormNews FormNews(turn, &FormMain);
+  FormNews.setTextSearch(&FormTextSearch);
+  om::TFormShowRaces FormShowRaces(turn, &FormMain);
+  om::TFormYourPlanets FormYourPlanets(turn, &FormMain);
+  om::TFormFindRace FormFindRace(turn, &FormMain);
+  FormMain.SetInformationWindows(&FormNews, &FormShowRaces, &FormYourPlanets, &FormFindRace);
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);

@@ -47,6 +47,11 @@ class TFormBattle;
 class TFormBattleResult;
 class TFormChart;
 class TFormTurnInfo;
+class TFormNews;
+class TFormShowRaces;
+class TFormYourPlanets;
+class TFormFindRace;
+class AnalysisMapHost;
 class TFormTextEditor;
 class TFormViewTextFile;
 class TFormOptions;
@@ -88,6 +93,13 @@ class TFormMain : public QMainWindow,
   // The battle simulator with the result window (which also shows the move
   // checker's findings), the chart and the turn overview.
   void SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* result, TFormChart* chart, TFormTurnInfo* overview);
+  // The news, races, planets and find-race windows; the races and find-race
+  // windows' choices mark a race's planets on the map.
+  void SetInformationWindows(TFormNews* news, TFormShowRaces* races, TFormYourPlanets* planets, TFormFindRace* findRace);
+  TFormNews* FormNews = nullptr;
+  TFormShowRaces* FormShowRaces = nullptr;
+  TFormYourPlanets* FormYourPlanets = nullptr;
+  TFormFindRace* FormFindRace = nullptr;
 
   // ---- Configurations ---------------------------------------------------------
   // The one configuration store of the program, kept in the shared settings.
@@ -327,6 +339,9 @@ class TFormMain : public QMainWindow,
   std::unique_ptr<SecretProtection> secrets_;
   std::unique_ptr<TOMRegistry> ConfigRegistry_;
   std::array<QToolButton*, MapLayerCount> layerButtons_{};
+  // The race the races and find-race windows choose, handed to the map.
+  void UpdateRaceHighlight();
+  std::unique_ptr<AnalysisMapHost> informationMapHost_;
   // Folder of the game whose ship types are in memory (empty: none loaded).
   std::string shipTypesGame_;
 };
