@@ -66,7 +66,9 @@ ReportTexts SplitReportTexts(const std::string& text) {
         r.PersonalMessages.push_back(current);
       }
     }
-    if (Has(current, "Fleet") && (Has(current, "(speed") || Has(current, "Fleet Speed"))) {
+    // GalaxyNG heads its fleet table "Your Fleets", as the report reader knows.
+    const bool fleetTable = Has(current, "Your Fleets") && WordCount(current) == 2;
+    if (fleetTable || (Has(current, "Fleet") && (Has(current, "(speed") || Has(current, "Fleet Speed")))) {
       r.Fleets.push_back(current);
       while (!atEnd()) {
         read();

@@ -52,12 +52,18 @@ TEST(NewsReportTexts, SectionsEndAtTheNextHeadingAndEveryLineStaysInTheReport) {
   EXPECT_EQ(r.Report.back(), "not a message");
   EXPECT_EQ(r.GlobalMessages, std::vector<std::string>{"war declared"});
   EXPECT_EQ(r.PersonalMessages, std::vector<std::string>{"hello <b>you</b>"});
-  EXPECT_EQ(r.Fleets, (std::vector<std::string>{"Fleet Speed Planet", "Alpha 10.00 Home"}));
+  EXPECT_EQ(r.Fleets, (std::vector<std::string>{"\t\tYour Fleets", "Fleet Speed Planet", "Alpha 10.00 Home"}));
 
   // A message section that runs to the end of the file.
   const ReportTexts open = SplitReportTexts("\t\tPERSONAL Messages\r\nlast words");
   EXPECT_EQ(open.PersonalMessages, std::vector<std::string>{"last words"});
   EXPECT_TRUE(SplitReportTexts("").Report.empty());
+
+  // GalaxyNG's fleet table, up to the next race's groups.
+  const ReportTexts ng = SplitReportTexts(
+      "\t\tYour Fleets\r\n\r\n#    N    G  D F R   P\r\n1 Armada3 1 84 - - 11.43\r\n\r\n\t\tVorlons Groups\r\n");
+  EXPECT_EQ(ng.Fleets, (std::vector<std::string>{"\t\tYour Fleets", "", "#    N    G  D F R   P",
+                                                 "1 Armada3 1 84 - - 11.43", ""}));
 }
 
 TEST(NewsReportTexts, AMissingReportIsAnErrorNotACrash) {
