@@ -228,7 +228,7 @@ void TFormNews::FormShow() {
   try {
     LoadReportTexts();
   } catch (const IoError& e) {
-    reportError = e.what();
+    if (!t_.ReportName.empty()) reportError = e.what();  // before a game is loaded there is nothing to read
   }
 
   ComboBoxBattles->clear();

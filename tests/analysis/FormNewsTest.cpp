@@ -140,7 +140,15 @@ TEST(NewsWindow, IncomingGroupRowMarksItsOwnGroupAfterSorting) {
   RecordingBoxes boxes;
   TFormNews form(t);
   form.setMapHost(&map);
-  form.setMessageBoxes(&boxes);  // no report file: one message, the tables filled all the same
+  form.setMessageBoxes(&boxes);
+  form.ShowNews();
+  EXPECT_TRUE(boxes.errors.empty());  // no game loaded yet: nothing to read
+  form.close();
+
+  omtest::TempDir dir;  // the report has gone: one message, the tables filled all the same
+  t.TurnDirectory = dir.str();
+  t.ReportName = "Me";
+  t.ReportExt = ".txt";
   form.ShowNews();
   ASSERT_EQ(boxes.errors.size(), 1u);
   EXPECT_TRUE(boxes.errors[0].startsWith("Could not read the turn report"));
