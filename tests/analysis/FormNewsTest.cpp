@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AnalysisMapHost.h"
+#include "InformationWindowsSupport.h"
 #include "FormNews.h"
 #include "MessageBoxes.h"
 #include "QtTextLines.h"
@@ -22,40 +22,19 @@
 #include "WidgetStringGridOM.h"
 
 using namespace om;
+using omtest::ReadSampleTurn;
+using omtest::RecordingMap;
+using omtest::SaveShot;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RecordingMap : AnalysisMapHost {
-  std::vector<std::string> selected;
-  int repaints = 0;
-  std::vector<int> incoming;
-  void SelectPlanetByName(const std::string& NameOrId) override { selected.push_back(NameOrId); }
-  void RepaintMap() override { ++repaints; }
-  void ShowIncomingGroup(int Planet) override { incoming.push_back(Planet); }
-};
 
 struct RecordingBoxes : MessageBoxes {
   std::vector<QString> errors;
   void Error(QWidget*, const QString& text) override { errors.push_back(text); }
 };
 
-bool ReadSampleTurn(TurnData& t, const char* game, const char* race, int turn) {
-  t.TurnDirectory = (omtest::SamplesDir() / "galaxyng" / game / race).string() + "/";
-  t.ReportName = race;
-  t.ReportExt = ".txt";
-  t.GameType = GameTypeUnknown;
-  t.CurrentTurn = turn;
-  ReadTurnReport(t, 0, false);
-  return !t.Planets.empty();
-}
-
 bool TabShown(const TFormNews& f, QWidget* tab) { return f.PageControl->isTabVisible(f.PageControl->indexOf(tab)); }
-
-void SaveShot(QWidget& w, const char* name) {
-  const QByteArray dir = qgetenv("ORRIMAP_SHOT_DIR");
-  if (!dir.isEmpty()) w.grab().save(QString::fromLocal8Bit(dir) + "/" + name);
-}
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "AnalysisMapHost.h"
+#include "InformationWindowsSupport.h"
 #include "FormFindRace.h"
 #include "FormShowRaces.h"
 #include "FormYourPlanets.h"
@@ -15,32 +15,10 @@
 #include "WidgetStringGridOM.h"
 
 using namespace om;
+using omtest::RecordingMap;
+using omtest::SaveShot;
 
 namespace {
-
-struct RecordingMap : AnalysisMapHost {
-  std::vector<std::string> selected;
-  int repaints = 0;
-  void SelectPlanetByName(const std::string& NameOrId) override { selected.push_back(NameOrId); }
-  void RepaintMap() override { ++repaints; }
-  void ShowIncomingGroup(int) override {}
-};
-
-// A turn of the big sample game in the Galaxy PLUS layout.
-bool ReadPlusTurn(TurnData& t, const char* race, int turn) {
-  t.TurnDirectory = (omtest::SamplesDir() / "galaxyng" / "big" / race).string() + "/";
-  t.ReportName = race;
-  t.ReportExt = ".txt";
-  t.GameType = GameTypeUnknown;
-  t.CurrentTurn = turn;
-  ReadTurnReport(t, 0, false);
-  return !t.Planets.empty();
-}
-
-void SaveShot(QWidget& w, const char* name) {
-  const QByteArray dir = qgetenv("ORRIMAP_SHOT_DIR");
-  if (!dir.isEmpty()) w.grab().save(QString::fromLocal8Bit(dir) + "/" + name);
-}
 
 raceelement Race(const char* name, double population) {
   raceelement r;
@@ -101,7 +79,7 @@ TEST(RacesWindow, TwoRowsPerRaceSelectedTogetherAndSortedByDifference) {
 TEST(PlanetsWindow, ListsTheRacesOfARealGame) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample reports";
   TurnData t;
-  ASSERT_TRUE(ReadPlusTurn(t, "Grome", 12));
+  ASSERT_TRUE(omtest::ReadSampleTurn(t, "big", "Grome", 12));  // the Galaxy PLUS layout
   RecordingMap map;
   QToolButton opener;
   TFormYourPlanets form(t);
