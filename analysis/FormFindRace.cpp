@@ -67,15 +67,22 @@ void TFormFindRace::closeEvent(QCloseEvent* event) {
 void TFormFindRace::FormShow() {
   if (opener_) opener_->setEnabled(false);
   shownForMap_ = true;
-  {
-    const QSignalBlocker quiet(ComboBox);
-    ComboBox->clear();
-    for (const std::string& name : FindRaceChoices(t_)) ComboBox->addItem(LineToScreen(name));
-    ComboBox->setCurrentIndex(-1);
-    ComboBox->setEditText(QString());
-  }
+  FillRaces(QString());
   ComboBox->setFocus();
   RepaintMap();
+}
+
+void TFormFindRace::RefreshRaces() {
+  FillRaces(ComboBox->currentText());
+  RepaintMap();
+}
+
+void TFormFindRace::FillRaces(const QString& text) {
+  const QSignalBlocker quiet(ComboBox);
+  ComboBox->clear();
+  for (const std::string& name : FindRaceChoices(t_)) ComboBox->addItem(LineToScreen(name));
+  ComboBox->setCurrentIndex(ComboBox->findText(text, Qt::MatchExactly));
+  ComboBox->setEditText(text);
 }
 
 std::string TFormFindRace::RaceName() const { return ScreenToBytes(ComboBox->currentText()); }

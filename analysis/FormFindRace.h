@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -27,6 +28,8 @@ class TFormFindRace : public QWidget {
   // Shows the window (an open one comes to the front).
   void ShowFindRace();
   void FormShow();
+  // After a turn change: the races of the new turn, keeping the race typed or chosen.
+  void RefreshRaces();
 
   // For the map: whether the window is open, the race typed or chosen, and
   // "find planets where race has ships too".
@@ -44,6 +47,7 @@ class TFormFindRace : public QWidget {
 
  private:
   void RepaintMap();
+  void FillRaces(const QString& text);
 
   TurnData& t_;
   QPointer<QWidget> opener_;

@@ -572,7 +572,7 @@ void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetNam
   if (FormNews && FormNews->isVisible() && Sender != FormNews) FormNews->FormShow();
   if (FormShowRaces && FormShowRaces->isVisible() && Sender != FormShowRaces) FormShowRaces->FormShow();
   if (FormYourPlanets && FormYourPlanets->isVisible() && Sender != FormYourPlanets) FormYourPlanets->FormShow();
-  if (FormFindRace && FormFindRace->isVisible() && Sender != FormFindRace) FormFindRace->FormShow();
+  if (FormFindRace && FormFindRace->isVisible() && Sender != FormFindRace) FormFindRace->RefreshRaces();
 }
 
 namespace {

@@ -81,6 +81,9 @@ TEST(MainWindowInformationWindows, OpenFromTheirCommandsMarkRacesAndFollowTheTur
   form.SpeedButtonminus->click();
   ASSERT_EQ(turn.CurrentTurn, 2);
   EXPECT_FALSE(form.Map->paintOptions().highlight.racesHasSelection);
+  // The find-race choice stays.
+  EXPECT_EQ(findRace.ComboBox->currentText(), findRace.ComboBox->itemText(0));
+  EXPECT_FALSE(form.Map->paintOptions().highlight.findRaceName.empty());
   EXPECT_EQ(news.ReportLines()->lines().empty(), false);
 
   for (const auto& c : commands) {
