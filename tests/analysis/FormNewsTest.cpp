@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -15,6 +16,7 @@
 
 #include "InformationWindowsSupport.h"
 #include "FormNews.h"
+#include "FormTextSearch.h"
 #include "MessageBoxes.h"
 #include "QtTextLines.h"
 #include "ReportReader.h"
@@ -89,6 +91,13 @@ TEST(NewsWindow, ShowsTheTurnOfARealGame) {
   form.RadioButtonAll->setChecked(true);
   EXPECT_EQ(form.StringGridGroups->RowCount(), all);
 
+  // "Text search ..." searches the report; closing the news closes the search.
+  TFormTextSearch search;
+  form.setTextSearch(&search);
+  form.menuItemSearch->trigger();
+  EXPECT_TRUE(search.isVisible());
+  EXPECT_TRUE(search.targets(form.ListBoxReport));
+
   SaveShot(form, "formnews.png");
   form.PageControl->setCurrentWidget(form.TabSheetBattles);
   SaveShot(form, "formnews-battles.png");
@@ -100,6 +109,7 @@ TEST(NewsWindow, ShowsTheTurnOfARealGame) {
   EXPECT_GT(form.ListBoxReport->width(), 300);
   form.close();
   EXPECT_TRUE(opener.isEnabled());
+  EXPECT_FALSE(search.isVisible());
 }
 
 TEST(NewsWindow, IncomingGroupRowMarksItsOwnGroupAfterSorting) {
