@@ -40,6 +40,8 @@ TFormShowRaces::TFormShowRaces(TurnData& turn, QWidget* parent)
 
   connect(CheckBoxSortDifferences, &QCheckBox::clicked, this,
           [this] { RunGuarded(this, *boxes_, [this] { CheckBoxSortDifferencesClick(); }); });
+  // A new order leaves the selection on its rows: the map follows the race now there.
+  connect(StringGrid, &TStringGridOM::Sorted, this, [this] { RepaintMap(); });
   connect(StringGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
     RunGuarded(this, *boxes_, [&] { StringGridClick(i.row() + 1); });
   });
