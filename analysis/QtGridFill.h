@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "WidgetStringGridOM.h"
 
 namespace om {
@@ -19,7 +21,12 @@ void SetUpGrid(TStringGridOM* g, const std::array<const char*, N>& headers, int 
   g->SetRowCount(2);
   g->SetRowSelect(true);
   g->SetDefaultRowHeight(18);
-  for (size_t c = 0; c < N; ++c) g->SetCell(static_cast<int>(c), 0, headers[c]);
+  // Each column at least as wide as its header.
+  for (size_t c = 0; c < N; ++c) {
+    g->SetCell(static_cast<int>(c), 0, headers[c]);
+    const int header = g->fontMetrics().horizontalAdvance(QString::fromLatin1(headers[c])) + 14;
+    if (header > g->ColWidth(static_cast<int>(c))) g->SetColWidth(static_cast<int>(c), header);
+  }
   g->SetNumericColumns(numeric);
   g->SortByColumn(sortColumn, ascending);
 }
