@@ -11,6 +11,10 @@
 #include "FormBattle.h"
 #include "FormBattleResult.h"
 #include "FormChart.h"
+#include "FormFindRace.h"
+#include "FormNews.h"
+#include "FormShowRaces.h"
+#include "FormYourPlanets.h"
 #include "FormConfigurations.h"
 #include "FormFindPlanet.h"
 #include "FormGameInfo.h"
@@ -65,6 +69,12 @@ int main(int argc, char** argv) {
   om::TFormPlanetView FormPlanetView(turn, om::DefaultMessageBoxes(), &FormMain);
   om::TFormFindPlanet FormFindPlanet(turn, &FormMain);
   FormMain.SetPlanetWindows(&FormPlanetView, &FormFindPlanet);
+  om::TFormNews FormNews(turn, &FormMain);
+  FormNews.setTextSearch(&FormTextSearch);
+  om::TFormShowRaces FormShowRaces(turn, &FormMain);
+  om::TFormYourPlanets FormYourPlanets(turn, &FormMain);
+  om::TFormFindRace FormFindRace(turn, &FormMain);
+  FormMain.SetInformationWindows(&FormNews, &FormShowRaces, &FormYourPlanets, &FormFindRace);
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);

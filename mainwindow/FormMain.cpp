@@ -32,6 +32,11 @@
 #include "FormChart.h"
 #include "FormShipDesign.h"
 #include "FormTurnInfo.h"
+#include "AnalysisMapHost.h"
+#include "FormFindRace.h"
+#include "FormNews.h"
+#include "FormShowRaces.h"
+#include "FormYourPlanets.h"
 #include "FormShowOptions.h"
 #include "FormTextEdit.h"
 #include "FormViewTextFile.h"
@@ -593,6 +598,80 @@ void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetNam
   if (FormBattle && FormBattle->isVisible() && Sender != FormBattle) FormBattle->FormShow();
   if (FormChart && FormChart->isVisible() && Sender != FormChart) FormChart->FormShow();
   if (FormTurnInfo && FormTurnInfo->isVisible() && Sender != FormTurnInfo) FormTurnInfo->FormShow();
+  if (FormNews && FormNews->isVisible() && Sender != FormNews) FormNews->FormShow();
+  if (FormShowRaces && FormShowRaces->isVisible() && Sender != FormShowRaces) FormShowRaces->FormShow();
+  if (FormYourPlanets && FormYourPlanets->isVisible() && Sender != FormYourPlanets) FormYourPlanets->FormShow();
+  if (FormFindRace && FormFindRace->isVisible() && Sender != FormFindRace) FormFindRace->RefreshRaces();
+}
+
+namespace {
+
+// The main window's side of the information windows' map requests.
+class MainAnalysisMapHost : public AnalysisMapHost {
+ public:
+  std::function<void(const std::string&)> select;
+  std::function<void()> repaint;
+  std::function<void(int)> incoming;
+  void SelectPlanetByName(const std::string& NameOrId) override { select(NameOrId); }
+  void RepaintMap() override { repaint(); }
+  void ShowIncomingGroup(int Planet) override { incoming(Planet); }
+};
+
+}  // namespace
+
+void TFormMain::SetInformationWindows(TFormNews* news, TFormShowRaces* races, TFormYourPlanets* planets,
+                                      TFormFindRace* findRace) {
+  FormNews = news;
+  FormShowRaces = races;
+  FormYourPlanets = planets;
+  FormFindRace = findRace;
+  auto host = std::make_unique<MainAnalysisMapHost>();
+  host->select = [this](const std::string& name) { Map->selectPlanetByName(name); };
+  host->repaint = [this] { UpdateRaceHighlight(); };
+  host->incoming = [this](int planet) {
+    Layers->setOn(MapLayer::Distance, true);
+    Map->repaint();
+    if (planet >= 0 && static_cast<size_t>(planet) < t_.Planets.size()) {
+      const planetelement& p = t_.Planets[static_cast<size_t>(planet)];
+      ShowPlanetDisplay(PlanetDisplayPlanet, &p, p.name, p.x, p.y);
+    }
+    if (FormShipDesign && FormShipDesign->isVisible()) FormShipDesign->Recalculate();
+  };
+  informationMapHost_ = std::move(host);
+  if (FormNews) {
+    FormNews->SetOpenerButton(SpeedButtonNews);
+    FormNews->setMapHost(informationMapHost_.get());
+    BindCommand(MenuItemShownews, SpeedButtonNews, [this] { FormNews->ShowNews(); });
+  }
+  if (FormShowRaces) {
+    FormShowRaces->SetOpenerButton(SpeedButtonRaces);
+    FormShowRaces->setMapHost(informationMapHost_.get());
+    BindCommand(MenuItemShowraces, SpeedButtonRaces, [this] { FormShowRaces->ShowRaces(); });
+  }
+  if (FormYourPlanets) {
+    FormYourPlanets->SetOpenerButton(SpeedButtonYourPlanets);
+    FormYourPlanets->setMapHost(informationMapHost_.get());
+    BindCommand(menuItemYourPlanets, SpeedButtonYourPlanets, [this] { FormYourPlanets->ShowPlanets(); });
+  }
+  if (FormFindRace) {
+    FormFindRace->SetOpenerButton(SpeedButtonFindRace);
+    FormFindRace->setMapHost(informationMapHost_.get());
+    BindCommand(MenuItemFindracebyname, SpeedButtonFindRace, [this] { FormFindRace->ShowFindRace(); });
+  }
+}
+
+void TFormMain::UpdateRaceHighlight() {
+  MapHighlight h;
+  if (FormFindRace) {
+    h.findRaceShown = FormFindRace->IsShownForMap();
+    h.findRaceName = FormFindRace->RaceName();
+    h.findRaceWithShips = FormFindRace->WithShips();
+  }
+  if (FormShowRaces) {
+    h.racesShown = FormShowRaces->IsShownForMap();
+    h.racesHasSelection = FormShowRaces->SelectedRace(h.racesSelectedName);
+  }
+  Map->setHighlight(h);
 }
 
 void TFormMain::SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* result, TFormChart* chart,

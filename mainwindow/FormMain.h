@@ -49,6 +49,11 @@ class TFormChart;
 class TFormTurnInfo;
 class TFormPlanetView;
 class TFormFindPlanet;
+class TFormNews;
+class TFormShowRaces;
+class TFormYourPlanets;
+class TFormFindRace;
+class AnalysisMapHost;
 class TFormTextEditor;
 class TFormViewTextFile;
 class TFormOptions;
@@ -97,6 +102,13 @@ class TFormMain : public QMainWindow,
   // "planet view" button and "Planet view" menu item (one down state).
   void SpeedButtonPlanetClick();
   void MenuItemPlanetviewClick();
+  // The news, races, planets and find-race windows; the races and find-race
+  // windows' choices mark a race's planets on the map.
+  void SetInformationWindows(TFormNews* news, TFormShowRaces* races, TFormYourPlanets* planets, TFormFindRace* findRace);
+  TFormNews* FormNews = nullptr;
+  TFormShowRaces* FormShowRaces = nullptr;
+  TFormYourPlanets* FormYourPlanets = nullptr;
+  TFormFindRace* FormFindRace = nullptr;
 
   // ---- Configurations ---------------------------------------------------------
   // The one configuration store of the program, kept in the shared settings.
@@ -342,6 +354,9 @@ class TFormMain : public QMainWindow,
   std::unique_ptr<SecretProtection> secrets_;
   std::unique_ptr<TOMRegistry> ConfigRegistry_;
   std::array<QToolButton*, MapLayerCount> layerButtons_{};
+  // The race the races and find-race windows choose, handed to the map.
+  void UpdateRaceHighlight();
+  std::unique_ptr<AnalysisMapHost> informationMapHost_;
   // Folder of the game whose ship types are in memory (empty: none loaded).
   std::string shipTypesGame_;
 };

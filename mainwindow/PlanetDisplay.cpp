@@ -1,5 +1,6 @@
 #include "PlanetDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Numbers.h"
@@ -112,27 +113,34 @@ std::string RatioCell(double numerator, double divisor) {
 
 GroupRow MakeRow(const std::string& race, const groupelement& g) {
   GroupRow row;
-  const double m = GroupEmptyMass(g);
-  const double k = GroupCargoCapacity(g);
   row[0] = race;
-  if (g.number > -1.0) row[1] = FormatFixed(g.number, 3, 0);
-  row[2] = g.inBattle ? std::to_string(g.shipsAfterBattle) : FormatFixed(g.ships, 3, 0);
-  row[3] = g.shipType;
-  if (g.attacks > 0) row[4] = FormatFixed(g.attacks, 2, 0) + "x" + FormatFixed(g.weapons * g.weaponsTech, 2, 2);
-  if (g.shields > 0) {
-    const double loaded = m + g.quantity;
-    if (loaded > 0.0)
-      row[5] = FormatFixed(g.shields * g.shieldsTech / std::cbrt(loaded) * std::cbrt(30.0), 3, 2);
-  }
-  row[6] = RatioCell(g.driveTech * g.drive * 20.0, k + m);
-  row[7] = RatioCell(g.driveTech * g.drive * 20.0, m + g.quantity);
-  if (k > 0) row[8] = FormatFixed(k, 3, 2);
-  row[9] = g.cargoType;
-  if (g.quantity > 0) row[10] = FormatFixed(g.quantity, 3, 2);
+  const auto figures = GroupFigureCells(g);
+  std::copy(figures.begin(), figures.end(), row.begin() + 1);
   return row;
 }
 
 }  // namespace
+
+std::array<std::string, GroupFigureColumns> GroupFigureCells(const groupelement& g) {
+  std::array<std::string, GroupFigureColumns> cell;
+  const double m = GroupEmptyMass(g);
+  const double k = GroupCargoCapacity(g);
+  if (g.number > -1.0) cell[0] = FormatFixed(g.number, 3, 0);
+  cell[1] = g.inBattle ? std::to_string(g.shipsAfterBattle) : FormatFixed(g.ships, 3, 0);
+  cell[2] = g.shipType;
+  if (g.attacks > 0) cell[3] = FormatFixed(g.attacks, 2, 0) + "x" + FormatFixed(g.weapons * g.weaponsTech, 2, 2);
+  if (g.shields > 0) {
+    const double loaded = m + g.quantity;
+    if (loaded > 0.0)
+      cell[4] = FormatFixed(g.shields * g.shieldsTech / std::cbrt(loaded) * std::cbrt(30.0), 3, 2);
+  }
+  cell[5] = RatioCell(g.driveTech * g.drive * 20.0, k + m);
+  cell[6] = RatioCell(g.driveTech * g.drive * 20.0, m + g.quantity);
+  if (k > 0) cell[7] = FormatFixed(k, 3, 2);
+  cell[8] = g.cargoType;
+  if (g.quantity > 0) cell[9] = FormatFixed(g.quantity, 3, 2);
+  return cell;
+}
 
 GroupsAtPlanet ShowGroupsAtPlanet(const TurnData& t, const std::string& DisplayedPlanetName, GroupFilter Filter) {
   GroupsAtPlanet result;

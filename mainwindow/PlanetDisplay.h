@@ -79,6 +79,12 @@ struct GroupsAtPlanet {
   std::vector<GroupRow> Rows;  // data rows; none means the grid shows one empty row
 };
 
+// A group's figures as the groups tables show them, from "ID" to "Quantity":
+// number, ships, ship type, attacks, defence, min. speed, speed, max. cargo,
+// cargo and quantity. Figures that would divide by a zero mass stay empty.
+constexpr int GroupFigureColumns = 10;
+std::array<std::string, GroupFigureColumns> GroupFigureCells(const groupelement& g);
+
 // The groups at DisplayedPlanetName that the grid lists, in list order.
 GroupsAtPlanet ShowGroupsAtPlanet(const TurnData& t, const std::string& DisplayedPlanetName, GroupFilter Filter);
 

@@ -1,0 +1,95 @@
+#include "FormYourPlanets.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "AnalysisMapHost.h"
+#include "HelpSystem.h"
+#include "MessageBoxes.h"
+#include "QtGridFill.h"
+#include "QtTextLines.h"
+#include "RaceTables.h"
+#include "WidgetStringGridOM.h"
+#include "WindowPlacement.h"
+
+namespace om {
+
+TFormYourPlanets::TFormYourPlanets(TurnData& turn, QWidget* parent)
+    : QWidget(parent, Qt::Window), t_(turn), boxes_(&DefaultMessageBoxes()) {
+  setObjectName(QStringLiteral("FormYourPlanets"));
+  setWindowTitle(QStringLiteral("Show Planets"));
+  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  SetHelpContext(this, 340);
+  resize(900, 420);
+
+  auto* top = new QWidget;
+  auto* tl = new QHBoxLayout(top);
+  tl->setContentsMargins(4, 2, 4, 2);
+  tl->addWidget(new QLabel(QStringLiteral("Race:")));
+  ComboBoxRace = new QComboBox;
+  ComboBoxRace->setObjectName(QStringLiteral("ComboBoxRace"));
+  ComboBoxRace->setMinimumWidth(160);
+  tl->addWidget(ComboBoxRace);
+  tl->addStretch(1);
+  StringGrid = new TStringGridOM;
+  StringGrid->setObjectName(QStringLiteral("StringGrid"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(top);
+  layout->addWidget(StringGrid, 1);
+
+  SetUpGrid(StringGrid, PlanetHeaders, 0, true, {1, 2, 3, 4, 6, 7, 8, 12});
+  const int widths[PlanetTableColumns] = {100, 46, 56, 46, 56, 0, 40, 40, 40, 106, 78, 82, 34};
+  for (int c = 0; c < PlanetTableColumns; ++c)
+    if (widths[c] > 0) StringGrid->SetColWidth(c, widths[c]);
+
+  connect(ComboBoxRace, &QComboBox::activated, this,
+          [this] { RunGuarded(this, *boxes_, [this] { ComboBoxRaceChange(); }); });
+  connect(StringGrid, &QAbstractItemView::clicked, this,
+          [this] { RunGuarded(this, *boxes_, [this] { StringGridClick(); }); });
+}
+
+void TFormYourPlanets::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : &DefaultMessageBoxes(); }
+
+void TFormYourPlanets::ShowPlanets() { ShowCentred(this); }
+
+void TFormYourPlanets::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) RunGuarded(this, *boxes_, [&] { FormShow(); });
+}
+
+void TFormYourPlanets::closeEvent(QCloseEvent* event) {
+  if (opener_) opener_->setEnabled(true);
+  QWidget::closeEvent(event);
+}
+
+void TFormYourPlanets::FormShow() {
+  StringGrid->clearSelection();
+  if (opener_) opener_->setEnabled(false);
+  ComboBoxRace->clear();
+  for (const std::string& name : PlanetOwnerChoices(t_)) ComboBoxRace->addItem(LineToScreen(name));
+  ComboBoxRace->setCurrentIndex(ComboBoxRace->findText(LineToScreen(t_.OwnRaceName), Qt::MatchExactly));
+  ComboBoxRaceChange();
+  StringGrid->Resort();
+}
+
+void TFormYourPlanets::ComboBoxRaceChange() {
+  // A change of race keeps the list order until the player sorts again.
+  const std::vector<PlanetRow> rows = PlanetsOfRace(t_, ScreenToBytes(ComboBoxRace->currentText()));
+  StringGrid->clearSelection();
+  StringGrid->SetRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
+  StringGrid->SetRowTexts(1, {});
+  for (size_t i = 0; i < rows.size(); ++i)
+    StringGrid->SetRowTexts(static_cast<int>(i) + 1, std::vector<std::string>(rows[i].begin(), rows[i].end()));
+}
+
+void TFormYourPlanets::StringGridClick() {
+  if (StringGrid->Cell(0, 1).empty() || StringGrid->Row() < 1) return;
+  if (map_) map_->SelectPlanetByName(StringGrid->Cell(0, StringGrid->Row()));
+}
+
+}  // namespace om

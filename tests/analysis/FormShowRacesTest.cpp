@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "InformationWindowsSupport.h"
+#include "FormFindRace.h"
+#include "FormShowRaces.h"
+#include "FormYourPlanets.h"
+#include "ReportReader.h"
+#include "TestPaths.h"
+#include "WidgetStringGridOM.h"
+
+using namespace om;
+using omtest::RecordingMap;
+using omtest::SaveShot;
+
+namespace {
+
+raceelement Race(const char* name, double population) {
+  raceelement r;
+  r.name = name;
+  r.population = population;
+  r.industry = 1;
+  return r;
+}
+
+}  // namespace
+
+TEST(RacesWindow, TwoRowsPerRaceSelectedTogetherAndSortedByDifference) {
+  TurnData t;
+  t.OwnRaceName = "Me";
+  t.Races = {Race("Me", 100), Race("Orcs", 50), Race("Elves", 80)};
+  t.PreviousRaces = {Race("Me", 90), Race("Orcs", 10), Race("Elves", 80)};
+  RecordingMap map;
+  QToolButton opener;
+  TFormShowRaces form(t);
+  form.SetOpenerButton(&opener);
+  form.setMapHost(&map);
+  form.ShowRaces();
+  EXPECT_FALSE(opener.isEnabled());
+  EXPECT_TRUE(form.IsShownForMap());
+  ASSERT_EQ(form.StringGrid->RowCount(), 7);
+  // Sorted by production points, highest first; each change row under its race.
+  EXPECT_EQ(form.StringGrid->Cell(0, 1), "Me");
+  EXPECT_EQ(form.StringGrid->Cell(0, 3), "Elves");
+  EXPECT_EQ(form.StringGrid->Cell(0, 5), "Orcs");
+  EXPECT_EQ(form.StringGrid->Cell(5, 6), "40.00");
+  std::string name;
+  EXPECT_FALSE(form.SelectedRace(name));
+
+  form.StringGridClick(6);  // the change row selects the race above it too
+  ASSERT_TRUE(form.SelectedRace(name));
+  EXPECT_EQ(name, "Orcs");
+  EXPECT_EQ(form.StringGrid->selectionModel()->selectedRows().size(), 0);  // columns 1..9 only
+  EXPECT_TRUE(form.StringGrid->selectionModel()->isSelected(form.StringGrid->model()->index(5, 9)));
+  EXPECT_GE(map.repaints, 2);
+
+  // By difference: the population change orders the races, an empty change counting as 0.
+  form.CheckBoxSortDifferences->setChecked(true);
+  form.CheckBoxSortDifferencesClick();
+  form.StringGrid->SortByColumn(5, false);
+  EXPECT_EQ(form.StringGrid->Cell(0, 1), "Orcs");
+  EXPECT_EQ(form.StringGrid->Cell(0, 3), "Me");
+  EXPECT_EQ(form.StringGrid->Cell(0, 5), "Elves");
+
+  SaveShot(form, "formshowraces.png");
+  EXPECT_FALSE(form.grab().isNull());
+  form.ShowRaces();  // already open: only comes to the front
+  EXPECT_EQ(form.StringGrid->Cell(0, 1), "Orcs");
+  form.close();
+  EXPECT_TRUE(opener.isEnabled());
+  EXPECT_FALSE(form.IsShownForMap());
+}
+
+TEST(PlanetsWindow, ListsTheRacesOfARealGame) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample reports";
+  TurnData t;
+  ASSERT_TRUE(omtest::ReadSampleTurn(t, "big", "Grome", 12));  // the Galaxy PLUS layout
+  RecordingMap map;
+  QToolButton opener;
+  TFormYourPlanets form(t);
+  form.SetOpenerButton(&opener);
+  form.setMapHost(&map);
+  form.ShowPlanets();
+  EXPECT_FALSE(opener.isEnabled());
+  EXPECT_EQ(form.ComboBoxRace->currentText(), "Grome");
+  int own = 0;
+  for (const planetelement& p : t.Planets) own += p.owner == "Grome";
+  ASSERT_GT(own, 0);
+  EXPECT_EQ(form.StringGrid->RowCount(), own + 1);
+  // Sorted by name at the first show.
+  for (int r = 2; r <= own; ++r)
+    EXPECT_LE(form.StringGrid->Cell(0, r - 1), form.StringGrid->Cell(0, r)) << r;
+
+  form.StringGrid->SetRow(1);
+  form.StringGridClick();
+  ASSERT_EQ(map.selected.size(), 1u);
+  EXPECT_EQ(map.selected[0], form.StringGrid->Cell(0, 1));
+
+  // Another race offered by the combo lists only its own planet table.
+  for (int i = 0; i < form.ComboBoxRace->count(); ++i) {
+    if (form.ComboBoxRace->itemText(i) == "Grome") continue;
+    form.ComboBoxRace->setCurrentIndex(i);
+    form.ComboBoxRaceChange();
+    EXPECT_FALSE(form.StringGrid->Cell(0, 1).empty()) << form.ComboBoxRace->itemText(i).toStdString();
+  }
+  SaveShot(form, "formyourplanets.png");
+  EXPECT_FALSE(form.grab().isNull());
+  form.close();
+  EXPECT_TRUE(opener.isEnabled());
+}
+
+TEST(PlanetsWindow, NoPlanetGivesOneEmptyRowThatSelectsNothing) {
+  TurnData t;
+  t.OwnRaceName = "Me";
+  RecordingMap map;
+  TFormYourPlanets form(t);
+  form.setMapHost(&map);
+  form.ShowPlanets();
+  EXPECT_EQ(form.StringGrid->RowCount(), 2);
+  form.StringGrid->SetRow(1);
+  form.StringGridClick();
+  EXPECT_TRUE(map.selected.empty());
+  form.close();
+}
+
+TEST(FindRaceWindow, OffersEveryOtherRaceAndRepaintsOnEachChoice) {
+  TurnData t;
+  t.OwnRaceName = "Me";
+  t.Races = {Race("Orcs", 1), Race("Me", 1), Race("elves", 1)};
+  RecordingMap map;
+  QToolButton opener;
+  TFormFindRace form(t);
+  form.SetOpenerButton(&opener);
+  form.setMapHost(&map);
+  form.ShowFindRace();
+  EXPECT_FALSE(opener.isEnabled());
+  ASSERT_EQ(form.ComboBox->count(), 2);
+  EXPECT_EQ(form.ComboBox->itemText(0), "elves");
+  EXPECT_EQ(form.ComboBox->itemText(1), "Orcs");
+  EXPECT_TRUE(form.IsShownForMap());
+  EXPECT_EQ(form.RaceName(), "");
+  const int before = map.repaints;
+  form.ComboBox->setCurrentIndex(1);
+  EXPECT_EQ(form.RaceName(), "Orcs");
+  form.CheckBox->click();
+  EXPECT_TRUE(form.WithShips());
+  EXPECT_EQ(map.repaints, before + 2);
+  SaveShot(form, "formfindrace.png");
+  EXPECT_FALSE(form.grab().isNull());
+  form.ButtonClose->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.IsShownForMap());
+  EXPECT_TRUE(opener.isEnabled());
+  EXPECT_EQ(map.repaints, before + 3);
+}
