@@ -139,7 +139,7 @@ TEST(FormMove, AFailedLoadKeepsTheMoveAndTheSaveTarget) {
   const fs::path good = dir.path() / "good.mov";
   const fs::path bad = dir.path() / "bad.mov";
   ASSERT_TRUE(WriteFileAtomically(good.string(), Fixture("move_humans.txt")));
-  ASSERT_TRUE(WriteFileAtomically(bad.string(), Fixture("move_lower_case.txt")));
+  ASSERT_TRUE(WriteFileAtomically(bad.string(), "#GALAXY Andromeda Humans\r\nX 7\r\n? 12 Mars\r\n#END\r\n"));
 
   TurnData turn;
   TestFormMove form(turn);
@@ -149,7 +149,7 @@ TEST(FormMove, AFailedLoadKeepsTheMoveAndTheSaveTarget) {
 
   EXPECT_FALSE(form.LoadMove(bad.string()));
   ASSERT_EQ(form.messages.size(), 1u);
-  EXPECT_EQ(form.messages[0], "Error in file: unrecognized command in line\r\ns 12 Mars");
+  EXPECT_EQ(form.messages[0], "Error in file: unrecognized command in line\r\n? 12 Mars");
   EXPECT_EQ(Shown(list), before);
   EXPECT_EQ(form.moveFileName(), good.string());
 
