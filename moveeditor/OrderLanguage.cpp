@@ -427,6 +427,9 @@ std::string TranslateLine(const TurnData& t, std::string_view Line) {
     if (Line == "F") return kToggleSentence;
     return {};
   }
+  // GalaxyNG's "= name" (the player's real name) has no sentence of its own:
+  // it reads the same in both forms.
+  if (Line[0] == '=' && IsBlank(Line[1])) return std::string(Line);
   if (IsRawLine(Line)) return TranslateRaw(t, Line);
   return TranslateNatural(t, Line);
 }

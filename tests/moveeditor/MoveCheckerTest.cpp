@@ -135,7 +135,9 @@ TEST(MoveChecker, ArgumentsOfEachOrder) {
       {{"A Trolls"}, {"Error in line \"A Trolls\": Race does not exists."}},
       {{"W orcs"}, {}},
       {{"B 99 2"}, {"Error in line \"B 99 2\": Group ID does not exists."}},
-      {{"B 13 2"}, {"Error in line \"B 13 2\": Group is in hyperspace."}},
+      // Ships break off in hyperspace; a group leaves its fleet only in orbit.
+      {{"B 13 2"}, {}},
+      {{"B 13 FLEET"}, {"Error in line \"B 13 FLEET\": Group is in hyperspace."}},
       {{"B 12 FLEET"}, {}},
       {{"B 12 Navy 2"}, {}},
       {{"B 12 Nofleet"}, {"Error in line \"B 12 Nofleet\": Fleet does not exists."}},
@@ -238,9 +240,9 @@ TEST(MoveChecker, RepeatedOrders) {
        {"Error: 2 \"merge fleet\" commands found for fleet Navy",
         "Error in line \"J Navy Wall\": Fleets are not at the same planet.",
         "Error in line \"J Navy Wall\": Fleets are not at the same planet."}},
+      // MAX is the group an earlier order splits off: no group of the turn.
       {{"L 14 COL", "L 14 COL", "L MAX COL", "L MAX COL"},
-       {"Error: 2 \"load\" commands found for all ships of group 14", "Syntax error in line \"L MAX COL\"",
-        "Syntax error in line \"L MAX COL\""}},
+       {"Error: 2 \"load\" commands found for all ships of group 14"}},
       {{"T Navy Home", "T Navy Base", "T Wall Base"},
        {"Error: 2 \"new name\" commands found for fleet or shiptype Navy",
         "Error: 2 \"new name\" commands found, which renames to fleet or shiptype Base"}},
@@ -258,14 +260,18 @@ TEST(MoveCheckerSemantics, RenamesErasuresAndMapAreas) {
   RunCases({
       {{"T Navy Wall"}, {"Error in line \"T Navy Wall\":", "   Fleet name already in use."}},
       {{"T Cruiser Freighter"}, {"Error in line \"T Cruiser Freighter\":   Name of ship type already in use."}},
-      {{"T Cruiser CAP"}, {"Error in line \"T Cruiser CAP\":", "   Ship name can not be the same as a product name."}},
+      // The game checks product names when a type is designed, not renamed.
+      {{"T Cruiser CAP"}, {}},
       {{"T Cruiser Lancer"}, {}},
       {{"E Cruiser"}, {"Error in line \"E Cruiser\": Ships of this type still exist."}},
       {{"E Scout"}, {"Error in line \"E Scout\": Ships of this type are still being produced."}},
       {{"E Navy"}, {}},
-      {{"M 0 100 50"}, {"Error in line \"M 0 100 50\": Values has to be at least 1."}},
-      {{"M 12.5 100 50"}, {"Syntax error in line: M 12.5 100 50"}},
-      {{"M 10 10"}, {"Syntax error in line: M 10 10", "Error in line \"M 10 10\": Values has to be at least 1."}},
+      // A corner at 0 and fractions are taken; the size must be at least 1.
+      {{"M 0 0 110"}, {}},
+      {{"M 12.5 30.25 40.5"}, {}},
+      {{"M 10 10 0.5"}, {"Error in line \"M 10 10 0.5\": Values has to be at least 1."}},
+      {{"M 10 x 50"}, {"Syntax error in line: M 10 x 50"}},
+      {{"M 10 10"}, {"Syntax error in line: M 10 10"}},
       {{"M 10 10 40"}, {}},
   });
   // Without any groups, a type still being produced is still reported.
