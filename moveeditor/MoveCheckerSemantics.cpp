@@ -237,6 +237,7 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
       out.push_back("Syntax error in line \"" + shown + "\"");
       continue;
     }
+    if (TextToInteger(count) < 1) continue;  // the count check says what is wrong
     const double expected =
         c.Arrival().ExpectedLoad(TextToInteger(group), TextToInteger(count), g->location, g->quantity, capacity, i);
     // The expected load is what the ships take from the planet; cargo

@@ -346,3 +346,72 @@ TEST(MoveChecker, FindingsTextEndsEveryLineInCrLf) {
   EXPECT_EQ(CountValue("-3"), -3);
   EXPECT_EQ(CountValue("a1"), 0);
 }
+
+// Lines the GalaxyNG server takes, and those it refuses or reads in a way no
+// player means, against the Humans' turn in a GalaxyNG game.
+TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
+  TurnData t = Turn();
+  t.GameType = GameTypeNG;
+  racegroupselement& own = t.GroupsByRace[0];
+  groupelement part = own.groups[2];  // a freighter group: 2.4 per ship
+  part.number = 20;
+  part.quantity = 1;
+  part.cargoType = "COL";
+  own.groups.push_back(part);  // partly loaded with COL
+  groupelement odd = own.groups[2];
+  odd.number = 21;
+  odd.cargo = 2.05;  // 2.47025 per ship, which the report prints as 2.47
+  odd.quantity = 2.47;
+  odd.cargoType = "COL";
+  own.groups.push_back(odd);
+  t.Planets.push_back(Planet("TwentyOneCharsPlanet", KindUninhabited));  // a whole name cut to 20
+  t.Planets.push_back(Planet("WholeTwentyOneCharsPl", KindUninhabited));
+  const std::vector<Case> cases = {
+      {{"L 20 COL"}, {}},
+      {{"L 21 COL"},
+       {"Error in load command for group 21: Group is already fully loaded.", "Error in line \"L 21 COL\":",
+        "   Group is already fully loaded."}},
+      {{"E cruiser"}, {"Error in line \"E cruiser\": Ships of this type still exist."}},
+      {{"I 17 Mars"}, {"Error in intercept command for group 17: Group can't move."}},
+      {{"I Wall Mars"}, {"Error in intercept command for fleet Wall: Fleet can't move."}},
+      {{"X 12 0"}, {"Error in line \"X 12 0\": The ship count must be a whole number of at least 1."}},
+      {{"X 12 two"}, {"Error in line \"X 12 two\": The ship count must be a whole number of at least 1."}},
+      {{"S 12 Mars 0"}, {"Error in line \"S 12 Mars 0\": The ship count must be a whole number of at least 1."}},
+      {{"J 12 Navy -1"}, {"Error in line \"J 12 Navy -1\": The ship count must be a whole number of at least 1."}},
+      {{"I 12 Mars two"}, {"Error in line \"I 12 Mars two\": The ship count must be a whole number of at least 1."}},
+      {{"U 16 0"}, {"Error in line \"U 16 0\": The ship count must be a whole number of at least 1."}},
+      {{"L 14 COL 0"}, {"Error in line \"L 14 COL 0\": The ship count must be a whole number of at least 1."}},
+      {{"B 12 0"}, {"Error in line \"B 12 0\": The ship count must be a whole number of at least 1."}},
+      {{"L 14 COL 2 AMOUNT 1"}, {}},
+      {{"L 14 COL AMOUNT 1"}, {}},
+      {{"O AUTOUNLOAD", "O NO PRODTABLE", "O sortgroups"}, {}},
+      {{"O TWOCOL"}, {"Error in line \"O TWOCOL\": GalaxyNG does not have this option any more."}},
+      {{"O NO fleettables"}, {"Error in line \"O NO fleettables\": GalaxyNG does not have this option any more."}},
+      {{"O FORECAST 5"}, {"Error in line \"O FORECAST 5\": GalaxyNG does not have this option any more."}},
+      {{"O XCENTER 10"}, {"Error in line \"O XCENTER 10\": GalaxyNG does not have this option any more."}},
+      {{"Y"}, {"Error in line \"Y\": GalaxyNG cannot delete a password, it needs a new one."}},
+      {{"Y newpass"}, {}},
+      {{"@ Orcs", "see you at the #End", "#galaxy is big", "no end here", "@"},
+       {"Error in message line \"see you at the #End\": The game server stops reading your orders at \"#end\" or "
+        "\"#galaxy\".",
+        "Error in message line \"#galaxy is big\": The game server stops reading your orders at \"#end\" or "
+        "\"#galaxy\"."}},
+      // Names are compared whole; a name stored cut to 20 characters also
+      // matches the whole name.
+      {{"V TwentyOneCharsPlanetX"}, {}},
+      {{"V WholeTwentyOneCharsPl"}, {}},
+      {{"V WholeTwentyOneChars"}, {"Error in line \"V WholeTwentyOneChars\": Planet does not exists."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orders.front());
+    TurnData turn = t;
+    EXPECT_EQ(CheckRawMove(turn, RawMove(c.orders), false), c.findings);
+  }
+  // Other servers take the options and the password order.
+  TurnData standard = t;
+  standard.GameType = GameTypeStandard;
+  EXPECT_EQ(CheckRawMove(standard, RawMove({"O TWOCOL", "Y"}), false), Lines{});
+  // A race name stored cut to 20 characters is the header's whole name.
+  standard.OwnRaceName = "TwentyOneCharsRaceXY";
+  EXPECT_EQ(CheckRawMove(standard, {"#GALAXY Game TwentyOneCharsRaceXYZ", "#END"}, false), Lines{});
+}
