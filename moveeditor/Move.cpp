@@ -262,6 +262,8 @@ std::string WithoutLeadingBlanks(const std::string& line) {
 // letter in upper case. Empty for a line that holds no order.
 std::string OrderOfFileLine(const std::string& line) {
   std::string order = StripComment(WithoutLeadingBlanks(line));
+  // The game splits an order's words at commas too.
+  std::replace(order.begin(), order.end(), ',', ' ');
   if (Trim(order).empty()) return {};
   const std::string first = FirstWord(order);
   if (first.size() > 1) order = order.substr(0, 1) + order.substr(first.size());

@@ -536,3 +536,56 @@ TEST(AddOrders, StripParenthesis) {
   EXPECT_EQ(StripParenthesis(""), "");
   EXPECT_EQ(StripParenthesis("(x)"), "");
 }
+
+// For a GalaxyNG game the orders are written as its server reads them, and
+// one order saves the same line from either display.
+TEST(MoveAdd, GalaxyNGFormsFromEitherDisplay) {
+  struct Case {
+    int cmd;  // natural number
+    std::array<std::string, 6> p;
+    const char* ng;     // saved in a GalaxyNG game
+    const char* other;  // saved in a Standard game, raw display
+  };
+  const Case cases[] = {
+      {17, {"COL", "2", "", "3"}, "L 2 COL AMOUNT 3", "L 2 COL  3"},
+      {17, {"COL", "2", "5", "3"}, "L 2 COL 5 AMOUNT 3", "L 2 COL 5 3"},
+      {17, {"COL", "2", "5", ""}, "L 2 COL 5", "L 2 COL 5 "},
+      {1, {"23", "Gamma", "", ""}, "B 23 FLEET", "B 23 Gamma "},
+      {1, {"23", "Gamma", "4", ""}, "B 23 4", "B 23 Gamma 4"},
+      {1, {"23", "", "", ""}, "B 23 FLEET", "B 23 FLEET"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ng);
+    for (int32_t game : {GameTypeNG, GameTypeNG31, GameTypeStandard}) {
+      TurnData t = Humans();
+      t.GameType = game;
+      const bool ng = game != GameTypeStandard;
+      for (bool natural : {false, true}) {
+        if (!ng && natural) continue;  // the Part's natural forms, tested elsewhere
+        Move m;
+        m.natural = natural;
+        m.NewMove({"G", "Humans", ""});
+        ASSERT_TRUE(m.AddCommand(t, ListModeNatural, c.cmd, c.p).added);
+        std::string saved;
+        ASSERT_TRUE(m.FileText(t, saved).ok);
+        EXPECT_EQ(FileLines(saved)[1], ng ? c.ng : c.other) << natural;
+        // Loaded again, it is the same move.
+        Move again;
+        again.natural = natural;
+        ASSERT_EQ(again.Load(t, FileLines(saved)).kind, LoadResult::Ok);
+        std::string resaved;
+        ASSERT_TRUE(again.FileText(t, resaved).ok);
+        // (A Standard game's raw lines keep the blanks of empty parts until
+        // they are loaded: the same words.)
+        auto words = [](const std::string& text) {
+          std::vector<std::string> out;
+          for (const std::string& line : FileLines(text))
+            for (int k = 1; k <= WordCount(line); ++k) out.push_back(ExtractWord(line, k));
+          return out;
+        };
+        if (ng) EXPECT_EQ(resaved, saved);
+        else EXPECT_EQ(words(resaved), words(saved));
+      }
+    }
+  }
+}
