@@ -253,17 +253,22 @@ bool SameName(const std::string& Stored, const std::string& Word, bool IgnoreCas
   return Stored.size() == 20 && Word.size() > 20 && same(Stored, Word.substr(0, 20));
 }
 
-void MoveCheckContext::NameIndex::Add(const std::string& name, size_t at) {
-  whole.emplace(name, at);
-  if (name.size() == 20) cut20.emplace(name, at);
+void MoveCheckContext::Names::Add(std::string_view name, size_t at) {
+  whole.Add(name, static_cast<uint32_t>(at));
+  if (name.size() == 20) cut20.Add(name, static_cast<uint32_t>(at));
 }
 
-size_t MoveCheckContext::NameIndex::Find(const std::string& w) const {
+size_t MoveCheckContext::Names::Find(std::string_view w) const {
   size_t best = std::string::npos;
-  if (auto it = whole.find(w); it != whole.end()) best = it->second;
+  if (uint32_t at = whole.Find(w); at != NameIndex::None) best = at;
   if (w.size() > 20)
-    if (auto it = cut20.find(w.substr(0, 20)); it != cut20.end()) best = std::min(best, it->second);
+    if (uint32_t at = cut20.Find(w.substr(0, 20)); at != NameIndex::None) best = std::min<size_t>(best, at);
   return best;
+}
+
+std::string_view MoveCheckContext::Kept(std::string text) {
+  names_.push_back(std::make_unique<std::string>(std::move(text)));
+  return *names_.back();
 }
 
 MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay)
@@ -282,16 +287,17 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
     if (Word(i, 2) == "FLEET") createdFleets_.push_back(UpperCase(Word(i, 3)));
     else designedTypes_.push_back(UpperCase(Word(i, 2)));
   }
+  planets_.whole.Reserve(t.Planets.size() * 2);
   for (size_t k = 0; k < t.Planets.size(); ++k) {
     // An empty id or name names no planet.
     if (!t.Planets[k].id.empty()) planets_.Add(t.Planets[k].id, k);
     if (!t.Planets[k].name.empty()) planets_.Add(t.Planets[k].name, k);
   }
-  for (size_t k = 0; k < t.Races.size(); ++k) racesUpper_.Add(UpperCase(t.Races[k].name), k);
-  for (size_t k = 0; k < t.Fleets.size(); ++k) fleetsUpper_.Add(UpperCase(t.Fleets[k].name), k);
+  for (size_t k = 0; k < t.Races.size(); ++k) racesUpper_.Add(Kept(UpperCase(t.Races[k].name)), k);
+  for (size_t k = 0; k < t.Fleets.size(); ++k) fleetsUpper_.Add(Kept(UpperCase(t.Fleets[k].name)), k);
   for (size_t k = 0; k < t.ShipTypes.size(); ++k)
-    if (t.ShipTypes[k].race == t.OwnRaceName && t.ShipTypes[k].fromReport)
-      typesUpper_.Add(UpperCase(t.ShipTypes[k].name), k);
+    if (t.ShipTypes[k].fromReport && t.ShipTypes[k].race == t.OwnRaceName)
+      typesUpper_.Add(Kept(UpperCase(t.ShipTypes[k].name)), k);
   own_ = FindOwnGroups(t);
   if (own_) {
     for (size_t k = 0; k < own_->groups.size(); ++k) {

@@ -3,12 +3,15 @@
 // the order the passes find them; no finding stops the check.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "ArrivalTimes.h"
 #include "Move.h"
+#include "NameIndex.h"
 #include "TurnData.h"
 
 namespace om {
@@ -86,17 +89,19 @@ class MoveCheckContext {
 
   // Name (or id) to the position of its first object; names of exactly 20
   // characters also under "cut20".
-  struct NameIndex {
-    std::unordered_map<std::string, size_t> whole, cut20;
-    void Add(const std::string& name, size_t at);
+  struct Names {
+    NameIndex whole, cut20;
+    void Add(std::string_view name, size_t at);
     // Position of the first object named w, or npos.
-    size_t Find(const std::string& w) const;
+    size_t Find(std::string_view w) const;
   };
-  NameIndex planets_;
-  NameIndex racesUpper_, fleetsUpper_, typesUpper_;  // letter case ignored
-  NameIndex fleetGroups_;                            // own groups by fleet, exact
-  std::unordered_map<int32_t, size_t> groups_;       // own groups by number
+  Names planets_;
+  Names racesUpper_, fleetsUpper_, typesUpper_;  // letter case ignored
+  Names fleetGroups_;                            // own groups by fleet, exact
+  std::unordered_map<int32_t, size_t> groups_;   // own groups by number
   const racegroupselement* own_ = nullptr;
+  std::string_view Kept(std::string text);  // an upper-case key kept for the check's life
+  std::vector<std::unique_ptr<std::string>> names_;
 };
 
 // Names as the game compares them: equal, or Stored is a name cut to 20

@@ -6,7 +6,6 @@
 #include <map>
 
 #include "ArrivalTimes.h"
-#include "Numbers.h"
 #include "OrderLanguage.h"
 #include "ShipFormulas.h"
 #include "TextRoutines.h"
@@ -78,7 +77,7 @@ void CheckMapArea(const MoveCheckContext& c, int i, std::vector<std::string>& ou
 // The report shows cargo with two decimals: a group is full when its
 // capacity and its load read the same there.
 bool FullyLoaded(const groupelement& g) {
-  return FormatFixed(GroupCargoCapacity(g), 1, 2) == FormatFixed(g.quantity, 1, 2);
+  return std::llround(GroupCargoCapacity(g) * 100) == std::llround(g.quantity * 100);
 }
 
 bool SamePlanet(const groupelement& a, const groupelement& b) {
