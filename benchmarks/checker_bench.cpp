@@ -33,7 +33,7 @@ om::TurnData& GameTurn(int races) {
   om::gamegen::GeneratorOptions o;
   o.races = races;
   o.planetsPerRace = 17;
-  o.turns = 3;
+  o.turns = 8;
   o.outputFolder = templ;
   std::string error;
   if (om::gamegen::GenerateGame(o, error)) {
