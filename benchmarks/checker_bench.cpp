@@ -21,19 +21,10 @@
 
 namespace {
 
-// The own race's view of the last turn of a generated GalaxyNG game with
-// Races races of 17 planets each (read once per size).
-om::TurnData& GameTurn(int races) {
-  static std::map<int, om::TurnData> turns;
-  auto [it, fresh] = turns.try_emplace(races);
-  om::TurnData& t = it->second;
-  if (!fresh) return t;
+// The own race's view of the last turn of a game generated with these options.
+void ReadGeneratedTurn(om::gamegen::GeneratorOptions o, om::TurnData& t) {
   std::string templ = (std::filesystem::temp_directory_path() / "orrimap-checker-bench-XXXXXX").string();
-  if (!::mkdtemp(templ.data())) return t;
-  om::gamegen::GeneratorOptions o;
-  o.races = races;
-  o.planetsPerRace = 17;
-  o.turns = 8;
+  if (!::mkdtemp(templ.data())) return;
   o.outputFolder = templ;
   std::string error;
   if (om::gamegen::GenerateGame(o, error)) {
@@ -46,32 +37,34 @@ om::TurnData& GameTurn(int races) {
   }
   std::error_code ec;
   std::filesystem::remove_all(templ, ec);
-  return t;
 }
 
+// A GalaxyNG game of Races races with 17 planets each, at turn 8 (read once per size).
+om::TurnData& GameTurn(int races) {
+  static std::map<int, om::TurnData> turns;
+  auto [it, fresh] = turns.try_emplace(races);
+  if (fresh) {
+    om::gamegen::GeneratorOptions o;
+    o.races = races;
+    o.planetsPerRace = 17;
+    o.turns = 8;
+    ReadGeneratedTurn(o, it->second);
+  }
+  return it->second;
+}
+
+// 30 races, about 1000 planets, turn 12 (read once).
 om::TurnData& BigTurn() {
-  static om::TurnData& t = [&]() -> om::TurnData& {
-    static om::TurnData big;
-    std::string templ = (std::filesystem::temp_directory_path() / "orrimap-checker-bench-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) return big;
+  static om::TurnData t;
+  static bool read = false;
+  if (!read) {
+    read = true;
     om::gamegen::GeneratorOptions o;
     o.races = 30;
     o.planetsPerRace = 34;
     o.turns = 12;
-    o.outputFolder = templ;
-    std::string error;
-    if (om::gamegen::GenerateGame(o, error)) {
-      big.GameType = om::GameTypeUnknown;
-      big.TurnDirectory = templ + "/";
-      big.ReportName = o.reportName;
-      big.ReportExt = o.extension;
-      big.CurrentTurn = o.turns;
-      om::ReadTurnReport(big, 0, false);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(templ, ec);
-    return big;
-  }();
+    ReadGeneratedTurn(o, t);
+  }
   return t;
 }
 
