@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ArrivalTimes.h"
+#include "OrderLanguage.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -207,6 +208,8 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
     if (c.Word(i, 1) != "L") continue;
     const std::string shown = c.DisplayText(i);
     const std::string& group = c.Word(i, 2);
+    // "MAX" is the group an order above split off; the turn holds no cargo of it yet.
+    if (UpperCase(group) == "MAX") continue;
     if (!IsIntegerText(group)) {
       out.push_back("Syntax error in line \"" + shown + "\"");
       continue;
