@@ -15,6 +15,9 @@
 #include "FormGameInfo.h"
 #include "FormMain.h"
 #include "FormMove.h"
+#include "FormMoveScanArea.h"
+#include "FormMoveSendFromPlanet.h"
+#include "FormMoveTransporter.h"
 #include "FormNoConfiguration.h"
 #include "FormOptions.h"
 #include "FormShowOptions.h"
@@ -23,8 +26,10 @@
 #include "FormTextEdit.h"
 #include "FormTextSearch.h"
 #include "FormTurnInfo.h"
+#include "QtMoveTools.h"
 #include "QtShipDesignLink.h"
 #include "FormViewTextFile.h"
+#include "WidgetMap.h"
 #include "TurnData.h"
 
 int main(int argc, char** argv) {
@@ -49,6 +54,12 @@ int main(int argc, char** argv) {
   FormTextEditor.setTextSearch(&FormTextSearch);
   FormViewTextFile.setTextSearch(&FormTextSearch);
   FormMain.SetWindows(&FormMove, &FormOptions, &FormShowOptions, &AboutBox);
+  om::TFormMoveTransporter FormMoveTransporter(turn, FormMove);
+  om::TFormMoveScanArea FormMoveScanArea(turn, FormMove);
+  om::TFormMoveSendFromPlanet FormMoveSendFromPlanet(turn, FormMove);
+  FormMoveTransporter.SelectPlanetByName = [&FormMain](const std::string& name) { FormMain.Map->selectPlanetByName(name); };
+  FormMain.FormMoveScanArea = &FormMoveScanArea;
+  om::WireMoveTools(FormMove, FormMoveTransporter, FormMoveScanArea, FormMoveSendFromPlanet, nullptr);
   FormMain.SetToolWindows(&FormShipDesign, &FormTextEditor, &FormViewTextFile);
   om::TFormBattleResult FormBattleResult;
   om::TFormBattle FormBattle(turn);

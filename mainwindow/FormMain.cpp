@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,9 +33,12 @@
 #include "FormShowOptions.h"
 #include "FormTextEdit.h"
 #include "FormViewTextFile.h"
+#include "QtPopupMenuOM.h"
 #include "HelpSystem.h"
 #include "FormGameInfo.h"
 #include "FormMove.h"
+#include "FormMoveScanArea.h"
+#include "MapInput.h"
 #include "FormNoConfiguration.h"
 #include "FormSaveConfiguration.h"
 #include "SecretProtection.h"
@@ -182,7 +186,23 @@ void TFormMain::WireMap() {
     LabelMouseY->setText(y);
     LabelMouseDTO->setText(dto);
   });
+  connect(Map, &WidgetMap::mapClicked, this, [this](const QString& x, const QString& y) { ScanAreaMapClick(x, y); });
   SetZoomControls(false, false);  // nothing to zoom before a game is loaded
+}
+
+void TFormMain::ScanAreaMapClick(const QString& X, const QString& Y) {
+  TFormMoveScanArea* scan = FormMoveScanArea;
+  if (!scan || !scan->isVisible()) return;
+  const bool leftTopEmpty = scan->EditLeft->text().isEmpty() && scan->EditTop->text().isEmpty();
+  const bool rightBottomEmpty = scan->EditRight->text().isEmpty() && scan->EditBottom->text().isEmpty();
+  if (ScanAreaCornerForClick(leftTopEmpty, rightBottomEmpty, scan->RadioButton1->isChecked()) ==
+      ScanAreaCorner::RightBottom) {
+    scan->EditRight->setText(X);
+    scan->EditBottom->setText(Y);
+  } else {
+    scan->EditLeft->setText(X);
+    scan->EditTop->setText(Y);
+  }
 }
 
 void TFormMain::menuItemZoomSavedPositionClick() {
@@ -318,6 +338,7 @@ void TFormMain::BuildPlanetPanel() {
   StringGridGroups->SetRowCount(2);
   StringGridGroups->SetDefaultRowHeight(18);
   StringGridGroups->SetRowSelect(true);
+  new TPopupMenuOM(t_, StringGridGroups, PopupKindGroup, 1, 20);
   PanelDisplay->SetGroupsGrid(StringGridGroups, [this](const GroupsAtPlanet& g) {
     // No groups: one empty row, as the table always shows one.
     StringGridGroups->SetRowCount(std::max<int>(2, static_cast<int>(g.Rows.size()) + 1));

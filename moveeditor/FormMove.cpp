@@ -222,6 +222,7 @@ void TFormMove::buildMenu() {
   };
   QAction* menuItemNew = item(menu, "New", "menuItemNew");
   QMenu* automatic = menu->addMenu("Create automatically");
+  menuCreateAutomatically_ = automatic;
   automatic->menuAction()->setObjectName("menuItemCreateautomatically1");
   menuItemDevelope_ = item(automatic, "Develop planets ...", "menuItemDevelope");
   menuItemInterceptPlanet_ = item(automatic, "Intercept planet from planet ...", "menuItemInterceptPlanet");
@@ -608,6 +609,29 @@ AddResult TFormMove::AddCommand(int ListMode, int Cmd, const std::string& P1, co
   if (!r.error.empty()) showMessage(QMessageBox::Critical, Q(r.error));
   if (r.added) refreshMove();
   return r;
+}
+
+bool TFormMove::Add(int Cmd, const std::array<std::string, 6>& P) {
+  return AddCommand(ListModeNatural, Cmd, P[0], P[1], P[2], P[3], P[4], P[5]).added;
+}
+
+void TFormMove::AttachCreateAutomatically(std::function<void()> develop, std::function<void()> scanArea,
+                                          std::function<void(int Mode)> sendGroups) {
+  auto bind = [this](QAction* item, std::function<void()> open) {
+    item->setEnabled(static_cast<bool>(open));
+    if (open) connect(item, &QAction::triggered, this, [this, open] { Guarded(this, open); });
+  };
+  bind(menuItemDevelope_, std::move(develop));
+  bind(menuItemScanArea_, std::move(scanArea));
+  std::function<void()> send, intercept;
+  if (sendGroups) {
+    send = [sendGroups] { sendGroups(1); };
+    intercept = [sendGroups] { sendGroups(2); };
+  }
+  bind(menuItemSendGroups_, send);
+  bind(menuItemInterceptPlanet_, intercept);
+  menuCreateAutomatically_->menuAction()->setEnabled(menuItemDevelope_->isEnabled() || menuItemScanArea_->isEnabled() ||
+                                                     menuItemSendGroups_->isEnabled());
 }
 
 void TFormMove::InsertMoveLine(const std::string& Line) {

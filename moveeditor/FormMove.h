@@ -7,12 +7,15 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <string>
 
+#include "BulkOrders.h"
 #include "Move.h"
 #include "TurnData.h"
 
 class QAction;
+class QMenu;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -37,7 +40,7 @@ class CommandDispatcher {
   }
 };
 
-class TFormMove : public QMainWindow {
+class TFormMove : public QMainWindow, public BulkOrders {
   Q_OBJECT
  public:
   explicit TFormMove(TurnData& turn, QWidget* parent = nullptr);
@@ -101,6 +104,16 @@ class TFormMove : public QMainWindow {
   // "Check Move": the findings of the check of the whole move. None: the
   // information box "Move seems to be correct."; else moveChecked is sent.
   std::vector<std::string> CheckMove();
+
+  // The tools that write many orders at once put them here: each below the
+  // one before, natural command numbers, refusals shown as by AddCommand.
+  void InsertBelow() override { setInsertFlags(false, true); }
+  bool Add(int Cmd, const std::array<std::string, 6>& P) override;
+  // "Create automatically": "Develop planets ...", "Scan area...", and
+  // "Send all groups from planet ..." (mode 1) / "Intercept planet from
+  // planet ..." (mode 2) open these windows from now on.
+  void AttachCreateAutomatically(std::function<void()> develop, std::function<void()> scanArea,
+                                 std::function<void(int Mode)> sendGroups);
 
   // Menu items whose work other parts of the editor attach (disabled until then).
   QAction* menuItemDevelope() const { return menuItemDevelope_; }
@@ -176,6 +189,7 @@ class TFormMove : public QMainWindow {
   QLabel* LabelMove_ = nullptr;
   QListWidget* ListBoxMove_ = nullptr;
 
+  QMenu* menuCreateAutomatically_ = nullptr;
   QAction* menuItemDevelope_ = nullptr;
   QAction* menuItemInterceptPlanet_ = nullptr;
   QAction* menuItemScanArea_ = nullptr;
