@@ -68,9 +68,8 @@ TFormCommandDialog::TFormCommandDialog(TFormMove& FormMove, const TurnData& turn
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(ButtonOK, &QPushButton::clicked, this, [this] {
-    RunGuarded(this, DefaultMessageBoxes(), [this] { ButtonOKClick(); });
-  });
+  connect(ButtonOK, &QPushButton::clicked, this,
+          [this] { RunGuarded(this, DefaultMessageBoxes(), [this] { ButtonOKClick(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
   // OK, Cancel, Escape and the close box all end here.
   connect(this, &QDialog::finished, this, [this] { FormClose(); });
@@ -96,7 +95,7 @@ void TFormCommandDialog::showDialog(bool centred) {
     show();
   raise();
   activateWindow();
-  if (firstField_) firstField_->setFocus();
+  if (!fieldWidgets_.empty()) fieldWidgets_.front()->setFocus();
 }
 
 bool TFormCommandDialog::isCommand(int natural, int raw) const {
@@ -138,7 +137,8 @@ QLabel* TFormCommandDialog::addField(const char* labelName, QWidget* field) {
   if (!fields_->isEmpty()) fields_->addSpacing(6);
   fields_->addWidget(label);
   fields_->addWidget(field);
-  if (!firstField_) firstField_ = field;
+  labels_.push_back(label);
+  fieldWidgets_.push_back(field);
   return label;
 }
 
@@ -168,16 +168,58 @@ void TFormCommandDialog::fillCombo(QComboBox* combo, std::vector<std::string> en
   std::stable_sort(entries.begin(), entries.end(), ComboLess);
   QStringList items;
   items.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& e : entries) items << Q(e);
+  for (const std::string& e : entries) items << ToQ(e);
   const QString text = combo->currentText();
   combo->addItems(items);
   combo->setEditText(text);
 }
 
-QString TFormCommandDialog::Q(const std::string& s) {
+void TFormCommandDialog::fillFields(const CommandDialogContent& content, const std::vector<std::string>& presets) {
+  for (QWidget* w : fieldWidgets_)
+    if (auto* combo = qobject_cast<QComboBox*>(w)) clearCombo(combo);
+  for (size_t i = 0; i < content.captions.size() && i < labels_.size(); ++i)
+    labels_[i]->setText(ToQ(content.captions[i]));
+  size_t list = 0;
+  for (QWidget* w : fieldWidgets_)
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      if (list < content.lists.size()) fillCombo(combo, content.lists[list]);
+      ++list;
+    }
+  for (size_t i = 0; i < fieldWidgets_.size(); ++i) {
+    const QString text = i < presets.size() ? ToQ(presets[i]) : QString();
+    if (auto* combo = qobject_cast<QComboBox*>(fieldWidgets_[i]))
+      combo->setEditText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(fieldWidgets_[i]))
+      edit->setText(text);
+  }
+}
+
+std::vector<std::string> TFormCommandDialog::fieldTexts() const {
+  std::vector<std::string> texts;
+  for (QWidget* w : fieldWidgets_) {
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      texts.push_back(ToBytes(combo->currentText()));
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+      texts.push_back(ToBytes(edit->text()));
+    else
+      texts.emplace_back();
+  }
+  return texts;
+}
+
+void TFormCommandDialog::finishOK(const CommandCheck& check) {
+  if (!check.error.empty()) {
+    showError(ToQ(check.error));
+    return;
+  }
+  if (!check.warning.empty()) showWarning(ToQ(check.warning));
+  addAndClose(check.P);
+}
+
+QString TFormCommandDialog::ToQ(const std::string& s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::string TFormCommandDialog::B(const QString& s) { return s.toLatin1().toStdString(); }
+std::string TFormCommandDialog::ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace om

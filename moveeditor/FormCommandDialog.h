@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandDialogChecks.h"
 #include "TurnData.h"
 
 class QComboBox;
@@ -59,8 +60,20 @@ class TFormCommandDialog : public QDialog {
   static void clearCombo(QComboBox* combo);
   // Fills a combo box's list, sorted as a player reads it (letter case ignored).
   static void fillCombo(QComboBox* combo, std::vector<std::string> entries);
-  static QString Q(const std::string& s);
-  static std::string B(const QString& s);
+  // The labels and fields added so far, in order.
+  const std::vector<QLabel*>& fieldLabels() const { return labels_; }
+  const std::vector<QWidget*>& fields() const { return fieldWidgets_; }
+  // Empties every combo box, then sets the captions and lists of `content`
+  // (the labels stay as they were when it names none) and the preset texts,
+  // one per field in order.
+  void fillFields(const CommandDialogContent& content, const std::vector<std::string>& presets);
+  // The texts of the fields in order (combo box texts and edits).
+  std::vector<std::string> fieldTexts() const;
+  // The end of OK: the error box of a failed check (the dialog stays open),
+  // or the warning, if any, and the order added.
+  void finishOK(const CommandCheck& check);
+  static QString ToQ(const std::string& s);
+  static std::string ToBytes(const QString& s);
 
   TFormMove& FormMove;
   const TurnData& turn_;
@@ -73,8 +86,9 @@ class TFormCommandDialog : public QDialog {
 
   int ListMode_ = 1;
   int Cmd_ = 0;
-  QWidget* firstField_ = nullptr;
   QVBoxLayout* fields_ = nullptr;
+  std::vector<QLabel*> labels_;
+  std::vector<QWidget*> fieldWidgets_;
 };
 
 }  // namespace om
