@@ -29,23 +29,23 @@ void TFormMoveC12::Setup(int ListMode, const std::string& Option, const std::str
   LabelCommand->setText(OptionCaption(ListMode, Option));
   CheckBox1->setChecked(On);
   Label1->setText("Turn number (optional):");
-  Edit1->setText(Q(Turn));
+  Edit1->setText(ToQ(Turn));
   showDialog();
 }
 
 void TFormMoveC12::Edit1Exit() {
-  const std::string refused = CheckForecastTurnOnLeaving(B(Edit1->text()));
+  const std::string refused = CheckForecastTurnOnLeaving(ToBytes(Edit1->text()));
   if (refused.empty()) return;
-  showError(Q(refused));
+  showError(ToQ(refused));
   Edit1->setFocus();
 }
 
 void TFormMoveC12::ButtonOKClick() {
   const bool on = CheckBox1->isChecked();
-  const std::string turn = B(Edit1->text());
+  const std::string turn = ToBytes(Edit1->text());
   const std::string refused = CheckForecast(on, turn);
   if (!refused.empty()) {
-    showError(Q(refused));
+    showError(ToQ(refused));
     return;
   }
   addAndClose({on ? "on" : "off", option_, turn});
