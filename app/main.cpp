@@ -14,7 +14,9 @@
 #include "FormConfigurations.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
+#include "ArrivalTimes.h"
 #include "FormMove.h"
+#include "QtCommandDispatch.h"
 #include "FormNoConfiguration.h"
 #include "FormOptions.h"
 #include "FormShowOptions.h"
@@ -57,6 +59,20 @@ int main(int argc, char** argv) {
   om::ShipDesignLink ShipDesignLink(FormShipDesign);
   FormBattle.setShipDesigner(&ShipDesignLink);
   FormMain.SetAnalysisWindows(&FormBattle, &FormBattleResult, &FormChart, &FormTurnInfo);
+
+  // The move editor's arrival times and command dialogs; "Set options" edits
+  // the game options, whose changes come back as option orders.
+  om::ArrivalTimes ArrivalTimes(turn);
+  FormMove.setHooks(&ArrivalTimes);
+  om::TCommandDispatch CommandDispatch(FormMove, turn);
+  CommandDispatch.showOptions = [&FormShowOptions, &turn] { FormShowOptions.ShowOptionsDialog(turn.GameOptions, true); };
+  QObject::connect(&FormShowOptions, &om::TFormShowOptions::OptionChangesAccepted, &FormMove,
+                   [&FormMove](const om::optiontype& options) { FormMove.AddOptionChanges(options); });
+  CommandDispatch.setShipDesigner([&ShipDesignLink] {
+    const om::ShipDesignTexts d = ShipDesignLink.ShipDesignEdits();
+    return std::array<std::string, 6>{d.name, d.values[0], d.values[1], d.values[2], d.values[3], d.values[4]};
+  });
+  FormMove.setCommandDispatcher(&CommandDispatch);
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);
