@@ -39,6 +39,7 @@
 #include "FormMove.h"
 #include "FormMoveScanArea.h"
 #include "MapInput.h"
+#include "MoveChecker.h"
 #include "FormNoConfiguration.h"
 #include "FormSaveConfiguration.h"
 #include "SecretProtection.h"
@@ -604,8 +605,13 @@ void TFormMain::SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* resul
     connect(FormBattle, &TFormBattle::shown, this, [this] { SpeedButtonBattle->setEnabled(false); });
     connect(FormBattle, &TFormBattle::closed, this, [this] { SpeedButtonBattle->setEnabled(true); });
   }
-  if (FormBattleResult && FormMove)
+  if (FormBattleResult && FormMove) {
     connect(FormMove, &TFormMove::moveChecked, FormBattleResult, &TFormBattleResult::showCheckMoveResult);
+    // The checker's findings go with the editor.
+    connect(FormMove, &TFormMove::closed, FormBattleResult, [this] {
+      if (FormBattleResult->isVisible() && FormBattleResult->windowTitle() == CheckMoveCaption) FormBattleResult->close();
+    });
+  }
   if (FormChart) {
     FormChart->SetOpenerButton(SpeedButtonShowChart);
     BindCommand(menuItemShowchart, SpeedButtonShowChart, [this] { FormChart->ShowChart(); });
@@ -676,7 +682,11 @@ void TFormMain::SetWindows(TFormMove* move, TFormOptions* options, TFormShowOpti
   FormOptions = options;
   FormShowOptions = showOptions;
   AboutBox = about;
-  if (FormMove) BindCommand(menuItemMoveEditor, SpeedButtonMove, [this] { ShowInFront(FormMove); });
+  if (FormMove) {
+    BindCommand(menuItemMoveEditor, SpeedButtonMove, [this] { ShowInFront(FormMove); });
+    connect(FormMove, &TFormMove::shown, this, [this] { SpeedButtonMove->setEnabled(false); });
+    connect(FormMove, &TFormMove::closed, this, [this] { SpeedButtonMove->setEnabled(true); });
+  }
   if (FormOptions) {
     BindCommand(menuItemOptions, nullptr, [this] {
       DisplayOptions o;

@@ -58,6 +58,11 @@ class TFormMove : public QMainWindow, public BulkOrders {
   // Other parts of the editor attach here.
   void setHooks(MoveHooks* hooks);
   void setCommandDispatcher(CommandDispatcher* dispatcher);
+  // Opens the dialog of a command (or writes an order that needs none), for
+  // the catalogue buttons and the popup menus: IsNew false edits the selected
+  // line; Cmd -1 is the catalogue's selected entry, else a natural number.
+  void OpenCommandDialog(bool IsNew, int Cmd, const std::string& A = {}, const std::string& B = {},
+                         bool AutoOK = false);
 
   // The move and where it was loaded from or saved to.
   Move& move() { return move_; }
@@ -136,7 +141,8 @@ class TFormMove : public QMainWindow, public BulkOrders {
  protected:
   // Message boxes and file dialogs; tests answer them without a screen.
   virtual void showMessage(QMessageBox::Icon icon, const QString& text);
-  virtual bool askYesNo(QMessageBox::Icon icon, const QString& text);
+  virtual bool askYesNo(QMessageBox::Icon icon, const QString& text,
+                        QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
   virtual QString chooseOpenFile();
   virtual QString chooseSaveFile();
 
@@ -149,6 +155,7 @@ class TFormMove : public QMainWindow, public BulkOrders {
   MoveHeader edits() const;
   void UpdateHeaderLine();
   void setLoadedFile(const std::string& FileName);
+  bool saveTo(const std::string& FileName);
   bool applyLoad(const std::vector<std::string>& lines);
   void recalc(int from);
   void requireSelection(bool (Move::*handler)());

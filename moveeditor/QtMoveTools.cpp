@@ -16,8 +16,8 @@ void WireMoveTools(TFormMove& Move, TFormMoveTransporter& Transporter, TFormMove
                                  [&SendFromPlanet](int Mode) { SendFromPlanet.Setup(Mode, {}, {}); });
   TPopupMenuOM::SetCommandHandler([&SendFromPlanet, open = std::move(OpenCommandDialog)](
                                       int Cmd, const std::string& A, const std::string& B, bool AutoOK) {
-    if (Cmd == CmdSendAllGroupsFromPlanet) SendFromPlanet.Setup(1, A, B);
-    else if (open) open(true, Cmd, A, B, AutoOK);
+    if (open) open(true, Cmd, A, B, AutoOK);
+    else if (Cmd == CmdSendAllGroupsFromPlanet) SendFromPlanet.Setup(1, A, B);
   });
 }
 

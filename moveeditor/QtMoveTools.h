@@ -1,7 +1,7 @@
 // Hooks the move editor's bulk-order windows into the editor's menu
-// "Create automatically" and routes the popup order menus: "send all groups
-// from a planet" opens its window, every other command goes to the
-// editor's command dispatch.
+// "Create automatically" and routes the popup order menus to the editor's
+// command dispatch (without one, "send all groups from a planet" still opens
+// its window).
 #pragma once
 
 #include <functional>

@@ -41,7 +41,7 @@ class RecordingMove : public TFormMove {
 
  protected:
   void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString&) override { return true; }
+  bool askYesNo(QMessageBox::Icon, const QString&, QMessageBox::StandardButton) override { return true; }
 };
 
 class Boxes : public MessageBoxes {

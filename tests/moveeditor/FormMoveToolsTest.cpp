@@ -37,7 +37,7 @@ class TestFormMove : public TFormMove {
 
  protected:
   void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString&) override { return true; }
+  bool askYesNo(QMessageBox::Icon, const QString&, QMessageBox::StandardButton) override { return true; }
 };
 
 // The editor's move with two orders, the first selected: bulk orders go below it.
@@ -317,10 +317,16 @@ TEST_F(Tools, MenuItemsAndThePopupCommandOpenTheWindows) {
   move.menuItemSendGroups()->trigger();
   EXPECT_EQ(send.Mode(), 1);
 
+  // The popup menus' commands go to the dispatch.
+  TPopupMenuOM::CommandHandler()(17, "COL", "1", true);
+  TPopupMenuOM::CommandHandler()(CmdSendAllGroupsFromPlanet, "Home", "", false);
+  EXPECT_EQ(dispatched, (Lines{"1 17 COL|1 1", "1 104 Home| 0"}));
+  // Without a dispatch "send all groups" still opens its window.
+  send.close();
+  WireMoveTools(move, transporter, scan, send, nullptr);
   TPopupMenuOM::CommandHandler()(CmdSendAllGroupsFromPlanet, "", "Colony", false);
+  EXPECT_TRUE(send.isVisible());
   EXPECT_EQ(send.Mode(), 1);
   EXPECT_EQ(send.ComboBoxPlanet1->currentText(), "");
   EXPECT_EQ(send.ComboBoxPlanet2->currentText(), "Colony");
-  TPopupMenuOM::CommandHandler()(17, "COL", "1", true);
-  EXPECT_EQ(dispatched, Lines{"1 17 COL|1 1"});
 }
