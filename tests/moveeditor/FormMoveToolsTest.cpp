@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -21,7 +22,10 @@
 #include "FormMoveTransporter.h"
 #include "FormSelectFromList.h"
 #include "MoveToolsTestTurn.h"
+#include "QtCommandDispatch.h"
+#include "QtMessageBoxAnswerer.h"
 #include "QtMoveTools.h"
+#include "TextRoutines.h"
 #include "QtPopupMenuOM.h"
 #include "WidgetStringGridOM.h"
 
@@ -329,4 +333,58 @@ TEST_F(Tools, MenuItemsAndThePopupCommandOpenTheWindows) {
   EXPECT_EQ(send.Mode(), 1);
   EXPECT_EQ(send.ComboBoxPlanet1->currentText(), "");
   EXPECT_EQ(send.ComboBoxPlanet2->currentText(), "Colony");
+}
+
+TEST_F(Tools, PopupItemsOpenTheirDialogsThroughTheDispatch) {
+  MessageBoxAnswerer answerer;
+  TCommandDispatch dispatch(move, turn);
+  dispatch.sendFromPlanet = [this](int mode, const std::string& a, const std::string& b) { send.Setup(mode, a, b); };
+  move.setCommandDispatcher(&dispatch);
+  WireMoveTools(move, transporter, scan, send,
+                [this](bool isNew, int cmd, const std::string& a, const std::string& b, bool ok) {
+                  move.OpenCommandDialog(isNew, cmd, a, b, ok);
+                });
+  move.show();
+
+  TStringGridOM planets;
+  planets.SetColCount(1);
+  planets.SetRowCount(2);
+  planets.SetRowTexts(1, {"Home"});
+  planets.SetRow(1);
+  auto* planetMenu = new TPopupMenuOM(turn, &planets, PopupKindPlanet, 0, 20);
+  planetMenu->BuildItems();
+  auto item = [](TPopupMenuOM* menu, const char* caption) {
+    menu->BuildItems();
+    for (QAction* a : menu->actions())
+      if (a->text() == caption) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  item(planetMenu, "Send all groups from this planet to another planet")->trigger();
+  ASSERT_TRUE(send.isVisible());
+  EXPECT_EQ(send.Mode(), 1);
+  EXPECT_EQ(send.ComboBoxPlanet1->currentText(), "Home");
+  send.close();
+
+  // "Load cargo COL onto this group" confirms its dialog at once: the order
+  // goes below the selected line.
+  TStringGridOM groups;
+  groups.SetColCount(2);
+  groups.SetRowCount(2);
+  groups.SetRowTexts(1, {"Home", "1"});
+  groups.SetRow(1);
+  auto* groupMenu = new TPopupMenuOM(turn, &groups, PopupKindGroup, 1, 20);
+  item(groupMenu, "Load cargo COL onto this group")->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Orders().size(), 3u);
+  EXPECT_EQ(Trim(Orders()[1]), "L 1 COL");
+  EXPECT_TRUE(answerer.texts.empty());
+  // "Send group to this planet" only presets its dialog, which waits for the player.
+  item(planetMenu, "Send group to this planet")->trigger();
+  QWidget* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("om::TFormCommandDialog") && w->isVisible()) dialog = w;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Orders().size(), 3u);
+  dialog->close();
+  move.close();
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -124,6 +125,9 @@ TEST_F(Popup, RightClickOnTheGridOpensTheMenuForTheSelectedRowOnly) {
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_EQ(menu->actions().size(), 16);
+  const QImage shot = menu->grab().toImage();
+  EXPECT_GE(shot.height(), 16 * 15);
+  if (const char* dir = std::getenv("ORRIMAP_SCREENSHOTS")) shot.save(QString(dir) + "/popup-planet.png");
   menu->hide();
 }
 
