@@ -1,6 +1,7 @@
 #include "FormMoveTransporter.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ TFormMoveTransporter::TFormMoveTransporter(TurnData& turn, TFormMove& move, Mess
   setWindowTitle("Develop planets");
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   SetHelpContext(this, 1200);
-  resize(660, 560);
+  resize(780, 560);
 
   auto button = [this](const char* caption, const char* name) {
     auto* b = new QPushButton(caption, this);
@@ -170,6 +171,18 @@ void TFormMoveTransporter::SetRows(TStringGridOM* grid, const std::vector<Row>& 
   if (rows.empty()) grid->SetRowTexts(1, {});
   for (size_t i = 0; i < rows.size(); ++i) grid->SetRowTexts(static_cast<int>(i) + 1, rows[i]);
   if (selected >= 0) grid->SetRow(selected + 1);
+  FitColumns(grid);
+}
+
+void TFormMoveTransporter::FitColumns(TStringGridOM* grid) {
+  // The set widths, widened where the screen font needs more for a cell or a header.
+  const bool transporters = grid == StringGridTransporter;
+  const QAbstractItemView* view = grid;
+  for (int c = 0; c < grid->ColCount(); ++c) {
+    const int set = transporters ? TransporterGridColumns[static_cast<size_t>(c)].width
+                                 : PlannerPlanetGridColumns[static_cast<size_t>(c)].width;
+    grid->SetColWidth(c, std::max({set, view->sizeHintForColumn(c), grid->horizontalHeader()->sectionSizeHint(c)}));
+  }
 }
 
 void TFormMoveTransporter::AppendRow(TStringGridOM* grid, const Row& row) {

@@ -78,8 +78,9 @@ class TFormMoveTransporter : public QWidget {
   using Row = std::vector<std::string>;
   // The data rows (none when the grid is empty), and a grid refilled from rows.
   static std::vector<Row> Rows(const TStringGridOM* grid);
-  static void SetRows(TStringGridOM* grid, const std::vector<Row>& rows, int selected = -1);
-  static void AppendRow(TStringGridOM* grid, const Row& row);
+  void SetRows(TStringGridOM* grid, const std::vector<Row>& rows, int selected = -1);
+  void AppendRow(TStringGridOM* grid, const Row& row);
+  void FitColumns(TStringGridOM* grid);
   void DeleteSelectedRow(TStringGridOM* grid);
   void MovePlanetRow(bool down);
   void ShowError(const char* text);
