@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 
 #include "CommandDialogTurn.h"
@@ -211,6 +212,13 @@ TEST(FormMoveObjectDialogs, ListsAreSortedEditableAndRebuiltOnEverySetup) {
   dialog.ComboBox2->setEditText("Pluto");
   dialog.buttonOK()->click();
   EXPECT_EQ(Orders(form), Texts{"Send group 7 to planet Pluto"});
+
+  // Enter in a field is OK (the new order for group 7 replaces the old one).
+  dialog.Setup(N, 26, "7");
+  dialog.ComboBox2->setEditText("Mars");
+  QTest::keyClick(dialog.ComboBox2->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Orders(form), Texts{"Send group 7 to planet Mars"});
 
   // Another command in the same dialog: new captions, new lists.
   dialog.Setup(R, 15);
