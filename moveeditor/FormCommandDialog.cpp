@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -116,17 +115,9 @@ void TFormCommandDialog::ButtonCancelClick() {
 
 void TFormCommandDialog::FormClose() { FormMove.setEnabled(true); }
 
-void TFormCommandDialog::showError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
+void TFormCommandDialog::showError(const QString& text) { DefaultMessageBoxes().Error(this, text); }
 
-void TFormCommandDialog::showWarning(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
+void TFormCommandDialog::showWarning(const QString& text) { DefaultMessageBoxes().Warning(this, text); }
 
 QLabel* TFormCommandDialog::addField(const char* labelName, QWidget* field) {
   auto* label = new QLabel(this);

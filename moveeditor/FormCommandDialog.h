@@ -21,6 +21,8 @@ namespace om {
 
 class TFormMove;
 
+// A top-level window: its parent must not be the move editor, which is
+// disabled while the dialog is shown.
 class TFormCommandDialog : public QDialog {
   Q_OBJECT
  public:

@@ -17,7 +17,7 @@ TFormMoveC12::TFormMoveC12(TFormMove& FormMove, const TurnData& turn, QWidget* p
   setObjectName("FormMoveC12");
   CheckBox1 = new QCheckBox("on", this);
   CheckBox1->setObjectName("CheckBox1");
-  addField("LabelSwitch", CheckBox1);
+  addField("LabelSwitch", CheckBox1)->hide();
   Edit1 = addEdit("Label1", "Edit1");
   Label1 = findChild<QLabel*>("Label1");
   RunOnLeaving(Edit1, ButtonCancel, [this] { Edit1Exit(); });

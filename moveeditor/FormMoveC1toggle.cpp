@@ -18,7 +18,7 @@ TFormMoveC1toggle::TFormMoveC1toggle(TFormMove& FormMove, const TurnData& turn, 
   setObjectName("FormMoveC1toggle");
   CheckBox1 = new QCheckBox("on", this);
   CheckBox1->setObjectName("CheckBox1");
-  addField("Label1", CheckBox1);
+  addField("Label1", CheckBox1)->hide();  // the check box says it all
 }
 
 void TFormMoveC1toggle::Setup(int ListMode, const std::string& Option, bool On) {

@@ -38,7 +38,7 @@ TFormMoveC5::TFormMoveC5(TFormMove& FormMove, const TurnData& turn, QWidget* par
   ListBox1->setSortingEnabled(true);
   ListBox1->setFixedSize(170, 90);
   row->addWidget(Edit1, 1, Qt::AlignTop);
-  row->addWidget(ListBox1);
+  row->addWidget(ListBox1, 0, Qt::AlignTop);
   Label1 = addField("Label1", recipients);
   Label1->setBuddy(Edit1);
   Memo2 = new QPlainTextEdit(this);
