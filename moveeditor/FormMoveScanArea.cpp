@@ -13,17 +13,10 @@
 #include "DialogSupport.h"
 #include "FormMove.h"
 #include "HelpSystem.h"
-#include "QtWaitCursor.h"
+#include "QtFormSupport.h"
 #include "ScanArea.h"
 
 namespace om {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
-
-}  // namespace
 
 TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(turn), move_(move), boxes_(boxes) {
@@ -113,14 +106,9 @@ void TFormMoveScanArea::showEvent(QShowEvent* event) {
 
 void TFormMoveScanArea::FormShow() {
   for (QLineEdit* e : {EditLeft, EditTop, EditRight, EditBottom}) e->clear();
-  ComboBoxGroup->clear();
   std::vector<std::string> groups;
   FillGroupCombo(t_, groups);
-  // The list is sorted, as the player looks a group up by its number.
-  std::sort(groups.begin(), groups.end());
-  for (const std::string& g : groups) ComboBoxGroup->addItem(Q(g));
-  ComboBoxGroup->setCurrentIndex(-1);
-  ComboBoxGroup->setEditText(QString());
+  FillSortedCombo(ComboBoxGroup, std::move(groups));
 }
 
 void TFormMoveScanArea::SetLabels(bool circle) {
@@ -137,13 +125,13 @@ void TFormMoveScanArea::RadioButton1Click() { SetLabels(false); }
 void TFormMoveScanArea::RadioButton2Click() { SetLabels(true); }
 
 void TFormMoveScanArea::CheckNumberWhileTyping(QLineEdit* edit) {
-  if (NumberWhileTypingOk(B(edit->text()))) return;
+  if (NumberWhileTypingOk(Latin1Bytes(edit->text()))) return;
   boxes_.Error(this, MsgEnterNumber);
   edit->setFocus();
 }
 
 void TFormMoveScanArea::CheckNumberOnExit(QLineEdit* edit) {
-  if (NumberOnExitOk(B(edit->text()))) return;
+  if (NumberOnExitOk(Latin1Bytes(edit->text()))) return;
   boxes_.Error(this, MsgEnterNumber);
   edit->setFocus();
 }
@@ -151,21 +139,21 @@ void TFormMoveScanArea::CheckNumberOnExit(QLineEdit* edit) {
 void TFormMoveScanArea::ButtonOKClick() {
   ScanAreaInput in;
   in.circle = RadioButton2->isChecked();
-  in.left = B(EditLeft->text());
-  in.top = B(EditTop->text());
-  in.right = B(EditRight->text());
-  in.bottom = B(EditBottom->text());
-  in.group = B(ComboBoxGroup->currentText());
+  in.left = Latin1Bytes(EditLeft->text());
+  in.top = Latin1Bytes(EditTop->text());
+  in.right = Latin1Bytes(EditRight->text());
+  in.bottom = Latin1Bytes(EditBottom->text());
+  in.group = Latin1Bytes(ComboBoxGroup->currentText());
   ScanAreaResult r;
   {
     WaitCursor wait;
     r = CreateScanOrders(move_, t_, in);
   }
   if (!r.error.empty()) {
-    boxes_.Error(this, Q(r.error));
+    boxes_.Error(this, Latin1Text(r.error));
     return;
   }
-  if (!r.warning.empty()) boxes_.Warning(this, Q(r.warning));
+  if (!r.warning.empty()) boxes_.Warning(this, Latin1Text(r.warning));
   close();
 }
 

@@ -10,24 +10,13 @@
 
 #include "FormMove.h"
 #include "HelpSystem.h"
-#include "QtWaitCursor.h"
+#include "QtFormSupport.h"
 #include "SendFromPlanet.h"
 #include "WindowPlacement.h"
 
 namespace om {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
-
-void Fill(QComboBox* box, std::vector<std::string> entries) {
-  std::sort(entries.begin(), entries.end());
-  box->clear();
-  for (const std::string& e : entries) box->addItem(Q(e));
-  box->setCurrentIndex(-1);
-  box->setEditText(QString());
-}
 
 QComboBox* PlanetCombo(QWidget* parent, const char* name) {
   auto* box = new QComboBox(parent);
@@ -84,8 +73,8 @@ void TFormMoveSendFromPlanet::Setup(int Mode, const std::string& A, const std::s
   Label2->setText(labels.second);
   // A window already shown fills its lists again for the new mode.
   if (!ShowCentred(this)) FormShow();
-  ComboBoxPlanet1->setEditText(Q(A));
-  ComboBoxPlanet2->setEditText(Q(B));
+  ComboBoxPlanet1->setEditText(Latin1Text(A));
+  ComboBoxPlanet2->setEditText(Latin1Text(B));
 }
 
 void TFormMoveSendFromPlanet::showEvent(QShowEvent* event) {
@@ -96,18 +85,19 @@ void TFormMoveSendFromPlanet::showEvent(QShowEvent* event) {
 void TFormMoveSendFromPlanet::FormShow() {
   std::vector<std::string> first, second;
   FillSendFromPlanetCombos(t_, mode_, first, second);
-  Fill(ComboBoxPlanet1, std::move(first));
-  Fill(ComboBoxPlanet2, std::move(second));
+  FillSortedCombo(ComboBoxPlanet1, std::move(first));
+  FillSortedCombo(ComboBoxPlanet2, std::move(second));
 }
 
 void TFormMoveSendFromPlanet::ButtonOKClick() {
   SendFromPlanetResult r;
   {
     WaitCursor wait;
-    r = SendGroupsFromPlanet(move_, t_, mode_, B(ComboBoxPlanet1->currentText()), B(ComboBoxPlanet2->currentText()));
+    r = SendGroupsFromPlanet(move_, t_, mode_, Latin1Bytes(ComboBoxPlanet1->currentText()),
+                             Latin1Bytes(ComboBoxPlanet2->currentText()));
   }
   if (!r.Close()) {
-    boxes_.Error(this, Q(r.error));
+    boxes_.Error(this, Latin1Text(r.error));
     return;
   }
   close();

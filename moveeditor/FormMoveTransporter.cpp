@@ -12,15 +12,12 @@
 #include "FormMove.h"
 #include "FormSelectFromList.h"
 #include "HelpSystem.h"
-#include "QtWaitCursor.h"
+#include "QtFormSupport.h"
 #include "WidgetStringGridOM.h"
 
 namespace om {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
 
 template <size_t N>
 std::vector<std::string> ToRow(const std::array<std::string, N>& cells) {
@@ -206,7 +203,7 @@ PlanInput TFormMoveTransporter::Input() const {
   PlanInput in;
   for (const Row& r : Rows(StringGridTransporter)) in.transporterIds.push_back(r[0]);
   for (const Row& r : Rows(StringGridPlanets)) in.planetCells.push_back(r[0]);
-  in.turnsText = B(EditTurns->text());
+  in.turnsText = Latin1Bytes(EditTurns->text());
   return in;
 }
 
@@ -235,7 +232,7 @@ void TFormMoveTransporter::AddTransporterRow(double GroupNumber) {
 
 void TFormMoveTransporter::ButtonUseTransporterClick() {
   double threshold = 0.0;
-  if (!ReadCargoThreshold(B(EditTransporterCargo->text()), threshold)) {
+  if (!ReadCargoThreshold(Latin1Bytes(EditTransporterCargo->text()), threshold)) {
     ShowError(MsgNoNumberGiven);
     return;
   }
@@ -256,7 +253,7 @@ void TFormMoveTransporter::ButtonTAddClick() {
           ShowError(MsgAllTransportersListed);
           return false;
         }
-        for (const std::string& item : items) list->addItem(Q(item));
+        for (const std::string& item : items) list->addItem(Latin1Text(item));
         return true;
       },
       [this](const std::string& item) {
@@ -278,7 +275,7 @@ void TFormMoveTransporter::ButtonPAddClick() {
           ShowError(MsgAllPlanetsListed);
           return false;
         }
-        for (const std::string& item : items) list->addItem(Q(item));
+        for (const std::string& item : items) list->addItem(Latin1Text(item));
         return true;
       },
       [this](const std::string& item) {
@@ -313,10 +310,10 @@ void TFormMoveTransporter::StringGridPlanetsClick() {
 void TFormMoveTransporter::ButtonCalculateClick() {
   const PlanResult r = planner_.Calculate(t_, Input());
   if (!r.ok) {
-    boxes_.Error(this, Q(r.error));
+    boxes_.Error(this, Latin1Text(r.error));
     return;
   }
-  EditResult->setText(Q(r.resultText));
+  EditResult->setText(Latin1Text(r.resultText));
 }
 
 void TFormMoveTransporter::ButtonOKClick() {
@@ -326,10 +323,10 @@ void TFormMoveTransporter::ButtonOKClick() {
     r = planner_.AddOrders(t_, Input(), move_);
   }
   if (planner_.CalculationFailed) {
-    boxes_.Error(this, Q(r.error));
+    boxes_.Error(this, Latin1Text(r.error));
     return;
   }
-  EditResult->setText(Q(r.resultText));
+  EditResult->setText(Latin1Text(r.resultText));
   close();
 }
 

@@ -8,14 +8,13 @@
 #include <QTextEdit>
 
 #include "MessageBoxes.h"
+#include "QtFormSupport.h"
 #include "TextRoutines.h"
 #include "WidgetStringGridOM.h"
 
 namespace om {
 
 namespace {
-
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
 
 PopupCommandHandler& Handler() {
   static PopupCommandHandler handler;
@@ -24,7 +23,7 @@ PopupCommandHandler& Handler() {
 
 std::vector<std::string> Lines(const QTextDocument* doc) {
   std::vector<std::string> lines;
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.push_back(B(b.text()));
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.push_back(Latin1Bytes(b.text()));
   return lines;
 }
 
@@ -85,7 +84,7 @@ bool TPopupMenuOM::SelectedText(std::string& text) const {
   if (auto* list = qobject_cast<QListWidget*>(FOwnerControl)) {
     const QListWidgetItem* item = list->currentItem();
     if (!item || !item->isSelected()) return false;
-    text = B(item->text());
+    text = Latin1Bytes(item->text());
     return true;
   }
   const QTextDocument* doc = nullptr;
