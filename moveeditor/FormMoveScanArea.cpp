@@ -60,11 +60,6 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
   ComboBoxGroup->setEditable(true);
   ComboBoxGroup->setInsertPolicy(QComboBox::NoInsert);
   ComboBoxGroup->setMinimumWidth(220);
-  ButtonOK = new QPushButton("OK", this);
-  ButtonOK->setObjectName("ButtonOK");
-  ButtonOK->setDefault(true);
-  ButtonCancel = new QPushButton("Cancel", this);
-  ButtonCancel->setObjectName("ButtonCancel");
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
@@ -81,11 +76,7 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
   layout->addLayout(edits);
   layout->addWidget(Label6);
   layout->addWidget(ComboBoxGroup);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ButtonOK);
-  buttons->addWidget(ButtonCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
   setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
 
   auto guarded = [this](auto&& f) { RunGuarded(this, boxes_, f); };

@@ -44,22 +44,13 @@ TFormMoveSendFromPlanet::TFormMoveSendFromPlanet(TurnData& turn, TFormMove& move
   Label2 = new QLabel(labels.second, this);
   Label2->setObjectName("Label2");
   ComboBoxPlanet2 = PlanetCombo(this, "ComboBoxPlanet2");
-  ButtonOK = new QPushButton("OK", this);
-  ButtonOK->setObjectName("ButtonOK");
-  ButtonOK->setDefault(true);
-  ButtonCancel = new QPushButton("Cancel", this);
-  ButtonCancel->setObjectName("ButtonCancel");
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(ComboBoxPlanet1);
   layout->addWidget(Label2);
   layout->addWidget(ComboBoxPlanet2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ButtonOK);
-  buttons->addWidget(ButtonCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
   setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 
   connect(ButtonOK, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [&] { ButtonOKClick(); }); });

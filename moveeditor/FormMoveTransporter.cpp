@@ -201,8 +201,8 @@ void TFormMoveTransporter::DeleteSelectedRow(TStringGridOM* grid) {
 
 PlanInput TFormMoveTransporter::Input() const {
   PlanInput in;
-  for (const Row& r : Rows(StringGridTransporter)) in.transporterIds.push_back(r[0]);
-  for (const Row& r : Rows(StringGridPlanets)) in.planetCells.push_back(r[0]);
+  in.transporterIds = FirstCells(StringGridTransporter);
+  in.planetCells = FirstCells(StringGridPlanets);
   in.turnsText = Latin1Bytes(EditTurns->text());
   return in;
 }
@@ -242,45 +242,42 @@ void TFormMoveTransporter::ButtonUseTransporterClick() {
   StringGridTransporter->Resort();
 }
 
-void TFormMoveTransporter::ButtonTAddClick() {
-  std::vector<std::string> listed;
-  for (const Row& r : Rows(StringGridTransporter)) listed.push_back(r[0]);
+void TFormMoveTransporter::Pick(const char* Caption, bool Sorted, const std::vector<std::string>& Items,
+                                const char* NoneLeft, std::function<void(const std::string&)> Picked) {
   select_->Setup(
-      "Select transporter group(s):", true, false,
-      [this, listed](QListWidget* list) {
-        const std::vector<std::string> items = TransporterChoices(t_, listed);
-        if (items.empty()) {
-          ShowError(MsgAllTransportersListed);
+      Caption, true, Sorted,
+      [&](QListWidget* list) {
+        if (Items.empty()) {
+          ShowError(NoneLeft);
           return false;
         }
-        for (const std::string& item : items) list->addItem(Latin1Text(item));
+        for (const std::string& item : Items) list->addItem(Latin1Text(item));
         return true;
       },
-      [this](const std::string& item) {
-        AddTransporterRow(TransporterChoiceNumber(item));
-        StringGridTransporter->Resort();
-      });
+      std::move(Picked));
+}
+
+std::vector<std::string> TFormMoveTransporter::FirstCells(const TStringGridOM* grid) {
+  std::vector<std::string> cells;
+  for (const Row& r : Rows(grid)) cells.push_back(r[0]);
+  return cells;
+}
+
+void TFormMoveTransporter::ButtonTAddClick() {
+  Pick("Select transporter group(s):", false, TransporterChoices(t_, FirstCells(StringGridTransporter)),
+       MsgAllTransportersListed, [this](const std::string& item) {
+         AddTransporterRow(TransporterChoiceNumber(item));
+         StringGridTransporter->Resort();
+       });
 }
 
 void TFormMoveTransporter::ButtonTDeleteClick() { DeleteSelectedRow(StringGridTransporter); }
 
 void TFormMoveTransporter::ButtonPAddClick() {
-  std::vector<std::string> listed;
-  for (const Row& r : Rows(StringGridPlanets)) listed.push_back(r[0]);
-  select_->Setup(
-      "Select planet(s):", true, true,
-      [this, listed](QListWidget* list) {
-        const std::vector<std::string> items = PlanetChoices(t_, listed);
-        if (items.empty()) {
-          ShowError(MsgAllPlanetsListed);
-          return false;
-        }
-        for (const std::string& item : items) list->addItem(Latin1Text(item));
-        return true;
-      },
-      [this](const std::string& item) {
-        for (const PlannerPlanetRow& r : PlanetRowsForChoice(t_, item)) AppendRow(StringGridPlanets, ToRow(r));
-      });
+  Pick("Select planet(s):", true, PlanetChoices(t_, FirstCells(StringGridPlanets)), MsgAllPlanetsListed,
+       [this](const std::string& item) {
+         for (const PlannerPlanetRow& r : PlanetRowsForChoice(t_, item)) AppendRow(StringGridPlanets, ToRow(r));
+       });
 }
 
 void TFormMoveTransporter::ButtonPDeleteClick() { DeleteSelectedRow(StringGridPlanets); }

@@ -78,6 +78,10 @@ class TFormMoveTransporter : public QWidget {
   using Row = std::vector<std::string>;
   // The data rows (none when the grid is empty), and a grid refilled from rows.
   static std::vector<Row> Rows(const TStringGridOM* grid);
+  static std::vector<std::string> FirstCells(const TStringGridOM* grid);
+  // Opens the picking dialog with Items, or says NoneLeft when there are none.
+  void Pick(const char* Caption, bool Sorted, const std::vector<std::string>& Items, const char* NoneLeft,
+            std::function<void(const std::string&)> Picked);
   void SetRows(TStringGridOM* grid, const std::vector<Row>& rows, int selected = -1);
   void AppendRow(TStringGridOM* grid, const Row& row);
   void FitColumns(TStringGridOM* grid);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "QtFormSupport.h"
 #include "WindowPlacement.h"
 
 namespace om {
@@ -21,20 +22,11 @@ TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::
   Label1->setTextFormat(Qt::PlainText);
   ListBox = new QListWidget(this);
   ListBox->setObjectName("ListBox");
-  ButtonOK = new QPushButton("OK", this);
-  ButtonOK->setObjectName("ButtonOK");
-  ButtonOK->setDefault(true);
-  ButtonCancel = new QPushButton("Cancel", this);
-  ButtonCancel->setObjectName("ButtonCancel");
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(ListBox, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ButtonOK);
-  buttons->addWidget(ButtonCancel);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
 
   connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
