@@ -22,6 +22,7 @@
 
 #include "HelpSystem.h"
 #include "Numbers.h"
+#include "QtPopupMenuOM.h"
 #include "ShipDesignFigures.h"
 
 namespace om {
@@ -54,6 +55,7 @@ TFormShipDesign::TFormShipDesign(TurnData& turn, MessageBoxes& boxes, QWidget* p
   ListBoxShipTypes = new QListWidget(this);
   ListBoxShipTypes->setObjectName("ListBoxShipTypes");
   ListBoxShipTypes->setSelectionMode(QAbstractItemView::SingleSelection);
+  new TPopupMenuOM(turn, ListBoxShipTypes, PopupKindShipType, 0, 0);
   CheckBoxFromReportOnly = new QCheckBox("Show only ship types from report", this);
   CheckBoxFromReportOnly->setObjectName("CheckBoxFromReportOnly");
   ButtonAdd = new QPushButton("Add", this);

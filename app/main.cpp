@@ -19,7 +19,12 @@
 #include "FormFindPlanet.h"
 #include "FormGameInfo.h"
 #include "FormMain.h"
+#include "ArrivalTimes.h"
 #include "FormMove.h"
+#include "FormMoveScanArea.h"
+#include "FormMoveSendFromPlanet.h"
+#include "FormMoveTransporter.h"
+#include "QtCommandDispatch.h"
 #include "FormNoConfiguration.h"
 #include "FormOptions.h"
 #include "FormPlanetView.h"
@@ -29,9 +34,11 @@
 #include "FormTextEdit.h"
 #include "FormTextSearch.h"
 #include "FormTurnInfo.h"
+#include "QtMoveTools.h"
 #include "QtShipDesignLink.h"
 #include "FormViewTextFile.h"
 #include "QtButtonFaces.h"
+#include "WidgetMap.h"
 #include "TurnData.h"
 
 int main(int argc, char** argv) {
@@ -58,6 +65,11 @@ int main(int argc, char** argv) {
   FormTextEditor.setTextSearch(&FormTextSearch);
   FormViewTextFile.setTextSearch(&FormTextSearch);
   FormMain.SetWindows(&FormMove, &FormOptions, &FormShowOptions, &AboutBox);
+  om::TFormMoveTransporter FormMoveTransporter(turn, FormMove);
+  om::TFormMoveScanArea FormMoveScanArea(turn, FormMove);
+  om::TFormMoveSendFromPlanet FormMoveSendFromPlanet(turn, FormMove);
+  FormMoveTransporter.SelectPlanetByName = [&FormMain](const std::string& name) { FormMain.Map->selectPlanetByName(name); };
+  FormMain.FormMoveScanArea = &FormMoveScanArea;
   FormMain.SetToolWindows(&FormShipDesign, &FormTextEditor, &FormViewTextFile);
   om::TFormBattleResult FormBattleResult;
   om::TFormBattle FormBattle(turn);
@@ -75,6 +87,29 @@ int main(int argc, char** argv) {
   om::TFormYourPlanets FormYourPlanets(turn, &FormMain);
   om::TFormFindRace FormFindRace(turn, &FormMain);
   FormMain.SetInformationWindows(&FormNews, &FormShowRaces, &FormYourPlanets, &FormFindRace);
+
+  // The move editor's arrival times and command dialogs; "Set options" edits
+  // the game options, whose changes come back as option orders.
+  om::ArrivalTimes ArrivalTimes(turn);
+  FormMove.setHooks(&ArrivalTimes);
+  om::TCommandDispatch CommandDispatch(FormMove, turn);
+  CommandDispatch.showOptions = [&FormShowOptions, &turn] { FormShowOptions.ShowOptionsDialog(turn.GameOptions, true); };
+  QObject::connect(&FormShowOptions, &om::TFormShowOptions::OptionChangesAccepted, &FormMove,
+                   [&FormMove](const om::optiontype& options) { FormMove.AddOptionChanges(options); });
+  CommandDispatch.setShipDesigner([&ShipDesignLink] {
+    const om::ShipDesignTexts d = ShipDesignLink.ShipDesignEdits();
+    return std::array<std::string, 6>{d.name, d.values[0], d.values[1], d.values[2], d.values[3], d.values[4]};
+  });
+  FormMove.setCommandDispatcher(&CommandDispatch);
+  // The bulk-order windows; the popup order menus go through the dispatch,
+  // which opens "Send groups from planet" for its command.
+  CommandDispatch.sendFromPlanet = [&FormMoveSendFromPlanet](int Mode, const std::string& A, const std::string& B) {
+    FormMoveSendFromPlanet.Setup(Mode, A, B);
+  };
+  om::WireMoveTools(FormMove, FormMoveTransporter, FormMoveScanArea, FormMoveSendFromPlanet,
+                    [&FormMove](bool IsNew, int Cmd, const std::string& A, const std::string& B, bool AutoOK) {
+                      FormMove.OpenCommandDialog(IsNew, Cmd, A, B, AutoOK);
+                    });
   FormMain.SetUpHelp();
   FormMain.FormGameInfo = &FormGameInfo;
   FormMain.SetConfigurationWindows(&FormConfigurations, &FormSaveConfiguration, &FormNoConfiguration);

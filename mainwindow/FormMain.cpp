@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,9 +41,13 @@
 #include "FormShowOptions.h"
 #include "FormTextEdit.h"
 #include "FormViewTextFile.h"
+#include "QtPopupMenuOM.h"
 #include "HelpSystem.h"
 #include "FormGameInfo.h"
 #include "FormMove.h"
+#include "FormMoveScanArea.h"
+#include "MapInput.h"
+#include "MoveChecker.h"
 #include "FormNoConfiguration.h"
 #include "FormSaveConfiguration.h"
 #include "SecretProtection.h"
@@ -184,7 +189,23 @@ void TFormMain::WireMap() {
     LabelMouseY->setText(y);
     LabelMouseDTO->setText(dto);
   });
+  connect(Map, &WidgetMap::mapClicked, this, [this](const QString& x, const QString& y) { ScanAreaMapClick(x, y); });
   SetZoomControls(false, false);  // nothing to zoom before a game is loaded
+}
+
+void TFormMain::ScanAreaMapClick(const QString& X, const QString& Y) {
+  TFormMoveScanArea* scan = FormMoveScanArea;
+  if (!scan || !scan->isVisible()) return;
+  const bool leftTopEmpty = scan->EditLeft->text().isEmpty() && scan->EditTop->text().isEmpty();
+  const bool rightBottomEmpty = scan->EditRight->text().isEmpty() && scan->EditBottom->text().isEmpty();
+  if (ScanAreaCornerForClick(leftTopEmpty, rightBottomEmpty, scan->RadioButton1->isChecked()) ==
+      ScanAreaCorner::RightBottom) {
+    scan->EditRight->setText(X);
+    scan->EditBottom->setText(Y);
+  } else {
+    scan->EditLeft->setText(X);
+    scan->EditTop->setText(Y);
+  }
 }
 
 void TFormMain::menuItemZoomSavedPositionClick() {
@@ -321,6 +342,7 @@ void TFormMain::BuildPlanetPanel() {
   StringGridGroups->SetRowCount(2);
   StringGridGroups->SetDefaultRowHeight(18);
   StringGridGroups->SetRowSelect(true);
+  new TPopupMenuOM(t_, StringGridGroups, PopupKindGroup, 1, 20);
   PanelDisplay->SetGroupsGrid(StringGridGroups, [this](const GroupsAtPlanet& g) {
     // A selected row belonged to the planet shown before.
     StringGridGroups->clearSelection();
@@ -691,8 +713,13 @@ void TFormMain::SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* resul
     connect(FormBattle, &TFormBattle::shown, this, [this] { SpeedButtonBattle->setEnabled(false); });
     connect(FormBattle, &TFormBattle::closed, this, [this] { SpeedButtonBattle->setEnabled(true); });
   }
-  if (FormBattleResult && FormMove)
+  if (FormBattleResult && FormMove) {
     connect(FormMove, &TFormMove::moveChecked, FormBattleResult, &TFormBattleResult::showCheckMoveResult);
+    // The checker's findings go with the editor.
+    connect(FormMove, &TFormMove::closed, FormBattleResult, [this] {
+      if (FormBattleResult->isVisible() && FormBattleResult->windowTitle() == CheckMoveCaption) FormBattleResult->close();
+    });
+  }
   if (FormChart) {
     FormChart->SetOpenerButton(SpeedButtonShowChart);
     BindCommand(menuItemShowchart, SpeedButtonShowChart, [this] { FormChart->ShowChart(); });
@@ -831,7 +858,11 @@ void TFormMain::SetWindows(TFormMove* move, TFormOptions* options, TFormShowOpti
   FormOptions = options;
   FormShowOptions = showOptions;
   AboutBox = about;
-  if (FormMove) BindCommand(menuItemMoveEditor, SpeedButtonMove, [this] { ShowInFront(FormMove); });
+  if (FormMove) {
+    BindCommand(menuItemMoveEditor, SpeedButtonMove, [this] { ShowInFront(FormMove); });
+    connect(FormMove, &TFormMove::shown, this, [this] { SpeedButtonMove->setEnabled(false); });
+    connect(FormMove, &TFormMove::closed, this, [this] { SpeedButtonMove->setEnabled(true); });
+  }
   if (FormOptions) {
     BindCommand(menuItemOptions, nullptr, [this] {
       DisplayOptions o;

@@ -42,6 +42,7 @@ class TFormNoConfiguration;
 class TFormSaveConfiguration;
 class TAboutBox;
 class TFormMove;
+class TFormMoveScanArea;
 class TFormShipDesign;
 class TFormBattle;
 class TFormBattleResult;
@@ -158,6 +159,9 @@ class TFormMain : public QMainWindow,
   TFormShowOptions* FormShowOptions = nullptr;
   TAboutBox* AboutBox = nullptr;
   void SetWindows(TFormMove* move, TFormOptions* options, TFormShowOptions* showOptions, TAboutBox* about);
+  // While it is shown, map clicks fill the corner edits of the area scan.
+  TFormMoveScanArea* FormMoveScanArea = nullptr;
+  void ScanAreaMapClick(const QString& X, const QString& Y);
   // The help file beside the program and the Help menu's topics (F1 opens the focused window's).
   void SetUpHelp();
   // The game type dialog that the owner inference asks at turn 0.

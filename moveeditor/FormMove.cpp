@@ -19,10 +19,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
 #include "FolderListing.h"
+#include "HelpSystem.h"
 #include "MoveChecker.h"
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
@@ -67,6 +69,7 @@ TFormMove::TFormMove(TurnData& turn, QWidget* parent) : QMainWindow(parent), tur
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   resize(624, 600);
   setMinimumSize(600, 400);
+  SetHelpContext(this, 360);
   buildWindow();
   buildMenu();
   move_.autoRecalcETAs = true;
@@ -222,6 +225,7 @@ void TFormMove::buildMenu() {
   };
   QAction* menuItemNew = item(menu, "New", "menuItemNew");
   QMenu* automatic = menu->addMenu("Create automatically");
+  menuCreateAutomatically_ = automatic;
   automatic->menuAction()->setObjectName("menuItemCreateautomatically1");
   menuItemDevelope_ = item(automatic, "Develop planets ...", "menuItemDevelope");
   menuItemInterceptPlanet_ = item(automatic, "Intercept planet from planet ...", "menuItemInterceptPlanet");
@@ -255,10 +259,18 @@ void TFormMove::buildMenu() {
   menuItemReload_->setEnabled(false);
 
   connect(menuItemNew, &QAction::triggered, this, [this] { Guarded(this, [&] { menuItemNewClick(); }); });
-  connect(menuItemRecalculateETAs_, &QAction::triggered, this, [this] { Guarded(this, [&] { recalc(1); }); });
+  connect(menuItemRecalculateETAs_, &QAction::triggered, this, [this] {
+    Guarded(this, [&] {
+      recalc(1);
+      refreshMove();
+    });
+  });
   connect(menuItemRecalculateAuto_, &QAction::toggled, this, [this](bool on) {
     move_.autoRecalcETAs = on;
-    if (on) Guarded(this, [&] { recalc(1); });
+    if (on) Guarded(this, [&] {
+        recalc(1);
+        refreshMove();
+      });
   });
   connect(getClipboard, &QAction::triggered, this, [this] { Guarded(this, [&] { GetFromClipboard(); }); });
   connect(putClipboard, &QAction::triggered, this, [this] { Guarded(this, [&] { PutToClipboard(); }); });
@@ -374,9 +386,10 @@ void TFormMove::showMessage(QMessageBox::Icon icon, const QString& text) {
   box.exec();
 }
 
-bool TFormMove::askYesNo(QMessageBox::Icon icon, const QString& text) {
+bool TFormMove::askYesNo(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton defaultButton) {
   QMessageBox box(icon, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
   box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -401,7 +414,19 @@ void TFormMove::NewMove() {
 }
 
 void TFormMove::menuItemNewClick() {
-  if (askYesNo(QMessageBox::Question, "Are you sure you want to clear this formular?")) NewMove();
+  // The header holds game and race as single words; a name with a blank
+  // inside would write a header that does not load back.
+  for (const QLineEdit* edit : {EditGameName_, EditRaceName_}) {
+    const std::string name = Trim(B(edit->text()));
+    if (std::any_of(name.begin(), name.end(), [](char c) { return IsBlank(c); })) {
+      showMessage(QMessageBox::Critical,
+                  "The names in the fields \"Name of Galaxy game\" and \"Name of your race\" must not contain "
+                  "blanks!");
+      return;
+    }
+  }
+  // Enter answers No: a move is never discarded by accident.
+  if (askYesNo(QMessageBox::Question, "Are you sure you want to clear this formular?", QMessageBox::No)) NewMove();
 }
 
 std::vector<std::string> TFormMove::CheckMove() {
@@ -500,6 +525,10 @@ bool TFormMove::LoadMostRecentFile() {
 
 bool TFormMove::Save() {
   if (moveFileName_.empty()) return false;
+  return saveTo(moveFileName_);
+}
+
+bool TFormMove::saveTo(const std::string& FileName) {
   if (!move_.autoRecalcETAs) {
     recalc(1);
     refreshMove();
@@ -511,17 +540,18 @@ bool TFormMove::Save() {
                                            "\r\nThe move was not saved.");
     return false;
   }
-  if (!WriteFileAtomically(moveFileName_, text)) {
-    showMessage(QMessageBox::Critical, "The file could not be written:\r\n" + Q(moveFileName_));
+  if (!WriteFileAtomically(FileName, text)) {
+    showMessage(QMessageBox::Critical, "The file could not be written:\r\n" + Q(FileName));
     return false;
   }
   return true;
 }
 
 bool TFormMove::SaveAs(const std::string& FileName) {
-  moveFileName_ = FileName;
+  // The move's file changes only once the move stands in the new file.
+  if (!saveTo(FileName)) return false;
   setLoadedFile(FileName);
-  return Save();
+  return true;
 }
 
 void TFormMove::menuItemSaveAsClick() {
@@ -599,7 +629,11 @@ void TFormMove::ButtonDeleteClick() {
 
 void TFormMove::ButtonInsertClick(bool above, bool below, bool isNew) {
   setInsertFlags(above, below);
-  if (dispatcher_) Guarded(this, [&] { dispatcher_->OpenCommandDialog(isNew, -1, {}, {}, false); });
+  OpenCommandDialog(isNew, -1);
+}
+
+void TFormMove::OpenCommandDialog(bool IsNew, int Cmd, const std::string& A, const std::string& B, bool AutoOK) {
+  if (dispatcher_) Guarded(this, [&] { dispatcher_->OpenCommandDialog(IsNew, Cmd, A, B, AutoOK); });
 }
 
 void TFormMove::setInsertFlags(bool above, bool below) {
@@ -614,6 +648,29 @@ AddResult TFormMove::AddCommand(int ListMode, int Cmd, const std::string& P1, co
   if (!r.error.empty()) showMessage(QMessageBox::Critical, Q(r.error));
   if (r.added) refreshMove();
   return r;
+}
+
+bool TFormMove::Add(int Cmd, const std::array<std::string, 6>& P) {
+  return AddCommand(ListModeNatural, Cmd, P[0], P[1], P[2], P[3], P[4], P[5]).added;
+}
+
+void TFormMove::AttachCreateAutomatically(std::function<void()> develop, std::function<void()> scanArea,
+                                          std::function<void(int Mode)> sendGroups) {
+  auto bind = [this](QAction* item, std::function<void()> open) {
+    item->setEnabled(static_cast<bool>(open));
+    if (open) connect(item, &QAction::triggered, this, [this, open] { Guarded(this, open); });
+  };
+  bind(menuItemDevelope_, std::move(develop));
+  bind(menuItemScanArea_, std::move(scanArea));
+  std::function<void()> send, intercept;
+  if (sendGroups) {
+    send = [sendGroups] { sendGroups(1); };
+    intercept = [sendGroups] { sendGroups(2); };
+  }
+  bind(menuItemSendGroups_, send);
+  bind(menuItemInterceptPlanet_, intercept);
+  menuCreateAutomatically_->menuAction()->setEnabled(menuItemDevelope_->isEnabled() || menuItemScanArea_->isEnabled() ||
+                                                     menuItemSendGroups_->isEnabled());
 }
 
 void TFormMove::InsertMoveLine(const std::string& Line) {

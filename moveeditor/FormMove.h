@@ -7,12 +7,15 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <string>
 
+#include "BulkOrders.h"
 #include "Move.h"
 #include "TurnData.h"
 
 class QAction;
+class QMenu;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -37,7 +40,7 @@ class CommandDispatcher {
   }
 };
 
-class TFormMove : public QMainWindow {
+class TFormMove : public QMainWindow, public BulkOrders {
   Q_OBJECT
  public:
   explicit TFormMove(TurnData& turn, QWidget* parent = nullptr);
@@ -55,6 +58,11 @@ class TFormMove : public QMainWindow {
   // Other parts of the editor attach here.
   void setHooks(MoveHooks* hooks);
   void setCommandDispatcher(CommandDispatcher* dispatcher);
+  // Opens the dialog of a command (or writes an order that needs none), for
+  // the catalogue buttons and the popup menus: IsNew false edits the selected
+  // line; Cmd -1 is the catalogue's selected entry, else a natural number.
+  void OpenCommandDialog(bool IsNew, int Cmd, const std::string& A = {}, const std::string& B = {},
+                         bool AutoOK = false);
 
   // The move and where it was loaded from or saved to.
   Move& move() { return move_; }
@@ -102,6 +110,16 @@ class TFormMove : public QMainWindow {
   // information box "Move seems to be correct."; else moveChecked is sent.
   std::vector<std::string> CheckMove();
 
+  // The tools that write many orders at once put them here: each below the
+  // one before, natural command numbers, refusals shown as by AddCommand.
+  void InsertBelow() override { setInsertFlags(false, true); }
+  bool Add(int Cmd, const std::array<std::string, 6>& P) override;
+  // "Create automatically": "Develop planets ...", "Scan area...", and
+  // "Send all groups from planet ..." (mode 1) / "Intercept planet from
+  // planet ..." (mode 2) open these windows from now on.
+  void AttachCreateAutomatically(std::function<void()> develop, std::function<void()> scanArea,
+                                 std::function<void(int Mode)> sendGroups);
+
   // Menu items whose work other parts of the editor attach (disabled until then).
   QAction* menuItemDevelope() const { return menuItemDevelope_; }
   QAction* menuItemInterceptPlanet() const { return menuItemInterceptPlanet_; }
@@ -123,7 +141,8 @@ class TFormMove : public QMainWindow {
  protected:
   // Message boxes and file dialogs; tests answer them without a screen.
   virtual void showMessage(QMessageBox::Icon icon, const QString& text);
-  virtual bool askYesNo(QMessageBox::Icon icon, const QString& text);
+  virtual bool askYesNo(QMessageBox::Icon icon, const QString& text,
+                        QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
   virtual QString chooseOpenFile();
   virtual QString chooseSaveFile();
 
@@ -136,6 +155,7 @@ class TFormMove : public QMainWindow {
   MoveHeader edits() const;
   void UpdateHeaderLine();
   void setLoadedFile(const std::string& FileName);
+  bool saveTo(const std::string& FileName);
   bool applyLoad(const std::vector<std::string>& lines);
   void recalc(int from);
   void requireSelection(bool (Move::*handler)());
@@ -176,6 +196,7 @@ class TFormMove : public QMainWindow {
   QLabel* LabelMove_ = nullptr;
   QListWidget* ListBoxMove_ = nullptr;
 
+  QMenu* menuCreateAutomatically_ = nullptr;
   QAction* menuItemDevelope_ = nullptr;
   QAction* menuItemInterceptPlanet_ = nullptr;
   QAction* menuItemScanArea_ = nullptr;

@@ -145,8 +145,11 @@ std::string CheckMessageText(const std::string& Text) {
   for (const std::string& piece : SplitMessageText(Text)) {
     if (!piece.empty() && piece[0] == '@')
       return "A message line must not begin with \"@\": that line would end the message.\r\n" + piece;
-    if (UpperCase(FirstWord(piece)) == "#END")
-      return "A message line must not begin with \"#END\": the game would stop reading the orders there.\r\n" + piece;
+    // The server stops reading a race's orders at such a line, wherever the word stands.
+    const std::string upper = UpperCase(piece);
+    if (upper.find("#END") != std::string::npos || upper.find("#GALAXY") != std::string::npos)
+      return "A message line must not hold \"#END\" or \"#GALAXY\": the game would stop reading the orders "
+             "there.\r\n" + piece;
   }
   return {};
 }
@@ -451,9 +454,10 @@ void Move::Recalc(int from) {
 // ---------------------------------------------------------------- adding orders
 
 std::string StripParenthesis(const std::string& S) {
-  size_t open = S.rfind('(');
+  // A group entry is the number, a blank and "(" with the group's ships and
+  // place; the place is a planet name, which may itself hold "(".
+  size_t open = S.find('(');
   if (open == std::string::npos) return S;
-  // Characters 1 .. position of the last "(" minus 2 (1-based).
   return open >= 1 ? S.substr(0, open - 1) : std::string();
 }
 

@@ -158,12 +158,18 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       if (!w(3).empty()) return verb + w(3) + " ships of group " + w(2);
       return std::string(verb) + "all ships of group " + w(2);
     }
-    case 'I':
-      if (IsIntegerText(w(2))) {
-        std::string n = w(4).empty() ? "all" : w(4);
-        return "Intercept ships at planet " + w(3) + " with " + n + " ships of group " + w(2);
+    case 'I': {
+      // An arrival-time comment goes along unchanged.
+      const size_t semi = line.find(';');
+      const std::string_view words = line.substr(0, semi);
+      const std::string comment = semi == std::string_view::npos ? std::string() : " " + std::string(line.substr(semi));
+      auto iw = [&](int n) { return W(words, n); };
+      if (IsIntegerText(iw(2))) {
+        std::string n = iw(4).empty() ? "all" : iw(4);
+        return "Intercept ships at planet " + iw(3) + " with " + n + " ships of group " + iw(2) + comment;
       }
-      return "Intercept ships at planet " + w(3) + " with fleet " + w(2);
+      return "Intercept ships at planet " + iw(3) + " with fleet " + iw(2) + comment;
+    }
     case 'J':
       if (IsIntegerText(w(2)) || UpperCase(w(2)) == "MAX") {
         std::string n = w(4).empty() ? "all" : w(4);
@@ -325,10 +331,14 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   }
   if (w1 == "Give") return "F " + w(5);
   if (w1 == "Intercept") {
-    if (w(7) == "fleet") return "I " + w(8) + " " + w(5);
-    std::string result = "I " + w(11) + " " + w(5);
-    if (w(7) != "all") result += " " + w(7);
-    return result;
+    const size_t semi = line.find(';');
+    const std::string_view words = line.substr(0, semi);
+    const std::string comment = semi == std::string_view::npos ? std::string() : " " + std::string(line.substr(semi));
+    auto iw = [&](int n) { return W(words, n); };
+    if (iw(7) == "fleet") return "I " + iw(8) + " " + iw(5) + comment;
+    std::string result = "I " + iw(11) + " " + iw(5);
+    if (iw(7) != "all") result += " " + iw(7);
+    return result + comment;
   }
   if (w1 == "Add") {
     std::string result = "J " + w(6) + " " + w(9);

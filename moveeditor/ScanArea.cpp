@@ -68,7 +68,7 @@ std::vector<size_t> PlanetsInScanArea(const TurnData& t, const ScanArea& Area) {
   return inside;
 }
 
-ScanAreaResult CreateScanOrders(Move& m, const TurnData& t, const ScanAreaInput& Input) {
+ScanAreaResult CreateScanOrders(BulkOrders& Orders, const TurnData& t, const ScanAreaInput& Input) {
   ScanAreaResult r;
   if (Trim(Input.left).empty() || Trim(Input.top).empty() || Trim(Input.right).empty() ||
       (!Input.circle && Trim(Input.bottom).empty())) {
@@ -92,10 +92,10 @@ ScanAreaResult CreateScanOrders(Move& m, const TurnData& t, const ScanAreaInput&
   }
   const double ships = std::isfinite(group->ships) ? std::clamp(std::trunc(group->ships), 0.0, 1.0e15) : 0.0;
 
-  m.insertBelow = true;
+  Orders.InsertBelow();
   for (size_t i : PlanetsInScanArea(t, area)) {
     if (r.planetsInside < ships &&
-        m.AddCommand(t, ListModeNatural, 26, {word, t.Planets[i].name, "1", "", "", ""}).added)
+        Orders.Add(26, {word, t.Planets[i].name, "1", "", "", ""}))
       ++r.ordersAdded;
     ++r.planetsInside;
   }

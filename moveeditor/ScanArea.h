@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BulkOrders.h"
 #include "Move.h"
 #include "TurnData.h"
 
@@ -59,6 +60,10 @@ struct ScanAreaResult {
 
 // "OK": one "Send group" order of one ship per planet inside, while the group
 // has ships, each below the one before.
-ScanAreaResult CreateScanOrders(Move& m, const TurnData& t, const ScanAreaInput& Input);
+ScanAreaResult CreateScanOrders(BulkOrders& Orders, const TurnData& t, const ScanAreaInput& Input);
+inline ScanAreaResult CreateScanOrders(Move& m, const TurnData& t, const ScanAreaInput& Input) {
+  MoveBulkOrders orders(m, t);
+  return CreateScanOrders(orders, t, Input);
+}
 
 }  // namespace om

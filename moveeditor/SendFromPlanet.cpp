@@ -26,8 +26,8 @@ void FillSendFromPlanetCombos(const TurnData& t, int Mode, std::vector<std::stri
   FillPlanetCombo(t, !send, Planet2);
 }
 
-SendFromPlanetResult SendGroupsFromPlanet(Move& m, const TurnData& t, int Mode, const std::string& Planet1,
-                                          const std::string& Planet2) {
+SendFromPlanetResult SendGroupsFromPlanet(BulkOrders& Orders, const TurnData& t, int Mode,
+                                          const std::string& Planet1, const std::string& Planet2) {
   SendFromPlanetResult r;
   const std::string first = Trim(Planet1), second = Trim(Planet2);
   if (first.empty() || second.empty()) {
@@ -39,15 +39,15 @@ SendFromPlanetResult SendGroupsFromPlanet(Move& m, const TurnData& t, int Mode, 
   const std::string& destination = send ? second : first;
   const std::string departureName = PlanetNameForId(t, departure);
 
-  m.insertBelow = true;
+  Orders.InsertBelow();
   for (const auto& race : t.GroupsByRace) {
     if (race.race != t.OwnRaceName) continue;
     for (const auto& g : race.groups) {
       if (g.inBattle || g.location != departureName || !(g.drive > 0.0) || g.distance != 0.0) continue;
       const std::string number =
           FormatCount(static_cast<long long>(std::clamp(std::trunc(g.number), -1.0e15, 1.0e15)));
-      if (send) m.AddCommand(t, ListModeNatural, 26, {number, destination, "", "", "", ""});
-      else m.AddCommand(t, ListModeNatural, 16, {destination, number, "", "", "", ""});
+      if (send) Orders.Add(26, {number, destination, "", "", "", ""});
+      else Orders.Add(16, {destination, number, "", "", "", ""});
       ++r.groupsTaken;
     }
     break;

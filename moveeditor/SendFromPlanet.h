@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BulkOrders.h"
 #include "Move.h"
 #include "TurnData.h"
 
@@ -35,7 +36,12 @@ struct SendFromPlanetResult {
 };
 
 // "OK": Planet1 and Planet2 are the two combo boxes' texts.
-SendFromPlanetResult SendGroupsFromPlanet(Move& m, const TurnData& t, int Mode, const std::string& Planet1,
-                                          const std::string& Planet2);
+SendFromPlanetResult SendGroupsFromPlanet(BulkOrders& Orders, const TurnData& t, int Mode,
+                                          const std::string& Planet1, const std::string& Planet2);
+inline SendFromPlanetResult SendGroupsFromPlanet(Move& m, const TurnData& t, int Mode, const std::string& Planet1,
+                                                 const std::string& Planet2) {
+  MoveBulkOrders orders(m, t);
+  return SendGroupsFromPlanet(orders, t, Mode, Planet1, Planet2);
+}
 
 }  // namespace om

@@ -450,7 +450,8 @@ void TransportPlanner::SourcePass(int Turns, bool full) {
         for (size_t k = 0; k < sources; ++k) {
           PlannerPlanet& source = PlannerSources[k];
           const double stock = kind == 0 ? source.col : source.industry - source.size + source.cap;
-          if (!(full ? stock >= capacity : stock >= 0.0)) continue;
+          // A trip for a partial load goes only where there is something to load.
+          if (!(full ? stock >= capacity : stock > 0.0)) continue;
           const int32_t travel = TurnsFor(sourceRoutes_[shipOrigin_[i] * sources + k], ship, 0.0);
           if (travel > turn) {
             nextReach = std::min(nextReach, travel);
@@ -516,10 +517,10 @@ PlanResult TransportPlanner::Calculate(const TurnData& t, const PlanInput& Input
   return r;
 }
 
-PlanResult TransportPlanner::AddOrders(const TurnData& t, const PlanInput& Input, Move& m) {
+PlanResult TransportPlanner::AddOrders(const TurnData& t, const PlanInput& Input, BulkOrders& Orders) {
   PlanResult r = Calculate(t, Input);
   if (CalculationFailed) return r;
-  m.insertBelow = true;
+  Orders.InsertBelow();
 
   // Ships of one group going the same way with the same load become one record.
   const size_t n = PlannerShips.size();
@@ -544,7 +545,7 @@ PlanResult TransportPlanner::AddOrders(const TurnData& t, const PlanInput& Input
                    [](const PlannerShip* a, const PlannerShip* b) { return a->sequence < b->sequence; });
 
   auto add = [&](int cmd, std::array<std::string, 6> p) {
-    if (m.AddCommand(t, ListModeNatural, cmd, std::move(p)).added) ++r.orders;
+    if (Orders.Add(cmd, p)) ++r.orders;
   };
   constexpr int CmdLoad = 17, CmdSend = 26, CmdUnload = 37;
   for (size_t k = 0; k < ordered.size(); ++k) {

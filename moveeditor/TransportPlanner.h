@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BulkOrders.h"
 #include "Move.h"
 #include "ShipFormulas.h"
 #include "TurnData.h"
@@ -168,7 +169,11 @@ class TransportPlanner {
   PlanResult Calculate(const TurnData& t, const PlanInput& Input);
   // "OK": a fresh Calculate, then the orders of the plan go into the move,
   // each below the one before. Nothing is added when Calculate refuses the input.
-  PlanResult AddOrders(const TurnData& t, const PlanInput& Input, Move& m);
+  PlanResult AddOrders(const TurnData& t, const PlanInput& Input, BulkOrders& Orders);
+  PlanResult AddOrders(const TurnData& t, const PlanInput& Input, Move& m) {
+    MoveBulkOrders orders(m, t);
+    return AddOrders(t, Input, orders);
+  }
 
   // Turns the ship needs from its origin to Target with a load of Mass.
   int32_t TravelTurns(const TurnData& t, const PlannerShip& Ship, const std::string& Target, double Mass);

@@ -22,6 +22,7 @@
 
 #include "DisplayOptions.h"
 #include "FormAboutBox.h"
+#include "FormBattleResult.h"
 #include "FormGameInfo.h"
 #include "FormMove.h"
 #include "FormOptions.h"
@@ -378,6 +379,26 @@ TEST(FormGameInfo, AskWritesBackOnlyAfterOK) {
   EXPECT_FALSE(form.AskGameInfo("", type, v31));
   EXPECT_EQ(type, GameTypeBlind);
   EXPECT_FALSE(v31);
+}
+
+TEST_F(MainWindowFixture, MoveEditorButtonAndCheckResultFollowTheEditor) {
+  TFormMove move(turn);
+  TFormBattleResult result;
+  form.SetWindows(&move, nullptr, nullptr, nullptr);
+  form.SetAnalysisWindows(nullptr, &result, nullptr, nullptr);
+  form.SpeedButtonMove->click();
+  EXPECT_TRUE(move.isVisible());
+  EXPECT_FALSE(form.SpeedButtonMove->isEnabled());
+  result.showCheckMoveResult({"a finding"});
+  ASSERT_TRUE(result.isVisible());
+  move.close();
+  EXPECT_TRUE(form.SpeedButtonMove->isEnabled());
+  EXPECT_FALSE(result.isVisible());  // the checker's findings go with the editor
+  // A battle result stays when the editor closes.
+  move.show();
+  result.myShow(QString("battle"), QString("Battle result"));
+  move.close();
+  EXPECT_TRUE(result.isVisible());
 }
 
 TEST_F(MainWindowFixture, WindowCommandsWorkOnceTheirWindowsExist) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArrivalTimes.h"
+#include "DialogSupport.h"
 #include "Move.h"
 #include "OrderLanguage.h"
 
@@ -237,4 +238,36 @@ TEST(ArrivalTimes, HookKeepsCommentsUpToDateAsOrdersAreAdded) {
   ASSERT_TRUE(m.ConvertMove(t, true).ok);
   hook.RecalcETAs(m, 1);
   EXPECT_EQ(m.lines[1], "S 12 Venus ; ETA 3 turns");
+}
+
+TEST(ArrivalTimes, GroupChosenFromTheComboAtAPlanetNameWithParentheses) {
+  TurnData t = Turn();
+  for (planetelement& p : t.Planets)
+    if (p.name == "Mars") p.name = "Nova(2)";
+  for (racegroupselement& r : t.GroupsByRace)
+    for (groupelement& g : r.groups)
+      if (g.location == "Mars") g.location = "Nova(2)";
+  std::vector<std::string> entries;
+  FillGroupCombo(t, entries);
+  std::string entry;
+  for (const std::string& e : entries)
+    if (e.find(" 12 (") == 0 || e.find("12 (") == 1) entry = e;
+  ASSERT_NE(entry.find("Nova(2))"), std::string::npos) << entry;
+
+  ArrivalTimes hook(t);
+  Move m = MoveOf({}, false);
+  m.hooks = &hook;
+  m.AddCommand(t, ListModeNatural, 26, {entry, "Venus", "", "", "", ""});
+  ASSERT_EQ(m.Count(), 3);
+  EXPECT_EQ(m.lines[1], "S 12 Venus ; ETA 3 turns");
+  // Intercepting with the group replaces the send order; the natural form
+  // carries a comment, which stays one through both display forms.
+  ASSERT_TRUE(m.ConvertMove(t, false).ok);
+  m.AddCommand(t, ListModeNatural, 16, {"Venus", entry, "", "", "", ""});
+  ASSERT_EQ(m.Count(), 3);
+  EXPECT_EQ(m.lines[1], "Intercept ships at planet Venus with all ships of group 12 ; ETA 3 turns");
+  ASSERT_TRUE(m.ConvertMove(t, true).ok);
+  EXPECT_EQ(m.lines[1], "I 12 Venus ; ETA 3 turns");
+  ASSERT_TRUE(m.ConvertMove(t, false).ok);
+  EXPECT_EQ(m.lines[1], "Intercept ships at planet Venus with all ships of group 12 ; ETA 3 turns");
 }

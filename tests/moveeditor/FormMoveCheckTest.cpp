@@ -17,10 +17,12 @@ class CheckingFormMove : public TFormMove {
  public:
   using TFormMove::TFormMove;
   std::vector<QString> messages;
+  std::vector<QMessageBox::StandardButton> defaults;
 
  protected:
   void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString& text) override {
+  bool askYesNo(QMessageBox::Icon, const QString& text, QMessageBox::StandardButton defaultButton) override {
+    defaults.push_back(defaultButton);
     messages.push_back(text);
     return true;
   }

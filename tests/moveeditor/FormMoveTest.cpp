@@ -28,12 +28,14 @@ class TestFormMove : public TFormMove {
  public:
   using TFormMove::TFormMove;
   std::vector<QString> messages;
+  std::vector<QMessageBox::StandardButton> defaults;
   bool answer = true;
   QString saveFile;
 
  protected:
   void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString& text) override {
+  bool askYesNo(QMessageBox::Icon, const QString& text, QMessageBox::StandardButton defaultButton) override {
+    defaults.push_back(defaultButton);
     messages.push_back(text);
     return answer;
   }
@@ -224,7 +226,26 @@ TEST(FormMove, NewSaveAsMostRecentAndRefusals) {
   EXPECT_EQ(form.messages.back(), "File exists already!\r\nDo you want to overwrite?");
   EXPECT_EQ(FileBytes(dir.path() / "a.mov"), "#GALAXY My_Game Humans pw\r\nX 7\r\n#END\r\n");
 
+  // A file that cannot be written does not become the move's file.
+  form.saveFile = QString::fromStdString((dir.path() / "missing" / "b.mov").string());
+  form.findChild<QAction*>("menuItemSaveAs")->trigger();
+  EXPECT_TRUE(form.messages.back().startsWith("The file could not be written:"));
+  EXPECT_EQ(form.moveFileName(), (dir.path() / "a.mov").string());
+  EXPECT_EQ(form.findChild<QLabel*>("LabelMove")->text(), "Your Move (a.mov):");
+
+  // A blank inside the game or race name would give a header that does not
+  // load back: New refuses it before asking.
+  const size_t asked = form.defaults.size();
+  form.findChild<QAction*>("menuItemNew")->trigger();
+  EXPECT_EQ(form.messages.back(),
+            "The names in the fields \"Name of Galaxy game\" and \"Name of your race\" must not contain blanks!");
+  EXPECT_EQ(form.defaults.size(), asked);
+  EXPECT_EQ(list->count(), 3);
+  form.setGameName("My_Game");
+
   form.findChild<QAction*>("menuItemNew")->trigger();  // answered No
+  EXPECT_EQ(form.messages.back(), "Are you sure you want to clear this formular?");
+  EXPECT_EQ(form.defaults.back(), QMessageBox::No);  // Enter never clears the move
   EXPECT_EQ(list->count(), 3);
   form.answer = true;
   form.findChild<QAction*>("menuItemNew")->trigger();

@@ -334,6 +334,9 @@ TEST(MoveCheckerSemantics, LoadsFindCargoAtThePlanet) {
        {"Error in line \"L 99 COL\": Group ID does not exists.", "Error in line \"L 99 COL\":",
         "   group id 99does not exist!"}},
       {{"L 14 COL x"}, {"Syntax error in line \"L 14 COL x\""}},
+      // What the transport planner writes for part of a group: unload, load the split-off group, send it.
+      {{"U 16 1", "L MAX COL", "S MAX Mars"}, {}},
+      {{"B 14 2", "L max COL", "S MAX Venus"}, {}},
   });
   EXPECT_EQ(Check({"L 14 MAT"}, true),
             (Lines{"Error in line \"Load cargo MAT onto all ships of group 14\":", "   No cargo of that type at planet."}));

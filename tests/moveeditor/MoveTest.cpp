@@ -507,7 +507,8 @@ TEST(AddOrders, MessagesPlacedPrivateAndRefusedWhenTheyWouldEndEarly) {
   m.AddCommand(t, ListModeNatural, 24, {"", "Hi all"});
   EXPECT_EQ(m.lines, (Lines{"#Galaxy game: G, racename: R", "Message to all:", "   Hi all", "End of message", "#End"}));
 
-  for (const char* text : {"fine\r\n@\r\n", "@ Orcs come", "#END", "#end of story"}) {
+  for (const char* text : {"fine\r\n@\r\n", "@ Orcs come", "#END", "#end of story", "see you at the #End",
+                           "fine\r\nthen#galaxy x y", "  #GaLaXy G R"}) {
     SCOPED_TRACE(text);
     Move before = m;
     AddResult refused = m.AddCommand(t, ListModeNatural, 24, {"Orcs", text});
@@ -541,6 +542,8 @@ TEST(AddOrders, StripParenthesis) {
   EXPECT_EQ(StripParenthesis("12"), "12");
   EXPECT_EQ(StripParenthesis(""), "");
   EXPECT_EQ(StripParenthesis("(x)"), "");
+  // The planet name of the entry may hold parentheses of its own.
+  EXPECT_EQ(StripParenthesis("  8 ( 11 Colony at Nova(2))"), "  8");
 }
 
 // For a GalaxyNG game the orders are written as its server reads them, and

@@ -51,6 +51,8 @@ const FormRow kForms[] = {
     {11, "I Alpha Mars", "Intercept ships at planet Mars with fleet Alpha", ""},
     {12, "I 12 Mars", "Intercept ships at planet Mars with all ships of group 12", ""},
     {12, "I 12 Mars 3", "Intercept ships at planet Mars with 3 ships of group 12", ""},
+    {12, "I 12 Mars ; ETA 2 turns", "Intercept ships at planet Mars with all ships of group 12 ; ETA 2 turns", ""},
+    {11, "I Alpha Mars ; ETA 2 turns", "Intercept ships at planet Mars with fleet Alpha ; ETA 2 turns", ""},
     {13, "J 12 Alpha", "Add all ships of group 12 to fleet Alpha", ""},
     {13, "J MAX Alpha 3", "Add 3 ships of group MAX to fleet Alpha", ""},
     {14, "J Alpha Beta", "Merge fleet Alpha into fleet Beta", ""},

@@ -380,6 +380,21 @@ TEST(TransportPlannerCalculate, FarShipGoesToANearerPlanetToLoad) {
   EXPECT_DOUBLE_EQ(second.PlannerSources.back().col, 0);
 }
 
+TEST(TransportPlannerCalculate, IdleShipIsNotSentWhereThereIsNothingToLoad) {
+  // No own planet has colonists or spare capital: the hauler stays where it is.
+  TurnData t = Turn({Hauler(7, 1, "Far")});
+  for (auto& p : t.Planets) p.col = p.cap = 0;
+  t.Planets.push_back(Planet("Depot", "Humans", 100, 20, 300, 300, 300));
+  TransportPlanner planner;
+  Move m = EmptyMove();
+  const PlanResult r = planner.AddOrders(t, Input({"7"}, {"Colony"}, "3"), m);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(planner.PlannerShips[0].target, "");
+  EXPECT_EQ(r.orders, 0);
+  EXPECT_EQ(Orders(m), Lines{});
+  EXPECT_EQ(r.resultText, "  0.00");
+}
+
 TEST(TransportPlannerCalculate, ResultNeverCountsAboveThePlanetsSize) {
   TurnData t = Turn({Hauler(1, 1, "Home")});
   t.Planets[1].population = 490;  // room for 10 more people: one COL is wanted

@@ -1,0 +1,44 @@
+#include "FormMoveC6.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "OrderLanguage.h"
+#include "TextCommandChecks.h"
+
+namespace om {
+
+TFormMoveC6::TFormMoveC6(TFormMove& FormMove, const TurnData& turn, QWidget* parent)
+    : TFormCommandDialog(FormMove, turn, parent) {
+  setObjectName("FormMoveC6");
+  Edit1 = addEdit("Label1", "Edit1");
+  Label1 = findChild<QLabel*>("Label1");
+}
+
+void TFormMoveC6::Setup(int ListMode, int Cmd, const std::string& A) {
+  beginSetup(ListMode, Cmd);
+  if (Cmd == CmdXCenter || Cmd == CmdYCenter) {
+    const char* name = Cmd == CmdXCenter ? "Set option XCENTER" : "Set option YCENTER";
+    LabelCommand->setText(ListMode == ListModeNatural ? QString(name) : QString("O (%1)").arg(name));
+  }
+  const char* caption = "New value:";
+  if (isCommand(4, 4)) caption = "New race name:";
+  else if (isCommand(7, 5)) caption = "Name of new fleet:";
+  else if (isCommand(36, 37)) caption = "New password:";
+  else if (isCommand(5, 38)) caption = "New address:";
+  Label1->setText(caption);
+  Edit1->setText(ToQ(A));
+  showDialog();
+}
+
+void TFormMoveC6::ButtonOKClick() {
+  const std::string text = ToBytes(Edit1->text());
+  const std::string refused = CheckOneText(turn_, listMode(), command(), text);
+  if (!refused.empty()) {
+    showError(ToQ(refused));
+    return;
+  }
+  addAndClose({text});
+}
+
+}  // namespace om

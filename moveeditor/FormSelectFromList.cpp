@@ -1,0 +1,62 @@
+#include "FormSelectFromList.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "QtFormSupport.h"
+#include "WindowPlacement.h"
+
+namespace om {
+
+TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+  setObjectName("FormSelectFromList");
+  setWindowTitle(QString());
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  resize(320, 360);
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName("Label1");
+  Label1->setTextFormat(Qt::PlainText);
+  ListBox = new QListWidget(this);
+  ListBox->setObjectName("ListBox");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addWidget(ListBox, 1);
+  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
+
+  connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+  connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+  connect(ListBox, &QListWidget::itemDoubleClicked, this, [this] { ButtonOKClick(); });
+}
+
+bool TFormSelectFromList::Setup(const std::string& Caption, bool MultiSelect, bool Sorted, const FillCallback& Fill,
+                                PickCallback Pick) {
+  Label1->setText(QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size())));
+  ListBox->setSelectionMode(MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  ListBox->setSortingEnabled(Sorted);
+  pick_ = std::move(Pick);
+  ListBox->clear();
+  if (!Fill || !Fill(ListBox)) return false;
+  if (Sorted) ListBox->sortItems();
+  ShowCentred(this);
+  return true;
+}
+
+void TFormSelectFromList::ButtonOKClick() {
+  // Picking may change what the caller lists; take the texts first.
+  std::vector<std::string> picked;
+  for (int i = 0; i < ListBox->count(); ++i)
+    if (ListBox->item(i)->isSelected()) picked.push_back(ListBox->item(i)->text().toLatin1().toStdString());
+  const PickCallback pick = pick_;
+  if (pick)
+    for (const std::string& item : picked) pick(item);
+  close();
+}
+
+void TFormSelectFromList::ButtonCancelClick() { close(); }
+
+}  // namespace om

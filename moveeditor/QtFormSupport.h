@@ -1,0 +1,54 @@
+// Small pieces the move editor's tool windows share: the report's 8-bit text
+// in and out of Qt strings (one byte a character), the hourglass while a
+// handler works, and a sorted planet or group list of an editable combo box.
+#pragma once
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QString>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace om {
+
+inline QString Latin1Text(const std::string& s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string Latin1Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+// The hourglass, restored however the handler ends.
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Refills an editable combo box with the entries in sorted order, its text empty.
+inline void FillSortedCombo(QComboBox* box, std::vector<std::string> entries) {
+  std::sort(entries.begin(), entries.end());
+  box->clear();
+  for (const std::string& e : entries) box->addItem(Latin1Text(e));
+  box->setCurrentIndex(-1);
+  box->setEditText(QString());
+}
+
+// The "OK" (default) and "Cancel" buttons of a tool window, right-aligned in one row.
+inline QHBoxLayout* OkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel) {
+  ok = new QPushButton("OK", parent);
+  ok->setObjectName("ButtonOK");
+  ok->setDefault(true);
+  cancel = new QPushButton("Cancel", parent);
+  cancel->setObjectName("ButtonCancel");
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}
+
+}  // namespace om
