@@ -22,6 +22,7 @@
 #include "MessageBoxes.h"
 #include "NewsTables.h"
 #include "QtGridFill.h"
+#include "QtPopupMenuOM.h"
 #include "QtTextLines.h"
 #include "TextRoutines.h"
 #include "WidgetStringGridOM.h"
@@ -150,6 +151,13 @@ TFormNews::TFormNews(TurnData& turn, QWidget* parent)
 
   StringGridStockpiles = MakeGrid("StringGridStockpiles");
   TabSheetStockpiles = MakeTab("TabSheetStockpiles", StringGridStockpiles);
+
+  // Orders about the planets, fleets and groups the tables list; the
+  // controls own their menus.
+  for (TStringGridOM* g : {StringGridBombings, StringGridIncomingGroups, StringGridStockpiles})
+    new TPopupMenuOM(t_, g, PopupKindPlanet, 0, 20);
+  new TPopupMenuOM(t_, MemoFleets, PopupKindFleet, 0, 0);
+  new TPopupMenuOM(t_, StringGridGroups, PopupKindGroup, 0, 20);
 
   reportModel_ = new TextLinesModel(this);
   ListBoxReport = new QListView;

@@ -10,6 +10,7 @@
 #include "HelpSystem.h"
 #include "MessageBoxes.h"
 #include "QtGridFill.h"
+#include "QtPopupMenuOM.h"
 #include "RaceTables.h"
 #include "WidgetStringGridOM.h"
 #include "WindowPlacement.h"
@@ -37,6 +38,7 @@ TFormShowRaces::TFormShowRaces(TurnData& turn, QWidget* parent)
   StringGrid->SetColWidth(0, 100);
   for (int c = 1; c < RaceColumns; ++c) StringGrid->SetColWidth(c, 70);
   StringGrid->SetRowsPerEntry(true, 0);
+  new TPopupMenuOM(t_, StringGrid, PopupKindRace, 0, 20);  // orders about the selected race
 
   connect(CheckBoxSortDifferences, &QCheckBox::clicked, this,
           [this] { RunGuarded(this, *boxes_, [this] { CheckBoxSortDifferencesClick(); }); });

@@ -11,6 +11,7 @@
 #include "HelpSystem.h"
 #include "MessageBoxes.h"
 #include "QtGridFill.h"
+#include "QtPopupMenuOM.h"
 #include "QtTextLines.h"
 #include "RaceTables.h"
 #include "WidgetStringGridOM.h"
@@ -46,6 +47,7 @@ TFormYourPlanets::TFormYourPlanets(TurnData& turn, QWidget* parent)
   const int widths[PlanetTableColumns] = {100, 46, 56, 46, 56, 0, 40, 40, 40, 106, 78, 82, 34};
   for (int c = 0; c < PlanetTableColumns; ++c)
     if (widths[c] > 0) StringGrid->SetColWidth(c, widths[c]);
+  new TPopupMenuOM(t_, StringGrid, PopupKindPlanet, 0, 20);  // orders about the selected planet
 
   connect(ComboBoxRace, &QComboBox::activated, this,
           [this] { RunGuarded(this, *boxes_, [this] { ComboBoxRaceChange(); }); });
