@@ -26,10 +26,14 @@ double Num(std::string_view line, int n) {
   return std::isfinite(v) ? v : 0.0;
 }
 
-// A value that the report leaves empty is unknown.
-double ValueOrUnknown(std::string_view line, int n) {
-  return W(line, n).empty() ? UnknownValue : Num(line, n);
+std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
+double Num(const LineWords& w, int n) {
+  const double v = TextToNumber(w.Word(n));
+  return std::isfinite(v) ? v : 0.0;
 }
+
+// A value that the report leaves empty is unknown.
+double ValueOrUnknown(const LineWords& w, int n) { return w.Word(n).empty() ? UnknownValue : Num(w, n); }
 
 bool IsEndMarker(std::string_view line) {
   return Contains(line, "Full Report on System") || Contains(line, "Partial Report on System");
@@ -564,31 +568,32 @@ PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header
 }
 
 void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
+  const LineWords w(Line);
   raceelement r;
   if (t.GameType == GameTypeBlind) {
-    r.name = Cut20(W(Line, 1));
-    r.driveTech = Num(Line, 2);
-    r.weaponsTech = Num(Line, 3);
-    r.shieldsTech = Num(Line, 4);
-    r.cargoTech = Num(Line, 5);
-    r.population = Num(Line, 7);
-    r.industry = Num(Line, 8);
-    r.planets = Num(Line, 9);
-    if (WordCount(Line) > 9 && !IsIntegerText(W(Line, 10))) r.relation = Cut20(W(Line, 10));
+    r.name = Cut20(w.Word(1));
+    r.driveTech = Num(w, 2);
+    r.weaponsTech = Num(w, 3);
+    r.shieldsTech = Num(w, 4);
+    r.cargoTech = Num(w, 5);
+    r.population = Num(w, 7);
+    r.industry = Num(w, 8);
+    r.planets = Num(w, 9);
+    if (w.Count() > 9 && !IsIntegerText(w.Word(10))) r.relation = Cut20(w.Word(10));
   } else {
     // Read from the end: a race name may hold blanks.
-    const int n = WordCount(Line);
-    const bool noRelation = IsIntegerText(W(Line, n));
+    const int n = w.Count();
+    const bool noRelation = IsIntegerText(w.Word(n));
     const int K = noRelation ? 7 : 8;
     const int m = noRelation ? n + 1 : n;
-    r.driveTech = Num(Line, m - 7);
-    r.weaponsTech = Num(Line, m - 6);
-    r.shieldsTech = Num(Line, m - 5);
-    r.cargoTech = Num(Line, m - 4);
-    r.population = Num(Line, m - 3);
-    r.industry = Num(Line, m - 2);
-    r.planets = Num(Line, m - 1);
-    if (!noRelation) r.relation = Cut20(W(Line, m));
+    r.driveTech = Num(w, m - 7);
+    r.weaponsTech = Num(w, m - 6);
+    r.shieldsTech = Num(w, m - 5);
+    r.cargoTech = Num(w, m - 4);
+    r.population = Num(w, m - 3);
+    r.industry = Num(w, m - 2);
+    r.planets = Num(w, m - 1);
+    if (!noRelation) r.relation = Cut20(w.Word(m));
 
     const std::string row = Trim(Line);
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -613,49 +618,50 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
+  const LineWords w(Line);
   planetelement p;
   const bool unidentified = Kind == 1 && IsRace == 0;
   int o = 0;
   if (t.GameType == GameTypeBlind && !unidentified) {
     o = 1;
-    p.name = Cut20(W(Line, 2));
-    const std::string id = Cut20(W(Line, 1));
+    p.name = Cut20(w.Word(2));
+    const std::string id = Cut20(w.Word(1));
     if (id != p.name) p.id = id;
-    p.x = Num(Line, o + 2);
-    p.y = Num(Line, o + 3);
+    p.x = Num(w, o + 2);
+    p.y = Num(w, o + 3);
   } else if (Columns.plus && !unidentified) {
     o = 1;
-    p.name = Cut20(W(Line, 4));
-    p.x = Num(Line, 2);
-    p.y = Num(Line, 3);
+    p.name = Cut20(w.Word(4));
+    p.x = Num(w, 2);
+    p.y = Num(w, 3);
   } else {
-    p.name = Cut20(W(Line, 1));
-    p.x = Num(Line, 2);
-    p.y = Num(Line, 3);
+    p.name = Cut20(w.Word(1));
+    p.x = Num(w, 2);
+    p.y = Num(w, 3);
   }
-  p.size = ValueOrUnknown(Line, o + 4);
+  p.size = ValueOrUnknown(w, o + 4);
   if (Kind == 0) {
-    p.population = ValueOrUnknown(Line, o + 5);
-    p.industry = ValueOrUnknown(Line, o + 6);
-    p.resources = ValueOrUnknown(Line, o + 7);
+    p.population = ValueOrUnknown(w, o + 5);
+    p.industry = ValueOrUnknown(w, o + 6);
+    p.resources = ValueOrUnknown(w, o + 7);
   } else {
     p.population = UnknownValue;
     p.industry = UnknownValue;
-    p.resources = ValueOrUnknown(Line, o + 5);
+    p.resources = ValueOrUnknown(w, o + 5);
   }
   if (Columns.stocksAfterResources) {
-    p.cap = ValueOrUnknown(Line, o + 6);
-    p.mat = ValueOrUnknown(Line, o + 7);
+    p.cap = ValueOrUnknown(w, o + 6);
+    p.mat = ValueOrUnknown(w, o + 7);
   } else {
-    p.producing = Cut20(W(Line, o + 8));
+    p.producing = Cut20(w.Word(o + 8));
     if (t.GameType == GameTypeBlind) {
-      p.col = ValueOrUnknown(Line, o + 9);
-      p.cap = ValueOrUnknown(Line, o + 10);
-      p.mat = ValueOrUnknown(Line, o + 11);
+      p.col = ValueOrUnknown(w, o + 9);
+      p.cap = ValueOrUnknown(w, o + 10);
+      p.mat = ValueOrUnknown(w, o + 11);
     } else {
-      p.cap = ValueOrUnknown(Line, o + 9);
-      p.mat = ValueOrUnknown(Line, o + 10);
-      p.col = ValueOrUnknown(Line, o + 11);
+      p.cap = ValueOrUnknown(w, o + 9);
+      p.mat = ValueOrUnknown(w, o + 10);
+      p.col = ValueOrUnknown(w, o + 11);
     }
   }
   if (!Race.empty())
@@ -699,6 +705,8 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
         read.SetLayoutOf(previous);
         read.PreviousPass(previous);
       }
+      // The planets of a game stay much the same from turn to turn.
+      t.Planets.reserve(t.PreviousPlanets.size());
     }
     const std::string name = t.ReportFileName(N);
     if (!FileReadable(name) || !ReadFileBytes(name, text)) {

@@ -40,6 +40,35 @@ int WordCount(std::string_view Line) {
   return count;
 }
 
+LineWords::LineWords(std::string_view Line) : line_(Line) {
+  size_t i = 0;
+  const size_t n = Line.size();
+  while (true) {
+    while (i < n && IsBlank(Line[i])) ++i;
+    if (i >= n) break;
+    if (count_ < kInline)
+      inline_[count_] = i;
+    else
+      more_.push_back(i);
+    ++count_;
+    // As ExtractWord skips it: a word that starts with a quote runs to the closing one.
+    if (Line[i] == '"') {
+      const size_t close = Line.find('"', i + 1);
+      i = (close == std::string_view::npos) ? n : close + 1;
+    } else {
+      while (i < n && !IsBlank(Line[i])) ++i;
+    }
+  }
+}
+
+std::string_view LineWords::Word(int N) const {
+  if (N < 1 || static_cast<size_t>(N) > count_) return {};
+  const size_t start = Start(static_cast<size_t>(N) - 1);
+  size_t end = start;
+  while (end < line_.size() && !IsBlank(line_[end])) ++end;
+  return line_.substr(start, end - start);
+}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -260,10 +289,25 @@ bool ReadFileBytes(const std::string& FileName, std::string& out) {
   out.clear();
   struct stat st {};
   if (::stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::FILE* f = std::fopen(FileName.c_str(), "rb");
+  if (!f) return false;
+  std::setvbuf(f, nullptr, _IONBF, 0);  // straight into the string
+  // Read in one piece of the size the file has; a file that grows meanwhile is
+  // read on to its end.
+  const size_t expected = static_cast<size_t>(st.st_size);
+  out.resize(expected);
+  const size_t got = std::fread(out.data(), 1, expected, f);
+  out.resize(got);
+  bool ok = !std::ferror(f);
+  if (ok && got == expected) {
+    char more[65536];
+    size_t n;
+    while ((n = std::fread(more, 1, sizeof more, f)) > 0) out.append(more, n);
+    ok = !std::ferror(f);
+  }
+  std::fclose(f);
+  if (!ok) out.clear();
+  return ok;
 }
 
 bool WriteFileAtomically(const std::string& FileName, std::string_view bytes) {

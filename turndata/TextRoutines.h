@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace om {
 
@@ -18,6 +19,26 @@ inline bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
 // always cut at its first blank.
 std::string ExtractWord(std::string_view Line, int N);
 int WordCount(std::string_view Line);
+
+// The words of one line found in one walk, by the rules of ExtractWord:
+// Word(N) equals ExtractWord(Line, N) and Count() equals WordCount(Line). The
+// line must outlive it.
+class LineWords {
+ public:
+  explicit LineWords(std::string_view Line);
+  int Count() const { return static_cast<int>(count_); }
+  // "" before the first word and after the last.
+  std::string_view Word(int N) const;
+
+ private:
+  size_t Start(size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
+
+  static constexpr size_t kInline = 24;
+  std::string_view line_;
+  size_t inline_[kInline];
+  size_t count_ = 0;
+  std::vector<size_t> more_;
+};
 
 bool IsIntegerText(std::string_view S);
 bool IsNumberText(std::string_view S);
