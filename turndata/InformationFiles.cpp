@@ -43,25 +43,26 @@ TextReader OpenOrThrow(const std::string& FileName) {
 
 // The first Count words of a line; false when the line has fewer, or when a
 // word from FirstNumber on is not a number (the IntegerField one not an integer).
-bool SplitFields(const std::string& line, int Count, int FirstNumber, int IntegerField,
-                 std::vector<std::string>& words) {
-  words.clear();
-  for (int k = 1; k <= Count; ++k) {
-    std::string w = ExtractWord(line, k);
-    if (w.empty()) return false;
+// The words point into the line.
+template <size_t Count>
+bool SplitFields(const std::string& line, int FirstNumber, int IntegerField, std::string_view (&words)[Count]) {
+  const LineWords split(line);
+  if (split.Count() < static_cast<int>(Count)) return false;
+  for (int k = 1; k <= static_cast<int>(Count); ++k) {
+    const std::string_view w = split.Word(k);
     if (k == IntegerField) {
       if (!IsIntegerText(w)) return false;
     } else if (k >= FirstNumber && !IsNumberText(w)) {
       return false;
     }
-    words.push_back(std::move(w));
+    words[k - 1] = w;
   }
   return true;
 }
 
 bool ParsePlanetInfoLine(const std::string& line, planetinfoelement& p) {
-  std::vector<std::string> w;
-  if (!SplitFields(line, 6, 1, 0, w)) return false;
+  std::string_view w[6];
+  if (!SplitFields(line, 1, 0, w)) return false;
   p.x = TextToNumber(w[0]);
   p.y = TextToNumber(w[1]);
   p.size = TextToNumber(w[2]);
@@ -72,8 +73,8 @@ bool ParsePlanetInfoLine(const std::string& line, planetinfoelement& p) {
 }
 
 bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
-  std::vector<std::string> w;
-  if (!SplitFields(line, 7, 1, 3, w)) return false;
+  std::string_view w[7];
+  if (!SplitFields(line, 1, 3, w)) return false;
   r.x = TextToNumber(w[0]);
   r.y = TextToNumber(w[1]);
   r.owner = TextToInteger(w[2]);
@@ -87,8 +88,8 @@ bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
 
 // A ship type line of "ships.omi": name, D, A, W, S, C.
 bool ValidShipTypeLine(const std::string& line) {
-  std::vector<std::string> w;
-  return SplitFields(line, 6, 2, 0, w);
+  std::string_view w[6];
+  return SplitFields(line, 2, 0, w);
 }
 
 }  // namespace

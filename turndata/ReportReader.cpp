@@ -102,27 +102,34 @@ Section ClassifySection(std::string_view title, const std::string& planetWord) {
 // one before it.
 class LineSource {
  public:
-  explicit LineSource(const std::string& text) : reader_(text) {}
+  // Lines as TextReader reads them: a line ends at CR, an LF right after the
+  // CR belongs to the line end, Ctrl-Z ends the text. The text must outlive it.
+  explicit LineSource(std::string_view text) : text_(text.substr(0, std::min(text.size(), text.find('\x1a')))) {}
   // Reads the next line; false, with an empty line in hand, when none is left.
   bool Next() {
-    prev = std::move(line);
-    if (reader_.AtEndOfText()) {
+    std::swap(prev, line);  // the old line's storage takes the new one
+    if (pos_ >= text_.size()) {
       line.clear();
       valid = false;
       return false;
     }
-    line = reader_.ReadTextLine();
+    size_t cr = text_.find('\r', pos_);
+    if (cr == std::string_view::npos) cr = text_.size();
+    line.assign(text_.substr(pos_, cr - pos_));
+    pos_ = cr + 1;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     valid = true;
     return true;
   }
-  bool AtEnd() const { return reader_.AtEndOfText(); }
+  bool AtEnd() const { return pos_ >= text_.size(); }
 
   std::string line;
   std::string prev;
   bool valid = false;  // a line is in hand
 
  private:
-  TextReader reader_;
+  std::string_view text_;
+  size_t pos_ = 0;
 };
 
 // Drops the title in hand, reads to the column header (the first line with at
@@ -364,9 +371,10 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
       if (sec.ownUnidentifiedOrUninhabited) state_ = 1;
       const std::string header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
+      const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
       ForEachRow(s, ng_, [&](const std::string& row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
-        if (cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#"))
+        if (numbered)
           plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
       });
       continue;
