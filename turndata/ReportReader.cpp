@@ -35,8 +35,14 @@ double Num(const LineWords& w, int n) {
 // A value that the report leaves empty is unknown.
 double ValueOrUnknown(const LineWords& w, int n) { return w.Word(n).empty() ? UnknownValue : Num(w, n); }
 
+// "Full Report on System" or "Partial Report on System" anywhere in the line.
 bool IsEndMarker(std::string_view line) {
-  return Contains(line, "Full Report on System") || Contains(line, "Partial Report on System");
+  constexpr std::string_view tail = "Report on System";
+  for (size_t at = line.find(tail); at != std::string_view::npos; at = line.find(tail, at + 1)) {
+    const std::string_view before = line.substr(0, at);
+    if (before.ends_with("Full ") || before.ends_with("Partial ")) return true;
+  }
+  return false;
 }
 
 // The Galaxy PLUS layout of the GalaxyNG server puts the race first:

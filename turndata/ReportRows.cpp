@@ -1,6 +1,7 @@
 #include "ReportRows.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -269,11 +270,12 @@ void AddLostPlanets(TurnData& t) {
   // Positions of the uninhabited planets of this turn, and the first
   // information record at each position.
   std::unordered_set<PositionKey, PositionKeyHash> uninhabited;
+  uninhabited.reserve(t.Planets.size());
   for (const planetelement& now : t.Planets)
     if (now.kind == KindUninhabited && now.x == now.x && now.y == now.y)
       uninhabited.insert(MakePositionKey(now.x, now.y));
   if (uninhabited.empty()) return;
-  const FirstAtPosition<turninfoelement> infos(t.TurnInfos);
+  std::optional<FirstAtPosition<turninfoelement>> infos;  // made at the first lost planet
   for (const planetelement& before : t.PreviousPlanets) {
     if (before.kind >= keptBelow) continue;
     if (before.x != before.x || before.y != before.y) continue;  // NaN is at no position
@@ -283,7 +285,8 @@ void AddLostPlanets(TurnData& t) {
     b.y = before.y;
     b.planet = before.name;
     b.planetId = before.id;
-    const long k = infos.Find(before.x, before.y);
+    if (!infos) infos.emplace(t.TurnInfos);
+    const long k = infos->Find(before.x, before.y);
     if (k >= 0) {
       const int32_t o = t.TurnInfos[static_cast<size_t>(k)].owner;
       if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
@@ -320,9 +323,19 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
 
   // Every planet of a name collects the groups at that name (names may repeat);
   // the first planet of a name collects the speeds.
-  std::unordered_map<std::string, std::vector<size_t>> byName;
-  byName.reserve(t.Planets.size());
-  for (size_t k = 0; k < t.Planets.size(); ++k) byName[t.Planets[k].name].push_back(k);
+  // byName holds the first planet of each name, next the following one of the same name.
+  constexpr size_t none = static_cast<size_t>(-1);
+  std::unordered_map<std::string_view, size_t> byName;
+  std::vector<size_t> next(t.Planets.size(), none);
+  {
+    byName.reserve(t.Planets.size());
+    std::vector<size_t> last(t.Planets.size(), none);
+    for (size_t k = 0; k < t.Planets.size(); ++k) {
+      auto [it, fresh] = byName.try_emplace(t.Planets[k].name, k);
+      if (!fresh) next[last[it->second]] = k;
+      last[it->second] = k;
+    }
+  }
 
   std::vector<double> ships(t.Planets.size(), 0.0);
   std::vector<double> attack(t.Planets.size(), 0.0);
@@ -337,7 +350,7 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
       if (found == byName.end()) continue;
       const double mass = EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo) + g.quantity;
       const double n = g.shipsAfterBattle > -1 ? g.shipsAfterBattle : g.ships;
-      for (size_t k : found->second) {
+      for (size_t k = found->second; k != none; k = next[k]) {
         planetelement& p = t.Planets[k];
         if (ownRace) {
           if (!g.inBattle) p.hasOwnGroups = true;
@@ -353,7 +366,7 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
           defence[k] += n;
       }
       if (g.shipsAfterBattle != 0 && mass > 0) {
-        planetelement& first = t.Planets[found->second.front()];
+        planetelement& first = t.Planets[found->second];
         const double speed = g.driveTech * g.drive * 20 / mass;
         if (std::isfinite(speed)) {
           AddSpeed(first.groupSpeeds, speed);

@@ -183,7 +183,44 @@ bool IsNumberText(std::string_view S) {
   return i == n;
 }
 
+namespace {
+
+// Most report numbers are short decimals ("1234.56", "-0.25"): up to 15 digits
+// make an exact integer, and one division by an exact power of ten rounds
+// exactly as from_chars does. False for anything else.
+bool ShortDecimal(std::string_view S, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  const size_t n = S.size();
+  const bool negative = i < n && S[i] == '-';
+  if (i < n && (S[i] == '-' || S[i] == '+')) ++i;
+  uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = S[i];
+    if (IsDigit(c)) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+      if (++digits > 15) return false;
+      decimals += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  const double v = static_cast<double>(mantissa) / kPowers[decimals];
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 double TextToNumber(std::string_view S) {
+  double value = 0.0;
+  if (ShortDecimal(S, value)) return value;
   bool hasDigit = false;
   size_t begin = 0;
   size_t end = NumberPrefix(S, hasDigit, begin);
@@ -192,37 +229,6 @@ double TextToNumber(std::string_view S) {
   // no plus sign, and a value out of range leaves 0.
   std::string_view part = S.substr(begin, end - begin);
   if (!part.empty() && part[0] == '+') part.remove_prefix(1);
-  // Most report numbers are short decimals ("1234.56"): up to 15 digits make an
-  // exact integer, and one division by an exact power of ten rounds exactly as
-  // from_chars would.
-  {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    size_t i = 0;
-    const bool negative = !part.empty() && part[0] == '-';
-    if (negative) ++i;
-    uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
-    bool point = false, simple = true;
-    for (; i < part.size(); ++i) {
-      const char c = part[i];
-      if (IsDigit(c)) {
-        mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-        ++digits;
-        decimals += point;
-      } else if (c == '.' && !point) {
-        point = true;
-      } else {
-        simple = false;  // an exponent
-        break;
-      }
-    }
-    if (simple && digits <= 15) {
-      const double v = static_cast<double>(mantissa) / kPowers[decimals];
-      return negative ? -v : v;
-    }
-  }
-  double value = 0.0;
   std::from_chars(part.data(), part.data() + part.size(), value, std::chars_format::general);
   return value;
 }
