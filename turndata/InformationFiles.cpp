@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -24,8 +25,11 @@ constexpr int32_t kLargestOwnerCode = 1000000;
 // Two decimals with a point.
 std::string FileNumber(double v) { return FormatFixed(v, 0, 2); }
 
-void WriteOrThrow(const std::string& FileName, const std::string& bytes) {
-  if (!WriteFileAtomically(FileName, bytes)) throw IoError("Could not write the file \"" + FileName + "\".");
+// Sync: wait until the bytes are on the disk. "planets.omi" and the per-turn
+// files are rebuilt from the reports whenever they are missing, so they are
+// only replaced atomically; a first load writes one per turn.
+void WriteOrThrow(const std::string& FileName, const std::string& bytes, bool Sync) {
+  if (!WriteFileAtomically(FileName, bytes, Sync)) throw IoError("Could not write the file \"" + FileName + "\".");
 }
 
 // True when something (readable or not) is at FileName.
@@ -153,7 +157,11 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
 }
 
 void UpdatePlanetInfoFile(TurnData& t) {
-  if (t.PlanetInfos.empty()) return;
+  if (UpdatePlanetInfos(t)) WritePlanetInfoFile(t);
+}
+
+bool UpdatePlanetInfos(TurnData& t) {
+  if (t.PlanetInfos.empty()) return false;
   FirstAtPosition<planetelement> planets(t.Planets);
   bool changed = false;
   for (auto& info : t.PlanetInfos) {
@@ -177,7 +185,7 @@ void UpdatePlanetInfoFile(TurnData& t) {
     follow(planet.industry, info.industry);
     fillIn(planet.resources, info.resources);
   }
-  if (changed) WritePlanetInfoFile(t);
+  return changed;
 }
 
 void WritePlanetInfoFile(const TurnData& t) {
@@ -197,7 +205,7 @@ void WritePlanetInfoFile(const TurnData& t) {
     out += FileNumber(p.resources);
     out += "\r\n";
   }
-  WriteOrThrow(PlanetInfoFileName(t), out);
+  WriteOrThrow(PlanetInfoFileName(t), out, false);
 }
 
 // ---------------------------------------------------------------- per-turn files
@@ -287,7 +295,7 @@ void WriteTurnInfoFile(const TurnData& t, int32_t Turn) {
     out += FileNumber(r.resources);
     out += "\r\n";
   }
-  WriteOrThrow(TurnInfoFileName(t, Turn), out);
+  WriteOrThrow(TurnInfoFileName(t, Turn), out, false);
 }
 
 // ---------------------------------------------------------------- ships.omi
@@ -320,7 +328,7 @@ void WriteShipsInfoFile(const TurnData& t) {
     out += FileNumber(s.cargo);
     out += "\r\n";
   }
-  WriteOrThrow(ShipsInfoFileName(t), out);
+  WriteOrThrow(ShipsInfoFileName(t), out, true);
 }
 
 void LeaveGame(TurnData& t) {
@@ -332,6 +340,18 @@ void LeaveGame(TurnData& t) {
 // ---------------------------------------------------------------- line ends
 
 bool ConvertUnixLineEnds(const std::string& FileName) {
+  {
+    // Mostly the first line ends early: then its first bytes are all it takes.
+    std::FILE* f = std::fopen(FileName.c_str(), "rb");
+    if (f) {
+      char head[kLineEndLimit + 1];
+      const size_t got = std::fread(head, 1, sizeof head, f);
+      const bool failed = std::ferror(f) != 0;
+      std::fclose(f);
+      if (!failed && std::string_view(head, got).find_first_of(std::string_view("\r\x1a", 2)) != std::string_view::npos)
+        return false;
+    }
+  }
   std::string original;
   if (!ReadFileBytes(FileName, original)) throw IoError("Could not read the turn report \"" + FileName + "\".");
   size_t firstLineEnd = original.find_first_of(std::string_view("\r\x1a", 2));

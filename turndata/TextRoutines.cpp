@@ -346,14 +346,14 @@ bool ReadFileBytes(const std::string& FileName, std::string& out) {
   return ok;
 }
 
-bool WriteFileAtomically(const std::string& FileName, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes, bool Sync) {
   static std::mt19937_64 rng{std::random_device{}()};
   std::string tmp = FileName + ".tmp" + std::to_string(rng() % 1000000000ull);
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(::fileno(f)) == 0) && ok;
+  if (Sync) ok = (::fsync(::fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   if (!ok || std::rename(tmp.c_str(), FileName.c_str()) != 0) {
     std::remove(tmp.c_str());

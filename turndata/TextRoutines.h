@@ -90,7 +90,9 @@ inline bool AtEndOfText(const TextReader& r) { return r.AtEndOfText(); }
 bool ReadFileBytes(const std::string& FileName, std::string& out);
 // Writes through a temporary file beside the target and renames it over the
 // target, so a failure never leaves a half-written file. Returns false on failure.
-bool WriteFileAtomically(const std::string& FileName, std::string_view bytes);
+// With Sync the bytes reach the disk before the rename; files that are rebuilt
+// from others (the information files) may skip that wait.
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes, bool Sync = true);
 
 }  // namespace om
 
