@@ -23,7 +23,7 @@ int32_t FittedZoom(int32_t viewWidth, int32_t galaxyWidth) {
 
 ChartEntry MakeChartEntry(const raceelement& race, size_t index, int32_t gameType) {
   ChartEntry e;
-  e.key = (gameType == GameTypeStandard || gameType == GameTypeBlind) ? Cut20(race.name) : std::to_string(index);
+  e.key = (gameType == GameTypeStandard || gameType == GameTypeBlind) ? race.name : std::to_string(index);
   e.production = race.population > race.industry ? (race.population - race.industry) / 4.0 + race.industry
                                                   : race.industry;
   e.industry = race.industry;
@@ -56,7 +56,7 @@ void BuildChartLegend(TurnData& t) {
       for (const ChartEntry& e : turn.entries)
         if (!known(e.key)) t.ChartRaces.push_back({e.key, true});
   } else {
-    for (const raceelement& r : t.Races) t.ChartRaces.push_back({Cut20(r.name), true});
+    for (const raceelement& r : t.Races) t.ChartRaces.push_back({r.name, true});
   }
 }
 

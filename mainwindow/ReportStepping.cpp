@@ -99,7 +99,7 @@ void ReportStepper::FindMarkAgain(const selectionpoint& mark) {
   selectionpoint& newest = t_.NewestMapPoint();
   newest.halfWidth = side / 2;
   newest.halfHeight = side / 2;
-  newest.name = Cut20(displayName);
+  newest.name = std::string(displayName);
   const std::string planetName = found->name;  // the host may refill the lists while showing
   host_.ShowPlanetDisplay(PlanetDisplayPlanet, found, displayName, NoPosition, NoPosition);
   host_.RefreshOpenWindows(planetName);

@@ -227,7 +227,7 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
           if (rec.owner > -1) {
             planet.kind = -(rec.owner + 1);
             if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
-              planet.owner = Cut20(t.Races[static_cast<size_t>(rec.owner)].name);
+              planet.owner = std::string(t.Races[static_cast<size_t>(rec.owner)].name);
           } else if (planet.owner.empty()) {
             planet.kind = KindOther;
           }
@@ -262,7 +262,7 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
       auto o = lastByName.find(g.origin);
       if (o != lastByName.end()) {
         const planetelement& p = t.Planets[o->second];
-        g.originOwner = Cut20(p.owner);
+        g.originOwner = p.owner;
         g.originHalfWidth = g.originHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
       }
       if (g.destination == g.origin) continue;  // that planet only ever marks the origin

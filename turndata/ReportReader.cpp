@@ -290,7 +290,7 @@ void ReportRead::HeaderPass(const std::string& text) {
     } else {
       race = s.line.substr(s.line.find("Report for ") + 11);
     }
-    race = Cut20(SpacesToUnderscores(Trim(race)));
+    race = std::string(SpacesToUnderscores(Trim(race)));
     const size_t comma = race.find(',');
     if (comma != std::string::npos) race.resize(comma);
     t_.OwnRaceName = race;
@@ -391,13 +391,13 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
     }
     if (Contains(line, "Fleet Speed")) {
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{Cut20(W(row, 1))}); });
+      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 1))}); });
       continue;
     }
     if (Contains(line, "Your Fleets") && WordCount(line) == 2) {
       // Galaxy PLUS: number, name, groups, destination, origin, distance, speed.
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{Cut20(W(row, 2))}); });
+      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 2))}); });
       continue;
     }
     if (Contains(line, " Groups") && !Contains(line, "Incoming Groups")) {
@@ -443,7 +443,7 @@ void ReportRead::ReadMap(LineSource& s) {
 }
 
 void ReportRead::ReadFleetBlock(LineSource& s) {
-  const std::string fleet = Cut20(W(s.line, 2));
+  const std::string fleet = std::string(W(s.line, 2));
   t_.Fleets.push_back(fleetelement{fleet});
   s.Next();  // empty line
   s.Next();  // column header
@@ -501,7 +501,7 @@ void ReportRead::CoverPlanetsWithGalaxy() {
 std::string ReportRead::PlusName(const std::string& word) const {
   if (word.size() < 2 || word[0] != '#') return word;
   auto found = plusNumbers_.find(word.substr(1));
-  return found == plusNumbers_.end() ? word : Cut20(found->second);
+  return found == plusNumbers_.end() ? word : std::string(found->second);
 }
 
 void ReportRead::ResolvePlusNumbers() {
@@ -585,7 +585,7 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
   const LineWords w(Line);
   raceelement r;
   if (t.GameType == GameTypeBlind) {
-    r.name = Cut20(w.Word(1));
+    r.name = std::string(w.Word(1));
     r.driveTech = Num(w, 2);
     r.weaponsTech = Num(w, 3);
     r.shieldsTech = Num(w, 4);
@@ -593,7 +593,7 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
     r.population = Num(w, 7);
     r.industry = Num(w, 8);
     r.planets = Num(w, 9);
-    if (w.Count() > 9 && !IsIntegerText(w.Word(10))) r.relation = Cut20(w.Word(10));
+    if (w.Count() > 9 && !IsIntegerText(w.Word(10))) r.relation = std::string(w.Word(10));
   } else {
     // Read from the end: a race name may hold blanks.
     const int n = w.Count();
@@ -607,7 +607,7 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
     r.population = Num(w, m - 3);
     r.industry = Num(w, m - 2);
     r.planets = Num(w, m - 1);
-    if (!noRelation) r.relation = Cut20(w.Word(m));
+    if (!noRelation) r.relation = std::string(w.Word(m));
 
     const std::string row = Trim(Line);
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -622,7 +622,7 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
         while (pos > 0 && !blank(row[pos - 1])) --pos;
       }
     }
-    std::string name = Cut20(Trim(std::string_view(row).substr(0, pos)));
+    std::string name = std::string(Trim(std::string_view(row).substr(0, pos)));
     for (char& c : name)
       if (static_cast<unsigned char>(c) < 33) c = '_';
     r.name = name;
@@ -638,18 +638,18 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
   int o = 0;
   if (t.GameType == GameTypeBlind && !unidentified) {
     o = 1;
-    p.name = Cut20(w.Word(2));
-    const std::string id = Cut20(w.Word(1));
+    p.name = std::string(w.Word(2));
+    const std::string id = std::string(w.Word(1));
     if (id != p.name) p.id = id;
     p.x = Num(w, o + 2);
     p.y = Num(w, o + 3);
   } else if (Columns.plus && !unidentified) {
     o = 1;
-    p.name = Cut20(w.Word(4));
+    p.name = std::string(w.Word(4));
     p.x = Num(w, 2);
     p.y = Num(w, 3);
   } else {
-    p.name = Cut20(w.Word(1));
+    p.name = std::string(w.Word(1));
     p.x = Num(w, 2);
     p.y = Num(w, 3);
   }
@@ -667,7 +667,7 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     p.cap = ValueOrUnknown(w, o + 6);
     p.mat = ValueOrUnknown(w, o + 7);
   } else {
-    p.producing = Cut20(w.Word(o + 8));
+    p.producing = std::string(w.Word(o + 8));
     if (t.GameType == GameTypeBlind) {
       p.col = ValueOrUnknown(w, o + 9);
       p.cap = ValueOrUnknown(w, o + 10);
@@ -679,7 +679,7 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     }
   }
   if (!Race.empty())
-    p.owner = Cut20(Race);
+    p.owner = std::string(Race);
   else if (Kind == 0 && IsRace == 0)
     p.owner = t.OwnRaceName;
   p.kind = Kind + IsRace;

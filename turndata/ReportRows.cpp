@@ -31,6 +31,8 @@ bool IsBlind(const TurnData& t) { return t.GameType == GameTypeBlind; }
 const shiptypeelement* FindShipType(const TurnData& t, const std::string& name, const std::string& race) {
   for (const auto& s : t.ShipTypes)
     if (s.name == name && s.race == race) return &s;
+  for (const auto& s : t.ShipTypes)
+    if (SameName(s.name, name) && SameName(s.race, race)) return &s;
   return nullptr;
 }
 
@@ -72,18 +74,20 @@ void AddSpeed(std::vector<speedelement>& speeds, double speed) {
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
   const LineWords w(Line);
   shiptypeelement s;
-  s.name = Cut20(w.Word(1));
+  s.name = std::string(w.Word(1));
   s.drive = Num(w, 2);
   s.attacks = Num(w, 3);
   s.weapons = Num(w, 4);
   s.shields = Num(w, 5);
   s.cargo = Num(w, 6);
-  // Compared as stored, so a race name of more than 20 characters finds its
-  // own types again instead of adding them anew on every read.
-  s.race = Cut20(Race);
+  s.race = std::string(Race);
   s.fromReport = FromReport;
+  // A type kept in "ships.omi" by an older version may carry its name cut to
+  // 20 characters: it is the same type, and takes the name whole.
   for (auto& old : t.ShipTypes) {
-    if (old.race == s.race && old.name == s.name) {
+    if (SameName(old.race, s.race) && SameName(old.name, s.name)) {
+      if (s.name.size() > old.name.size()) old.name = s.name;
+      if (s.race.size() > old.race.size()) old.race = s.race;
       old.drive = s.drive;
       old.attacks = s.attacks;
       old.weapons = s.weapons;
@@ -98,8 +102,8 @@ void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race
 void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceText, bool HasFleetColumn,
                     std::string_view BattlePlanetText, std::string_view FleetName, GroupColumns Columns) {
   const LineWords w(Line);
-  const std::string race = Cut20(RaceText);
-  const std::string battlePlanet = Cut20(BattlePlanetText);
+  const std::string race = std::string(RaceText);
+  const std::string battlePlanet = std::string(BattlePlanetText);
   const bool blind = IsBlind(t);
   const bool battle = !battlePlanet.empty();
   const bool own = race == t.OwnRaceName;
@@ -114,7 +118,7 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
     i = (blind && battle) ? 2 : 1;
   }
   g.ships = Num(w, i);
-  g.shipType = Cut20(w.Word(i + 1));
+  g.shipType = std::string(w.Word(i + 1));
   g.inBattle = battle;
 
   // A type the report did not list counts as all zeros: the row's own columns
@@ -142,7 +146,7 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
   }
 
   const std::string cargo = W(w, i + 6);
-  g.cargoType = cargo.starts_with("-") ? std::string() : Cut20(cargo);
+  g.cargoType = cargo.starts_with("-") ? std::string() : std::string(cargo);
   const std::string quantity = W(w, i + 7);
   g.quantity = IsNumberText(quantity) ? Num(w, i + 7) : 0.0;
 
@@ -151,24 +155,24 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
     g.location = battlePlanet;
     g.shipsAfterBattle = TextToInteger(blind ? W(w, 1) : W(w, i + 8));
   } else {
-    g.location = Cut20(blind ? W(w, i + 11 + u) : W(w, i + 8));
+    g.location = std::string(blind ? W(w, i + 11 + u) : W(w, i + 8));
     g.shipsAfterBattle = -1;
   }
 
   if (!battle && Columns == GroupColumns::PlusOwn) {
     // destination, origin, remaining distance, speed, mass, fleet ("-": none), state
     const std::string fleet = W(w, i + 13);
-    g.fleet = fleet == "-" ? std::string(Cut20(FleetName)) : Cut20(fleet);
+    g.fleet = fleet == "-" ? std::string(FleetName) : std::string(fleet);
     g.distance = Num(w, i + 10);
   } else if (!battle && Columns == GroupColumns::PlusOther) {
-    g.fleet = Cut20(FleetName);
+    g.fleet = std::string(FleetName);
     g.distance = 0;  // these tables list groups in orbit only
   } else {
     if (HasFleetColumn) {
-      g.fleet = Cut20(w.Word(i + 9));
+      g.fleet = std::string(w.Word(i + 9));
       ++i;
     } else {
-      g.fleet = Cut20(FleetName);
+      g.fleet = std::string(FleetName);
     }
     g.distance = blind ? Num(w, i + 12 + u) : Num(w, i + 9);
   }
@@ -198,17 +202,17 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
 void ParseRouteLine(TurnData& t, std::string_view Line) {
   const LineWords w(Line);
   routeelement r;
-  r.planet = Cut20(w.Word(1));
+  r.planet = std::string(w.Word(1));
   if (IsBlind(t)) {
-    r.colRoute = Cut20(w.Word(2));
-    r.capRoute = Cut20(w.Word(3));
-    r.matRoute = Cut20(w.Word(4));
+    r.colRoute = std::string(w.Word(2));
+    r.capRoute = std::string(w.Word(3));
+    r.matRoute = std::string(w.Word(4));
   } else {
-    r.capRoute = Cut20(w.Word(2));
-    r.matRoute = Cut20(w.Word(3));
-    r.colRoute = Cut20(w.Word(4));
+    r.capRoute = std::string(w.Word(2));
+    r.matRoute = std::string(w.Word(3));
+    r.colRoute = std::string(w.Word(4));
   }
-  r.empRoute = Cut20(w.Word(5));
+  r.empRoute = std::string(w.Word(5));
   t.Routes.push_back(std::move(r));
 }
 
@@ -216,8 +220,8 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
   const LineWords w(Line);
   incomingelement g;
   const bool blind = IsBlind(t);
-  g.origin = Cut20(w.Word(blind ? 2 : 1));
-  g.destination = Cut20(w.Word(blind ? 4 : 2));
+  g.origin = std::string(w.Word(blind ? 2 : 1));
+  g.destination = std::string(w.Word(blind ? 4 : 2));
   g.distance = Num(w, blind ? 5 : 3);
   g.speed = Num(w, blind ? 6 : 4);
   g.mass = Num(w, blind ? 7 : 5);
@@ -237,7 +241,7 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
   const LineWords w(Line);
   const int o = PlusColumns ? 1 : 0;  // the planet's number stands before its name
-  const std::string planet = Cut20(w.Word(3 + o));
+  const std::string planet = std::string(w.Word(3 + o));
   bombingelement* b = nullptr;
   for (auto& old : t.Bombings)
     if (old.planet == planet) { b = &old; break; }
@@ -255,11 +259,11 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
     t.Bombings.push_back(std::move(fresh));
     b = &t.Bombings.back();
   }
-  b->attacker = Cut20(w.Word(1));
-  b->owner = Cut20(w.Word(2));
+  b->attacker = std::string(w.Word(1));
+  b->owner = std::string(w.Word(2));
   b->population = Num(w, 4 + o);
   b->industry = Num(w, 5 + o);
-  b->producing = Cut20(w.Word(6 + o));
+  b->producing = std::string(w.Word(6 + o));
   b->cap = Num(w, 7 + o);
   b->mat = Num(w, 8 + o);
   b->col = Num(w, 9 + o);

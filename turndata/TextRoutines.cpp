@@ -286,6 +286,12 @@ bool FileReadable(const std::string& FileName) {
 
 std::string Cut20(std::string_view S) { return std::string(S.substr(0, 20)); }
 
+bool SameName(std::string_view A, std::string_view B) {
+  if (A == B) return true;
+  const std::string_view shorter = A.size() < B.size() ? A : B, longer = A.size() < B.size() ? B : A;
+  return shorter.size() == 20 && longer.size() == 21 && longer.starts_with(shorter);
+}
+
 TextReader::TextReader(std::string text) { SetText(std::move(text)); }
 
 void TextReader::SetText(std::string text) {

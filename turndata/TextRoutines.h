@@ -62,6 +62,12 @@ int32_t TextToInteger(std::string_view S);
 // Cut a stored text field to its first 20 bytes.
 std::string Cut20(std::string_view S);
 
+// Names of planets, ship types, fleets and races: the GalaxyNG server takes
+// and prints them up to 21 characters long, and they are kept whole. Files
+// written by older versions hold them cut to 20. True when A and B are the same
+// name, or one is the other cut to 20 characters.
+bool SameName(std::string_view A, std::string_view B);
+
 // Line reader over a whole text held in memory. A line ends at CR; an LF right
 // after the CR belongs to the line end; a lone LF is an ordinary byte; Ctrl-Z
 // ends the text.
