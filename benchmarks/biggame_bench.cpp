@@ -188,20 +188,24 @@ void BM_ReadNewestTurn(benchmark::State& state) {
   state.SetLabel(g->label);
 }
 
-// Starting the game: its information files are there.
-void BM_StartGame(benchmark::State& state) {
+// Loading the game against reading the given files; Fresh removes the
+// information files before each load (untimed).
+void LoadAgainstReading(benchmark::State& state, bool Fresh) {
   const Game* g = GameFor(state.range(0));
   if (!g) {
     state.SkipWithError("no game");
     return;
   }
-  EnsureInformationFiles(*g);
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(g->folder)) files.push_back(e.path());
+  std::vector<fs::path> files = Reports(*g);
+  if (!Fresh) {
+    EnsureInformationFiles(*g);
+    files.clear();
+    for (const auto& e : fs::directory_iterator(g->folder)) files.push_back(e.path());
+  }
   bool ok = true;
   size_t lines = 0;
   TimeAgainstReference(
-      state, nullptr,
+      state, Fresh ? std::function<void()>([&] { RemoveInformationFiles(*g); }) : nullptr,
       [&] {
         TurnData t = GameData(*g);
         GameLoadHost host;
@@ -213,28 +217,13 @@ void BM_StartGame(benchmark::State& state) {
   state.SetLabel(g->label);
 }
 
-// The first start: every information file is built.
-void BM_FirstLoad(benchmark::State& state) {
-  const Game* g = GameFor(state.range(0));
-  if (!g) {
-    state.SkipWithError("no game");
-    return;
-  }
-  const std::vector<fs::path> files = Reports(*g);
-  bool ok = true;
-  size_t lines = 0;
-  TimeAgainstReference(
-      state, [&] { RemoveInformationFiles(*g); },
-      [&] {
-        TurnData t = GameData(*g);
-        GameLoadHost host;
-        ok = LoadGame(t, host).ok && ok;
-      },
-      [&] { lines = ReadAndCountLines(files); });
-  benchmark::DoNotOptimize(lines);
-  if (!ok) state.SkipWithError("the game did not load");
-  state.SetLabel(g->label);
-}
+// Starting the game: its information files are there (all its files are read
+// in the reference).
+void BM_StartGame(benchmark::State& state) { LoadAgainstReading(state, false); }
+
+// The first start: every information file is built (the reports are read in
+// the reference).
+void BM_FirstLoad(benchmark::State& state) { LoadAgainstReading(state, true); }
 
 BENCHMARK(BM_ReadNewestTurn)->Arg(0)->Arg(25)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartGame)->Arg(0)->Arg(25)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);

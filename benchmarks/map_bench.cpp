@@ -37,17 +37,29 @@ void NeedApplication() {
 
 // One frame: the view in the middle of the map (or the whole map when it is
 // smaller), painted as the widget paints an exposed area.
-void PaintFrames(benchmark::State& state, om::TurnData& t) {
+// Every layer on (one of each pair that exclude each other), marker sizes set.
+om::MapPaintOptions EveryLayer(om::TurnData& t) {
   om::MapPaintOptions o;
   for (bool& on : o.layers.on) on = true;
-  // One of each pair of layers that exclude each other.
   o.layers[om::MapLayer::ShowInfo2] = false;
   o.layers[om::MapLayer::FleetDistance] = false;
   om::CorrectBecauseOfPlanetSizeButton(t, o.layers);
   om::SetPlanetBattleSize(t, o.layers);
+  return o;
+}
+
+constexpr int viewW = 1920, viewH = 1080;
+
+// A 1920 x 1080 view in the middle of the map.
+om::MapRect MiddleView(const om::TurnData& t) {
   const int mapW = om::MapExtentWidth(t, t.Zoom), mapH = om::MapExtentHeight(t, t.Zoom);
-  const int viewW = 1920, viewH = 1080;
-  const om::MapRect view{std::max(0, (mapW - viewW) / 2), std::max(0, (mapH - viewH) / 2), viewW, viewH};
+  return {std::max(0, (mapW - viewW) / 2), std::max(0, (mapH - viewH) / 2), viewW, viewH};
+}
+
+void PaintFrames(benchmark::State& state, om::TurnData& t) {
+  const om::MapPaintOptions o = EveryLayer(t);
+  const int mapW = om::MapExtentWidth(t, t.Zoom), mapH = om::MapExtentHeight(t, t.Zoom);
+  const om::MapRect view = MiddleView(t);
   // As the widget does: the exposed part of the map, widened by the margin.
   const QRect exposed = QRect(view.left, view.top, view.width, view.height) & QRect(0, 0, mapW, mapH);
   const int m = om::MapPaintMargin(t, o.layers);
@@ -213,15 +225,9 @@ void PaintAgainstReference(benchmark::State& state) {
     return;
   }
   t.Zoom = static_cast<int32_t>(state.range(1));
-  om::MapPaintOptions o;
-  for (bool& on : o.layers.on) on = true;
-  o.layers[om::MapLayer::ShowInfo2] = false;
-  o.layers[om::MapLayer::FleetDistance] = false;
-  om::CorrectBecauseOfPlanetSizeButton(t, o.layers);
-  om::SetPlanetBattleSize(t, o.layers);
+  const om::MapPaintOptions o = EveryLayer(t);
   const int mapW = om::MapExtentWidth(t, t.Zoom), mapH = om::MapExtentHeight(t, t.Zoom);
-  const int viewW = 1920, viewH = 1080;
-  const om::MapRect view{std::max(0, (mapW - viewW) / 2), std::max(0, (mapH - viewH) / 2), viewW, viewH};
+  const om::MapRect view = MiddleView(t);
   // Marks on the two planets nearest the view's centre, for the distance line and the circles.
   std::vector<std::pair<double, size_t>> near;
   for (size_t k = 0; k < t.Planets.size(); ++k) {

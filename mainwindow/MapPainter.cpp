@@ -73,9 +73,11 @@ class MapPainter {
   // At a high zoom only a few planets are near the view.
   void FindPlanetsInView() {
     for (const planetelement& p : t_.Planets) {
-      const int32_t px = MapX(t_, p.x), py = MapY(t_, p.y);
+      const int32_t py = MapY(t_, p.y);
+      if (py >= view_.bottom()) continue;  // below the view: neither
+      const int32_t px = MapX(t_, p.x);
+      if (px >= view_.right()) continue;
       if (IsVisibleOnMap(px, py)) inView_.push_back({&p, px, py});
-      if (px >= view_.right() || py >= view_.bottom()) continue;
       const int32_t labelTop = py + PlanetMarkerSize(p, sized_) + 2;
       if (labelTop + 64 < clip_.top || labelTop >= clip_.bottom()) continue;
       nameRows_.push_back({&p, px, py});
