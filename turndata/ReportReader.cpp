@@ -735,9 +735,11 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     read.ResolvePlusNumbers();
     read.CoverPlanetsWithGalaxy();
 
-    if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
-      ReadTurnInfoFile(t, N - 1, false);
-    AddLostPlanets(t);
+    // The owners of lost planets come from the information file of the turn before.
+    AddLostPlanets(t, [&] {
+      if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
+        ReadTurnInfoFile(t, N - 1, false);
+    });
     t.TurnInfos.clear();
 
     read.ScaleShipMarks();

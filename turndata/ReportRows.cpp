@@ -269,7 +269,9 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
   b->col = Num(w, 9 + o);
 }
 
-void AddLostPlanets(TurnData& t) {
+void AddLostPlanets(TurnData& t) { AddLostPlanets(t, nullptr); }
+
+void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
   const int32_t keptBelow = IsBlind(t) ? 1 : 2;
   // Positions of the uninhabited planets of this turn, and the first
   // information record at each position.
@@ -289,7 +291,10 @@ void AddLostPlanets(TurnData& t) {
     b.y = before.y;
     b.planet = before.name;
     b.planetId = before.id;
-    if (!infos) infos.emplace(t.TurnInfos);
+    if (!infos) {
+      if (LoadTurnInfos) LoadTurnInfos();
+      infos.emplace(t.TurnInfos);
+    }
     const long k = infos->Find(before.x, before.y);
     if (k >= 0) {
       const int32_t o = t.TurnInfos[static_cast<size_t>(k)].owner;
