@@ -257,7 +257,7 @@ void MarkFoundPlanet(TurnData& t, int Index) {
   t.SecondMapPoint.Clear();
   t.FirstMapPoint.x = p.x;
   t.FirstMapPoint.y = p.y;
-  t.FirstMapPoint.name = Cut20(p.id.empty() ? p.name : p.id);
+  t.FirstMapPoint.name = p.name;  // as every mark: the planet's name, whether found by name or id
 }
 
 }  // namespace om

@@ -6,10 +6,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <variant>
+#include <vector>
 
 #include "../tests/mainwindow/MapDemoTurn.h"
+#include "GameGenerator.h"
 #include "MapGeometry.h"
 #include "MapMarkerSizes.h"
 #include "MapPainter.h"
@@ -22,26 +27,39 @@ void NeedApplication() {
   static int argc = 1;
   static char name[] = "map_bench";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app;
+  // Never destroyed: Qt's own statics are gone by the time ours would go.
+  static QGuiApplication* app = nullptr;
   if (!app) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app = new QGuiApplication(argc, argv);
   }
 }
 
 // One frame: the view in the middle of the map (or the whole map when it is
 // smaller), painted as the widget paints an exposed area.
-void PaintFrames(benchmark::State& state, om::TurnData& t) {
+// Every layer on (one of each pair that exclude each other), marker sizes set.
+om::MapPaintOptions EveryLayer(om::TurnData& t) {
   om::MapPaintOptions o;
   for (bool& on : o.layers.on) on = true;
-  // One of each pair of layers that exclude each other.
   o.layers[om::MapLayer::ShowInfo2] = false;
   o.layers[om::MapLayer::FleetDistance] = false;
   om::CorrectBecauseOfPlanetSizeButton(t, o.layers);
   om::SetPlanetBattleSize(t, o.layers);
+  return o;
+}
+
+constexpr int viewW = 1920, viewH = 1080;
+
+// A 1920 x 1080 view in the middle of the map.
+om::MapRect MiddleView(const om::TurnData& t) {
   const int mapW = om::MapExtentWidth(t, t.Zoom), mapH = om::MapExtentHeight(t, t.Zoom);
-  const int viewW = 1920, viewH = 1080;
-  const om::MapRect view{std::max(0, (mapW - viewW) / 2), std::max(0, (mapH - viewH) / 2), viewW, viewH};
+  return {std::max(0, (mapW - viewW) / 2), std::max(0, (mapH - viewH) / 2), viewW, viewH};
+}
+
+void PaintFrames(benchmark::State& state, om::TurnData& t) {
+  const om::MapPaintOptions o = EveryLayer(t);
+  const int mapW = om::MapExtentWidth(t, t.Zoom), mapH = om::MapExtentHeight(t, t.Zoom);
+  const om::MapRect view = MiddleView(t);
   // As the widget does: the exposed part of the map, widened by the margin.
   const QRect exposed = QRect(view.left, view.top, view.width, view.height) & QRect(0, 0, mapW, mapH);
   const int m = om::MapPaintMargin(t, o.layers);
@@ -88,5 +106,195 @@ void PaintSampleView(benchmark::State& state) {
 
 BENCHMARK(PaintView)->Arg(1)->Arg(5)->Arg(35)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintSampleView)->Arg(1)->Arg(5)->Arg(35)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// The painter against a bare QPainter loop drawing the same primitives: one
+// frame is painted through a canvas that records every call it passes on, and
+// the reference replays the record straight onto a QPainter. Both are timed in
+// the same iterations; task_ms, reference_ms and ratio are reported.
+
+QColor Rgb(om::Colour c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+struct Op {
+  enum Kind { Pen, Brush, BrushClear, Font, Line, Rect, Fill, Ellipse, Polygon, Pixel, Text } kind;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  om::Colour colour = 0;
+  std::vector<QPoint> points;
+  QStaticText text;
+};
+
+// Passes every call on to the real canvas and keeps it.
+class RecordingCanvas : public om::Canvas {
+ public:
+  RecordingCanvas(om::Canvas& inner, std::vector<Op>& ops) : c_(inner), ops_(ops) {}
+  void SetPenColour(om::Colour c) override { Add(Op::Pen, c), c_.SetPenColour(c); }
+  void SetBrushColour(om::Colour c) override { Add(Op::Brush, c), c_.SetBrushColour(c); }
+  void SetBrushClear() override { Add(Op::BrushClear, 0), c_.SetBrushClear(); }
+  void SetFontColour(om::Colour c) override { Add(Op::Font, c), c_.SetFontColour(c); }
+  void Line(int x1, int y1, int x2, int y2) override { Add(Op::Line, 0, x1, y1, x2, y2), c_.Line(x1, y1, x2, y2); }
+  void Rectangle(int x1, int y1, int x2, int y2) override {
+    Add(Op::Rect, 0, x1, y1, x2, y2), c_.Rectangle(x1, y1, x2, y2);
+  }
+  void FillRect(int x1, int y1, int x2, int y2) override { Add(Op::Fill, 0, x1, y1, x2, y2), c_.FillRect(x1, y1, x2, y2); }
+  void Ellipse(int x1, int y1, int x2, int y2) override {
+    Add(Op::Ellipse, 0, x1, y1, x2, y2), c_.Ellipse(x1, y1, x2, y2);
+  }
+  void Polygon(const om::CanvasPoint* points, int count) override {
+    Op& op = Add(Op::Polygon, 0);
+    for (int k = 0; k < count; ++k) op.points.emplace_back(points[k].x, points[k].y);
+    c_.Polygon(points, count);
+  }
+  void SetPixel(int x, int y, om::Colour c) override { Add(Op::Pixel, c, x, y), c_.SetPixel(x, y, c); }
+  om::Colour GetPixel(int x, int y) override { return c_.GetPixel(x, y); }
+  void TextOut(int x, int y, std::string_view text) override {
+    Op& op = Add(Op::Text, 0, x, y, c_.TextWidth(text), c_.TextHeight(text));
+    op.text = QStaticText(om::QtCanvas::FromBytes(text));
+    op.text.prepare(QTransform(), om::QtCanvas::MapFont());
+    c_.TextOut(x, y, text);
+  }
+  int TextWidth(std::string_view text) override { return c_.TextWidth(text); }
+  int TextHeight(std::string_view text) override { return c_.TextHeight(text); }
+
+ private:
+  Op& Add(Op::Kind kind, om::Colour colour, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
+    ops_.push_back(Op{kind, x1, y1, x2, y2, colour, {}, {}});
+    return ops_.back();
+  }
+  om::Canvas& c_;
+  std::vector<Op>& ops_;
+};
+
+// The reference: the recorded primitives with plain QPainter calls.
+void Replay(QPainter& p, const std::vector<Op>& ops) {
+  QColor pen = Qt::black, brush = Qt::white, font = Qt::black;
+  bool clear = false;
+  p.setFont(om::QtCanvas::MapFont());
+  for (const Op& op : ops) {
+    switch (op.kind) {
+      case Op::Pen: pen = Rgb(op.colour); p.setPen(pen); break;
+      case Op::Brush: brush = Rgb(op.colour); clear = false; p.setBrush(brush); break;
+      case Op::BrushClear: clear = true; p.setBrush(Qt::NoBrush); break;
+      case Op::Font: font = Rgb(op.colour); break;
+      case Op::Line: p.drawLine(op.x1, op.y1, op.x2, op.y2); break;
+      case Op::Rect: p.drawRect(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
+      case Op::Fill: p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, brush); break;
+      case Op::Ellipse: p.drawEllipse(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
+      case Op::Polygon: p.drawPolygon(op.points.data(), static_cast<int>(op.points.size())); break;
+      case Op::Pixel: p.fillRect(op.x1, op.y1, 1, 1, Rgb(op.colour)); break;
+      case Op::Text:
+        if (!clear) p.fillRect(op.x1, op.y1, op.x2, op.y2, brush);  // x2, y2: the text's width and height
+        p.setPen(font);
+        p.drawStaticText(op.x1, op.y1, op.text);
+        p.setPen(pen);
+        break;
+    }
+  }
+}
+
+// The newest turn of a generated game of that many races (17 planets each,
+// 16 turns), or of the big sample game's Llort for 0.
+om::TurnData ReadGameTurn(int64_t races) {
+  namespace fs = std::filesystem;
+  om::TurnData t;
+  if (races == 0) {
+    const fs::path folder = fs::path(ORRIMAP_SAMPLES_DIR) / "galaxyng/big/Llort";
+    t.TurnDirectory = folder.string() + "/";
+    t.ReportName = "Llort";
+    t.CurrentTurn = 15;
+  } else {
+    om::gamegen::GeneratorOptions o = om::gamegen::LargeGameOptions(static_cast<int>(races));
+    const fs::path folder = fs::temp_directory_path() / "orrimap-bench-maps" / ("ng" + std::to_string(races));
+    o.outputFolder = folder.string();
+    std::string error;
+    if (!fs::exists(folder / "turn15.txt") && !om::gamegen::GenerateGame(o, error)) return t;
+    t.TurnDirectory = folder.string() + "/";
+    t.ReportName = o.reportName;
+    t.CurrentTurn = o.turns;
+  }
+  t.ReportExt = ".txt";
+  t.GameType = om::GameTypeUnknown;
+  if (std::filesystem::exists(t.ReportFileName(t.CurrentTurn))) om::ReadTurnReport(t, 0, false);
+  return t;
+}
+
+void PaintAgainstReference(benchmark::State& state) {
+  NeedApplication();
+  om::TurnData t = ReadGameTurn(state.range(0));
+  if (t.Planets.empty() || t.GalaxyWidth <= 0) {
+    state.SkipWithError("no game");
+    return;
+  }
+  t.Zoom = static_cast<int32_t>(state.range(1));
+  const om::MapPaintOptions o = EveryLayer(t);
+  const int mapW = om::MapExtentWidth(t, t.Zoom), mapH = om::MapExtentHeight(t, t.Zoom);
+  const om::MapRect view = MiddleView(t);
+  // Marks on the two planets nearest the view's centre, for the distance line and the circles.
+  std::vector<std::pair<double, size_t>> near;
+  for (size_t k = 0; k < t.Planets.size(); ++k) {
+    const double dx = om::MapX(t, t.Planets[k].x) - (view.left + viewW / 2);
+    const double dy = om::MapY(t, t.Planets[k].y) - (view.top + viewH / 2);
+    near.emplace_back(dx * dx + dy * dy, k);
+  }
+  std::sort(near.begin(), near.end());
+  for (int m = 0; m < 2 && m < static_cast<int>(near.size()); ++m) {
+    om::selectionpoint& point = m == 0 ? t.FirstMapPoint : t.SecondMapPoint;
+    const om::planetelement& p = t.Planets[near[static_cast<size_t>(m)].second];
+    point.x = p.x;
+    point.y = p.y;
+    point.name = p.name;
+  }
+  const QRect exposed = QRect(view.left, view.top, view.width, view.height) & QRect(0, 0, mapW, mapH);
+  const int margin = om::MapPaintMargin(t, o.layers);
+  const QRect area = exposed.adjusted(-margin, -margin, margin, margin);
+  const om::MapRect clip{area.x(), area.y(), area.width(), area.height()};
+  QImage image(area.size(), QImage::Format_RGB32);
+
+  std::vector<Op> ops;
+  {
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    om::QtCanvas canvas(painter, &image, area.topLeft());
+    RecordingCanvas recorder(canvas, ops);
+    om::PaintMap(recorder, t, o, view, clip);
+  }
+  using Clock = std::chrono::steady_clock;
+  double taskSeconds = 0, referenceSeconds = 0;
+  for (auto _ : state) {
+    image.fill(Qt::black);
+    const auto t0 = Clock::now();
+    {
+      QPainter painter(&image);
+      painter.translate(-area.topLeft());
+      om::QtCanvas canvas(painter, &image, area.topLeft());
+      om::PaintMap(canvas, t, o, view, clip);
+    }
+    const auto t1 = Clock::now();
+    image.fill(Qt::black);
+    const auto t2 = Clock::now();
+    {
+      QPainter painter(&image);
+      painter.translate(-area.topLeft());
+      Replay(painter, ops);
+    }
+    const auto t3 = Clock::now();
+    benchmark::DoNotOptimize(image.constBits());
+    const double task = std::chrono::duration<double>(t1 - t0).count();
+    taskSeconds += task;
+    referenceSeconds += std::chrono::duration<double>(t3 - t2).count();
+    state.SetIterationTime(task);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["task_ms"] = taskSeconds / n * 1000;
+  state.counters["reference_ms"] = referenceSeconds / n * 1000;
+  state.counters["ratio"] = referenceSeconds > 0 ? taskSeconds / referenceSeconds : 0;
+  state.counters["primitives"] = static_cast<double>(ops.size());
+  state.SetLabel(std::to_string(t.Races.size()) + " races, " + std::to_string(t.Planets.size()) + " planets, zoom " +
+                 std::to_string(t.Zoom));
+}
+BENCHMARK(PaintAgainstReference)
+    ->ArgsProduct({{0, 25, 100, 200}, {1, 5, 35}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

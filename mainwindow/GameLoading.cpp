@@ -23,7 +23,7 @@ int32_t FittedZoom(int32_t viewWidth, int32_t galaxyWidth) {
 
 ChartEntry MakeChartEntry(const raceelement& race, size_t index, int32_t gameType) {
   ChartEntry e;
-  e.key = (gameType == GameTypeStandard || gameType == GameTypeBlind) ? Cut20(race.name) : std::to_string(index);
+  e.key = (gameType == GameTypeStandard || gameType == GameTypeBlind) ? race.name : std::to_string(index);
   e.production = race.population > race.industry ? (race.population - race.industry) / 4.0 + race.industry
                                                   : race.industry;
   e.industry = race.industry;
@@ -56,7 +56,7 @@ void BuildChartLegend(TurnData& t) {
       for (const ChartEntry& e : turn.entries)
         if (!known(e.key)) t.ChartRaces.push_back({e.key, true});
   } else {
-    for (const raceelement& r : t.Races) t.ChartRaces.push_back({Cut20(r.name), true});
+    for (const raceelement& r : t.Races) t.ChartRaces.push_back({r.name, true});
   }
 }
 
@@ -104,21 +104,23 @@ GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
 
     if (!NewestReportUsable(t)) return Fail(t, BadReportMessage(t.LastTurn));
 
-    // Every report's players for the chart. Each turn is read from the one
-    // before it, so a report that went missing meanwhile gives an empty chart
-    // turn instead of shifting every later turn.
-    t.ChartTurns.clear();
-    t.ChartRaces.clear();
+    // Every report's players for the chart, read beside the newest turn so that
+    // it need not be read again. Each turn is read from the one before it, so
+    // a report that went missing meanwhile gives an empty chart turn instead of
+    // shifting every later turn.
+    TurnData chart;
+    chart.TurnDirectory = t.TurnDirectory;
+    chart.ReportName = t.ReportName;
+    chart.ReportExt = t.ReportExt;
+    chart.GameType = t.GameType;
     for (int32_t k = 0; k <= t.LastTurn; ++k) {
-      t.CurrentTurn = k - 1;
-      ReadTurnReport(t, 1, true, &host);
-      AppendChartTurn(t);
+      chart.CurrentTurn = k - 1;
+      ReadTurnReport(chart, 1, true, &host);
+      AppendChartTurn(chart);
     }
-    BuildChartLegend(t);
-
-    t.CurrentTurn = t.LastTurn;
-    ReadTurnReport(t, 0, false, &host);
-    if (t.Races.empty() || t.Planets.empty()) return Fail(t, BadReportMessage(t.LastTurn));
+    BuildChartLegend(chart);
+    t.ChartTurns = std::move(chart.ChartTurns);
+    t.ChartRaces = std::move(chart.ChartRaces);
 
     ReadShipsInfoFile(t);
     ReadTurnInfoFile(t, t.CurrentTurn, true);

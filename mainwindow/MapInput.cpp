@@ -74,7 +74,7 @@ bool SelectPlanetByName(TurnData& t, const std::string& NameOrId, MapInputHost* 
   const int index = static_cast<int>(it - t.Planets.begin());
   t.FirstMapPoint.x = it->x;
   t.FirstMapPoint.y = it->y;
-  t.FirstMapPoint.name = Cut20(NameOrId);
+  t.FirstMapPoint.name = it->name;  // marks always carry the planet's name, found by id or not
   t.SecondMapPoint.Clear();
   const std::string name = it->name;
   host->ShowPlanetDisplay(PlanetDisplayPlanet, index, name, it->x, it->y);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "MapColours.h"
 #include "MapGeometry.h"
@@ -39,6 +42,7 @@ class MapPainter {
   MapPainter(Canvas& c, const TurnData& t, const MapPaintOptions& o, const MapRect& view, const MapRect& clip)
       : c_(c), t_(t), o_(o), l_(o.layers), view_(view), clip_(clip), sized_(l_[MapLayer::PlanetSize]) {
     ChooseSelectedRace();
+    FindPlanetsInView();
   }
 
   void Paint() {
@@ -58,22 +62,60 @@ class MapPainter {
     return X + 6 > view_.left && Y + 6 > view_.top && X < view_.right() && Y < view_.bottom();
   }
 
-  bool GetPlanetPosition(const std::string& name, double& x, double& y) const {
-    const planetelement* found = nullptr;
-    for (const planetelement& p : t_.Planets)
-      if (p.name == name) {
-        found = &p;
-        break;
+  // A planet and its pixel on the map.
+  struct PlacedPlanet {
+    const planetelement* p;
+    int32_t px, py;
+  };
+
+  // One walk over all planets: those whose marker or bars lie in the view,
+  // and those whose name label can reach the clip's rows, in report order.
+  // At a high zoom only a few planets are near the view.
+  void FindPlanetsInView() {
+    for (const planetelement& p : t_.Planets) {
+      const int32_t py = MapY(t_, p.y);
+      if (py >= view_.bottom()) continue;  // below the view: neither
+      const int32_t px = MapX(t_, p.x);
+      if (px >= view_.right()) continue;
+      if (IsVisibleOnMap(px, py)) inView_.push_back({&p, px, py});
+      const int32_t labelTop = py + PlanetMarkerSize(p, sized_) + 2;
+      if (labelTop + 64 < clip_.top || labelTop >= clip_.bottom()) continue;
+      nameRows_.push_back({&p, px, py});
+    }
+  }
+
+  // The planets the routes name: for each name the first planet of that name,
+  // else the first of that id. Found in one walk over the planets.
+  void FindRoutePlanets() {
+    for (const routeelement& r : t_.Routes)
+      for (const std::string* name : {&r.planet, &r.capRoute, &r.matRoute, &r.colRoute, &r.empRoute})
+        routePlanets_.try_emplace(*name, nullptr);
+    size_t missing = routePlanets_.size();
+    for (const planetelement& p : t_.Planets) {
+      if (missing == 0) break;
+      auto it = routePlanets_.find(p.name);
+      if (it != routePlanets_.end() && !it->second) {
+        it->second = &p;
+        --missing;
       }
-    if (!found)
-      for (const planetelement& p : t_.Planets)
-        if (p.id == name) {
-          found = &p;
-          break;
-        }
-    if (!found) return false;
-    x = found->x;
-    y = found->y;
+    }
+    if (missing == 0) return;
+    std::unordered_map<std::string_view, const planetelement*> byId;
+    for (const auto& [name, planet] : routePlanets_)
+      if (!planet) byId.emplace(name, nullptr);
+    for (const planetelement& p : t_.Planets) {
+      auto it = byId.find(p.id);
+      if (it != byId.end() && !it->second) it->second = &p;
+    }
+    for (auto& [name, planet] : routePlanets_)
+      if (!planet) planet = byId[name];
+  }
+
+  bool GetPlanetPosition(const std::string& name, double& x, double& y) const {
+    auto it = routePlanets_.find(name);
+    if (it == routePlanets_.end() || !it->second) return false;
+    x = it->second->x;
+    y = it->second->y;
     return true;
   }
 
@@ -227,10 +269,10 @@ class MapPainter {
   }
 
   void PaintPlanets(bool uninhabited) {
-    for (const planetelement& p : t_.Planets) {
+    for (const PlacedPlanet& placed : inView_) {
+      const planetelement& p = *placed.p;
       if ((p.kind == KindUninhabited) != uninhabited) continue;
-      const int32_t px = MapX(t_, p.x), py = MapY(t_, p.y);
-      if (!IsVisibleOnMap(px, py)) continue;
+      const int32_t px = placed.px, py = placed.py;
       if (sized_ && p.size < 0) continue;
       const int32_t w = PlanetMarkerSize(p, sized_), h = w;
       if (!TouchesClip(p, px, py, w)) continue;
@@ -278,6 +320,7 @@ class MapPainter {
                                   {MapLayer::MAT, &routeelement::matRoute, -1, Fuchsia},
                                   {MapLayer::COL, &routeelement::colRoute, +1, Aqua},
                                   {MapLayer::EMP, &routeelement::empRoute, +3, Red}};
+    FindRoutePlanets();
     for (const routeelement& r : t_.Routes) {
       double x, y;
       if (!GetPlanetPosition(r.planet, x, y)) continue;
@@ -319,9 +362,9 @@ class MapPainter {
   void PaintNames() {
     c_.SetFontColour(Gray);
     c_.SetBrushColour(Black);
-    for (const planetelement& p : t_.Planets) {
-      const int32_t px = MapX(t_, p.x), py = MapY(t_, p.y);
-      if (px >= view_.right() || py >= view_.bottom()) continue;
+    for (const PlacedPlanet& placed : nameRows_) {
+      const planetelement& p = *placed.p;
+      const int32_t px = placed.px, py = placed.py;
       const int32_t w = PlanetMarkerSize(p, sized_), h = w;
       // Labels are one line high: skip those far above or below the clip
       // before measuring them.
@@ -339,9 +382,9 @@ class MapPainter {
 
   void PaintBars() {
     const bool info = l_[MapLayer::ShowInfo];
-    for (const planetelement& p : t_.Planets) {
-      const int32_t px = MapX(t_, p.x), py = MapY(t_, p.y);
-      if (!IsVisibleOnMap(px, py)) continue;
+    for (const PlacedPlanet& placed : inView_) {
+      const planetelement& p = *placed.p;
+      const int32_t px = placed.px, py = placed.py;
       if (py + 6 < clip_.top || py - 1 >= clip_.bottom() || px + 2 >= clip_.right()) continue;
       if (info)
         DrawPlanetInfoBars(px, py, p);
@@ -473,6 +516,9 @@ class MapPainter {
   const MapRect clip_;
   const bool sized_;
   std::string selectedRace_;
+  std::vector<PlacedPlanet> inView_;
+  std::vector<PlacedPlanet> nameRows_;
+  std::unordered_map<std::string_view, const planetelement*> routePlanets_;
 };
 
 }  // namespace

@@ -101,7 +101,7 @@ void ReportStepper::FindMarkAgain(const selectionpoint& mark) {
   newest.halfHeight = side / 2;
   // The mark keeps the planet's name (as a click sets it), so whatever looks
   // planets up by the mark's name still finds it after the step.
-  newest.name = Cut20(found->name);
+  newest.name = found->name;
   const std::string planetName = found->name;  // the host may refill the lists while showing
   host_.ShowPlanetDisplay(PlanetDisplayPlanet, found, displayName, NoPosition, NoPosition);
   host_.RefreshOpenWindows(planetName);

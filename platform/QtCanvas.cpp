@@ -110,10 +110,15 @@ void QtCanvas::Line(int x1, int y1, int x2, int y2) {
   const QRgb rgb = pen_.rgb();
   const bool direct = image_ && (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32);
   const int w = direct ? image_->width() : 0, h = direct ? image_->height() : 0;
+  uchar* const bits = direct ? image_->bits() : nullptr;  // one detach, not one per pixel
+  const qsizetype stride = direct ? image_->bytesPerLine() : 0;
   while (x != x2 || y != y2) {
     if (direct) {
       const int ix = x - origin_.x(), iy = y - origin_.y();
-      if (ix >= 0 && iy >= 0 && ix < w && iy < h) reinterpret_cast<QRgb*>(image_->scanLine(iy))[ix] = rgb;
+      if (ix >= 0 && iy >= 0 && ix < w && iy < h)
+        reinterpret_cast<QRgb*>(bits + iy * stride)[ix] = rgb;
+      else if ((sx > 0 ? ix >= w : ix < 0) || (sy > 0 ? iy >= h : iy < 0))
+        break;  // past the image's edge, moving away: nothing more lands in it
     } else {
       p_.fillRect(QRect(x, y, 1, 1), pen_);
     }

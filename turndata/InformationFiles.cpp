@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -24,8 +25,11 @@ constexpr int32_t kLargestOwnerCode = 1000000;
 // Two decimals with a point.
 std::string FileNumber(double v) { return FormatFixed(v, 0, 2); }
 
-void WriteOrThrow(const std::string& FileName, const std::string& bytes) {
-  if (!WriteFileAtomically(FileName, bytes)) throw IoError("Could not write the file \"" + FileName + "\".");
+// Sync: wait until the bytes are on the disk. "planets.omi" and the per-turn
+// files are rebuilt from the reports whenever they are missing, so they are
+// only replaced atomically; a first load writes one per turn.
+void WriteOrThrow(const std::string& FileName, const std::string& bytes, bool Sync) {
+  if (!WriteFileAtomically(FileName, bytes, Sync)) throw IoError("Could not write the file \"" + FileName + "\".");
 }
 
 // True when something (readable or not) is at FileName.
@@ -43,25 +47,26 @@ TextReader OpenOrThrow(const std::string& FileName) {
 
 // The first Count words of a line; false when the line has fewer, or when a
 // word from FirstNumber on is not a number (the IntegerField one not an integer).
-bool SplitFields(const std::string& line, int Count, int FirstNumber, int IntegerField,
-                 std::vector<std::string>& words) {
-  words.clear();
-  for (int k = 1; k <= Count; ++k) {
-    std::string w = ExtractWord(line, k);
-    if (w.empty()) return false;
+// The words point into the line.
+template <size_t Count>
+bool SplitFields(const std::string& line, int FirstNumber, int IntegerField, std::string_view (&words)[Count]) {
+  const LineWords split(line);
+  if (split.Count() < static_cast<int>(Count)) return false;
+  for (int k = 1; k <= static_cast<int>(Count); ++k) {
+    const std::string_view w = split.Word(k);
     if (k == IntegerField) {
       if (!IsIntegerText(w)) return false;
     } else if (k >= FirstNumber && !IsNumberText(w)) {
       return false;
     }
-    words.push_back(std::move(w));
+    words[k - 1] = w;
   }
   return true;
 }
 
 bool ParsePlanetInfoLine(const std::string& line, planetinfoelement& p) {
-  std::vector<std::string> w;
-  if (!SplitFields(line, 6, 1, 0, w)) return false;
+  std::string_view w[6];
+  if (!SplitFields(line, 1, 0, w)) return false;
   p.x = TextToNumber(w[0]);
   p.y = TextToNumber(w[1]);
   p.size = TextToNumber(w[2]);
@@ -72,8 +77,8 @@ bool ParsePlanetInfoLine(const std::string& line, planetinfoelement& p) {
 }
 
 bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
-  std::vector<std::string> w;
-  if (!SplitFields(line, 7, 1, 3, w)) return false;
+  std::string_view w[7];
+  if (!SplitFields(line, 1, 3, w)) return false;
   r.x = TextToNumber(w[0]);
   r.y = TextToNumber(w[1]);
   r.owner = TextToInteger(w[2]);
@@ -87,8 +92,8 @@ bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
 
 // A ship type line of "ships.omi": name, D, A, W, S, C.
 bool ValidShipTypeLine(const std::string& line) {
-  std::vector<std::string> w;
-  return SplitFields(line, 6, 2, 0, w);
+  std::string_view w[6];
+  return SplitFields(line, 2, 0, w);
 }
 
 }  // namespace
@@ -152,7 +157,11 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
 }
 
 void UpdatePlanetInfoFile(TurnData& t) {
-  if (t.PlanetInfos.empty()) return;
+  if (UpdatePlanetInfos(t)) WritePlanetInfoFile(t);
+}
+
+bool UpdatePlanetInfos(TurnData& t) {
+  if (t.PlanetInfos.empty()) return false;
   FirstAtPosition<planetelement> planets(t.Planets);
   bool changed = false;
   for (auto& info : t.PlanetInfos) {
@@ -176,7 +185,7 @@ void UpdatePlanetInfoFile(TurnData& t) {
     follow(planet.industry, info.industry);
     fillIn(planet.resources, info.resources);
   }
-  if (changed) WritePlanetInfoFile(t);
+  return changed;
 }
 
 void WritePlanetInfoFile(const TurnData& t) {
@@ -196,7 +205,7 @@ void WritePlanetInfoFile(const TurnData& t) {
     out += FileNumber(p.resources);
     out += "\r\n";
   }
-  WriteOrThrow(PlanetInfoFileName(t), out);
+  WriteOrThrow(PlanetInfoFileName(t), out, false);
 }
 
 // ---------------------------------------------------------------- per-turn files
@@ -218,7 +227,7 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
           if (rec.owner > -1) {
             planet.kind = -(rec.owner + 1);
             if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
-              planet.owner = Cut20(t.Races[static_cast<size_t>(rec.owner)].name);
+              planet.owner = std::string(t.Races[static_cast<size_t>(rec.owner)].name);
           } else if (planet.owner.empty()) {
             planet.kind = KindOther;
           }
@@ -253,7 +262,7 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
       auto o = lastByName.find(g.origin);
       if (o != lastByName.end()) {
         const planetelement& p = t.Planets[o->second];
-        g.originOwner = Cut20(p.owner);
+        g.originOwner = p.owner;
         g.originHalfWidth = g.originHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
       }
       if (g.destination == g.origin) continue;  // that planet only ever marks the origin
@@ -286,7 +295,7 @@ void WriteTurnInfoFile(const TurnData& t, int32_t Turn) {
     out += FileNumber(r.resources);
     out += "\r\n";
   }
-  WriteOrThrow(TurnInfoFileName(t, Turn), out);
+  WriteOrThrow(TurnInfoFileName(t, Turn), out, false);
 }
 
 // ---------------------------------------------------------------- ships.omi
@@ -319,7 +328,7 @@ void WriteShipsInfoFile(const TurnData& t) {
     out += FileNumber(s.cargo);
     out += "\r\n";
   }
-  WriteOrThrow(ShipsInfoFileName(t), out);
+  WriteOrThrow(ShipsInfoFileName(t), out, true);
 }
 
 void LeaveGame(TurnData& t) {
@@ -331,6 +340,18 @@ void LeaveGame(TurnData& t) {
 // ---------------------------------------------------------------- line ends
 
 bool ConvertUnixLineEnds(const std::string& FileName) {
+  {
+    // Mostly the first line ends early: then its first bytes are all it takes.
+    std::FILE* f = std::fopen(FileName.c_str(), "rb");
+    if (f) {
+      char head[kLineEndLimit + 1];
+      const size_t got = std::fread(head, 1, sizeof head, f);
+      const bool failed = std::ferror(f) != 0;
+      std::fclose(f);
+      if (!failed && std::string_view(head, got).find_first_of(std::string_view("\r\x1a", 2)) != std::string_view::npos)
+        return false;
+    }
+  }
   std::string original;
   if (!ReadFileBytes(FileName, original)) throw IoError("Could not read the turn report \"" + FileName + "\".");
   size_t firstLineEnd = original.find_first_of(std::string_view("\r\x1a", 2));

@@ -21,6 +21,8 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply);
 // Brings PlanetInfos up to date from Planets: size and resources are only filled
 // in, population and industry follow the report. Rewrites the file when anything changed.
 void UpdatePlanetInfoFile(TurnData& t);
+// The same in memory only; true when PlanetInfos changed.
+bool UpdatePlanetInfos(TurnData& t);
 void WritePlanetInfoFile(const TurnData& t);
 
 // Rebuilds TurnInfos from the file of Turn (empty when there is none). With

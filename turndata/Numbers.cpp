@@ -12,7 +12,9 @@ std::string FormatFixed(double value, int width, int decimals) {
   // Round half away from zero on the decimal value the user sees: scale, then
   // nudge by a relative epsilon so that 2.675 (stored as 2.67499999...) shows
   // as 2.68, as a decimal calculator would.
-  double scale = std::pow(10.0, decimals);
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double scale = kPowers[decimals];  // exactly std::pow(10, decimals)
   double scaled = std::fabs(value) * scale;
   double rounded = std::floor(scaled + 0.5 + scaled * 1e-15);
   double result = std::copysign(rounded / scale, value);

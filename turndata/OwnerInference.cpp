@@ -410,8 +410,9 @@ bool InferTurnOwners(TurnData& t) {
 void BuildTurnInfo(TurnData& t, int32_t Turn) {
   ReadTurnInfoFile(t, Turn - 1, false);
   ReadPlanetInfoFile(t, false);
-  UpdatePlanetInfoFile(t);
-  if (InferTurnOwners(t)) WritePlanetInfoFile(t);
+  // "planets.omi" is written once, after both steps.
+  const bool updated = UpdatePlanetInfos(t);
+  if (InferTurnOwners(t) || updated) WritePlanetInfoFile(t);
   WriteTurnInfoFile(t, Turn);
 }
 

@@ -26,13 +26,23 @@ double Num(std::string_view line, int n) {
   return std::isfinite(v) ? v : 0.0;
 }
 
-// A value that the report leaves empty is unknown.
-double ValueOrUnknown(std::string_view line, int n) {
-  return W(line, n).empty() ? UnknownValue : Num(line, n);
+std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
+double Num(const LineWords& w, int n) {
+  const double v = TextToNumber(w.Word(n));
+  return std::isfinite(v) ? v : 0.0;
 }
 
+// A value that the report leaves empty is unknown.
+double ValueOrUnknown(const LineWords& w, int n) { return w.Word(n).empty() ? UnknownValue : Num(w, n); }
+
+// "Full Report on System" or "Partial Report on System" anywhere in the line.
 bool IsEndMarker(std::string_view line) {
-  return Contains(line, "Full Report on System") || Contains(line, "Partial Report on System");
+  constexpr std::string_view tail = "Report on System";
+  for (size_t at = line.find(tail); at != std::string_view::npos; at = line.find(tail, at + 1)) {
+    const std::string_view before = line.substr(0, at);
+    if (before.ends_with("Full ") || before.ends_with("Partial ")) return true;
+  }
+  return false;
 }
 
 // The Galaxy PLUS layout of the GalaxyNG server puts the race first:
@@ -98,27 +108,34 @@ Section ClassifySection(std::string_view title, const std::string& planetWord) {
 // one before it.
 class LineSource {
  public:
-  explicit LineSource(const std::string& text) : reader_(text) {}
+  // Lines as TextReader reads them: a line ends at CR, an LF right after the
+  // CR belongs to the line end, Ctrl-Z ends the text. The text must outlive it.
+  explicit LineSource(std::string_view text) : text_(text.substr(0, std::min(text.size(), text.find('\x1a')))) {}
   // Reads the next line; false, with an empty line in hand, when none is left.
   bool Next() {
-    prev = std::move(line);
-    if (reader_.AtEndOfText()) {
+    std::swap(prev, line);  // the old line's storage takes the new one
+    if (pos_ >= text_.size()) {
       line.clear();
       valid = false;
       return false;
     }
-    line = reader_.ReadTextLine();
+    size_t cr = text_.find('\r', pos_);
+    if (cr == std::string_view::npos) cr = text_.size();
+    line.assign(text_.substr(pos_, cr - pos_));
+    pos_ = cr + 1;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     valid = true;
     return true;
   }
-  bool AtEnd() const { return reader_.AtEndOfText(); }
+  bool AtEnd() const { return pos_ >= text_.size(); }
 
   std::string line;
   std::string prev;
   bool valid = false;  // a line is in hand
 
  private:
-  TextReader reader_;
+  std::string_view text_;
+  size_t pos_ = 0;
 };
 
 // Drops the title in hand, reads to the column header (the first line with at
@@ -273,7 +290,7 @@ void ReportRead::HeaderPass(const std::string& text) {
     } else {
       race = s.line.substr(s.line.find("Report for ") + 11);
     }
-    race = Cut20(SpacesToUnderscores(Trim(race)));
+    race = std::string(SpacesToUnderscores(Trim(race)));
     const size_t comma = race.find(',');
     if (comma != std::string::npos) race.resize(comma);
     t_.OwnRaceName = race;
@@ -360,9 +377,10 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
       if (sec.ownUnidentifiedOrUninhabited) state_ = 1;
       const std::string header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
+      const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
       ForEachRow(s, ng_, [&](const std::string& row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
-        if (cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#"))
+        if (numbered)
           plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
       });
       continue;
@@ -373,13 +391,13 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
     }
     if (Contains(line, "Fleet Speed")) {
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{Cut20(W(row, 1))}); });
+      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 1))}); });
       continue;
     }
     if (Contains(line, "Your Fleets") && WordCount(line) == 2) {
       // Galaxy PLUS: number, name, groups, destination, origin, distance, speed.
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{Cut20(W(row, 2))}); });
+      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 2))}); });
       continue;
     }
     if (Contains(line, " Groups") && !Contains(line, "Incoming Groups")) {
@@ -425,7 +443,7 @@ void ReportRead::ReadMap(LineSource& s) {
 }
 
 void ReportRead::ReadFleetBlock(LineSource& s) {
-  const std::string fleet = Cut20(W(s.line, 2));
+  const std::string fleet = std::string(W(s.line, 2));
   t_.Fleets.push_back(fleetelement{fleet});
   s.Next();  // empty line
   s.Next();  // column header
@@ -483,7 +501,7 @@ void ReportRead::CoverPlanetsWithGalaxy() {
 std::string ReportRead::PlusName(const std::string& word) const {
   if (word.size() < 2 || word[0] != '#') return word;
   auto found = plusNumbers_.find(word.substr(1));
-  return found == plusNumbers_.end() ? word : Cut20(found->second);
+  return found == plusNumbers_.end() ? word : std::string(found->second);
 }
 
 void ReportRead::ResolvePlusNumbers() {
@@ -564,31 +582,32 @@ PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header
 }
 
 void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
+  const LineWords w(Line);
   raceelement r;
   if (t.GameType == GameTypeBlind) {
-    r.name = Cut20(W(Line, 1));
-    r.driveTech = Num(Line, 2);
-    r.weaponsTech = Num(Line, 3);
-    r.shieldsTech = Num(Line, 4);
-    r.cargoTech = Num(Line, 5);
-    r.population = Num(Line, 7);
-    r.industry = Num(Line, 8);
-    r.planets = Num(Line, 9);
-    if (WordCount(Line) > 9 && !IsIntegerText(W(Line, 10))) r.relation = Cut20(W(Line, 10));
+    r.name = std::string(w.Word(1));
+    r.driveTech = Num(w, 2);
+    r.weaponsTech = Num(w, 3);
+    r.shieldsTech = Num(w, 4);
+    r.cargoTech = Num(w, 5);
+    r.population = Num(w, 7);
+    r.industry = Num(w, 8);
+    r.planets = Num(w, 9);
+    if (w.Count() > 9 && !IsIntegerText(w.Word(10))) r.relation = std::string(w.Word(10));
   } else {
     // Read from the end: a race name may hold blanks.
-    const int n = WordCount(Line);
-    const bool noRelation = IsIntegerText(W(Line, n));
+    const int n = w.Count();
+    const bool noRelation = IsIntegerText(w.Word(n));
     const int K = noRelation ? 7 : 8;
     const int m = noRelation ? n + 1 : n;
-    r.driveTech = Num(Line, m - 7);
-    r.weaponsTech = Num(Line, m - 6);
-    r.shieldsTech = Num(Line, m - 5);
-    r.cargoTech = Num(Line, m - 4);
-    r.population = Num(Line, m - 3);
-    r.industry = Num(Line, m - 2);
-    r.planets = Num(Line, m - 1);
-    if (!noRelation) r.relation = Cut20(W(Line, m));
+    r.driveTech = Num(w, m - 7);
+    r.weaponsTech = Num(w, m - 6);
+    r.shieldsTech = Num(w, m - 5);
+    r.cargoTech = Num(w, m - 4);
+    r.population = Num(w, m - 3);
+    r.industry = Num(w, m - 2);
+    r.planets = Num(w, m - 1);
+    if (!noRelation) r.relation = std::string(w.Word(m));
 
     const std::string row = Trim(Line);
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -603,7 +622,7 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
         while (pos > 0 && !blank(row[pos - 1])) --pos;
       }
     }
-    std::string name = Cut20(Trim(std::string_view(row).substr(0, pos)));
+    std::string name = std::string(Trim(std::string_view(row).substr(0, pos)));
     for (char& c : name)
       if (static_cast<unsigned char>(c) < 33) c = '_';
     r.name = name;
@@ -613,53 +632,54 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
+  const LineWords w(Line);
   planetelement p;
   const bool unidentified = Kind == 1 && IsRace == 0;
   int o = 0;
   if (t.GameType == GameTypeBlind && !unidentified) {
     o = 1;
-    p.name = Cut20(W(Line, 2));
-    const std::string id = Cut20(W(Line, 1));
+    p.name = std::string(w.Word(2));
+    const std::string id = std::string(w.Word(1));
     if (id != p.name) p.id = id;
-    p.x = Num(Line, o + 2);
-    p.y = Num(Line, o + 3);
+    p.x = Num(w, o + 2);
+    p.y = Num(w, o + 3);
   } else if (Columns.plus && !unidentified) {
     o = 1;
-    p.name = Cut20(W(Line, 4));
-    p.x = Num(Line, 2);
-    p.y = Num(Line, 3);
+    p.name = std::string(w.Word(4));
+    p.x = Num(w, 2);
+    p.y = Num(w, 3);
   } else {
-    p.name = Cut20(W(Line, 1));
-    p.x = Num(Line, 2);
-    p.y = Num(Line, 3);
+    p.name = std::string(w.Word(1));
+    p.x = Num(w, 2);
+    p.y = Num(w, 3);
   }
-  p.size = ValueOrUnknown(Line, o + 4);
+  p.size = ValueOrUnknown(w, o + 4);
   if (Kind == 0) {
-    p.population = ValueOrUnknown(Line, o + 5);
-    p.industry = ValueOrUnknown(Line, o + 6);
-    p.resources = ValueOrUnknown(Line, o + 7);
+    p.population = ValueOrUnknown(w, o + 5);
+    p.industry = ValueOrUnknown(w, o + 6);
+    p.resources = ValueOrUnknown(w, o + 7);
   } else {
     p.population = UnknownValue;
     p.industry = UnknownValue;
-    p.resources = ValueOrUnknown(Line, o + 5);
+    p.resources = ValueOrUnknown(w, o + 5);
   }
   if (Columns.stocksAfterResources) {
-    p.cap = ValueOrUnknown(Line, o + 6);
-    p.mat = ValueOrUnknown(Line, o + 7);
+    p.cap = ValueOrUnknown(w, o + 6);
+    p.mat = ValueOrUnknown(w, o + 7);
   } else {
-    p.producing = Cut20(W(Line, o + 8));
+    p.producing = std::string(w.Word(o + 8));
     if (t.GameType == GameTypeBlind) {
-      p.col = ValueOrUnknown(Line, o + 9);
-      p.cap = ValueOrUnknown(Line, o + 10);
-      p.mat = ValueOrUnknown(Line, o + 11);
+      p.col = ValueOrUnknown(w, o + 9);
+      p.cap = ValueOrUnknown(w, o + 10);
+      p.mat = ValueOrUnknown(w, o + 11);
     } else {
-      p.cap = ValueOrUnknown(Line, o + 9);
-      p.mat = ValueOrUnknown(Line, o + 10);
-      p.col = ValueOrUnknown(Line, o + 11);
+      p.cap = ValueOrUnknown(w, o + 9);
+      p.mat = ValueOrUnknown(w, o + 10);
+      p.col = ValueOrUnknown(w, o + 11);
     }
   }
   if (!Race.empty())
-    p.owner = Cut20(Race);
+    p.owner = std::string(Race);
   else if (Kind == 0 && IsRace == 0)
     p.owner = t.OwnRaceName;
   p.kind = Kind + IsRace;
@@ -699,6 +719,8 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
         read.SetLayoutOf(previous);
         read.PreviousPass(previous);
       }
+      // The planets of a game stay much the same from turn to turn.
+      t.Planets.reserve(t.PreviousPlanets.size());
     }
     const std::string name = t.ReportFileName(N);
     if (!FileReadable(name) || !ReadFileBytes(name, text)) {
@@ -713,9 +735,11 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     read.ResolvePlusNumbers();
     read.CoverPlanetsWithGalaxy();
 
-    if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
-      ReadTurnInfoFile(t, N - 1, false);
-    AddLostPlanets(t);
+    // The owners of lost planets come from the information file of the turn before.
+    AddLostPlanets(t, [&] {
+      if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
+        ReadTurnInfoFile(t, N - 1, false);
+    });
     t.TurnInfos.clear();
 
     read.ScaleShipMarks();

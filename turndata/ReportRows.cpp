@@ -1,8 +1,11 @@
 #include "ReportRows.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "PositionIndex.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -17,12 +20,19 @@ double Num(std::string_view line, int n) {
   const double v = TextToNumber(W(line, n));
   return std::isfinite(v) ? v : 0.0;
 }
+std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
+double Num(const LineWords& w, int n) {
+  const double v = TextToNumber(w.Word(n));
+  return std::isfinite(v) ? v : 0.0;
+}
 
 bool IsBlind(const TurnData& t) { return t.GameType == GameTypeBlind; }
 
 const shiptypeelement* FindShipType(const TurnData& t, const std::string& name, const std::string& race) {
   for (const auto& s : t.ShipTypes)
     if (s.name == name && s.race == race) return &s;
+  for (const auto& s : t.ShipTypes)
+    if (SameName(s.name, name) && SameName(s.race, race)) return &s;
   return nullptr;
 }
 
@@ -62,19 +72,22 @@ void AddSpeed(std::vector<speedelement>& speeds, double speed) {
 }  // namespace
 
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
+  const LineWords w(Line);
   shiptypeelement s;
-  s.name = Cut20(W(Line, 1));
-  s.drive = Num(Line, 2);
-  s.attacks = Num(Line, 3);
-  s.weapons = Num(Line, 4);
-  s.shields = Num(Line, 5);
-  s.cargo = Num(Line, 6);
-  // Compared as stored, so a race name of more than 20 characters finds its
-  // own types again instead of adding them anew on every read.
-  s.race = Cut20(Race);
+  s.name = std::string(w.Word(1));
+  s.drive = Num(w, 2);
+  s.attacks = Num(w, 3);
+  s.weapons = Num(w, 4);
+  s.shields = Num(w, 5);
+  s.cargo = Num(w, 6);
+  s.race = std::string(Race);
   s.fromReport = FromReport;
+  // A type kept in "ships.omi" by an older version may carry its name cut to
+  // 20 characters: it is the same type, and takes the name whole.
   for (auto& old : t.ShipTypes) {
-    if (old.race == s.race && old.name == s.name) {
+    if (SameName(old.race, s.race) && SameName(old.name, s.name)) {
+      if (s.name.size() > old.name.size()) old.name = s.name;
+      if (s.race.size() > old.race.size()) old.race = s.race;
       old.drive = s.drive;
       old.attacks = s.attacks;
       old.weapons = s.weapons;
@@ -88,8 +101,9 @@ void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race
 
 void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceText, bool HasFleetColumn,
                     std::string_view BattlePlanetText, std::string_view FleetName, GroupColumns Columns) {
-  const std::string race = Cut20(RaceText);
-  const std::string battlePlanet = Cut20(BattlePlanetText);
+  const LineWords w(Line);
+  const std::string race = std::string(RaceText);
+  const std::string battlePlanet = std::string(BattlePlanetText);
   const bool blind = IsBlind(t);
   const bool battle = !battlePlanet.empty();
   const bool own = race == t.OwnRaceName;
@@ -97,14 +111,14 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
   groupelement g;
   int i;
   if (own && !battle) {
-    g.number = Num(Line, 1);
+    g.number = Num(w, 1);
     i = 2;
   } else {
     g.number = -1;
     i = (blind && battle) ? 2 : 1;
   }
-  g.ships = Num(Line, i);
-  g.shipType = Cut20(W(Line, i + 1));
+  g.ships = Num(w, i);
+  g.shipType = std::string(w.Word(i + 1));
   g.inBattle = battle;
 
   // A type the report did not list counts as all zeros: the row's own columns
@@ -113,16 +127,16 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
   if (const shiptypeelement* known = FindShipType(t, g.shipType, race)) type = *known;
 
   if (!blind || t.GameOptions.techs) {
-    g.driveTech = Num(Line, i + 2);
-    g.weaponsTech = Num(Line, i + 3);
-    g.shieldsTech = Num(Line, i + 4);
-    g.cargoTech = Num(Line, i + 5);
+    g.driveTech = Num(w, i + 2);
+    g.weaponsTech = Num(w, i + 3);
+    g.shieldsTech = Num(w, i + 4);
+    g.cargoTech = Num(w, i + 5);
   } else {
     // The row gives the group's effective values; the techs follow from the type.
-    g.driveTech = Num(Line, i + 2);
-    g.weaponsTech = Num(Line, i + 4);
-    g.shieldsTech = Num(Line, i + 5);
-    g.cargoTech = Num(Line, i + 6);
+    g.driveTech = Num(w, i + 2);
+    g.weaponsTech = Num(w, i + 4);
+    g.shieldsTech = Num(w, i + 5);
+    g.cargoTech = Num(w, i + 6);
     if (type.drive != 0) g.driveTech /= type.drive;
     if (type.weapons != 0) g.weaponsTech /= type.weapons;
     if (type.shields != 0) g.shieldsTech /= type.shields;
@@ -131,36 +145,36 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
     ++i;
   }
 
-  const std::string cargo = W(Line, i + 6);
-  g.cargoType = cargo.starts_with("-") ? std::string() : Cut20(cargo);
-  const std::string quantity = W(Line, i + 7);
-  g.quantity = IsNumberText(quantity) ? Num(Line, i + 7) : 0.0;
+  const std::string cargo = W(w, i + 6);
+  g.cargoType = cargo.starts_with("-") ? std::string() : std::string(cargo);
+  const std::string quantity = W(w, i + 7);
+  g.quantity = IsNumberText(quantity) ? Num(w, i + 7) : 0.0;
 
   const int u = (own && blind && t.GameOptions.upgradecost) ? 1 : 0;
   if (battle) {
     g.location = battlePlanet;
-    g.shipsAfterBattle = TextToInteger(blind ? W(Line, 1) : W(Line, i + 8));
+    g.shipsAfterBattle = TextToInteger(blind ? W(w, 1) : W(w, i + 8));
   } else {
-    g.location = Cut20(blind ? W(Line, i + 11 + u) : W(Line, i + 8));
+    g.location = std::string(blind ? W(w, i + 11 + u) : W(w, i + 8));
     g.shipsAfterBattle = -1;
   }
 
   if (!battle && Columns == GroupColumns::PlusOwn) {
     // destination, origin, remaining distance, speed, mass, fleet ("-": none), state
-    const std::string fleet = W(Line, i + 13);
-    g.fleet = fleet == "-" ? std::string(Cut20(FleetName)) : Cut20(fleet);
-    g.distance = Num(Line, i + 10);
+    const std::string fleet = W(w, i + 13);
+    g.fleet = fleet == "-" ? std::string(FleetName) : std::string(fleet);
+    g.distance = Num(w, i + 10);
   } else if (!battle && Columns == GroupColumns::PlusOther) {
-    g.fleet = Cut20(FleetName);
+    g.fleet = std::string(FleetName);
     g.distance = 0;  // these tables list groups in orbit only
   } else {
     if (HasFleetColumn) {
-      g.fleet = Cut20(W(Line, i + 9));
+      g.fleet = std::string(w.Word(i + 9));
       ++i;
     } else {
-      g.fleet = Cut20(FleetName);
+      g.fleet = std::string(FleetName);
     }
-    g.distance = blind ? Num(Line, i + 12 + u) : Num(Line, i + 9);
+    g.distance = blind ? Num(w, i + 12 + u) : Num(w, i + 9);
   }
 
   g.attacks = type.attacks;
@@ -179,36 +193,38 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
     battleentryelement e;
     e.shipType = shipType;
     e.mass = emptyMass + quantityValue;
-    e.shipsBefore = TextToInteger(blind ? W(Line, 2) : W(Line, 1));
+    e.shipsBefore = TextToInteger(blind ? W(w, 2) : W(w, 1));
     e.shipsAfter = shipsAfter;
     BattleRace(t, battlePlanet, race).entries.push_back(std::move(e));
   }
 }
 
 void ParseRouteLine(TurnData& t, std::string_view Line) {
+  const LineWords w(Line);
   routeelement r;
-  r.planet = Cut20(W(Line, 1));
+  r.planet = std::string(w.Word(1));
   if (IsBlind(t)) {
-    r.colRoute = Cut20(W(Line, 2));
-    r.capRoute = Cut20(W(Line, 3));
-    r.matRoute = Cut20(W(Line, 4));
+    r.colRoute = std::string(w.Word(2));
+    r.capRoute = std::string(w.Word(3));
+    r.matRoute = std::string(w.Word(4));
   } else {
-    r.capRoute = Cut20(W(Line, 2));
-    r.matRoute = Cut20(W(Line, 3));
-    r.colRoute = Cut20(W(Line, 4));
+    r.capRoute = std::string(w.Word(2));
+    r.matRoute = std::string(w.Word(3));
+    r.colRoute = std::string(w.Word(4));
   }
-  r.empRoute = Cut20(W(Line, 5));
+  r.empRoute = std::string(w.Word(5));
   t.Routes.push_back(std::move(r));
 }
 
 void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
+  const LineWords w(Line);
   incomingelement g;
   const bool blind = IsBlind(t);
-  g.origin = Cut20(W(Line, blind ? 2 : 1));
-  g.destination = Cut20(W(Line, blind ? 4 : 2));
-  g.distance = Num(Line, blind ? 5 : 3);
-  g.speed = Num(Line, blind ? 6 : 4);
-  g.mass = Num(Line, blind ? 7 : 5);
+  g.origin = std::string(w.Word(blind ? 2 : 1));
+  g.destination = std::string(w.Word(blind ? 4 : 2));
+  g.distance = Num(w, blind ? 5 : 3);
+  g.speed = Num(w, blind ? 6 : 4);
+  g.mass = Num(w, blind ? 7 : 5);
   if (const planetelement* p = PlanetNamed(t, g.origin)) {
     g.originX = p->x;
     g.originY = p->y;
@@ -223,8 +239,9 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
 }
 
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
+  const LineWords w(Line);
   const int o = PlusColumns ? 1 : 0;  // the planet's number stands before its name
-  const std::string planet = Cut20(W(Line, 3 + o));
+  const std::string planet = std::string(w.Word(3 + o));
   bombingelement* b = nullptr;
   for (auto& old : t.Bombings)
     if (old.planet == planet) { b = &old; break; }
@@ -242,40 +259,47 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
     t.Bombings.push_back(std::move(fresh));
     b = &t.Bombings.back();
   }
-  b->attacker = Cut20(W(Line, 1));
-  b->owner = Cut20(W(Line, 2));
-  b->population = Num(Line, 4 + o);
-  b->industry = Num(Line, 5 + o);
-  b->producing = Cut20(W(Line, 6 + o));
-  b->cap = Num(Line, 7 + o);
-  b->mat = Num(Line, 8 + o);
-  b->col = Num(Line, 9 + o);
+  b->attacker = std::string(w.Word(1));
+  b->owner = std::string(w.Word(2));
+  b->population = Num(w, 4 + o);
+  b->industry = Num(w, 5 + o);
+  b->producing = std::string(w.Word(6 + o));
+  b->cap = Num(w, 7 + o);
+  b->mat = Num(w, 8 + o);
+  b->col = Num(w, 9 + o);
 }
 
-void AddLostPlanets(TurnData& t) {
+void AddLostPlanets(TurnData& t) { AddLostPlanets(t, nullptr); }
+
+void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
   const int32_t keptBelow = IsBlind(t) ? 1 : 2;
+  // Positions of the uninhabited planets of this turn, and the first
+  // information record at each position.
+  std::unordered_set<PositionKey, PositionKeyHash> uninhabited;
+  uninhabited.reserve(t.Planets.size());
+  for (const planetelement& now : t.Planets)
+    if (now.kind == KindUninhabited && now.x == now.x && now.y == now.y)
+      uninhabited.insert(MakePositionKey(now.x, now.y));
+  if (uninhabited.empty()) return;
+  std::optional<FirstAtPosition<turninfoelement>> infos;  // made at the first lost planet
   for (const planetelement& before : t.PreviousPlanets) {
     if (before.kind >= keptBelow) continue;
-    bool lost = false;
-    for (const planetelement& now : t.Planets) {
-      if (now.kind == KindUninhabited && now.x == before.x && now.y == before.y) {
-        lost = true;
-        break;
-      }
-    }
-    if (!lost) continue;
+    if (before.x != before.x || before.y != before.y) continue;  // NaN is at no position
+    if (uninhabited.count(MakePositionKey(before.x, before.y)) == 0) continue;
     bombingelement b;
     b.x = before.x;
     b.y = before.y;
     b.planet = before.name;
     b.planetId = before.id;
-    for (const turninfoelement& info : t.TurnInfos) {
-      if (info.x == before.x && info.y == before.y) {
-        const int32_t o = info.owner;
-        if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
-          b.owner = t.PreviousRaces[static_cast<size_t>(o)].name;
-        break;
-      }
+    if (!infos) {
+      if (LoadTurnInfos) LoadTurnInfos();
+      infos.emplace(t.TurnInfos);
+    }
+    const long k = infos->Find(before.x, before.y);
+    if (k >= 0) {
+      const int32_t o = t.TurnInfos[static_cast<size_t>(k)].owner;
+      if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
+        b.owner = t.PreviousRaces[static_cast<size_t>(o)].name;
     }
     t.Bombings.push_back(std::move(b));
   }
@@ -308,9 +332,19 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
 
   // Every planet of a name collects the groups at that name (names may repeat);
   // the first planet of a name collects the speeds.
-  std::unordered_map<std::string, std::vector<size_t>> byName;
-  byName.reserve(t.Planets.size());
-  for (size_t k = 0; k < t.Planets.size(); ++k) byName[t.Planets[k].name].push_back(k);
+  // byName holds the first planet of each name, next the following one of the same name.
+  constexpr size_t none = static_cast<size_t>(-1);
+  std::unordered_map<std::string_view, size_t> byName;
+  std::vector<size_t> next(t.Planets.size(), none);
+  {
+    byName.reserve(t.Planets.size());
+    std::vector<size_t> last(t.Planets.size(), none);
+    for (size_t k = 0; k < t.Planets.size(); ++k) {
+      auto [it, fresh] = byName.try_emplace(t.Planets[k].name, k);
+      if (!fresh) next[last[it->second]] = k;
+      last[it->second] = k;
+    }
+  }
 
   std::vector<double> ships(t.Planets.size(), 0.0);
   std::vector<double> attack(t.Planets.size(), 0.0);
@@ -325,7 +359,7 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
       if (found == byName.end()) continue;
       const double mass = EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo) + g.quantity;
       const double n = g.shipsAfterBattle > -1 ? g.shipsAfterBattle : g.ships;
-      for (size_t k : found->second) {
+      for (size_t k = found->second; k != none; k = next[k]) {
         planetelement& p = t.Planets[k];
         if (ownRace) {
           if (!g.inBattle) p.hasOwnGroups = true;
@@ -341,7 +375,7 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
           defence[k] += n;
       }
       if (g.shipsAfterBattle != 0 && mass > 0) {
-        planetelement& first = t.Planets[found->second.front()];
+        planetelement& first = t.Planets[found->second];
         const double speed = g.driveTech * g.drive * 20 / mass;
         if (std::isfinite(speed)) {
           AddSpeed(first.groupSpeeds, speed);

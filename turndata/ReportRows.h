@@ -3,6 +3,7 @@
 // report has been read.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns = fal
 // Planets of PreviousPlanets that are uninhabited now go to Bombings; TurnInfos
 // holds the previous turn's information records.
 void AddLostPlanets(TurnData& t);
+// The same, with TurnInfos filled by LoadTurnInfos when the first lost planet
+// is found (a turn without lost planets needs no information file).
+void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos);
 // Races of PreviousRaces without planets that are gone from Races.
 void FindVanishedRaces(TurnData& t);
 // Battle flags, the planets' strengths (0..15) and the group speeds per planet.

@@ -40,6 +40,35 @@ int WordCount(std::string_view Line) {
   return count;
 }
 
+LineWords::LineWords(std::string_view Line) : line_(Line) {
+  size_t i = 0;
+  const size_t n = Line.size();
+  while (true) {
+    while (i < n && IsBlank(Line[i])) ++i;
+    if (i >= n) break;
+    if (count_ < kInline)
+      inline_[count_] = i;
+    else
+      more_.push_back(i);
+    ++count_;
+    // As ExtractWord skips it: a word that starts with a quote runs to the closing one.
+    if (Line[i] == '"') {
+      const size_t close = Line.find('"', i + 1);
+      i = (close == std::string_view::npos) ? n : close + 1;
+    } else {
+      while (i < n && !IsBlank(Line[i])) ++i;
+    }
+  }
+}
+
+std::string_view LineWords::Word(int N) const {
+  if (N < 1 || static_cast<size_t>(N) > count_) return {};
+  const size_t start = Start(static_cast<size_t>(N) - 1);
+  size_t end = start;
+  while (end < line_.size() && !IsBlank(line_[end])) ++end;
+  return line_.substr(start, end - start);
+}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -154,7 +183,44 @@ bool IsNumberText(std::string_view S) {
   return i == n;
 }
 
+namespace {
+
+// Most report numbers are short decimals ("1234.56", "-0.25"): up to 15 digits
+// make an exact integer, and one division by an exact power of ten rounds
+// exactly as from_chars does. False for anything else.
+bool ShortDecimal(std::string_view S, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  const size_t n = S.size();
+  const bool negative = i < n && S[i] == '-';
+  if (i < n && (S[i] == '-' || S[i] == '+')) ++i;
+  uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = S[i];
+    if (IsDigit(c)) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+      if (++digits > 15) return false;
+      decimals += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  const double v = static_cast<double>(mantissa) / kPowers[decimals];
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 double TextToNumber(std::string_view S) {
+  double value = 0.0;
+  if (ShortDecimal(S, value)) return value;
   bool hasDigit = false;
   size_t begin = 0;
   size_t end = NumberPrefix(S, hasDigit, begin);
@@ -163,7 +229,6 @@ double TextToNumber(std::string_view S) {
   // no plus sign, and a value out of range leaves 0.
   std::string_view part = S.substr(begin, end - begin);
   if (!part.empty() && part[0] == '+') part.remove_prefix(1);
-  double value = 0.0;
   std::from_chars(part.data(), part.data() + part.size(), value, std::chars_format::general);
   return value;
 }
@@ -221,6 +286,12 @@ bool FileReadable(const std::string& FileName) {
 
 std::string Cut20(std::string_view S) { return std::string(S.substr(0, 20)); }
 
+bool SameName(std::string_view A, std::string_view B) {
+  if (A == B) return true;
+  const std::string_view shorter = A.size() < B.size() ? A : B, longer = A.size() < B.size() ? B : A;
+  return shorter.size() == 20 && longer.size() == 21 && longer.starts_with(shorter);
+}
+
 TextReader::TextReader(std::string text) { SetText(std::move(text)); }
 
 void TextReader::SetText(std::string text) {
@@ -260,20 +331,35 @@ bool ReadFileBytes(const std::string& FileName, std::string& out) {
   out.clear();
   struct stat st {};
   if (::stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::FILE* f = std::fopen(FileName.c_str(), "rb");
+  if (!f) return false;
+  std::setvbuf(f, nullptr, _IONBF, 0);  // straight into the string
+  // Read in one piece of the size the file has; a file that grows meanwhile is
+  // read on to its end.
+  const size_t expected = static_cast<size_t>(st.st_size);
+  out.resize(expected);
+  const size_t got = std::fread(out.data(), 1, expected, f);
+  out.resize(got);
+  bool ok = !std::ferror(f);
+  if (ok && got == expected) {
+    char more[65536];
+    size_t n;
+    while ((n = std::fread(more, 1, sizeof more, f)) > 0) out.append(more, n);
+    ok = !std::ferror(f);
+  }
+  std::fclose(f);
+  if (!ok) out.clear();
+  return ok;
 }
 
-bool WriteFileAtomically(const std::string& FileName, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes, bool Sync) {
   static std::mt19937_64 rng{std::random_device{}()};
   std::string tmp = FileName + ".tmp" + std::to_string(rng() % 1000000000ull);
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(::fileno(f)) == 0) && ok;
+  if (Sync) ok = (::fsync(::fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   if (!ok || std::rename(tmp.c_str(), FileName.c_str()) != 0) {
     std::remove(tmp.c_str());

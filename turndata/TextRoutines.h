@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace om {
 
@@ -18,6 +19,26 @@ inline bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
 // always cut at its first blank.
 std::string ExtractWord(std::string_view Line, int N);
 int WordCount(std::string_view Line);
+
+// The words of one line found in one walk, by the rules of ExtractWord:
+// Word(N) equals ExtractWord(Line, N) and Count() equals WordCount(Line). The
+// line must outlive it.
+class LineWords {
+ public:
+  explicit LineWords(std::string_view Line);
+  int Count() const { return static_cast<int>(count_); }
+  // "" before the first word and after the last.
+  std::string_view Word(int N) const;
+
+ private:
+  size_t Start(size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
+
+  static constexpr size_t kInline = 24;
+  std::string_view line_;
+  size_t inline_[kInline];
+  size_t count_ = 0;
+  std::vector<size_t> more_;
+};
 
 bool IsIntegerText(std::string_view S);
 bool IsNumberText(std::string_view S);
@@ -40,6 +61,12 @@ int32_t TextToInteger(std::string_view S);
 
 // Cut a stored text field to its first 20 bytes.
 std::string Cut20(std::string_view S);
+
+// Names of planets, ship types, fleets and races: the GalaxyNG server takes
+// and prints them up to 21 characters long, and they are kept whole. Files
+// written by older versions hold them cut to 20. True when A and B are the same
+// name, or one is the other cut to 20 characters.
+bool SameName(std::string_view A, std::string_view B);
 
 // Line reader over a whole text held in memory. A line ends at CR; an LF right
 // after the CR belongs to the line end; a lone LF is an ordinary byte; Ctrl-Z
@@ -69,7 +96,9 @@ inline bool AtEndOfText(const TextReader& r) { return r.AtEndOfText(); }
 bool ReadFileBytes(const std::string& FileName, std::string& out);
 // Writes through a temporary file beside the target and renames it over the
 // target, so a failure never leaves a half-written file. Returns false on failure.
-bool WriteFileAtomically(const std::string& FileName, std::string_view bytes);
+// With Sync the bytes reach the disk before the rename; files that are rebuilt
+// from others (the information files) may skip that wait.
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes, bool Sync = true);
 
 }  // namespace om
 

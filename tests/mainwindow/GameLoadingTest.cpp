@@ -134,9 +134,9 @@ TEST(ChartStatistics, EntriesProductionAndKeys) {
   EXPECT_DOUBLE_EQ(e[1].planets, 3.0);
 
   t.GameType = GameTypeStandard;
-  t.Races = {Race("A_race_with_a_very_long_name", 1, 1)};
-  EXPECT_EQ(MakeChartEntry(t.Races[0], 7, GameTypeStandard).key, "A_race_with_a_very_l");
-  EXPECT_EQ(MakeChartEntry(t.Races[0], 7, GameTypeBlind).key, "A_race_with_a_very_l");
+  t.Races = {Race("A_race_of_21_letters_", 1, 1)};
+  EXPECT_EQ(MakeChartEntry(t.Races[0], 7, GameTypeStandard).key, "A_race_of_21_letters_");
+  EXPECT_EQ(MakeChartEntry(t.Races[0], 7, GameTypeBlind).key, "A_race_of_21_letters_");
   EXPECT_EQ(MakeChartEntry(t.Races[0], 7, GameTypeNG31).key, "7");
 }
 

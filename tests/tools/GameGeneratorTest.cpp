@@ -413,13 +413,23 @@ TEST(GameGeneratorCommandLine, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(big.turns, 20);
   EXPECT_TRUE(om::gamegen::ValidateOptions(big).empty());
 
+  // --large N shapes a 16-turn GalaxyNG game of N races with 17 planets each.
+  GeneratorOptions large;
+  large.variant = Variant::Blind;
+  ASSERT_TRUE(om::gamegen::ParseCommandLine({"--large", "200"}, large, help, error)) << error;
+  EXPECT_EQ(large.races, 200);
+  EXPECT_EQ(large.planetsPerRace, 17);
+  EXPECT_EQ(large.turns, 15);
+  EXPECT_EQ(large.variant, Variant::GalaxyNG);
+  EXPECT_TRUE(om::gamegen::ValidateOptions(large).empty());
+
   ASSERT_TRUE(om::gamegen::ParseCommandLine({"--help"}, big, help, error));
   EXPECT_TRUE(help);
 
   const std::vector<std::vector<std::string>> bad = {
       {"--races"},          {"--races", "x"},      {"--races", "-3"},    {"--turns", "1e3"},
       {"--seed", "-1"},     {"--seed", "18446744073709551616"}, {"--variant", "gplus"}, {"--colour", "red"},
-      {"--planets", "99999999999"}};
+      {"--planets", "99999999999"}, {"--large"}, {"--large", "many"}};
   for (const auto& args : bad) {
     GeneratorOptions b;
     error.clear();

@@ -103,4 +103,30 @@ TEST(GeneratedGameRead, EveryTurnOfEveryVariantReadsWithTheGamesCounts) {
   }
 }
 
+// The largest shape: 200 races of 17 planets (two turns of it, to keep the
+// test short). The newest turn reads with every race listed and every planet.
+TEST(GeneratedGameRead, TheLargestGameReadsWhole) {
+  omtest::TempDir dir;
+  GeneratorOptions o = om::gamegen::LargeGameOptions(200);
+  o.turns = 2;
+  o.outputFolder = dir.path().string();
+  std::string error;
+  ASSERT_TRUE(om::gamegen::GenerateGame(o, error)) << error;
+  Galaxy galaxy(o);
+  for (int turn = 1; turn <= o.turns; ++turn) galaxy.Advance();
+  om::TurnData t;
+  t.GameType = om::GameTypeUnknown;
+  t.TurnDirectory = dir.str();
+  t.ReportName = "turn";
+  t.ReportExt = ".txt";
+  t.CurrentTurn = o.turns;
+  om::ReadTurnReport(t, 0, false);
+  const Expected e = Expect(galaxy);
+  EXPECT_EQ(t.OwnRaceName, e.ownName);
+  EXPECT_EQ(t.Races.size(), e.races);
+  EXPECT_GT(t.Races.size(), 150u);
+  EXPECT_EQ(t.Planets.size(), 200u * 17u);
+  EXPECT_EQ(t.GalaxyWidth, e.side);
+}
+
 }  // namespace

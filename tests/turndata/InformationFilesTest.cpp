@@ -382,6 +382,28 @@ TEST_F(InfoFiles, ShipsFileAddsAndUpdatesOwnTypes) {
   EXPECT_EQ(t.ShipTypes.size(), 3u);
 }
 
+// Names of 21 characters are kept whole; a file of an older version holds them
+// cut to 20 and still applies to the whole name, which is written back whole.
+TEST_F(InfoFiles, ShipsFileWithNamesCutTo20AppliesToTheWholeNames) {
+  shiptypeelement whole;
+  whole.name = "Battlecruiser_Mark_II";  // 21, as the report prints it
+  whole.race = "The_Twentyone_Letters";
+  whole.drive = 1;
+  whole.fromReport = true;
+  t.ShipTypes = {whole};
+  t.OwnRaceName = whole.race;
+  PutFile(Path("ships.omi"), "Battlecruiser_Mark_I\t9.00\t1.00\t2.00\t3.00\t0.00\r\n"
+                             "Battlecruiser_Mark_X\t5.00\t0.00\t0.00\t0.00\t0.00\r\n");
+  ReadShipsInfoFile(t);
+  ASSERT_EQ(t.ShipTypes.size(), 2u);
+  EXPECT_EQ(t.ShipTypes[0].name, "Battlecruiser_Mark_II");
+  EXPECT_EQ(t.ShipTypes[0].drive, 9);
+  EXPECT_TRUE(t.ShipTypes[0].fromReport);
+  EXPECT_EQ(t.ShipTypes[1].name, "Battlecruiser_Mark_X");  // another 20-letter name is another type
+  WriteShipsInfoFile(t);
+  EXPECT_EQ(GetFile(Path("ships.omi")).substr(0, 22), "Battlecruiser_Mark_II\t");
+}
+
 TEST_F(InfoFiles, ShipsFileWriting) {
   t.OwnRaceName = "Me";
   PutFile(Path("ships.omi"), "Old\t1.00\t0.00\t0.00\t0.00\t0.00\r\n");

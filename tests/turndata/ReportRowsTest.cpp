@@ -55,7 +55,7 @@ TEST(ShipTypeRows, LongRaceNameFindsItsTypeAgain) {
   ParseShipTypeLine(t, "Probe 1 0 0 0 0", race, true);
   ParseShipTypeLine(t, "Probe 1 0 0 0 0", race, true);
   ASSERT_EQ(t.ShipTypes.size(), 1u);
-  EXPECT_EQ(t.ShipTypes[0].race, race.substr(0, 20));
+  EXPECT_EQ(t.ShipTypes[0].race, race);  // kept whole
   // ...and its groups find the type.
   ParseGroupLine(t, "2 Probe 1.5 0 0 0 - 0 Home", race, false, "", "");
   EXPECT_EQ(t.GroupsByRace[0].groups[0].drive, 1);
@@ -87,6 +87,33 @@ TEST(GroupRows, OwnGroupColumnsWithAndWithoutFleetColumn) {
   EXPECT_EQ(f.distance, 2);
   EXPECT_EQ(f.cargoType, "");  // "-" carries nothing
   EXPECT_EQ(f.quantity, 0);     // "-" is no number
+}
+
+// The GalaxyNG server takes planet, ship type, fleet and race names of 21
+// characters and prints them whole: every row keeps them whole.
+TEST(NameRows, NamesOf21CharactersStayWhole) {
+  const std::string planet = "Planet_of_21_letters_", type = "Type_with_21_letters_", fleet = "Fleet_of_21_letters__",
+                    race = "Race_with_21_letters_";
+  TurnData t = Turn();
+  t.OwnRaceName = race;
+  ParseShipTypeLine(t, type + " 2 1 1 1 0", race, true);
+  ParseGroupLine(t, "3 4 " + type + " 1 1 1 1 - 0 " + planet + " " + fleet + " 0", race, true, "", "");
+  const groupelement& g = OnlyGroup(t, race);
+  EXPECT_EQ(g.shipType, type);
+  EXPECT_EQ(g.location, planet);
+  EXPECT_EQ(g.fleet, fleet);
+  EXPECT_EQ(g.drive, 2);  // its type was found
+  ParseRouteLine(t, planet + " " + planet + " - - -");
+  EXPECT_EQ(t.Routes.back().planet, planet);
+  EXPECT_EQ(t.Routes.back().capRoute, planet);
+  t.Planets.push_back(Planet(planet, 5, 6));
+  ParseIncomingGroupLine(t, planet + " " + planet + " 1 2 3");
+  EXPECT_EQ(t.IncomingGroups.back().destination, planet);
+  EXPECT_EQ(t.IncomingGroups.back().destinationX, 5);
+  ParseBombingLine(t, race + " " + race + " " + planet + " 1 2 Drive 3 4 5", false);
+  EXPECT_EQ(t.Bombings.back().planet, planet);
+  EXPECT_EQ(t.Bombings.back().attacker, race);
+  EXPECT_EQ(t.Bombings.back().x, 5);
 }
 
 TEST(GroupRows, OtherRaceGroupHasNoNumber) {

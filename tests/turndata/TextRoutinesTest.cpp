@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <vector>
+
 #include <clocale>
 #include <fstream>
 
@@ -50,6 +54,22 @@ TEST(WordCount, Table) {
   for (const auto& [line, count] : cases) EXPECT_EQ(WordCount(line), count) << line;
 }
 
+// The one-walk split gives every word as ExtractWord does, on lines with quotes
+// and blanks of every kind and on lines of more words than it holds inline.
+TEST(LineWords, AgreesWithExtractWord) {
+  std::string many;
+  for (int k = 0; k < 40; ++k) many += (k % 7 == 3 ? "\"q " : "w") + std::to_string(k) + (k % 5 ? " " : "\t");
+  const std::string lines[] = {"",         "   \t ",        "one",        "  alpha   beta",   "a \"b c\" d",
+                               "\"x y",    "a \"b c\"",     "\"a b\"c d", "a\xa0" "b\x0c" "c", "a b   ",
+                               "x\xe9y z", many,          many + "\"open end"};
+  for (const std::string& line : lines) {
+    const LineWords words(line);
+    EXPECT_EQ(words.Count(), WordCount(line)) << line;
+    EXPECT_EQ(words.Word(0), "");
+    for (int n = 1; n <= words.Count() + 2; ++n) EXPECT_EQ(words.Word(n), ExtractWord(line, n)) << line << " n=" << n;
+  }
+}
+
 TEST(IsIntegerText, Table) {
   const std::pair<std::string, bool> cases[] = {
       {"12", true}, {"  12", true}, {"-2147483648", true}, {"2147483647", true}, {"+7", true},
@@ -82,6 +102,33 @@ TEST(NumberConversion, Table) {
       {"-7", -7}, {"12 ", 12}, {"99999999999", 0},
   };
   for (const auto& [s, v] : integers) EXPECT_EQ(TextToInteger(s), v) << "'" << s << "'";
+}
+
+// Short decimals take a quicker way than longer numbers: both must give the
+// very same double as the standard conversion.
+TEST(NumberConversion, ShortDecimalsExactlyAsTheStandardConversion) {
+  std::vector<std::string> texts = {"0", "-0", "-0.00", "0.1", "0.3", "1.005", "2.675", "123456789012345",
+                                    "1234567890123456", "99999999999999.9", "0.000000000000001", "12345.678901234",
+                                    "+7.25", "4.", ".07", "-.5", "3.1415926535897932"};
+  uint64_t x = 88172645463325252ull;
+  for (int k = 0; k < 20000; ++k) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const uint64_t whole = x % 100000000, decimals = (x >> 32) % 100;
+    const int places = static_cast<int>(x >> 60) % 4;
+    std::string text = std::to_string(whole);
+    if (places > 0) text += "." + std::to_string(decimals + 100).substr(3 - static_cast<size_t>(places));
+    texts.push_back((x & 1) ? "-" + text : text);
+  }
+  for (const std::string& text : texts) {
+    std::string_view part = text;
+    if (part[0] == '+') part.remove_prefix(1);
+    double expected = 0;
+    std::from_chars(part.data(), part.data() + part.size(), expected);
+    const double got = TextToNumber(text);
+    EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << ": " << got << " != " << expected;
+  }
 }
 
 TEST(SmallRoutines, TabsUnderscoresOnTrim) {

@@ -33,7 +33,7 @@ TEST(Lookups, PlanetsByNameAndId) {
   EXPECT_EQ(PlanetNameForId(t, "G1"), "Gamma");
   EXPECT_EQ(PlanetNameForId(t, "Z9"), "Z9");
   EXPECT_EQ(PlanetNameForId(t, ""), "Alpha");  // first planet without an id
-  // A searched text longer than 20 characters never matches a stored (cut) name.
+  // Names match exactly: a longer searched text never matches a shorter name.
   t.Planets.push_back(P("abcdefghijklmnopqrst"));
   EXPECT_NE(FindPlanet(t, "abcdefghijklmnopqrst"), nullptr);
   EXPECT_EQ(FindPlanet(t, "abcdefghijklmnopqrstu"), nullptr);

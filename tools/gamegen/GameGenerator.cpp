@@ -90,15 +90,26 @@ bool GenerateGame(const GeneratorOptions& options, std::string& error) {
   return GenerateReports(options, sink, error);
 }
 
+GeneratorOptions LargeGameOptions(int Races) {
+  GeneratorOptions o;
+  o.races = Races;
+  o.planetsPerRace = 17;
+  o.turns = 15;
+  o.variant = Variant::GalaxyNG;
+  return o;
+}
+
 const char* UsageText() {
   return "usage: orrimap-gamegen --out DIR [--variant standard|ng|blind] [--races N]\n"
          "                       [--planets N] [--turns N] [--seed N] [--own N] [--game NAME]\n"
-         "                       [--big]\n"
+         "                       [--big] [--large N]\n"
          "Writes the turn reports turn0.txt .. turnN.txt of one player (race number --own,\n"
          "counted from 0) of a generated game. Defaults: ng, 6 races, 8 planets per race,\n"
          "10 turns, seed 1, own race 0, game \"demo\".\n"
          "--big sets 30 races, 34 planets per race (1020 planets) and 100 turns, for\n"
-         "benchmarks; options after it still apply.\n";
+         "benchmarks; options after it still apply.\n"
+         "--large N sets a GalaxyNG game of N races with 17 planets per race and turns\n"
+         "0..15 (a 16-turn game), the shape of the big-game benchmarks.\n";
 }
 
 namespace {
@@ -137,6 +148,20 @@ bool ParseCommandLine(const std::vector<std::string>& args, GeneratorOptions& op
       options.races = 30;
       options.planetsPerRace = 34;
       options.turns = 100;
+      continue;
+    }
+    if (arg == "--large") {
+      int races = 0;
+      if (i + 1 >= args.size() || !ToInt(args[i + 1], races)) {
+        error = i + 1 >= args.size() ? arg + " needs a value" : "bad value for " + arg + ": " + args[i + 1];
+        return false;
+      }
+      ++i;
+      const GeneratorOptions large = LargeGameOptions(races);
+      options.races = large.races;
+      options.planetsPerRace = large.planetsPerRace;
+      options.turns = large.turns;
+      options.variant = large.variant;
       continue;
     }
     const bool known = arg == "--out" || arg == "--game" || arg == "--variant" || arg == "--races" ||

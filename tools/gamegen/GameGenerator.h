@@ -25,6 +25,10 @@ struct GeneratorOptions {
   std::string extension = ".txt";
 };
 
+// A GalaxyNG game of the size that big games reach: Races races (25, 100, 200)
+// with 17 planets each, turns 0..15.
+GeneratorOptions LargeGameOptions(int Races);
+
 // Empty when the options can be used, else a message naming the bad option.
 std::string ValidateOptions(const GeneratorOptions& options);
 
