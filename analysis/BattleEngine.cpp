@@ -273,7 +273,7 @@ class Battle {
 
 }  // namespace
 
-bool IsArmed(const SimShip& S) { return S.attacks >= 1.0; }
+bool IsArmed(const SimShip& S) { return S.attacks >= 1.0 && AttackStrength(S) > 0.0L; }
 
 double DefenceStrength(const SimShip& S) {
   if (!(S.shields > 0.0)) return 0.0;

@@ -71,7 +71,8 @@ class BattleRandom {
 };
 
 // A ship fires its whole attacks, at least one: ships with attacks between 0
-// and 1 could never fire, so they do not count as armed.
+// and 1 could never fire, and ships without weapons or weapons technology
+// (attack strength 0) could never hurt, so neither counts as armed.
 bool IsArmed(const SimShip& S);
 
 // Defence strength: shields x shields tech x 3.107232506 / mass^(1/3). A ship

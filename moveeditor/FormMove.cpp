@@ -505,7 +505,8 @@ bool TFormMove::Save() {
                                            "\r\nThe move was not saved.");
     return false;
   }
-  if (!WriteFileAtomically(moveFileName_, text)) {
+  // The order file holds the race's password: a new one is for its owner's eyes only.
+  if (!WriteFileAtomically(moveFileName_, text, NewFileAccess::OwnerOnly)) {
     showMessage(QMessageBox::Critical, "The file could not be written:\r\n" + Q(moveFileName_));
     return false;
   }

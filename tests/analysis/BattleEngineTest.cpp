@@ -172,10 +172,13 @@ TEST(BattleEngine, BattlesTooBigToEndAreRefused) {
   sides.defender = {Row("600000", "B", "1", "1", "1", "1")};
   const BattleSetup s = BuildBattleSetup(sides);
   EXPECT_EQ(s.error, "Too many ships: a battle can have at most 1000000 ships!");
-  sides.aggressor = {Row("1", "Big_gun", "1", "2147483647", "0", "1"), Row("1", "Gun", "1", "1", "5", "0")};
+  sides.aggressor = {Row("1", "Big_gun", "1", "2147483647", "1", "1"), Row("1", "Gun", "1", "1", "5", "0")};
   sides.defender = {Row("1", "B", "1", "1", "1", "1")};
   EXPECT_EQ(BuildBattleSetup(sides).error,
             "Too many attacks: the ships of a battle can fire at most 100000000 shots a round!");
+  // A gun without weapons fires no shot at all.
+  sides.aggressor[0] = Row("1", "Empty_gun", "1", "2147483647", "0", "1");
+  EXPECT_EQ(BuildBattleSetup(sides).error, "");
   BattleRun run;
   run.Start(5);
   EXPECT_FALSE(run.FightNextBattle(s));
@@ -202,6 +205,14 @@ TEST(BattleEngine, BattlesWithAKnownOutcome) {
       {"nobody armed", {{freighter}, {freighter}}, BattleOutcome::NoSideWon, false},
       {"weapons too weak on both sides", {{toothless}, {toothless}}, BattleOutcome::NoSideWon, false},
       {"attacks below 1 fire no shot", {{Row("3", "Half", "1", "0.5", "5", "0")}, {freighter}},
+       BattleOutcome::NoSideWon, false},
+      // Guns without weapons, or without weapons technology, cannot hurt even a freighter.
+      {"weapons 0 cannot hurt", {{Row("3", "Blank", "1", "2", "0", "0")}, {freighter}}, BattleOutcome::NoSideWon,
+       false},
+      {"weapon tech 0 cannot hurt", {{freighter}, {Row("3", "Blunt", "1", "2", "5", "1", "", "", "", "0")}},
+       BattleOutcome::NoSideWon, false},
+      {"unhurting guns on both sides",
+       {{Row("2", "Blank", "1", "4", "0", "0")}, {Row("2", "Blunt", "1", "4", "3", "0", "", "", "", "0")}},
        BattleOutcome::NoSideWon, false},
       {"armed aggressor against freighters", {{fighter}, {freighter}}, BattleOutcome::AggressorWon, true},
       {"armed defender against freighters", {{freighter}, {fighter}}, BattleOutcome::DefenderWon, true},
