@@ -346,8 +346,10 @@ TEST(BattleEngine, RunSummaryAndSteps) {
 
 TEST(BattleEngine, RunsRepeatForASeedAndCarryTheGeneratorOn) {
   BattleSides sides;
+  // Fleets of about equal strength: each side wins a good share.
   sides.aggressor = {Row("12", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4")};
-  sides.defender = {Row("15", "Fighter", "4", "1", "2", "1"), Row("5", "Colony", "2", "0", "0", "0", "1")};
+  sides.defender = {Row("14", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4"),
+                    Row("5", "Colony", "2", "0", "0", "0", "1")};
   BattleRun a, b;
   a.Random().Seed(42);
   b.Random().Seed(42);
@@ -381,51 +383,62 @@ TEST(BattleEngine, WinShareFollowsStrength) {
 
 namespace {
 
-// The battle rules followed literally: one list entry per ship, the K-th
-// entry taken by position, the whole-list search for a possible hit before
-// every shot. Slow, but plainly right; the engine must agree with it draw by draw.
+// The battle rules followed literally: one list entry per ship, the whole-list
+// search for a possible hit before every shooter and every shot. A shooter is
+// drawn among the ships that have not fired this round (a list in which the
+// drawn or destroyed ship's place is taken by the last one), a target among
+// the ships of the other side in list order; a destroyed ship is the first of
+// its group. Slow, but plainly right; the engine must agree with it draw by draw.
 BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::string& log) {
-  struct Node {
-    size_t group;
-    bool fired;
-  };
-  std::vector<size_t> all;
-  std::vector<Node> armed;
+  std::vector<size_t> all;    // the group of every ship left, in list order
+  std::vector<size_t> armed;  // the group of every armed ship, by number
+  std::vector<bool> gone;     // per armed ship
   for (size_t g = 0; g < s.groups.size(); ++g)
     for (int64_t i = 0; i < s.counts[g]; ++i) {
       all.push_back(g);
-      if (IsArmed(s.groups[g])) armed.push_back({g, false});
+      if (IsArmed(s.groups[g])) armed.push_back(g);
     }
+  gone.assign(armed.size(), false);
   auto ship = [&](size_t g) -> const SimShip& { return s.groups[g]; };
   auto name = [](const SimShip& x) { return x.shipType.empty() ? std::string("<no name given>") : x.shipType; };
   auto goesOn = [&] {
-    for (const Node& a : armed)
+    for (size_t a = 0; a < armed.size(); ++a)
       for (size_t b : all)
-        if (ship(a.group).isAggressor != ship(b).isAggressor && CanEverHit(ship(a.group), ship(b))) return true;
+        if (!gone[a] && ship(armed[a]).isAggressor != ship(b).isAggressor && CanEverHit(ship(armed[a]), ship(b)))
+          return true;
     return false;
+  };
+  std::vector<size_t> unfired;
+  auto takeUnfired = [&](size_t at) {
+    unfired[at] = unfired.back();
+    unfired.pop_back();
   };
   for (int round = 1; goesOn(); ++round) {
     log += "Round " + std::to_string(round) + ":\r\n";
-    for (Node& n : armed) n.fired = false;
-    for (size_t i = 1; i <= armed.size(); ++i) {
-      size_t k;
-      do k = random.Next(static_cast<uint32_t>(armed.size()));
-      while (armed[k].fired);
-      const SimShip& shooter = ship(armed[k].group);
-      for (int shot = 0; shot < static_cast<int>(shooter.attacks); ++shot) {
-        if (!goesOn()) break;
-        size_t t;
-        do t = random.Next(static_cast<uint32_t>(all.size()));
-        while (ship(all[t]).isAggressor == shooter.isAggressor);
-        const size_t target = all[t];
+    unfired.clear();
+    size_t armedLeft = 0;
+    for (size_t a = 0; a < armed.size(); ++a)
+      if (!gone[a]) unfired.push_back(a), ++armedLeft;
+    for (size_t i = 1; i <= armedLeft && goesOn(); ++i) {
+      const size_t k = random.Next(static_cast<uint32_t>(unfired.size()));
+      const SimShip& shooter = ship(armed[unfired[k]]);
+      takeUnfired(k);
+      for (int shot = 0; shot < static_cast<int>(shooter.attacks) && goesOn(); ++shot) {
+        std::vector<size_t> enemies;
+        for (size_t b = 0; b < all.size(); ++b)
+          if (ship(all[b]).isAggressor != shooter.isAggressor) enemies.push_back(b);
+        const size_t target = all[enemies[random.Next(static_cast<uint32_t>(enemies.size()))]];
         std::string line = std::string(shooter.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " +
                            name(shooter) + " shoots at " + (shooter.isAggressor ? "Defenders " : "Aggressors ") +
                            "ship of type " + name(ship(target)) + ": ";
         if (ShotKills(shooter, ship(target), random)) {
           if (IsArmed(ship(target))) {
-            const auto at = std::find_if(armed.begin(), armed.end(), [&](const Node& n) { return n.group == target; });
-            if (static_cast<size_t>(at - armed.begin()) < k) --k;
-            armed.erase(at);
+            size_t first = 0;
+            while (gone[first] || armed[first] != target) ++first;
+            gone[first] = true;
+            --armedLeft;
+            const auto at = std::find(unfired.begin(), unfired.end(), first);
+            if (at != unfired.end()) takeUnfired(static_cast<size_t>(at - unfired.begin()));
           }
           all.erase(std::find(all.begin(), all.end(), target));
           line += "Ship destroyed!\r\n";
@@ -434,7 +447,6 @@ BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::s
         }
         if (log.size() < BattleLogShotLimit) log += line;
       }
-      armed[k].fired = true;
     }
   }
   size_t aggressors = 0;
