@@ -366,6 +366,38 @@ TEST(BattleEngine, RunsRepeatForASeedAndCarryTheGeneratorOn) {
   EXPECT_NE(SimulateBattles(sides, 50, c), first);
 }
 
+// A battle fought a round at a time is the battle fought at once.
+TEST(BattleEngine, BattleInPartsEqualsBattleAtOnce) {
+  BattleSides sides;
+  sides.aggressor = {Row("12", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4")};
+  sides.defender = {Row("14", "Fighter", "4", "1", "2", "1"), Row("5", "Colony", "2", "0", "0", "0", "1")};
+  const BattleSetup setup = BuildBattleSetup(sides);
+  BattleRun whole, parts;
+  whole.Random().Seed(9);
+  parts.Random().Seed(9);
+  whole.Start(3);
+  parts.Start(3);
+  int calls = 0;
+  while (whole.FightNextBattle(setup)) {
+    ASSERT_TRUE(parts.StartBattle(setup));
+    while (!parts.FightOn(1)) ++calls;
+    EXPECT_FALSE(parts.InBattle());
+    EXPECT_EQ(parts.Done(), whole.Done());
+  }
+  EXPECT_GT(calls, 3);  // the battles took several rounds
+  EXPECT_FALSE(parts.StartBattle(setup));
+  EXPECT_EQ(parts.Random().State(), whole.Random().State());
+  EXPECT_EQ(parts.Finish(), whole.Finish());
+
+  // Stopped halfway through its first battle, a run counts nothing and shows no log.
+  parts.Start(2);
+  ASSERT_TRUE(parts.StartBattle(setup));
+  EXPECT_FALSE(parts.FightOn(1));
+  EXPECT_TRUE(parts.Finish().ends_with("Detailed information for first battle:\r\n"));
+  EXPECT_EQ(parts.Done(), 0);
+  EXPECT_FALSE(parts.InBattle());
+}
+
 TEST(BattleEngine, WinShareFollowsStrength) {
   // Ten gunships against ten fighters: the gunships win nearly always.
   BattleSides sides;
