@@ -44,41 +44,6 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
-// Counts per slot with prefix sums: find the slot that holds the K-th item.
-class CountTree {
- public:
-  void Reset(const std::vector<int64_t>& counts) {
-    n_ = counts.size();
-    tree_.assign(n_ + 1, 0);
-    for (size_t i = 0; i < n_; ++i) {
-      tree_[i + 1] += counts[i];
-      const size_t parent = (i + 1) + ((i + 1) & (~(i + 1) + 1));
-      if (parent <= n_) tree_[parent] += tree_[i + 1];
-    }
-    top_ = 1;
-    while (top_ * 2 <= n_) top_ *= 2;
-  }
-  void Decrement(size_t slot) {
-    for (size_t i = slot + 1; i <= n_; i += i & (~i + 1)) tree_[i] -= 1;
-  }
-  // The slot of the K-th item (0-based).
-  size_t Find(int64_t K) const {
-    size_t pos = 0;
-    for (size_t step = n_ ? top_ : 0; step > 0; step /= 2) {
-      if (pos + step <= n_ && tree_[pos + step] <= K) {
-        pos += step;
-        K -= tree_[pos];
-      }
-    }
-    return pos;  // 0-based slot: the first whose prefix exceeds the original K
-  }
-
- private:
-  size_t n_ = 0;
-  size_t top_ = 1;
-  std::vector<int64_t> tree_;
-};
-
 // Above this many shooter-target pairs of groups the kill test divides per
 // shot instead of looking its draws up.
 constexpr size_t kLargestKillTable = size_t{1} << 22;
@@ -86,13 +51,13 @@ constexpr size_t kLargestKillTable = size_t{1} << 22;
 }  // namespace
 
 // The state of one battle, fought round by round so that a long battle can
-// be interrupted between rounds. Ships of a group are equal copies, so the
-// ships are kept as counts per group: a target is drawn among the ships of
-// the other side (the K-th in list order), and a destroyed ship is its
-// group's first. Shooters are single ships: the armed ships of a group sit
-// together in one numbering, and each round a shooter is drawn among the
-// ships that have not fired yet (kept in a list from which a drawn or
-// destroyed ship is taken by moving the last one into its place).
+// be interrupted between rounds. Ships of a group are equal copies. Each side
+// keeps the list of its ships' groups: a target is drawn from it, and a
+// destroyed ship's place is taken by the last one. Shooters are single ships:
+// the armed ships of a group sit together in one numbering (a destroyed one
+// is its group's first), and each round a shooter is drawn among the ships
+// that have not fired yet, kept in a list from which a drawn or destroyed
+// ship is taken the same way.
 class BattleState {
  public:
   BattleState(BattleSetup setup, BattleRandom& random, std::string* log)
@@ -102,19 +67,14 @@ class BattleState {
     defence_.resize(g);
     attack_.resize(g);
     side_.resize(g);
-    sideSlot_.resize(g);
     armedSlot_.assign(g, -1);
-    std::vector<int64_t> sideCounts[2];
     for (size_t i = 0; i < g; ++i) {
       const SimShip& ship = s_.groups[i];
       defence_[i] = DefenceStrength(ship);
       attack_[i] = AttackStrength(ship);
       const int side = ship.isAggressor ? 0 : 1;
       side_[i] = static_cast<uint8_t>(side);
-      sideSlot_[i] = sideGroups_[side].size();
-      sideGroups_[side].push_back(i);
-      sideCounts[side].push_back(alive_[i]);
-      sideAlive_[side] += alive_[i];
+      sideShips_[side].insert(sideShips_[side].end(), static_cast<size_t>(alive_[i]), static_cast<uint32_t>(i));
       if (alive_[i] > 0 && IsArmed(ship)) {
         armedSlot_[i] = static_cast<int32_t>(armedGroups_.size());
         armedGroups_.push_back(i);
@@ -122,7 +82,8 @@ class BattleState {
         armedHead_.push_back(0);
         armedNodes_ += static_cast<size_t>(alive_[i]);
         armedCount_ += alive_[i];
-        for (int64_t k = 0; k < alive_[i]; ++k) nodeSlot_.push_back(static_cast<uint32_t>(armedGroups_.size() - 1));
+        nodeSlot_.insert(nodeSlot_.end(), static_cast<size_t>(alive_[i]),
+                         static_cast<uint32_t>(armedGroups_.size() - 1));
         shots_.push_back(ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max()
                                               : static_cast<int64_t>(ship.attacks));
       }
@@ -132,7 +93,6 @@ class BattleState {
       }
     }
     for (int side = 0; side < 2; ++side) {
-      tree_[side].Reset(sideCounts[side]);
       std::stable_sort(byDefence_[side].begin(), byDefence_[side].end(),
                        [&](size_t a, size_t b) { return defence_[a] < defence_[b]; });
       std::stable_sort(byAttack_[side].begin(), byAttack_[side].end(),
@@ -166,20 +126,29 @@ class BattleState {
   }
 
   BattleOutcome Outcome() const {
-    if (sideAlive_[0] == 0 && sideAlive_[1] > 0) return BattleOutcome::DefenderWon;
-    if (sideAlive_[0] > 0 && sideAlive_[1] == 0) return BattleOutcome::AggressorWon;
+    const bool aggressors = !sideShips_[0].empty(), defenders = !sideShips_[1].empty();
+    if (!aggressors && defenders) return BattleOutcome::DefenderWon;
+    if (aggressors && !defenders) return BattleOutcome::AggressorWon;
     return BattleOutcome::NoSideWon;
   }
 
  private:
   static constexpr uint32_t kFired = std::numeric_limits<uint32_t>::max();
 
+  // The killing draws of a shot: the draws whose threshold is below the ratio
+  // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000):
+  // the logarithm finds the place, the table settles it.
   int32_t Draws(size_t shooter, size_t target) const {
     const double d = defence_[target];
     if (d == 0.0) return -1;
     const long double ratio = attack_[shooter] / d;
-    // The thresholds rise with the draw: the killing draws are those below the first one not under the ratio.
-    return static_cast<int32_t>(std::lower_bound(thresholds_.begin(), thresholds_.end(), ratio) - thresholds_.begin());
+    if (!(ratio > thresholds_.front())) return 0;
+    if (ratio > thresholds_.back()) return static_cast<int32_t>(kDraws);
+    const double guess = 10000.0 + 10000.0 * std::log2(static_cast<double>(ratio)) / 2.0;
+    int32_t n = static_cast<int32_t>(std::clamp(guess, 0.0, static_cast<double>(kDraws)));
+    while (n > 0 && !(thresholds_[static_cast<size_t>(n) - 1] < ratio)) --n;
+    while (n < static_cast<int32_t>(kDraws) && thresholds_[static_cast<size_t>(n)] < ratio) ++n;
+    return n;
   }
 
   // One round; returns the shots fired.
@@ -222,8 +191,10 @@ class BattleState {
     const int32_t* draws = killDraws_.empty() ? nullptr : &killDraws_[slot * g];
     const int64_t shots = shots_[slot];
     int64_t shot = 0;
+    std::vector<uint32_t>& targets = sideShips_[enemy];
     for (; shot < shots && goesOn_; ++shot) {
-      const size_t target = sideGroups_[enemy][tree_[enemy].Find(random_.Next(static_cast<uint32_t>(sideAlive_[enemy])))];
+      const uint32_t place = random_.Next(static_cast<uint32_t>(targets.size()));
+      const size_t target = targets[place];
       const int32_t n = draws ? draws[target] : Draws(shooter, target);
       const bool kills = n < 0 || static_cast<int32_t>(random_.Next(kDraws)) < n;
       if (log_ && log_->size() < BattleLogShotLimit) {
@@ -232,13 +203,17 @@ class BattleState {
                  "ship of type " + ShipName(s_.groups[target].shipType) + ": " +
                  (kills ? "Ship destroyed!\r\n" : "Ship survived!\r\n");
       }
-      if (kills) Remove(target);
+      if (kills) {
+        targets[place] = targets.back();
+        targets.pop_back();
+        Remove(target);
+      }
     }
     return shot;
   }
 
-  // Removes the first ship of the group; the battle may stop being able to go on
-  // only when a group is gone.
+  // Counts a ship of the group gone (its first armed ship, if armed); the
+  // battle may stop being able to go on only when a group is gone.
   void Remove(size_t group) {
     if (armedSlot_[group] >= 0) {
       const size_t slot = static_cast<size_t>(armedSlot_[group]);
@@ -248,8 +223,6 @@ class BattleState {
       --armedCount_;
     }
     --alive_[group];
-    tree_[side_[group]].Decrement(sideSlot_[group]);
-    --sideAlive_[side_[group]];
     if (alive_[group] == 0) goesOn_ = GoesOn();
   }
 
@@ -281,8 +254,7 @@ class BattleState {
   }
 
   void LogRemaining(bool aggressor) {
-    const int64_t left = sideAlive_[aggressor ? 0 : 1];
-    if (left == 0) return;
+    if (sideShips_[aggressor ? 0 : 1].empty()) return;
     *log_ += aggressor ? "\r\nRemaining aggressor ships:\r\n" : "\r\nRemaining defender ships:\r\n";
     // Ships left and ships at the start per exact type name of this side.
     std::map<std::string, int64_t> shipsLeft, initial;
@@ -313,13 +285,10 @@ class BattleState {
   std::vector<int64_t> alive_;
   std::vector<double> defence_;
   std::vector<long double> attack_;
-  std::vector<uint8_t> side_;      // 0 aggressor, 1 defender
-  std::vector<size_t> sideSlot_;   // place among its side's groups
+  std::vector<uint8_t> side_;       // 0 aggressor, 1 defender
   std::vector<int32_t> armedSlot_;  // place among the armed groups, -1 for none
-  // Per side: its groups in order, their ships left as a count tree, the ships left.
-  std::vector<size_t> sideGroups_[2];
-  CountTree tree_[2];
-  int64_t sideAlive_[2] = {0, 0};
+  // Per side: the group of each of its ships left.
+  std::vector<uint32_t> sideShips_[2];
 
   // Per armed group: the group, its first ship's number, how many of its ships are gone, whole shots.
   std::vector<size_t> armedGroups_;

@@ -417,12 +417,13 @@ namespace {
 
 // The battle rules followed literally: one list entry per ship, the whole-list
 // search for a possible hit before every shooter and every shot. A shooter is
-// drawn among the ships that have not fired this round (a list in which the
-// drawn or destroyed ship's place is taken by the last one), a target among
-// the ships of the other side in list order; a destroyed ship is the first of
-// its group. Slow, but plainly right; the engine must agree with it draw by draw.
+// drawn among the ships that have not fired this round, a target from the
+// list of the other side's ships; in both lists a drawn (fired or destroyed)
+// ship's place is taken by the last one. A destroyed armed ship is the first
+// of its group among the shooters. Slow, but plainly right; the engine must
+// agree with it draw by draw.
 BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::string& log) {
-  std::vector<size_t> all;    // the group of every ship left, in list order
+  std::vector<size_t> all;    // the group of every ship left (both sides)
   std::vector<size_t> armed;  // the group of every armed ship, by number
   std::vector<bool> gone;     // per armed ship
   for (size_t g = 0; g < s.groups.size(); ++g)
@@ -431,6 +432,8 @@ BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::s
       if (IsArmed(s.groups[g])) armed.push_back(g);
     }
   gone.assign(armed.size(), false);
+  std::vector<size_t> aggressorShips, defenderShips;
+  for (size_t g : all) (s.groups[g].isAggressor ? aggressorShips : defenderShips).push_back(g);
   auto ship = [&](size_t g) -> const SimShip& { return s.groups[g]; };
   auto name = [](const SimShip& x) { return x.shipType.empty() ? std::string("<no name given>") : x.shipType; };
   auto goesOn = [&] {
@@ -456,10 +459,9 @@ BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::s
       const SimShip& shooter = ship(armed[unfired[k]]);
       takeUnfired(k);
       for (int shot = 0; shot < static_cast<int>(shooter.attacks) && goesOn(); ++shot) {
-        std::vector<size_t> enemies;
-        for (size_t b = 0; b < all.size(); ++b)
-          if (ship(all[b]).isAggressor != shooter.isAggressor) enemies.push_back(b);
-        const size_t target = all[enemies[random.Next(static_cast<uint32_t>(enemies.size()))]];
+        std::vector<size_t>& enemies = shooter.isAggressor ? defenderShips : aggressorShips;
+        const size_t place = random.Next(static_cast<uint32_t>(enemies.size()));
+        const size_t target = enemies[place];
         std::string line = std::string(shooter.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " +
                            name(shooter) + " shoots at " + (shooter.isAggressor ? "Defenders " : "Aggressors ") +
                            "ship of type " + name(ship(target)) + ": ";
@@ -472,6 +474,8 @@ BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::s
             const auto at = std::find(unfired.begin(), unfired.end(), first);
             if (at != unfired.end()) takeUnfired(static_cast<size_t>(at - unfired.begin()));
           }
+          enemies[place] = enemies.back();
+          enemies.pop_back();
           all.erase(std::find(all.begin(), all.end(), target));
           line += "Ship destroyed!\r\n";
         } else {
