@@ -22,7 +22,7 @@ int TruncCount(double ships) {
 }
 
 // The word names group Group (a whole number equal to it).
-bool NamesGroup(const std::string& word, int Group) {
+bool NamesGroup(std::string_view word, int Group) {
   return IsIntegerText(word) && TextToInteger(word) == Group;
 }
 
@@ -37,20 +37,32 @@ int LeadingDigits(const std::string& word) {
   return static_cast<int>(v);
 }
 
-// A load order in either form: the group and cargo words and the count word.
+// A load order in either form: the group and cargo words and the count word
+// (views of the move's words).
 struct LoadOrder {
-  std::string group;
-  std::string cargo;
-  std::string count;
+  std::string_view group;
+  std::string_view cargo;
+  std::string_view count;
 };
 
+// Word equals Upper ignoring letter case (Upper in capitals).
+bool IsWord(const std::string& word, std::string_view upper) {
+  if (word.size() != upper.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    char c = word[k];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upper[k]) return false;
+  }
+  return true;
+}
+
 bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
-  const std::string first = UpperCase(w.Word(i, 1));
-  if (first == "LOAD") {
+  const std::string& first = w.Word(i, 1);
+  if (IsWord(first, "LOAD")) {
     out = {w.LastWord(i), w.Word(i, 3), w.Word(i, 5)};
     return true;
   }
-  if (first == "L") {
+  if (IsWord(first, "L")) {
     out = {w.Word(i, 2), w.Word(i, 3), w.Word(i, 4)};
     return true;
   }
@@ -133,14 +145,24 @@ int MoveWords::WordCount(int i) const {
 
 ArrivalCalculator::ArrivalCalculator(TurnData& t, const Move& move) : t_(t), move_(move), words_(move) {}
 
+const planetelement* ArrivalCalculator::PlanetByName(const std::string& Name) const {
+  if (!indexed_) {
+    planetByName_.Reserve(t_.Planets.size());
+    for (size_t k = 0; k < t_.Planets.size(); ++k) planetByName_.Add(t_.Planets[k].name, static_cast<uint32_t>(k));
+    indexed_ = true;
+  }
+  const uint32_t at = planetByName_.Find(Name);
+  return at == NameIndex::None ? nullptr : &t_.Planets[at];
+}
+
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& Location, double Quantity,
                                        double Capacity, int Index) const {
   const int from = std::min(Index, words_.Count() - 1);
   for (int i = from; i >= 1; --i) {
     if (words_.InMessage(i)) continue;
-    const std::string first = UpperCase(words_.Word(i, 1));
-    if ((first == "UNLOAD" && NamesGroup(words_.LastWord(i), Group)) ||
-        (first == "U" && NamesGroup(words_.Word(i, 2), Group)))
+    const std::string& first = words_.Word(i, 1);
+    if ((IsWord(first, "UNLOAD") && NamesGroup(words_.LastWord(i), Group)) ||
+        (IsWord(first, "U") && NamesGroup(words_.Word(i, 2), Group)))
       return 0;
     LoadOrder load;
     if (!ReadLoadOrder(words_, i, load) || !NamesGroup(load.group, Group)) continue;
@@ -149,20 +171,15 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
 
     // This load decides: the planet's stock, less what earlier loads of the
     // same cargo by this group take from it.
-    double stock = 0;
-    for (const planetelement& p : t_.Planets) {
-      if (p.name == Location) {
-        stock = StockOf(p, load.cargo);
-        break;
-      }
-    }
+    const planetelement* at = PlanetByName(Location);
+    double stock = at ? StockOf(*at, std::string(load.cargo)) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
       for (int j = i - 1; j >= 1; --j) {
         if (words_.InMessage(j)) continue;
         LoadOrder earlier;
         if (!ReadLoadOrder(words_, j, earlier) || !NamesGroup(earlier.group, Group)) continue;
-        if (UpperCase(earlier.cargo) != UpperCase(load.cargo)) continue;
+        if (UpperCase(earlier.cargo) != UpperCase(load.cargo)) continue;  // rare: same group
         const int n = IsIntegerText(earlier.count) ? TextToInteger(earlier.count) : TruncCount(g->ships);
         stock = std::max(0.0, stock - Capacity * n);
       }

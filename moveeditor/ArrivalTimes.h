@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Move.h"
+#include "NameIndex.h"
 #include "ShipFormulas.h"
 #include "TurnData.h"
 
@@ -69,9 +70,14 @@ class ArrivalCalculator {
   const MoveWords& Words() const { return words_; }
 
  private:
+  // The first planet of that name, found through an index built on first use.
+  const planetelement* PlanetByName(const std::string& Name) const;
+
   TurnData& t_;
   const Move& move_;
   MoveWords words_;
+  mutable NameIndex planetByName_;
+  mutable bool indexed_ = false;
 };
 
 // Rewrites the arrival-time comments of the move's order lines from

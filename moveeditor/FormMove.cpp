@@ -436,6 +436,12 @@ bool TFormMove::applyLoad(const std::vector<std::string>& lines) {
     showMessage(QMessageBox::Critical, "This is no galaxy move!");
     return false;
   }
+  if (r.kind == LoadResult::TextAfterEndMark) {
+    showMessage(QMessageBox::Critical,
+                "The text holds more after an end-of-text mark (Ctrl-Z), which would be lost.\r\n"
+                "The move was not loaded.");
+    return false;
+  }
   if (r.kind == LoadResult::Unrecognized) {
     showMessage(QMessageBox::Critical, "Error in file: unrecognized command in line\r\n" + Q(r.badLine));
     return false;

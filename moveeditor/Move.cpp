@@ -60,7 +60,7 @@ std::string Move::DisplayLine(int i) const {
   if (i != 0) return line;
   size_t from = std::string::npos;
   const std::string marker = ", password: ";
-  if (UpperCase(FirstWord(line)) == "#GALAXY" && ExtractWord(line, 2) == "game:") {
+  if (natural) {
     size_t at = line.find(marker);
     if (at != std::string::npos) from = at + marker.size();
   } else {
@@ -214,7 +214,9 @@ ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
       if (i < limit) ++i;  // "End of message"
       continue;
     }
-    std::string translated = TranslateLine(t, line);
+    // The header's direction is known: a game named "game:" stays a name.
+    std::string translated = (i == 0 && UpperCase(FirstWord(line)) == "#GALAXY") ? TranslateHeader(line, !natural)
+                                                                                  : TranslateLine(t, line);
     if (translated.empty()) return ConvertResult{false, line};
     out.push_back(std::move(translated));
     ++i;
@@ -227,14 +229,7 @@ ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
 
 // ---------------------------------------------------------------- loading
 
-std::vector<std::string> FileLines(const std::string& bytes) {
-  std::vector<std::string> out;
-  TextReader reader(bytes);
-  while (!reader.AtEndOfText()) out.push_back(reader.ReadTextLine());
-  return out;
-}
-
-std::vector<std::string> ClipboardLines(const std::string& text) {
+std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> out;
   std::string line;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -251,59 +246,119 @@ std::vector<std::string> ClipboardLines(const std::string& text) {
   return out;
 }
 
-LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& source) {
+std::vector<std::string> FileLines(const std::string& bytes) { return TextLines(bytes); }
+std::vector<std::string> ClipboardLines(const std::string& text) { return TextLines(text); }
+
+namespace {
+
+std::string WithoutLeadingBlanks(const std::string& line) {
+  size_t k = 0;
+  while (k < line.size() && IsBlank(line[k])) ++k;
+  return line.substr(k);
+}
+
+// An order line of a file in the editor's own form: the comment cut, the
+// command word shortened to its letter (*SEND 12 Mars* is *S 12 Mars*), the
+// letter in upper case. Empty for a line that holds no order.
+std::string OrderOfFileLine(const std::string& line) {
+  std::string order = StripComment(WithoutLeadingBlanks(line));
+  // The game splits an order's words at commas too.
+  std::replace(order.begin(), order.end(), ',', ' ');
+  if (Trim(order).empty()) return {};
+  const std::string first = FirstWord(order);
+  if (first.size() > 1) order = order.substr(0, 1) + order.substr(first.size());
+  if (order[0] >= 'a' && order[0] <= 'z') order[0] = static_cast<char>(order[0] - 'a' + 'A');
+  return order;
+}
+
+}  // namespace
+
+LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& given) {
   LoadResult result;
-  if (source.empty() || !(source[0].rfind("#GALAXY ", 0) == 0 || source[0].rfind("#galaxy ", 0) == 0)) {
+  // An end-of-text mark (Ctrl-Z) ends the text; anything but blanks after it
+  // would be lost without a word, so such a text is not loaded.
+  std::vector<std::string> source;
+  for (size_t k = 0; k < given.size(); ++k) {
+    const size_t mark = given[k].find('\x1a');
+    if (mark == std::string::npos) {
+      source.push_back(given[k]);
+      continue;
+    }
+    std::string rest = given[k].substr(mark + 1);
+    for (size_t j = k + 1; j < given.size(); ++j) rest += given[j];
+    rest.erase(std::remove(rest.begin(), rest.end(), '\x1a'), rest.end());
+    if (!Trim(rest).empty()) {
+      result.kind = LoadResult::TextAfterEndMark;
+      return result;
+    }
+    source.push_back(given[k].substr(0, mark));
+    break;
+  }
+
+  // The move starts at its "#GALAXY" line in any letter case, also in a mail
+  // saved with its headers; the header's words are read like every other line's.
+  size_t first = 0;
+  while (first < source.size() && UpperCase(FirstWord(source[first])) != "#GALAXY") ++first;
+  if (first == source.size()) {
     result.kind = LoadResult::NoGalaxyMove;
     return result;
   }
-  // Header: game, race and password are the runs of characters above 32 from
-  // the ninth character on.
-  const std::string& header = source[0];
-  size_t pos = 8;
-  std::string* fields[3] = {&result.header.game, &result.header.race, &result.header.password};
-  for (std::string* field : fields) {
-    // The game name starts right at the ninth character: a second blank there
-    // leaves it empty.
-    if (field != fields[0])
-      while (pos < header.size() && static_cast<unsigned char>(header[pos]) < 33) ++pos;
-    size_t start = pos;
-    while (pos < header.size() && static_cast<unsigned char>(header[pos]) > 32) ++pos;
-    *field = header.substr(start, pos - start);
-  }
+  const std::string header = WithoutLeadingBlanks(source[first]);
+  result.header = MoveHeader{ExtractWord(header, 2), ExtractWord(header, 3), ExtractWord(header, 4)};
 
   Move loaded;
   loaded.natural = false;
   loaded.lines.push_back(header);
   bool inMessage = false;
-  for (size_t k = 1; k < source.size(); ++k) {
-    std::string line = source[k];
+  for (size_t k = first + 1; k < source.size(); ++k) {
+    const std::string& line = source[k];
     if (line.empty()) {
       if (inMessage) loaded.lines.push_back(line);
       continue;
     }
     if (line[0] == '@') inMessage = !inMessage;
-    if (line == "#end" || line == "#END" || inMessage) {
+    if (inMessage || line[0] == '@') {
       loaded.lines.push_back(line);
       continue;
     }
-    if (line[0] == '#' || line[0] == ';' || line[0] == '/') continue;
-    line = StripComment(line);
-    if (Trim(line).empty()) continue;  // a line of blanks is an empty line
-    std::string first = FirstWord(line);
-    if (first.size() > 1 && !IsBlank(line[0])) line = line.substr(0, 1) + line.substr(first.size());
-    loaded.lines.push_back(line);
+    const std::string word = UpperCase(FirstWord(line));
+    if (word == "#END" && WordCount(line) == 1) {
+      loaded.lines.push_back("#END");
+      continue;
+    }
+    const std::string trimmed = WithoutLeadingBlanks(line);
+    if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';' || trimmed[0] == '/') continue;
+    std::string order = OrderOfFileLine(line);
+    if (!order.empty()) loaded.lines.push_back(std::move(order));
   }
   if (loaded.Count() < 2 || !IsEndLine(loaded.lines.back())) loaded.lines.push_back("#END");
+  const std::vector<std::string> read = loaded.lines;
 
   ConvertResult r = loaded.ConvertMove(t, false);
-  if (r.ok && !natural) r = loaded.ConvertMove(t, true);
+  Move back = loaded;
+  if (r.ok) {
+    // Every line must come back as it was read when the move is saved and
+    // loaded again; one that does not is refused here rather than lost later.
+    r = back.ConvertMove(t, true);
+    Move again = back;
+    if (r.ok) r = again.ConvertMove(t, false);
+    if (r.ok && again.lines != loaded.lines) {
+      size_t k = 0;
+      while (k < again.lines.size() && k < loaded.lines.size() && again.lines[k] == loaded.lines[k]) ++k;
+      r = ConvertResult{false, k < read.size() ? read[k] : read.back()};
+    } else if (!r.ok) {
+      // Report the line as it was read, not its sentence.
+      auto at = std::find(loaded.lines.begin(), loaded.lines.end(), r.badLine);
+      if (at != loaded.lines.end() && static_cast<size_t>(at - loaded.lines.begin()) < read.size())
+        r.badLine = read[static_cast<size_t>(at - loaded.lines.begin())];
+    }
+  }
   if (!r.ok) {
     result.kind = LoadResult::Unrecognized;
     result.badLine = r.badLine;
     return result;
   }
-  lines = std::move(loaded.lines);
+  lines = natural ? std::move(loaded.lines) : std::move(back.lines);
   selected = -1;
   return result;
 }

@@ -39,7 +39,7 @@ struct ConvertResult {
 };
 
 struct LoadResult {
-  enum Kind { Ok, NoGalaxyMove, Unrecognized };
+  enum Kind { Ok, NoGalaxyMove, Unrecognized, TextAfterEndMark };
   Kind kind = Ok;
   std::string badLine;
   MoveHeader header;  // the edits' new texts (Ok only)
@@ -140,7 +140,9 @@ std::string CheckMessageText(const std::string& Text);
 // Text split into its lines (at CR LF, CR or LF); a last empty piece gives no line.
 std::vector<std::string> SplitMessageText(const std::string& Text);
 
-// Lines of an order file (read by the file rules) and of clipboard text.
+// Lines of a text written by any program: LF, CR LF and CR end a line alike.
+std::vector<std::string> TextLines(const std::string& text);
+// Lines of an order file and of clipboard text (the same rules).
 std::vector<std::string> FileLines(const std::string& bytes);
 std::vector<std::string> ClipboardLines(const std::string& text);
 

@@ -1,6 +1,8 @@
 #include "MoveChecker.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "MoveCheckerSemantics.h"
 #include "OrderLanguage.h"
@@ -118,7 +120,7 @@ bool Fails(const MoveCheckContext& c, int kind, const std::string& w) {
 
 void CheckHeader(const MoveCheckContext& c, std::vector<std::string>& out) {
   bool ok = c.Count() > 0 && UpperCase(c.Word(0, 1)) == "#GALAXY" &&
-            UpperCase(c.Word(0, 3)) == UpperCase(c.Turn().OwnRaceName);
+            SameName(c.Turn().OwnRaceName, c.Word(0, 3), true);
   if (!ok) out.push_back("Syntax error in first line of move.");
 }
 
@@ -138,9 +140,12 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
     }
     auto it = std::find_if(rules.begin(), rules.end(), [&](const LetterRules& r) { return r.letter == line[0]; });
     if (it == rules.end()) continue;
-    for (const Rule& rule : it->rules)
+    for (const Rule& rule : it->rules) {
+      // Ships break off a group in hyperspace too; only leaving a fleet waits.
+      if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
       if (Fails(c, rule.kind, c.Word(i, rule.word)))
         out.push_back("Error in line \"" + c.DisplayText(i) + "\": " + kCheckMessages[rule.kind]);
+    }
   }
 }
 
@@ -240,6 +245,32 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::str
 
 // ---------------------------------------------------------------- context
 
+bool SameName(const std::string& Stored, const std::string& Word, bool IgnoreCase) {
+  auto same = [&](const std::string& a, const std::string& b) {
+    return IgnoreCase ? EqualIgnoringCase(a, b) : a == b;
+  };
+  if (same(Stored, Word)) return true;
+  return Stored.size() == 20 && Word.size() > 20 && same(Stored, Word.substr(0, 20));
+}
+
+void MoveCheckContext::Names::Add(std::string_view name, size_t at) {
+  whole.Add(name, static_cast<uint32_t>(at));
+  if (name.size() == 20) cut20.Add(name, static_cast<uint32_t>(at));
+}
+
+size_t MoveCheckContext::Names::Find(std::string_view w) const {
+  size_t best = std::string::npos;
+  if (uint32_t at = whole.Find(w); at != NameIndex::None) best = at;
+  if (w.size() > 20)
+    if (uint32_t at = cut20.Find(w.substr(0, 20)); at != NameIndex::None) best = std::min<size_t>(best, at);
+  return best;
+}
+
+std::string_view MoveCheckContext::Kept(std::string text) {
+  names_.push_back(std::make_unique<std::string>(std::move(text)));
+  return *names_.back();
+}
+
 MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay)
     : t_(t), raw_(RawMove(RawLines)), naturalDisplay_(NaturalDisplay), arrival_(t, raw_), words_(arrival_.Words()) {
   const int last = raw_.Count() - 1;
@@ -256,6 +287,26 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
     if (Word(i, 2) == "FLEET") createdFleets_.push_back(UpperCase(Word(i, 3)));
     else designedTypes_.push_back(UpperCase(Word(i, 2)));
   }
+  planets_.whole.Reserve(t.Planets.size() * 2);
+  for (size_t k = 0; k < t.Planets.size(); ++k) {
+    // An empty id or name names no planet.
+    if (!t.Planets[k].id.empty()) planets_.Add(t.Planets[k].id, k);
+    if (!t.Planets[k].name.empty()) planets_.Add(t.Planets[k].name, k);
+  }
+  for (size_t k = 0; k < t.Races.size(); ++k) racesUpper_.Add(Kept(UpperCase(t.Races[k].name)), k);
+  for (size_t k = 0; k < t.Fleets.size(); ++k) fleetsUpper_.Add(Kept(UpperCase(t.Fleets[k].name)), k);
+  for (size_t k = 0; k < t.ShipTypes.size(); ++k)
+    if (t.ShipTypes[k].fromReport && t.ShipTypes[k].race == t.OwnRaceName)
+      typesUpper_.Add(Kept(UpperCase(t.ShipTypes[k].name)), k);
+  own_ = FindOwnGroups(t);
+  if (own_) {
+    for (size_t k = 0; k < own_->groups.size(); ++k) {
+      const groupelement& g = own_->groups[k];
+      if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, k);
+      const double n = std::trunc(g.number);
+      if (n >= INT32_MIN && n <= INT32_MAX) groups_.emplace(static_cast<int32_t>(n), k);
+    }
+  }
 }
 
 std::string MoveCheckContext::DisplayText(int i) const {
@@ -264,21 +315,37 @@ std::string MoveCheckContext::DisplayText(int i) const {
   return natural.empty() ? Line(i) : natural;
 }
 
-int MoveCheckContext::PlanetKind(const std::string& w) const {
-  // An empty word names no planet, even where planets have no ids.
-  if (w.empty()) return 10;
-  for (const planetelement& p : t_.Planets)
-    if (p.id == w || p.name == w) return p.kind;
-  return 10;
+const planetelement* MoveCheckContext::PlanetNamed(const std::string& w) const {
+  if (w.empty()) return nullptr;
+  const size_t at = planets_.Find(w);
+  return at == std::string::npos ? nullptr : &t_.Planets[at];
 }
 
+int MoveCheckContext::PlanetKind(const std::string& w) const {
+  const planetelement* p = PlanetNamed(w);
+  return p ? p->kind : 10;
+}
+
+const groupelement* MoveCheckContext::OwnGroup(const std::string& number) const {
+  if (!own_ || !IsIntegerText(number)) return nullptr;
+  auto it = groups_.find(TextToInteger(number));
+  return it == groups_.end() ? nullptr : &own_->groups[it->second];
+}
+
+const groupelement* MoveCheckContext::FirstOfFleet(const std::string& fleet) const {
+  if (!own_ || fleet.empty()) return nullptr;
+  const size_t at = fleetGroups_.Find(fleet);
+  return at == std::string::npos ? nullptr : &own_->groups[at];
+}
+
+bool MoveCheckContext::GalaxyNG() const { return IsGalaxyNG(t_); }
+
 bool MoveCheckContext::IsGroupNumberOrMax(const std::string& w) const {
-  return UpperCase(w) == "MAX" || FindOwnGroupByNumberText(t_, w) != nullptr;
+  return UpperCase(w) == "MAX" || OwnGroup(w) != nullptr;
 }
 
 bool MoveCheckContext::RaceExists(const std::string& w) const {
-  return std::any_of(t_.Races.begin(), t_.Races.end(),
-                     [&](const raceelement& r) { return EqualIgnoringCase(r.name, w); });
+  return racesUpper_.Find(UpperCase(w)) != std::string::npos;
 }
 
 bool IsCargoType(const std::string& w) {
@@ -298,28 +365,24 @@ bool MoveCheckContext::IsProductionType(const std::string& w) const {
 }
 
 bool MoveCheckContext::FleetExists(const std::string& w) const {
-  if (std::any_of(t_.Fleets.begin(), t_.Fleets.end(),
-                  [&](const fleetelement& f) { return EqualIgnoringCase(f.name, w); }))
-    return true;
   const std::string u = UpperCase(w);
+  if (fleetsUpper_.Find(u) != std::string::npos) return true;
   return std::find(createdFleets_.begin(), createdFleets_.end(), u) != createdFleets_.end();
 }
 
 bool MoveCheckContext::ShipTypeExists(const std::string& w) const {
-  for (const shiptypeelement& s : t_.ShipTypes)
-    if (s.race == t_.OwnRaceName && s.fromReport && EqualIgnoringCase(s.name, w)) return true;
   const std::string u = UpperCase(w);
+  if (typesUpper_.Find(u) != std::string::npos) return true;
   return std::find(designedTypes_.begin(), designedTypes_.end(), u) != designedTypes_.end();
 }
 
 bool MoveCheckContext::GroupInHyperspace(const std::string& w) const {
-  const groupelement* g = FindOwnGroupByNumberText(t_, w);
+  const groupelement* g = OwnGroup(w);
   return g && g->distance > 0;
 }
 
 bool MoveCheckContext::FleetInHyperspace(const std::string& w) const {
-  if (w.empty()) return false;  // no fleet has an empty name
-  const groupelement* g = FindOwnGroupInFleet(t_, w);
+  const groupelement* g = FirstOfFleet(w);
   return g && g->distance > 0;
 }
 
@@ -339,6 +402,9 @@ std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string
   CheckDuplicatesAfterRenames(c, out);
   CheckGroupOrders(c, out);
   CheckLoads(c, out);
+  CheckCounts(c, out);
+  CheckServerRefusals(c, out);
+  CheckMessageEnds(c, out);
   return out;
 }
 

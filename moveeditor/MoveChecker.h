@@ -3,11 +3,15 @@
 // the order the passes find them; no finding stops the check.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ArrivalTimes.h"
 #include "Move.h"
+#include "NameIndex.h"
 #include "TurnData.h"
 
 namespace om {
@@ -65,6 +69,14 @@ class MoveCheckContext {
   bool GroupOrFleetInHyperspace(const std::string& w) const { return GroupInHyperspace(w) || FleetInHyperspace(w); }
   bool IsShipCountOrFleet(const std::string& w) const;
 
+  // The turn's objects by the words that name them, looked up through
+  // indexes built once per check. A name stored cut to 20 characters also
+  // matches the whole name.
+  const planetelement* PlanetNamed(const std::string& w) const;  // by id or name, first in list order
+  const groupelement* OwnGroup(const std::string& number) const;  // a whole number's group
+  const groupelement* FirstOfFleet(const std::string& fleet) const;
+  bool GalaxyNG() const;
+
  private:
   TurnData& t_;
   Move raw_;
@@ -74,7 +86,27 @@ class MoveCheckContext {
   std::vector<int> orderLines_;
   std::vector<std::string> createdFleets_;  // in upper case
   std::vector<std::string> designedTypes_;  // in upper case
+
+  // Name (or id) to the position of its first object; names of exactly 20
+  // characters also under "cut20".
+  struct Names {
+    NameIndex whole, cut20;
+    void Add(std::string_view name, size_t at);
+    // Position of the first object named w, or npos.
+    size_t Find(std::string_view w) const;
+  };
+  Names planets_;
+  Names racesUpper_, fleetsUpper_, typesUpper_;  // letter case ignored
+  Names fleetGroups_;                            // own groups by fleet, exact
+  std::unordered_map<int32_t, size_t> groups_;   // own groups by number
+  const racegroupselement* own_ = nullptr;
+  std::string_view Kept(std::string text);  // an upper-case key kept for the check's life
+  std::vector<std::unique_ptr<std::string>> names_;
 };
+
+// Names as the game compares them: equal, or Stored is a name cut to 20
+// characters and Word the whole name.
+bool SameName(const std::string& Stored, const std::string& Word, bool IgnoreCase);
 
 bool IsCargoType(const std::string& w);
 bool IsRouteCargoType(const std::string& w);

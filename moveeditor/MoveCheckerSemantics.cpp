@@ -6,6 +6,8 @@
 #include <map>
 
 #include "ArrivalTimes.h"
+#include "OrderLanguage.h"
+#include "ShipFormulas.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -44,49 +46,48 @@ class BookedShips {
 };
 
 void CheckErase(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+  // The game takes a ship type's name in any letter case.
   const std::string& type = c.Word(i, 2);
   if (!c.ShipTypeExists(type)) return;
   TurnData& t = c.Turn();
   if (const racegroupselement* own = FindOwnGroups(t)) {
     for (const groupelement& g : own->groups) {
-      if (g.shipType == type) {
+      if (SameName(g.shipType, type, true)) {
         out.push_back(Quoted(c.Line(i)) + " Ships of this type still exist.");
         return;
       }
     }
   }
   for (const planetelement& p : t.Planets) {
-    if (p.kind == KindOwn && p.producing == type) {
+    if (p.kind == KindOwn && SameName(p.producing, type, true)) {
       out.push_back(Quoted(c.Line(i)) + " Ships of this type are still being produced.");
       return;
     }
   }
 }
 
+// The corner may be any number, 0 and fractions too; the size must be at least 1.
 void CheckMapArea(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
-  bool belowOne = false;
-  for (int n = 2; n <= 4; ++n) {
-    const std::string& w = c.Word(i, n);
-    if (!IsIntegerText(w)) out.push_back("Syntax error in line: " + c.Line(i));
-    if (CountValue(w) < 1) belowOne = true;
-  }
-  if (belowOne) out.push_back(Quoted(c.Line(i)) + " Values has to be at least 1.");
+  for (int n = 2; n <= 4; ++n)
+    if (!IsNumberText(c.Word(i, n))) out.push_back("Syntax error in line: " + c.Line(i));
+  const std::string& size = c.Word(i, 4);
+  if (IsNumberText(size) && TextToNumber(size) < 1) out.push_back(Quoted(c.Line(i)) + " Values has to be at least 1.");
+}
+
+// The report shows cargo with two decimals: a group is full when its
+// capacity and its load read the same there.
+bool FullyLoaded(const groupelement& g) {
+  return std::llround(GroupCargoCapacity(g) * 100) == std::llround(g.quantity * 100);
 }
 
 bool SamePlanet(const groupelement& a, const groupelement& b) {
   return a.location == b.location && a.distance == 0 && b.distance == 0;
 }
 
-// A fleet's first own group; an empty name names no fleet.
-groupelement* FirstOfFleet(TurnData& t, const std::string& fleet) {
-  return fleet.empty() ? nullptr : FindOwnGroupInFleet(t, fleet);
-}
-
 void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std::vector<std::string>& out) {
-  TurnData& t = c.Turn();
   const char letter = c.Word(i, 1)[0];
   const std::string& group = c.Word(i, 2);
-  if (group == "MAX") return;
+  if (UpperCase(group) == "MAX") return;
 
   // The ship count the order names.
   std::string count = std::strchr("BIJLS", letter) ? c.Word(i, 4) : c.Word(i, 3);
@@ -95,41 +96,46 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
 
   switch (letter) {
     case 'U': {
-      const groupelement* g = FindOwnGroupByNumberText(t, group);
+      const groupelement* g = c.OwnGroup(group);
       if (g && g->quantity == 0)
         out.push_back("Error in unload command for group " + group + ": Group doesn" + kApostrophe +
                       "t carry any cargo.");
       break;
     }
     case 'L': {
-      const groupelement* g = FindOwnGroupByNumberText(t, group);
+      const groupelement* g = c.OwnGroup(group);
       if (!g) break;
       const std::string head = "Error in load command for group " + group;
-      if (GroupCargoCapacity(*g) == g->quantity) out.push_back(head + ": Group is already fully loaded.");
-      if (!g->cargoType.empty() && g->cargoType != c.Word(i, 3))
+      if (FullyLoaded(*g)) out.push_back(head + ": Group is already fully loaded.");
+      if (!g->cargoType.empty() && UpperCase(g->cargoType) != UpperCase(c.Word(i, 3)))
         out.push_back(head + ": Group is already carrying a different load.");
-      const planetelement* p = g->location.empty() ? nullptr : FindPlanet(t, g->location);
+      const planetelement* p = c.PlanetNamed(g->location);
       if (p && p->kind != KindOwn) out.push_back(head + ": Group is not at one of your planets.");
       break;
     }
-    case 'S': {
+    case 'S':
+    case 'I': {
+      // Intercepting is moving too.
+      const std::string command = letter == 'S' ? "send" : "intercept";
       if (IsIntegerText(group)) {
-        const groupelement* g = FindOwnGroupByNumber(t, TextToInteger(group));
+        const groupelement* g = c.OwnGroup(group);
         if (g && g->drive == 0)
-          out.push_back("Error in send command for group " + group + ": Group can" + kApostrophe + "t move.");
+          out.push_back("Error in " + command + " command for group " + group + ": Group can" + kApostrophe +
+                        "t move.");
       } else {
-        const groupelement* g = FirstOfFleet(t, group);
+        const groupelement* g = c.FirstOfFleet(group);
         if (g && g->drive == 0)
-          out.push_back("Error in send command for fleet " + group + ": Fleet can" + kApostrophe + "t move.");
+          out.push_back("Error in " + command + " command for fleet " + group + ": Fleet can" + kApostrophe +
+                        "t move.");
       }
       break;
     }
     case 'J': {
-      const groupelement* first = FirstOfFleet(t, group);
-      const groupelement* into = FirstOfFleet(t, c.Word(i, 3));
+      const groupelement* first = c.FirstOfFleet(group);
+      const groupelement* into = c.FirstOfFleet(c.Word(i, 3));
       if (first && into) {
         if (!SamePlanet(*first, *into)) out.push_back(Quoted(c.Line(i)) + " Fleets are not at the same planet.");
-      } else if (const groupelement* g = FindOwnGroupByNumberText(t, group); g && into) {
+      } else if (const groupelement* g = c.OwnGroup(group); g && into) {
         if (!SamePlanet(*g, *into)) out.push_back(Quoted(c.Line(i)) + " Group not at the same planet than fleet.");
       }
       break;
@@ -143,7 +149,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
   long long ships = CountValue(count);
   if (count.empty()) {
     if (IsIntegerText(group)) {
-      const groupelement* g = FindOwnGroupByNumber(t, TextToInteger(group));
+      const groupelement* g = c.OwnGroup(group);
       ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
     } else {
       if (!(std::strchr("SIJ", letter) && c.FleetExists(group))) out.push_back("Syntax error in line: " + c.Line(i));
@@ -178,10 +184,9 @@ void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out
       out.push_back("   Fleet name already in use.");
     } else if (!fromFleet && c.ShipTypeExists(to)) {
       out.push_back(Quoted(c.Line(i)) + "   Name of ship type already in use.");
-    } else if (!fromFleet && c.IsProductionType(to)) {
-      out.push_back(Quoted(c.Line(i)));
-      out.push_back("   Ship name can not be the same as a product name.");
     }
+    // A new name may read like a product: the game checks products only
+    // when a ship type is designed.
   }
 }
 
@@ -196,44 +201,116 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) 
   // More ships taken from a group than it holds.
   for (const std::string& group : booked.Order()) {
     const long long n = booked.Of(group);
-    const groupelement* g = FindOwnGroupByNumberText(c.Turn(), group);
+    const groupelement* g = c.OwnGroup(group);
     if (n >= 2 && g && static_cast<double>(n) > g->ships) out.push_back("Error: Not enough ships in group " + group);
   }
 }
 
 void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
-  TurnData& t = c.Turn();
   for (int i : c.OrderLines()) {
     if (c.Word(i, 1) != "L") continue;
-    const std::string shown = c.DisplayText(i);
     const std::string& group = c.Word(i, 2);
+    // MAX: the group an earlier order of this move splits off.
+    if (UpperCase(group) == "MAX") continue;
+    const std::string shown = c.DisplayText(i);
     if (!IsIntegerText(group)) {
       out.push_back("Syntax error in line \"" + shown + "\"");
       continue;
     }
-    const groupelement* g = FindOwnGroupByNumber(t, TextToInteger(group));
+    const groupelement* g = c.OwnGroup(group);
     if (!g) {
       out.push_back(Quoted(shown));
       out.push_back("   group id " + group + "does not exist!");
       continue;
     }
     const double capacity = GroupCargoCapacity(*g);
-    if (capacity == g->quantity) {
+    if (FullyLoaded(*g)) {
       out.push_back(Quoted(shown));
       out.push_back(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
       continue;
     }
     std::string count = c.Word(i, 4);
+    if (UpperCase(count) == "AMOUNT") count.clear();
     if (count.empty()) count = std::to_string(TruncShips(g->ships));
     if (!IsIntegerText(count)) {
       out.push_back("Syntax error in line \"" + shown + "\"");
       continue;
     }
+    if (TextToInteger(count) < 1) continue;  // the count check says what is wrong
     const double expected =
         c.Arrival().ExpectedLoad(TextToInteger(group), TextToInteger(count), g->location, g->quantity, capacity, i);
-    if (expected <= g->quantity) {
+    // The expected load is what the ships take from the planet; cargo
+    // already on board does not count.
+    if (expected <= 0) {
       out.push_back(Quoted(shown));
       out.push_back("   No cargo of that type at planet.");
+    }
+  }
+}
+
+// The word of an order that holds its ship count, or 0 when it takes none.
+int CountWord(const MoveCheckContext& c, int i) {
+  const std::string& first = c.Word(i, 1);
+  if (first.size() != 1) return 0;
+  switch (first[0]) {
+    case 'G':
+    case 'U':
+    case 'X':
+      return 3;
+    case 'I':
+    case 'J':
+    case 'S':
+      return 4;
+    case 'L':
+      // "L g c [n] AMOUNT m": the count stands before the keyword.
+      return UpperCase(c.Word(i, 4)) == "AMOUNT" ? 0 : 4;
+    case 'B':
+      // "B g n", or "B g FLEET", "B g f [n]" with the count after the fleet.
+      return IsIntegerText(c.Word(i, 3)) ? 3 : 4;
+    default:
+      return 0;
+  }
+}
+
+void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out) {
+  for (int i : c.OrderLines()) {
+    const int n = CountWord(c, i);
+    if (n == 0) continue;
+    const std::string& count = c.Word(i, n);
+    if (count.empty() || (IsIntegerText(count) && TextToInteger(count) >= 1)) continue;
+    // A load's count that is no number at all is the load pass's syntax error.
+    if (c.Word(i, 1) == "L" && !IsIntegerText(count)) continue;
+    out.push_back(Quoted(c.DisplayText(i)) + " The ship count must be a whole number of at least 1.");
+  }
+}
+
+void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& out) {
+  if (!c.GalaxyNG()) return;
+  static const char* const kRefusedOptions[] = {"FLEETTABLES", "NAMECASE", "TWOCOL",  "UNDERSCORES",
+                                                 "FORECAST",    "XCENTER",  "YCENTER"};
+  for (int i : c.OrderLines()) {
+    const std::string& first = c.Word(i, 1);
+    if (first == "O") {
+      const std::string u2 = UpperCase(c.Word(i, 2));
+      const std::string keyword = u2 == "NO" ? UpperCase(c.Word(i, 3)) : u2;
+      for (const char* refused : kRefusedOptions)
+        if (keyword == refused)
+          out.push_back(Quoted(c.DisplayText(i)) + " GalaxyNG does not have this option any more.");
+    } else if (first == "Y" && c.WordCount(i) == 1) {
+      out.push_back(Quoted(c.DisplayText(i)) + " GalaxyNG cannot delete a password, it needs a new one.");
+    }
+  }
+}
+
+void CheckMessageEnds(const MoveCheckContext& c, std::vector<std::string>& out) {
+  const int last = c.Count() - 1;
+  for (int i : c.OrderLines()) {
+    if (c.Line(i).empty() || c.Line(i)[0] != '@') continue;
+    for (int k = i + 1; k < last && (c.Line(k).empty() || c.Line(k)[0] != '@'); ++k) {
+      const std::string upper = UpperCase(c.Line(k));
+      if (upper.find("#END") != std::string::npos || upper.find("#GALAXY") != std::string::npos)
+        out.push_back("Error in message line \"" + c.Line(k) +
+                      "\": The game server stops reading your orders at \"#end\" or \"#galaxy\".");
     }
   }
 }

@@ -21,6 +21,18 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out);
 // Load orders: a group that exists, has room, and finds cargo at its planet.
 void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out);
 
+// Ship counts that are not a whole number of at least 1: the game reads
+// them in ways no player means (the whole group, nothing, or an error).
+void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out);
+
+// Orders a GalaxyNG server refuses although other servers take them: the
+// report options it no longer has and a password order without a password.
+void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& out);
+
+// Message text holding "#end" or "#galaxy": the server stops reading the
+// race's orders at such a line.
+void CheckMessageEnds(const MoveCheckContext& c, std::vector<std::string>& out);
+
 // A count's integer value: a whole integer's value, else that of its leading
 // digits after leading blanks (0 when it has none).
 long long CountValue(const std::string& S);

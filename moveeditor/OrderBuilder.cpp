@@ -50,12 +50,18 @@ BuiltOrder BuildOrder(const TurnData& t, bool natural, int Cmd, const std::array
       break;
     case 17: {  // Load cargo: cargo, group, ships, amount
       const std::string g = StripParenthesis(P2);
+      // GalaxyNG reads "L g c n m" as a ship count: its amount goes after the
+      // keyword AMOUNT, and both displays carry it.
+      const bool ng = IsGalaxyNG(t);
       if (natural) {
-        if (t.GameType == GameTypeBlind && !P4.empty())
+        if ((t.GameType == GameTypeBlind || ng) && !P4.empty())
           set("Load " + P4 + " cargo " + P1 + " onto " + CountOrAll(P3) + " ships of group " + g,
               {Rule("Load", 6, "all", 10, g)});
         else
           set("Load cargo " + P1 + " onto " + CountOrAll(P3) + " ships of group " + g, {Rule("Load", 5, "all", 9, g)});
+      } else if (ng) {
+        set("L " + g + " " + P1 + (P3.empty() ? "" : " " + P3) + (P4.empty() ? "" : " AMOUNT " + P4),
+            {Rule("L", 2, g, 4, "")});
       } else {
         set("L " + g + " " + P1 + " " + P3 + " " + P4, {Rule("L", 2, g, 4, "")});
       }
@@ -89,6 +95,17 @@ BuiltOrder BuildOrder(const TurnData& t, bool natural, int Cmd, const std::array
     }
     case 1: {  // Break off a group from a fleet: group, fleet, ships
       const std::string g = StripParenthesis(P1);
+      if (IsGalaxyNG(t) && !P2.empty()) {
+        // GalaxyNG reads a fleet name in "B g f" as a count of 0: the group
+        // leaves its fleet by "B g FLEET", some of its ships by "B g n".
+        std::array<std::string, 6> q = P;
+        q[1].clear();
+        if (!P3.empty()) {
+          q = {P1, P3, "", "", "", ""};
+          return BuildOrder(t, natural, 2, q);
+        }
+        return BuildOrder(t, natural, 1, q);
+      }
       if (natural) {
         std::string line;
         if (P2.empty()) line = "Break off group " + g + " from it's current fleet";

@@ -165,7 +165,7 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       }
       return "Intercept ships at planet " + w(3) + " with fleet " + w(2);
     case 'J':
-      if (IsIntegerText(w(2)) || w(2) == "MAX") {
+      if (IsIntegerText(w(2)) || UpperCase(w(2)) == "MAX") {
         std::string n = w(4).empty() ? "all" : w(4);
         return "Add " + n + " ships of group " + w(2) + " to fleet " + w(3);
       }
@@ -174,8 +174,16 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       if (WordCount(StripComment(line)) == 2) return "Erase status of planet " + w(2);
       return "Change status of planet " + w(2) + " to " + w(3) + " for race " + w(4);
     case 'L': {
-      std::string n = w(4).empty() ? "all" : w(4);
-      if (!w(5).empty()) return "Load " + w(5) + " cargo " + w(3) + " onto " + n + " ships of group " + w(2);
+      // "L g c [n] [m]", or with the keyword GalaxyNG reads: "L g c [n] AMOUNT m".
+      std::string n = w(4), m = w(5);
+      if (UpperCase(n) == "AMOUNT") {
+        m = w(5);
+        n.clear();
+      } else if (UpperCase(m) == "AMOUNT") {
+        m = w(6);
+      }
+      if (n.empty()) n = "all";
+      if (!m.empty()) return "Load " + m + " cargo " + w(3) + " onto " + n + " ships of group " + w(2);
       return "Load cargo " + w(3) + " onto " + n + " ships of group " + w(2);
     }
     case 'M': return "Change area covered by turn map to x: " + w(2) + " y: " + w(3) + " size: " + w(4);
@@ -209,7 +217,7 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       std::string result;
       if (WordCount(words) >= 4)
         result = "Send " + sw(4) + " ships of group " + sw(2) + " to planet " + sw(3);
-      else if (IsIntegerText(sw(2)) || sw(2) == "MAX")
+      else if (IsIntegerText(sw(2)) || UpperCase(sw(2)) == "MAX")
         result = "Send group " + sw(2) + " to planet " + sw(3);
       else
         result = "Send fleet " + sw(2) + " to planet " + sw(3);
@@ -251,7 +259,11 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
     const bool amount = w(3) == "cargo";
     std::string count = amount ? w(6) : w(5);
     count = count == "all" ? std::string() : " " + count;
-    if (amount) return "L " + w(10) + " " + w(4) + count + " " + w(2);
+    if (amount) {
+      // GalaxyNG reads a fourth number as a ship count: the amount needs its keyword.
+      if (IsGalaxyNG(t)) return "L " + w(10) + " " + w(4) + count + " AMOUNT " + w(2);
+      return "L " + w(10) + " " + w(4) + count + " " + w(2);
+    }
     return "L " + w(9) + " " + w(3) + count;
   }
   if (w1 == "Rename") return "N " + w(3) + " " + w(5);
@@ -287,8 +299,23 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
     if (w(2) == "status") return "K " + w(5) + " " + w(7) + " " + w(10);
     return {};
   }
-  if (w1 == "Design")
-    return "D " + w(5) + " " + w(7) + " " + w(9) + " " + w(11) + " " + w(13) + " " + w(15);
+  if (w1 == "Design") {
+    // Each value is the word after its label; a missing value leaves its label
+    // followed by the next one, and stays empty.
+    std::string result = "D " + w(5);
+    const int words = WordCount(line);
+    for (const char* label : {"drive:", "attacks:", "weapons:", "shields:", "cargo:"}) {
+      std::string value;
+      for (int k = 6; k < words; ++k) {
+        if (w(k) != label) continue;
+        const std::string next = w(k + 1);
+        if (next.empty() || next.back() != ':') value = next;
+        break;
+      }
+      result += " " + value;
+    }
+    return result;
+  }
   if (w1 == "Create") return "D FLEET " + w(3);
   if (w1 == "Erase") {
     if (w(2) == "fleet") return "E " + w(3);
@@ -340,6 +367,23 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
 
 }  // namespace
 
+bool IsGalaxyNG(const TurnData& t) { return t.GameType == GameTypeNG || t.GameType == GameTypeNG31; }
+
+std::string TranslateHeader(std::string_view Line, bool ToNatural) {
+  auto w = [&](int n) { return W(Line, n); };
+  if (ToNatural) {
+    std::string result = "#Galaxy game: " + w(2) + ", racename: " + w(3);
+    if (!w(4).empty()) result += ", password: " + w(4);
+    return result;
+  }
+  // "#Galaxy game: G, racename: R[, password: P]": each name is one word
+  // followed by its comma, so a name may itself read "game:" or end in ",".
+  std::string result = "#GALAXY " + DropLast(w(3)) + " ";
+  if (w(6) == "password:") result += DropLast(w(5)) + " " + w(7);
+  else result += w(5);
+  return result;
+}
+
 int RawForNatural(int natural) {
   if (natural < 0 || natural >= NaturalCommandCount) return NoRawCommand;
   return kRawOfNatural[static_cast<size_t>(natural)];
@@ -383,6 +427,9 @@ std::string TranslateLine(const TurnData& t, std::string_view Line) {
     if (Line == "F") return kToggleSentence;
     return {};
   }
+  // GalaxyNG's "= name" (the player's real name) has no sentence of its own:
+  // it reads the same in both forms.
+  if (Line[0] == '=' && IsBlank(Line[1])) return std::string(Line);
   if (IsRawLine(Line)) return TranslateRaw(t, Line);
   return TranslateNatural(t, Line);
 }

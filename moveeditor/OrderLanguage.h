@@ -48,6 +48,15 @@ std::string StripComment(std::string_view Line);
 // race's name and ship types (E and T orders name a ship type or a fleet).
 std::string TranslateLine(const TurnData& t, std::string_view Line);
 
+// The header line (line 0 of a move) in the other form; ToNatural says the
+// direction, so a game or race named like a keyword of the other form is
+// read as a name.
+std::string TranslateHeader(std::string_view Line, bool ToNatural);
+
+// GalaxyNG (and its version 3.1): the server that reads some orders in a
+// form of its own.
+bool IsGalaxyNG(const TurnData& t);
+
 // True when some ship type of the own race is named Name, ignoring letter case.
 bool IsOwnShipType(const TurnData& t, std::string_view Name);
 

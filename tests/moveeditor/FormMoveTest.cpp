@@ -14,6 +14,7 @@
 
 #include "FormMove.h"
 #include "OrderLanguage.h"
+#include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
 
@@ -139,7 +140,7 @@ TEST(FormMove, AFailedLoadKeepsTheMoveAndTheSaveTarget) {
   const fs::path good = dir.path() / "good.mov";
   const fs::path bad = dir.path() / "bad.mov";
   ASSERT_TRUE(WriteFileAtomically(good.string(), Fixture("move_humans.txt")));
-  ASSERT_TRUE(WriteFileAtomically(bad.string(), Fixture("move_lower_case.txt")));
+  ASSERT_TRUE(WriteFileAtomically(bad.string(), "#GALAXY Andromeda Humans\r\nX 7\r\n? 12 Mars\r\n#END\r\n"));
 
   TurnData turn;
   TestFormMove form(turn);
@@ -149,7 +150,7 @@ TEST(FormMove, AFailedLoadKeepsTheMoveAndTheSaveTarget) {
 
   EXPECT_FALSE(form.LoadMove(bad.string()));
   ASSERT_EQ(form.messages.size(), 1u);
-  EXPECT_EQ(form.messages[0], "Error in file: unrecognized command in line\r\ns 12 Mars");
+  EXPECT_EQ(form.messages[0], "Error in file: unrecognized command in line\r\n? 12 Mars");
   EXPECT_EQ(Shown(list), before);
   EXPECT_EQ(form.moveFileName(), good.string());
 
@@ -313,4 +314,69 @@ TEST(FormMove, Screenshot) {
   form.setNaturalDisplay(false);
   QApplication::processEvents();
   form.grab().save(QString::fromLocal8Bit(dir) + "/formmove_raw.png");
+}
+
+// A player's order mail as the server took it: mail headers, lower-case
+// command letters, LF line ends.
+TEST(FormMove, ALowerCaseOrderMailLoadsShowsChecksAndSaves) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  omtest::TempDir dir;
+  const fs::path mail = dir.path() / "orders3.eml";
+  const std::string original =
+      FileBytes(omtest::SamplesDir() / "galaxyng/small/Vorlons/orders/orders3.eml");
+  ASSERT_EQ(original.find('\r'), std::string::npos);
+  ASSERT_TRUE(WriteFileAtomically(mail.string(), original));
+
+  TurnData turn;
+  turn.GameType = GameTypeUnknown;
+  turn.GalaxyWidth = turn.GalaxyHeight = -1;
+  turn.TurnDirectory = (omtest::SamplesDir() / "galaxyng/small/Vorlons").string() + "/";
+  turn.ReportName = "Vorlons";
+  turn.ReportExt = ".txt";
+  turn.CurrentTurn = 2;
+  ReadTurnReport(turn, 0, false);
+  ASSERT_FALSE(turn.Planets.empty());
+
+  TestFormMove form(turn);
+  auto* list = form.findChild<QListWidget*>("ListBoxMove");
+  ASSERT_TRUE(form.LoadMove(mail.string())) << (form.messages.empty() ? "" : form.messages[0].toStdString());
+  EXPECT_EQ(form.gameName(), "small");
+  EXPECT_EQ(form.raceName(), "Vorlons");
+  EXPECT_EQ(form.password(), "P1283064272");
+  // Every order of the mail, shown as a sentence; the password masked.
+  const std::vector<std::string> shown = Shown(list);
+  ASSERT_EQ(shown.size(), 20u);
+  EXPECT_EQ(shown[0].find("P1283064272"), std::string::npos);
+  EXPECT_EQ(shown[1], "Set production of planet 3 to CARGO");
+  EXPECT_EQ(shown[18], "Load cargo GOLD onto all ships of group 1");
+
+  // The check finds what the server refused ("l 1 GOLD") and nothing else.
+  // (Group 1 is no cargo ship either.)
+  EXPECT_EQ(form.CheckMove(),
+            (std::vector<std::string>{
+                "Error in line \"Load cargo GOLD onto all ships of group 1\": Cargo type does not exists.",
+                "Error in load command for group 1: Group is already fully loaded.",
+                "Error in line \"Load cargo GOLD onto all ships of group 1\":", "   Group contains no cargo ships."}));
+
+  // Saved in the editor's own form, every line in CR LF, and loaded back alike.
+  ASSERT_TRUE(form.Save());
+  const std::string saved = FileBytes(mail);
+  EXPECT_EQ(saved.rfind("#GALAXY small Vorlons P1283064272\r\nP 3 CARGO\r\nP 2 Colony\r\nS 2 9 1", 0), 0u) << saved;
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), std::count(saved.begin(), saved.end(), '\r'));
+  ASSERT_TRUE(form.LoadMove(mail.string()));
+  EXPECT_EQ(Shown(list), shown);
+}
+
+TEST(FormMove, AnLFOnlyOrderFileLoadsAllItsOrders) {
+  omtest::TempDir dir;
+  const fs::path file = dir.path() / "unix.mov";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "#GALAXY Andromeda Humans pw\nX 7\nS 12 Mars\n#END\n"));
+  TurnData turn;
+  turn.OwnRaceName = "Humans";
+  TestFormMove form(turn);
+  ASSERT_TRUE(form.LoadMove(file.string()));
+  EXPECT_EQ(form.password(), "pw");
+  EXPECT_EQ(Shown(form.findChild<QListWidget*>("ListBoxMove")),
+            (std::vector<std::string>{"#Galaxy game: Andromeda, racename: Humans, password: **",
+                                      "Scrap all ships of group 7", "Send group 12 to planet Mars ", "#End"}));
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "Move.h"
 #include "MoveChecker.h"
 #include "ReportReader.h"
 #include "TestPaths.h"
@@ -43,11 +44,11 @@ std::string UpperCaseFirstWord(const std::string& line) {
 }
 
 // The turn a race's orders were written against.
-TurnData ReadTurn(const std::string& race, int turn) {
+TurnData ReadTurn(const std::string& game, const std::string& race, int turn) {
   TurnData t;
   t.GameType = GameTypeUnknown;
   t.GalaxyWidth = t.GalaxyHeight = -1;
-  t.TurnDirectory = (omtest::SamplesDir() / "galaxyng/small" / race).string() + "/";
+  t.TurnDirectory = (omtest::SamplesDir() / "galaxyng" / game / race).string() + "/";
   t.ReportName = race;
   t.ReportExt = ".txt";
   t.CurrentTurn = turn;
@@ -87,6 +88,17 @@ Lines RawOrders(const fs::path& mail) {
   return raw;
 }
 
+// An order mail as the editor loads it (raw display). Every mail that the
+// server read loads.
+Lines LoadedOrders(const TurnData& t, const fs::path& mail) {
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(mail.string(), bytes)) << mail;
+  Move m;
+  m.natural = false;
+  const LoadResult r = m.Load(t, FileLines(bytes));
+  EXPECT_EQ(r.kind, LoadResult::Ok) << mail << ": " << r.badLine;
+  return m.lines;
+}
 
 // The server's answer: each order it received with the first of its
 // "ERROR:" / "WARNING:" / "INFO:" lines.
@@ -105,10 +117,19 @@ std::map<std::string, std::string> ServerVerdicts(const fs::path& answer) {
 }
 
 // The findings that quote Line as the faulty order.
+// The findings that name Line, or its group or fleet in a finding of its
+// command ("Error in send command for group 7: ...").
 bool Quotes(const Lines& findings, const std::string& line) {
+  static const std::map<char, std::string> commands = {
+      {'S', "send"}, {'I', "intercept"}, {'L', "load"}, {'U', "unload"}};
+  std::string about;
+  if (auto c = commands.find(line.empty() ? ' ' : line[0]); c != commands.end())
+    about = "Error in " + c->second + " command for ";
+  const std::string object = ExtractWord(line, 2) + ":";
   return std::any_of(findings.begin(), findings.end(), [&](const std::string& f) {
     return f.rfind("Error in line \"" + line + "\"", 0) == 0 || f == "Syntax error in line: " + line ||
-           f == "Syntax error in line \"" + line + "\"";
+           f == "Syntax error in line \"" + line + "\"" ||
+           (!about.empty() && (f.rfind(about + "group " + object, 0) == 0 || f.rfind(about + "fleet " + object, 0) == 0));
   });
 }
 
@@ -123,7 +144,7 @@ std::string Joined(const Lines& findings) {
 TEST(MoveCheckerSamples, FaultsTheServerRefusedAreFoundWhereTheCheckerLooks) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
   const fs::path checks = omtest::SamplesDir() / "galaxyng/order-checks";
-  TurnData t = ReadTurn("Vorlons", 12);
+  TurnData t = ReadTurn("small", "Vorlons", 12);
   ASSERT_FALSE(t.Planets.empty());
   const Lines findings = CheckRawMove(t, RawOrders(checks / "02_order_errors.eml"), false);
   const std::string text = Joined(findings);
@@ -156,6 +177,8 @@ TEST(MoveCheckerSamples, FaultsTheServerRefusedAreFoundWhereTheCheckerLooks) {
       {"M 0 0 0", "Error in line \"M 0 0 0\": Values has to be at least 1."},
       {"V NoSuchPlanet", "Error in line \"V NoSuchPlanet\": Planet does not exists."},
       {"B 7 100", "Error: Not enough ships in group 7"},
+      {"S 7 81 -3", "Error in line \"S 7 81 -3\": The ship count must be a whole number of at least 1."},
+      {"Y", "Error in line \"Y\": GalaxyNG cannot delete a password, it needs a new one."},
       {"@ NoSuchRace", "Error in line \"@ NoSuchRace\": Race does not exists."},
       // GalaxyNG's H recalls a group; the checker reads H as a posture towards
       // a race and finds no race "7".
@@ -163,9 +186,10 @@ TEST(MoveCheckerSamples, FaultsTheServerRefusedAreFoundWhereTheCheckerLooks) {
   };
   // Refused by the server, with no check of the kind in the checker.
   const std::set<std::string> notChecked = {
-      "S 7 81 -3",          "D CAP 1 0 0 0 0", "D Nothing 0 0 0 0 0", "D ThisNameIsWayTooLongForGalaxy 1 0 0 0 0",
-      "D FLEET 9Lives",     "N Capital_1 3",   "O teleport",          "O xmlreport",
-      "Q Shadows",          "Y",               "Z",                   "F NoSuchRace",
+      "D CAP 1 0 0 0 0", "D Nothing 0 0 0 0 0", "D ThisNameIsWayTooLongForGalaxy 1 0 0 0 0",
+      "D FLEET 9Lives",  "N Capital_1 3",      "O teleport",
+      "O xmlreport",     "Q Shadows",          "Z",
+      "F NoSuchRace",
   };
 
   for (const auto& [order, finding] : found) {
@@ -181,60 +205,67 @@ TEST(MoveCheckerSamples, FaultsTheServerRefusedAreFoundWhereTheCheckerLooks) {
   }
 }
 
-TEST(MoveCheckerSamples, AValidMoveGivesOnlyTheMapAreaTheServerAccepts) {
+TEST(MoveCheckerSamples, AValidMoveGivesNoFinding) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
   const fs::path checks = omtest::SamplesDir() / "galaxyng/order-checks";
-  TurnData t = ReadTurn("Vorlons", 12);
+  TurnData t = ReadTurn("small", "Vorlons", 12);
   for (const auto& [order, verdict] : ServerVerdicts(checks / "out/01_valid.TXT.txt"))
     ASSERT_NE(verdict.rfind("ERROR:", 0), 0u) << order;
-  // The server takes a map corner at 0; the checker wants every value at least 1.
-  EXPECT_EQ(CheckRawMove(t, RawOrders(checks / "01_valid.eml"), false),
-            Lines{"Error in line \"M 0 0 100\": Values has to be at least 1."});
+  EXPECT_EQ(CheckRawMove(t, LoadedOrders(t, checks / "01_valid.eml"), false), Lines{});
 }
 
-// Every order mail of the small game, checked against the report it was
-// written for: an order the server accepted is never quoted as faulty, and
-// each one it refused is.
+// Every order mail of both games, loaded by the editor and checked against
+// the report it was written for: an order the server accepted is never
+// quoted as faulty, and each one it refused is.
 TEST(MoveCheckerSamples, EveryRaceEveryTurnAgreesWithTheServer) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
-  // The Narns send a group to a planet their report does not show.
-  const std::set<std::string> unseenPlanet = {"Narns 6 S 22 Capital_1"};
-  // The server refuses this intercept because the fleet sent above took the
-  // group along; the checker reports the ships taken twice instead.
-  const std::map<std::string, std::string> takenTwice = {{"Vorlons 5 I 1 71 2", "Error: Not enough ships in group 1"}};
   int mails = 0, refused = 0;
-  for (const char* race : {"Centauri", "Minbari", "Narns", "Shadows", "Vorlons"}) {
-    const fs::path dir = omtest::SamplesDir() / "galaxyng/small" / race;
-    for (int turn = 1; turn <= 12; ++turn) {
-      const fs::path mail = dir / "orders" / ("orders" + std::to_string(turn) + ".eml");
-      const fs::path answer = dir / "forecasts" / ("forecast" + std::to_string(turn) + ".txt");
-      if (!fs::exists(mail) || !fs::exists(answer)) continue;
-      ++mails;
-      TurnData t = ReadTurn(race, turn - 1);
-      ASSERT_FALSE(t.Planets.empty()) << race << " " << turn - 1;
-      const Lines raw = RawOrders(mail);
-      const Lines findings = CheckRawMove(t, raw, false);
-      const auto verdicts = ServerVerdicts(answer);
-      for (size_t i = 1; i + 1 < raw.size(); ++i) {
-        const std::string& order = raw[i];
-        const std::string key = std::string(race) + " " + std::to_string(turn) + " " + order;
-        SCOPED_TRACE(key);
-        auto v = verdicts.find(order);
-        const bool refusedHere = v != verdicts.end() && v->second.rfind("ERROR:", 0) == 0;
-        if (!refusedHere) {
-          if (!unseenPlanet.count(key)) {
-            EXPECT_FALSE(Quotes(findings, order)) << Joined(findings);
+  for (const char* game : {"small", "big"}) {
+    for (const auto& folder : fs::directory_iterator(omtest::SamplesDir() / "galaxyng" / game)) {
+      if (!fs::is_directory(folder.path() / "orders")) continue;
+      const std::string race = folder.path().filename().string();
+      for (int turn = 1; turn <= 15; ++turn) {
+        // The big game's reports take long to read: a few of its turns.
+        if (std::string(game) == "big" && turn != 1 && turn != 5 && turn != 13) continue;
+        const fs::path mail = folder.path() / "orders" / ("orders" + std::to_string(turn) + ".eml");
+        const fs::path answer = folder.path() / "forecasts" / ("forecast" + std::to_string(turn) + ".txt");
+        if (!fs::exists(mail) || !fs::exists(answer)) continue;
+        TurnData t = ReadTurn(game, race, turn - 1);
+        if (t.Planets.empty()) continue;  // no report of that turn for the race
+        ++mails;
+        const Lines raw = LoadedOrders(t, mail);
+        const Lines findings = CheckRawMove(t, raw, false);
+        const auto verdicts = ServerVerdicts(answer);
+        for (size_t i = 1; i + 1 < raw.size(); ++i) {
+          const std::string& order = raw[i];
+          SCOPED_TRACE(std::string(game) + " " + race + " " + std::to_string(turn) + " " + order);
+          auto v = verdicts.find(Trim(order));
+          const bool refusedHere = v != verdicts.end() && v->second.rfind("ERROR:", 0) == 0;
+          if (!refusedHere) {
+            // The server knows every planet by name; a report shows only
+            // some (the Galaxy PLUS layout names few of other races').
+            Lines others;
+            const std::string target = ExtractWord(order, 3);
+            for (const std::string& f : findings)
+              if (!(f == "Error in line \"" + order + "\": Planet does not exists." && !FindPlanet(t, target)))
+                others.push_back(f);
+            EXPECT_FALSE(Quotes(others, order)) << Joined(findings);
+            continue;
           }
-        } else if (takenTwice.count(key)) {
           ++refused;
-          EXPECT_NE(std::find(findings.begin(), findings.end(), takenTwice.at(key)), findings.end());
-        } else {
-          ++refused;
-          EXPECT_TRUE(Quotes(findings, order)) << v->second << "\n" << Joined(findings);
+          if (Quotes(findings, order)) continue;
+          // The server finds the group in hyperspace because an order above
+          // sent it (alone or in a fleet); the checker judges the turn as
+          // reported.
+          EXPECT_EQ(v->second, "ERROR: Group is in hyperspace.") << Joined(findings);
+          bool sentAbove = false;
+          for (size_t k = 1; k < i; ++k)
+            sentAbove |= (raw[k][0] == 'S' || raw[k][0] == 'J') && ExtractWord(raw[k], 2) == ExtractWord(order, 2);
+          EXPECT_TRUE(sentAbove) << Joined(findings);
         }
       }
     }
   }
-  EXPECT_GE(mails, 50);
+  EXPECT_GE(mails, 100);
   EXPECT_GE(refused, 30);
 }

@@ -135,7 +135,9 @@ TEST(MoveChecker, ArgumentsOfEachOrder) {
       {{"A Trolls"}, {"Error in line \"A Trolls\": Race does not exists."}},
       {{"W orcs"}, {}},
       {{"B 99 2"}, {"Error in line \"B 99 2\": Group ID does not exists."}},
-      {{"B 13 2"}, {"Error in line \"B 13 2\": Group is in hyperspace."}},
+      // Ships break off in hyperspace; a group leaves its fleet only in orbit.
+      {{"B 13 2"}, {}},
+      {{"B 13 FLEET"}, {"Error in line \"B 13 FLEET\": Group is in hyperspace."}},
       {{"B 12 FLEET"}, {}},
       {{"B 12 Navy 2"}, {}},
       {{"B 12 Nofleet"}, {"Error in line \"B 12 Nofleet\": Fleet does not exists."}},
@@ -238,9 +240,9 @@ TEST(MoveChecker, RepeatedOrders) {
        {"Error: 2 \"merge fleet\" commands found for fleet Navy",
         "Error in line \"J Navy Wall\": Fleets are not at the same planet.",
         "Error in line \"J Navy Wall\": Fleets are not at the same planet."}},
+      // MAX is the group an earlier order splits off: no group of the turn.
       {{"L 14 COL", "L 14 COL", "L MAX COL", "L MAX COL"},
-       {"Error: 2 \"load\" commands found for all ships of group 14", "Syntax error in line \"L MAX COL\"",
-        "Syntax error in line \"L MAX COL\""}},
+       {"Error: 2 \"load\" commands found for all ships of group 14"}},
       {{"T Navy Home", "T Navy Base", "T Wall Base"},
        {"Error: 2 \"new name\" commands found for fleet or shiptype Navy",
         "Error: 2 \"new name\" commands found, which renames to fleet or shiptype Base"}},
@@ -258,14 +260,18 @@ TEST(MoveCheckerSemantics, RenamesErasuresAndMapAreas) {
   RunCases({
       {{"T Navy Wall"}, {"Error in line \"T Navy Wall\":", "   Fleet name already in use."}},
       {{"T Cruiser Freighter"}, {"Error in line \"T Cruiser Freighter\":   Name of ship type already in use."}},
-      {{"T Cruiser CAP"}, {"Error in line \"T Cruiser CAP\":", "   Ship name can not be the same as a product name."}},
+      // The game checks product names when a type is designed, not renamed.
+      {{"T Cruiser CAP"}, {}},
       {{"T Cruiser Lancer"}, {}},
       {{"E Cruiser"}, {"Error in line \"E Cruiser\": Ships of this type still exist."}},
       {{"E Scout"}, {"Error in line \"E Scout\": Ships of this type are still being produced."}},
       {{"E Navy"}, {}},
-      {{"M 0 100 50"}, {"Error in line \"M 0 100 50\": Values has to be at least 1."}},
-      {{"M 12.5 100 50"}, {"Syntax error in line: M 12.5 100 50"}},
-      {{"M 10 10"}, {"Syntax error in line: M 10 10", "Error in line \"M 10 10\": Values has to be at least 1."}},
+      // A corner at 0 and fractions are taken; the size must be at least 1.
+      {{"M 0 0 110"}, {}},
+      {{"M 12.5 30.25 40.5"}, {}},
+      {{"M 10 10 0.5"}, {"Error in line \"M 10 10 0.5\": Values has to be at least 1."}},
+      {{"M 10 x 50"}, {"Syntax error in line: M 10 x 50"}},
+      {{"M 10 10"}, {"Syntax error in line: M 10 10"}},
       {{"M 10 10 40"}, {}},
   });
   // Without any groups, a type still being produced is still reported.
@@ -339,4 +345,73 @@ TEST(MoveChecker, FindingsTextEndsEveryLineInCrLf) {
   EXPECT_EQ(CountValue("12.5"), 12);
   EXPECT_EQ(CountValue("-3"), -3);
   EXPECT_EQ(CountValue("a1"), 0);
+}
+
+// Lines the GalaxyNG server takes, and those it refuses or reads in a way no
+// player means, against the Humans' turn in a GalaxyNG game.
+TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
+  TurnData t = Turn();
+  t.GameType = GameTypeNG;
+  racegroupselement& own = t.GroupsByRace[0];
+  groupelement part = own.groups[2];  // a freighter group: 2.4 per ship
+  part.number = 20;
+  part.quantity = 1;
+  part.cargoType = "COL";
+  own.groups.push_back(part);  // partly loaded with COL
+  groupelement odd = own.groups[2];
+  odd.number = 21;
+  odd.cargo = 2.05;  // 2.47025 per ship, which the report prints as 2.47
+  odd.quantity = 2.47;
+  odd.cargoType = "COL";
+  own.groups.push_back(odd);
+  t.Planets.push_back(Planet("TwentyOneCharsPlanet", KindUninhabited));  // a whole name cut to 20
+  t.Planets.push_back(Planet("WholeTwentyOneCharsPl", KindUninhabited));
+  const std::vector<Case> cases = {
+      {{"L 20 COL"}, {}},
+      {{"L 21 COL"},
+       {"Error in load command for group 21: Group is already fully loaded.", "Error in line \"L 21 COL\":",
+        "   Group is already fully loaded."}},
+      {{"E cruiser"}, {"Error in line \"E cruiser\": Ships of this type still exist."}},
+      {{"I 17 Mars"}, {"Error in intercept command for group 17: Group can't move."}},
+      {{"I Wall Mars"}, {"Error in intercept command for fleet Wall: Fleet can't move."}},
+      {{"X 12 0"}, {"Error in line \"X 12 0\": The ship count must be a whole number of at least 1."}},
+      {{"X 12 two"}, {"Error in line \"X 12 two\": The ship count must be a whole number of at least 1."}},
+      {{"S 12 Mars 0"}, {"Error in line \"S 12 Mars 0\": The ship count must be a whole number of at least 1."}},
+      {{"J 12 Navy -1"}, {"Error in line \"J 12 Navy -1\": The ship count must be a whole number of at least 1."}},
+      {{"I 12 Mars two"}, {"Error in line \"I 12 Mars two\": The ship count must be a whole number of at least 1."}},
+      {{"U 16 0"}, {"Error in line \"U 16 0\": The ship count must be a whole number of at least 1."}},
+      {{"L 14 COL 0"}, {"Error in line \"L 14 COL 0\": The ship count must be a whole number of at least 1."}},
+      {{"B 12 0"}, {"Error in line \"B 12 0\": The ship count must be a whole number of at least 1."}},
+      {{"L 14 COL 2 AMOUNT 1"}, {}},
+      {{"L 14 COL AMOUNT 1"}, {}},
+      {{"O AUTOUNLOAD", "O NO PRODTABLE", "O sortgroups"}, {}},
+      {{"O TWOCOL"}, {"Error in line \"O TWOCOL\": GalaxyNG does not have this option any more."}},
+      {{"O NO fleettables"}, {"Error in line \"O NO fleettables\": GalaxyNG does not have this option any more."}},
+      {{"O FORECAST 5"}, {"Error in line \"O FORECAST 5\": GalaxyNG does not have this option any more."}},
+      {{"O XCENTER 10"}, {"Error in line \"O XCENTER 10\": GalaxyNG does not have this option any more."}},
+      {{"Y"}, {"Error in line \"Y\": GalaxyNG cannot delete a password, it needs a new one."}},
+      {{"Y newpass"}, {}},
+      {{"@ Orcs", "see you at the #End", "#galaxy is big", "no end here", "@"},
+       {"Error in message line \"see you at the #End\": The game server stops reading your orders at \"#end\" or "
+        "\"#galaxy\".",
+        "Error in message line \"#galaxy is big\": The game server stops reading your orders at \"#end\" or "
+        "\"#galaxy\"."}},
+      // Names are compared whole; a name stored cut to 20 characters also
+      // matches the whole name.
+      {{"V TwentyOneCharsPlanetX"}, {}},
+      {{"V WholeTwentyOneCharsPl"}, {}},
+      {{"V WholeTwentyOneChars"}, {"Error in line \"V WholeTwentyOneChars\": Planet does not exists."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orders.front());
+    TurnData turn = t;
+    EXPECT_EQ(CheckRawMove(turn, RawMove(c.orders), false), c.findings);
+  }
+  // Other servers take the options and the password order.
+  TurnData standard = t;
+  standard.GameType = GameTypeStandard;
+  EXPECT_EQ(CheckRawMove(standard, RawMove({"O TWOCOL", "Y"}), false), Lines{});
+  // A race name stored cut to 20 characters is the header's whole name.
+  standard.OwnRaceName = "TwentyOneCharsRaceXY";
+  EXPECT_EQ(CheckRawMove(standard, {"#GALAXY Game TwentyOneCharsRaceXYZ", "#END"}, false), Lines{});
 }

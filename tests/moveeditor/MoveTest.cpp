@@ -119,6 +119,12 @@ TEST(MoveFile, LoaderRules) {
       {"message text is kept as it stands",
        {"#GALAXY G R", "@ Orcs", "#not a comment", "; nor this", "", "LONGWORD here", "@", "#END"},
        {"#GALAXY G R", "@ Orcs", "#not a comment", "; nor this", "", "LONGWORD here", "@", "#END"}},
+      {"lower-case letters, indented lines, commas between words; a second header is a comment",
+       {"#GALAXY G R", "  s 12,Mars", "x 7", "   #GALAXY Other R", "#end"},
+       {"#GALAXY G R", "S 12 Mars ", "X 7", "#END"}},
+      {"a design missing its values keeps its words on every load",
+       {"#GALAXY G R", "D A B"},
+       {"#GALAXY G R", "D A B    ", "#END"}},
       {"an unclosed message ends before the end line",
        {"#GALAXY G R", "@ Orcs", "Hello", "#END"},
        {"#GALAXY G R", "@ Orcs", "Hello", "@", "#END"}},
@@ -132,38 +138,97 @@ TEST(MoveFile, LoaderRules) {
   }
 }
 
-TEST(MoveFile, HeaderWithTwoBlanksShiftsTheFields) {
+TEST(MoveFile, HeaderWordsAreReadLikeEveryOtherLine) {
+  struct Case {
+    const char* what;
+    std::string header;
+    MoveHeader fields;
+  };
+  const Case cases[] = {
+      {"two blanks after the keyword", "#GALAXY  Andromeda Humans s3cret", {"Andromeda", "Humans", "s3cret"}},
+      {"byte 160 is a blank", "#GALAXY Andromeda\xa0Humans s3cret", {"Andromeda", "Humans", "s3cret"}},
+      {"indented, lower case", "  #galaxy Andromeda\tHumans", {"Andromeda", "Humans", ""}},
+      {"a game named like the natural keyword", "#GALAXY game: Humans s3cret", {"game:", "Humans", "s3cret"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool natural : {true, false}) {
+      Move m;
+      m.natural = natural;
+      LoadResult r = m.Load(Humans(), {c.header, "X 7", "#END"});
+      ASSERT_EQ(r.kind, LoadResult::Ok);
+      EXPECT_EQ(r.header.game, c.fields.game);
+      EXPECT_EQ(r.header.race, c.fields.race);
+      EXPECT_EQ(r.header.password, c.fields.password);
+      // The header line says what the edits say, and the password never shows.
+      EXPECT_EQ(m.lines[0], Move::HeaderLine(c.fields, natural));
+      if (!c.fields.password.empty()) EXPECT_EQ(m.DisplayLine(0).find(c.fields.password), std::string::npos);
+      // Saved and loaded again, it is the same move.
+      std::string saved;
+      ASSERT_TRUE(m.FileText(Humans(), saved).ok);
+      Move again;
+      again.natural = natural;
+      ASSERT_EQ(again.Load(Humans(), FileLines(saved)).kind, LoadResult::Ok) << saved;
+      EXPECT_EQ(again.lines, m.lines);
+    }
+  }
+}
+
+TEST(MoveFile, AnOrderMailLoadsFromItsGalaxyLine) {
   Move m;
-  LoadResult r = m.Load(Humans(), {"#GALAXY  Andromeda Humans", "#END"});
-  ASSERT_EQ(r.kind, LoadResult::Ok);
-  EXPECT_EQ(r.header.game, "");
-  EXPECT_EQ(r.header.race, "Andromeda");
-  EXPECT_EQ(r.header.password, "Humans");
+  m.natural = false;
+  ASSERT_EQ(m.Load(Humans(), FileLines("To: race_1@localhost\nSubject: orders 3\n\n#galaxy G R pw\n"
+                                        "s 12 Mars\n  x 7 ; scrap\n#end\n"))
+                .kind,
+            LoadResult::Ok);
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R pw", "S 12 Mars ", "X 7", "#END"}));
 }
 
 TEST(MoveFile, AFailedLoadLeavesTheMoveAsItWas) {
   const TurnData t = Humans();
+  struct Case {
+    const char* what;
+    Lines file;
+    LoadResult::Kind kind;
+    std::string badLine;
+  };
+  const Case cases[] = {
+      {"no header anywhere", {"From: someone", "X 7", "#END"}, LoadResult::NoGalaxyMove, ""},
+      {"nothing at all", {}, LoadResult::NoGalaxyMove, ""},
+      {"a command that is no command", {"#GALAXY G R", "X 7", "? 12 Mars", "#END"}, LoadResult::Unrecognized,
+       "? 12 Mars"},
+      {"a route without its cargo cannot be written back", {"#GALAXY G R", "X 7", "r Mars", "#END"},
+       LoadResult::Unrecognized, "R Mars"},
+      {"text after an end-of-text mark", {"#GALAXY G R", "X 7\x1a", "X 8", "#END"}, LoadResult::TextAfterEndMark,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool natural : {true, false}) {
+      Move m;
+      m.natural = natural;
+      m.NewMove({"G", "R", ""});
+      m.InsertMoveLine(natural ? "Scrap all ships of group 7" : "X 7");
+      const Lines before = m.lines;
+      LoadResult r = m.Load(t, c.file);
+      EXPECT_EQ(r.kind, c.kind);
+      EXPECT_EQ(r.badLine, c.badLine);
+      EXPECT_EQ(m.lines, before);
+    }
+  }
+  // An end-of-text mark with nothing after it only ends the text.
   Move m;
-  m.NewMove({"G", "R", ""});
-  m.InsertMoveLine("Scrap all ships of group 7");
-  const Lines before = m.lines;
-
-  LoadResult noHeader = m.Load(t, {"From: someone", "#GALAXY G R", "#END"});
-  EXPECT_EQ(noHeader.kind, LoadResult::NoGalaxyMove);
-  EXPECT_EQ(m.lines, before);
-
-  LoadResult badLine = m.Load(t, {"#GALAXY G R", "X 7", "s 12 Mars", "#END"});
-  EXPECT_EQ(badLine.kind, LoadResult::Unrecognized);
-  EXPECT_EQ(badLine.badLine, "s 12 Mars");
-  EXPECT_EQ(m.lines, before);
-
-  EXPECT_EQ(m.Load(t, {}).kind, LoadResult::NoGalaxyMove);
-  EXPECT_EQ(m.lines, before);
+  m.natural = false;
+  ASSERT_EQ(m.Load(t, FileLines("#GALAXY G R\r\nX 7\r\n\x1a")).kind, LoadResult::Ok);
+  EXPECT_EQ(m.lines, (Lines{"#GALAXY G R", "X 7", "#END"}));
 }
 
-TEST(MoveFile, FileAndClipboardLineEnds) {
-  EXPECT_EQ(FileLines("a\r\nb\nc\r\n"), (Lines{"a", "b\nc"}));  // a lone LF is no line end
-  EXPECT_EQ(ClipboardLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+TEST(MoveFile, EveryLineEndEndsALine) {
+  for (const char* text : {"a\r\nb\r\nc\r\n", "a\nb\nc\n", "a\rb\rc", "a\r\nb\nc\r"}) {
+    EXPECT_EQ(FileLines(text), (Lines{"a", "b", "c"})) << text;
+    EXPECT_EQ(ClipboardLines(text), (Lines{"a", "b", "c"})) << text;
+  }
+  EXPECT_EQ(FileLines("a\n\nb"), (Lines{"a", "", "b"}));
 }
 
 TEST(MoveConvert, AnUnrecognisedLineLeavesTheMoveUnchanged) {
@@ -476,4 +541,57 @@ TEST(AddOrders, StripParenthesis) {
   EXPECT_EQ(StripParenthesis("12"), "12");
   EXPECT_EQ(StripParenthesis(""), "");
   EXPECT_EQ(StripParenthesis("(x)"), "");
+}
+
+// For a GalaxyNG game the orders are written as its server reads them, and
+// one order saves the same line from either display.
+TEST(MoveAdd, GalaxyNGFormsFromEitherDisplay) {
+  struct Case {
+    int cmd;  // natural number
+    std::array<std::string, 6> p;
+    const char* ng;     // saved in a GalaxyNG game
+    const char* other;  // saved in a Standard game, raw display
+  };
+  const Case cases[] = {
+      {17, {"COL", "2", "", "3"}, "L 2 COL AMOUNT 3", "L 2 COL  3"},
+      {17, {"COL", "2", "5", "3"}, "L 2 COL 5 AMOUNT 3", "L 2 COL 5 3"},
+      {17, {"COL", "2", "5", ""}, "L 2 COL 5", "L 2 COL 5 "},
+      {1, {"23", "Gamma", "", ""}, "B 23 FLEET", "B 23 Gamma "},
+      {1, {"23", "Gamma", "4", ""}, "B 23 4", "B 23 Gamma 4"},
+      {1, {"23", "", "", ""}, "B 23 FLEET", "B 23 FLEET"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ng);
+    for (int32_t game : {GameTypeNG, GameTypeNG31, GameTypeStandard}) {
+      TurnData t = Humans();
+      t.GameType = game;
+      const bool ng = game != GameTypeStandard;
+      for (bool natural : {false, true}) {
+        if (!ng && natural) continue;  // the Part's natural forms, tested elsewhere
+        Move m;
+        m.natural = natural;
+        m.NewMove({"G", "Humans", ""});
+        ASSERT_TRUE(m.AddCommand(t, ListModeNatural, c.cmd, c.p).added);
+        std::string saved;
+        ASSERT_TRUE(m.FileText(t, saved).ok);
+        EXPECT_EQ(FileLines(saved)[1], ng ? c.ng : c.other) << natural;
+        // Loaded again, it is the same move.
+        Move again;
+        again.natural = natural;
+        ASSERT_EQ(again.Load(t, FileLines(saved)).kind, LoadResult::Ok);
+        std::string resaved;
+        ASSERT_TRUE(again.FileText(t, resaved).ok);
+        // (A Standard game's raw lines keep the blanks of empty parts until
+        // they are loaded: the same words.)
+        auto words = [](const std::string& text) {
+          std::vector<std::string> out;
+          for (const std::string& line : FileLines(text))
+            for (int k = 1; k <= WordCount(line); ++k) out.push_back(ExtractWord(line, k));
+          return out;
+        };
+        if (ng) EXPECT_EQ(resaved, saved);
+        else EXPECT_EQ(words(resaved), words(saved));
+      }
+    }
+  }
 }
