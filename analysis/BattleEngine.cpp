@@ -60,8 +60,28 @@ constexpr size_t kLargestKillTable = size_t{1} << 22;
 // ship is taken the same way.
 class BattleState {
  public:
-  BattleState(BattleSetup setup, BattleRandom& random, std::string* log)
-      : s_(std::move(setup)), random_(random), log_(log), thresholds_(Thresholds()) {
+  BattleState() : thresholds_(Thresholds()) {}
+
+  // Sets up a new battle. The lists keep their memory from battle to battle:
+  // a big battle's first touch of fresh memory costs more than its shots.
+  void Begin(const BattleSetup& setup, BattleRandom& random, std::string* log) {
+    // The battles of a run mostly fight the same ships: their figures and
+    // killing draws are worked out once.
+    const bool sameShips = figuresReady_ && SameShips(s_, setup);
+    figuresReady_ = false;
+    s_ = setup;
+    random_ = &random;
+    log_ = log;
+    round_ = 0;
+    ended_ = false;
+    armedNodes_ = 0;
+    armedCount_ = 0;
+    for (auto* list : {&armedGroups_, &byDefence_[0], &byDefence_[1], &byAttack_[0], &byAttack_[1]}) list->clear();
+    for (auto* list : {&armedFirst_, &sideShips_[0], &sideShips_[1]}) list->clear();
+    unfired_.clear();
+    armedHead_.clear();
+    shots_.clear();
+    defenceAt_[0] = defenceAt_[1] = attackAt_[0] = attackAt_[1] = 0;
     const size_t g = s_.groups.size();
     alive_ = s_.counts;
     defence_.resize(g);
@@ -70,8 +90,10 @@ class BattleState {
     armedSlot_.assign(g, -1);
     for (size_t i = 0; i < g; ++i) {
       const SimShip& ship = s_.groups[i];
-      defence_[i] = DefenceStrength(ship);
-      attack_[i] = AttackStrength(ship);
+      if (!sameShips) {
+        defence_[i] = DefenceStrength(ship);
+        attack_[i] = AttackStrength(ship);
+      }
       const int side = ship.isAggressor ? 0 : 1;
       side_[i] = static_cast<uint8_t>(side);
       sideShips_[side].insert(sideShips_[side].end(), static_cast<size_t>(alive_[i]), static_cast<uint32_t>(i));
@@ -82,8 +104,6 @@ class BattleState {
         armedHead_.push_back(0);
         armedNodes_ += static_cast<size_t>(alive_[i]);
         armedCount_ += alive_[i];
-        nodeSlot_.insert(nodeSlot_.end(), static_cast<size_t>(alive_[i]),
-                         static_cast<uint32_t>(armedGroups_.size() - 1));
         shots_.push_back(ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max()
                                               : static_cast<int64_t>(ship.attacks));
       }
@@ -99,12 +119,16 @@ class BattleState {
                        [&](size_t a, size_t b) { return attack_[a] > attack_[b]; });
     }
     place_.assign(armedNodes_, kFired);
+    unfired_.reserve(armedNodes_);
     // The draws that kill, per shooter and target group: 0..n-1 kill, -1 kills without a draw.
-    if (armedGroups_.size() * g <= kLargestKillTable) {
+    if (!sameShips) killDraws_.clear();
+    if (!sameShips && armedGroups_.size() * g <= kLargestKillTable) {
       killDraws_.resize(armedGroups_.size() * g);
       for (size_t a = 0; a < armedGroups_.size(); ++a)
-        for (size_t t = 0; t < g; ++t) killDraws_[a * g + t] = Draws(armedGroups_[a], t);
+        for (size_t t = 0; t < g; ++t)
+          if (side_[t] != side_[armedGroups_[a]]) killDraws_[a * g + t] = Draws(armedGroups_[a], t);
     }
+    figuresReady_ = true;
     goesOn_ = GoesOn();
   }
 
@@ -135,6 +159,18 @@ class BattleState {
  private:
   static constexpr uint32_t kFired = std::numeric_limits<uint32_t>::max();
 
+  static bool SameShips(const BattleSetup& a, const BattleSetup& b) {
+    if (a.groups.size() != b.groups.size() || a.counts != b.counts) return false;
+    for (size_t i = 0; i < a.groups.size(); ++i) {
+      const SimShip &x = a.groups[i], &y = b.groups[i];
+      if (x.drive != y.drive || x.attacks != y.attacks || x.weapons != y.weapons || x.shields != y.shields ||
+          x.cargo != y.cargo || x.quantity != y.quantity || x.weaponsTech != y.weaponsTech ||
+          x.shieldsTech != y.shieldsTech || x.cargoTech != y.cargoTech || x.isAggressor != y.isAggressor)
+        return false;
+    }
+    return true;
+  }
+
   // The killing draws of a shot: the draws whose threshold is below the ratio
   // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000):
   // the logarithm finds the place, the table settles it.
@@ -161,29 +197,31 @@ class BattleState {
       for (uint32_t node = armedFirst_[j] + static_cast<uint32_t>(armedHead_[j]);
            node < armedFirst_[j] + static_cast<uint32_t>(armedHead_[j] + alive_[armedGroups_[j]]); ++node) {
         place_[node] = static_cast<uint32_t>(unfired_.size());
-        unfired_.push_back(node);
+        unfired_.push_back({node, static_cast<uint32_t>(j)});
       }
     int64_t fired = 0;
+    BattleRandom random = *random_;  // a copy the compiler can keep in a register
     for (int64_t i = 1; i <= armedCount_ && goesOn_; ++i) {
-      const size_t k = random_.Next(static_cast<uint32_t>(unfired_.size()));
-      const uint32_t node = unfired_[k];
-      TakeUnfired(node);
-      fired += Shoot(nodeSlot_[node]);
+      const size_t k = random.Next(static_cast<uint32_t>(unfired_.size()));
+      const Unfired drawn = unfired_[k];
+      TakeUnfired(drawn.node);
+      fired += Shoot(drawn.slot, random);
     }
+    *random_ = random;
     return fired;
   }
 
   void TakeUnfired(uint32_t node) {
     const uint32_t at = place_[node];
-    const uint32_t last = unfired_.back();
+    const Unfired last = unfired_.back();
     unfired_[at] = last;
-    place_[last] = at;
+    place_[last.node] = at;
     unfired_.pop_back();
     place_[node] = kFired;
   }
 
   // The shots of one ship of the armed group in Slot; returns the shots fired.
-  int64_t Shoot(size_t slot) {
+  int64_t Shoot(size_t slot, BattleRandom& random) {
     const size_t shooter = armedGroups_[slot];
     const SimShip& a = s_.groups[shooter];
     const int enemy = 1 - side_[shooter];
@@ -193,16 +231,11 @@ class BattleState {
     int64_t shot = 0;
     std::vector<uint32_t>& targets = sideShips_[enemy];
     for (; shot < shots && goesOn_; ++shot) {
-      const uint32_t place = random_.Next(static_cast<uint32_t>(targets.size()));
+      const uint32_t place = random.Next(static_cast<uint32_t>(targets.size()));
       const size_t target = targets[place];
       const int32_t n = draws ? draws[target] : Draws(shooter, target);
-      const bool kills = n < 0 || static_cast<int32_t>(random_.Next(kDraws)) < n;
-      if (log_ && log_->size() < BattleLogShotLimit) {
-        *log_ += std::string(a.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " +
-                 ShipName(a.shipType) + " shoots at " + (a.isAggressor ? "Defenders " : "Aggressors ") +
-                 "ship of type " + ShipName(s_.groups[target].shipType) + ": " +
-                 (kills ? "Ship destroyed!\r\n" : "Ship survived!\r\n");
-      }
+      const bool kills = n < 0 || static_cast<int32_t>(random.Next(kDraws)) < n;
+      if (log_ && log_->size() < BattleLogShotLimit) LogShot(a, s_.groups[target], kills);
       if (kills) {
         targets[place] = targets.back();
         targets.pop_back();
@@ -210,6 +243,13 @@ class BattleState {
       }
     }
     return shot;
+  }
+
+  // Kept out of the shot loop, which runs without a log but for the first battle.
+  [[gnu::noinline]] void LogShot(const SimShip& a, const SimShip& b, bool kills) {
+    *log_ += std::string(a.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " + ShipName(a.shipType) +
+             " shoots at " + (a.isAggressor ? "Defenders " : "Aggressors ") + "ship of type " + ShipName(b.shipType) +
+             ": " + (kills ? "Ship destroyed!\r\n" : "Ship survived!\r\n");
   }
 
   // Counts a ship of the group gone (its first armed ship, if armed); the
@@ -273,13 +313,14 @@ class BattleState {
     }
   }
 
-  const BattleSetup s_;
-  BattleRandom& random_;
-  std::string* log_;
+  BattleSetup s_;
+  BattleRandom* random_ = nullptr;
+  std::string* log_ = nullptr;
   const std::vector<long double>& thresholds_;
   int64_t round_ = 0;
   bool goesOn_ = false;
   bool ended_ = false;
+  bool figuresReady_ = false;  // defence, attack and killing draws fit s_
 
   // Per group.
   std::vector<int64_t> alive_;
@@ -298,10 +339,14 @@ class BattleState {
   std::vector<int32_t> killDraws_;  // [armed group x group], empty when too big
   size_t armedNodes_ = 0;
   int64_t armedCount_ = 0;
-  // Per armed ship: its armed group, and its place in Unfired (kFired once it fired or is gone).
-  std::vector<uint32_t> nodeSlot_;
+  // Per armed ship its place in Unfired (kFired once it fired or is gone);
+  // Unfired holds the ships that may still fire this round, with their armed group.
+  struct Unfired {
+    uint32_t node;
+    uint32_t slot;
+  };
   std::vector<uint32_t> place_;
-  std::vector<uint32_t> unfired_;
+  std::vector<Unfired> unfired_;
 
   // Per side: alive groups by rising defence, armed groups by falling attack,
   // each with the place of its first living group.
@@ -396,7 +441,8 @@ BattleSetup BuildBattleSetup(const BattleSides& Sides) {
 
 BattleOutcome FightBattle(const BattleSetup& Setup, BattleRandom& Random, std::string* Log) {
   if (!Setup.error.empty()) return BattleOutcome::NoSideWon;
-  BattleState battle(Setup, Random, Log);
+  BattleState battle;
+  battle.Begin(Setup, Random, Log);
   battle.Fight(std::numeric_limits<int64_t>::max());
   return battle.Outcome();
 }
@@ -422,31 +468,33 @@ void BattleRun::Start(int32_t Requested) {
   done_ = 0;
   aggressorWins_ = 0;
   defenderWins_ = 0;
-  battle_.reset();
+  inBattle_ = false;
   log_.clear();
 }
 
 bool BattleRun::StartBattle(const BattleSetup& Setup) {
-  if (battle_) return true;
+  if (inBattle_) return true;
   if (Finished()) return false;
   if (!Setup.error.empty()) {
     requested_ = done_;  // nothing can be fought: the run ends here
     return false;
   }
+  if (!battle_) battle_ = std::make_unique<BattleState>();
   // Only the first battle of a run writes the log.
-  battle_ = std::make_unique<BattleState>(Setup, random_, done_ == 0 ? &log_ : nullptr);
+  battle_->Begin(Setup, random_, done_ == 0 ? &log_ : nullptr);
+  inBattle_ = true;
   return true;
 }
 
 bool BattleRun::FightOn(int64_t MaxShots) {
-  if (!battle_ || !battle_->Fight(MaxShots)) return false;
+  if (!inBattle_ || !battle_->Fight(MaxShots)) return false;
+  inBattle_ = false;
   ++done_;
   switch (battle_->Outcome()) {
     case BattleOutcome::AggressorWon: ++aggressorWins_; break;
     case BattleOutcome::DefenderWon: ++defenderWins_; break;
     case BattleOutcome::NoSideWon: break;
   }
-  battle_.reset();
   return true;
 }
 
@@ -456,9 +504,9 @@ bool BattleRun::FightNextBattle(const BattleSetup& Setup) {
 }
 
 const std::string& BattleRun::Finish() {
-  if (battle_) {
+  if (inBattle_) {
     // A battle stopped halfway counts for nothing; the first one's log goes with it.
-    battle_.reset();
+    inBattle_ = false;
     if (done_ == 0) log_.clear();
   }
   log_ = BattleSummary(aggressorWins_, defenderWins_, done_, log_);

@@ -170,7 +170,7 @@ class BattleRun {
   // Fights whole rounds of the battle under way until it ends (true: it is
   // counted) or until at least MaxShots shots have been fired (false).
   bool FightOn(int64_t MaxShots);
-  bool InBattle() const { return battle_ != nullptr; }
+  bool InBattle() const { return inBattle_; }
   // Ends the run (also early; a battle under way is dropped and not
   // counted): the log becomes the summary followed by the first battle's
   // log, and is returned.
@@ -194,7 +194,8 @@ class BattleRun {
   int32_t done_ = 0;
   int32_t aggressorWins_ = 0;
   int32_t defenderWins_ = 0;
-  std::unique_ptr<BattleState> battle_;
+  std::unique_ptr<BattleState> battle_;  // kept from battle to battle
+  bool inBattle_ = false;
   std::string log_;
 };
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "BattleEngine.h"
@@ -55,18 +56,22 @@ int64_t ReferenceLoop(int64_t draws, uint32_t seed) {
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // One battle of 30 groups a side (1,500 to 24,000 ships), without the log, as
-// a timer tick of the battle window fights it; beside it the reference loop.
+// the battle window fights the battles of a run after the first; beside it
+// the reference loop.
 void BM_BattleAgainstDraws(benchmark::State& state) {
   const BattleSetup setup = BuildBattleSetup(BigBattle(30, static_cast<int>(state.range(0))));
   constexpr uint32_t seed = 7;
   BattleRandom probe(seed);
   FightBattle(setup, probe);
   const int64_t draws = DrawsBetween(seed, probe.State());
+  BattleRun run;
+  run.Start(std::numeric_limits<int32_t>::max());
   double engine = 0, reference = 0;
   for (auto _ : state) {
-    BattleRandom random(seed);
+    run.Random().Seed(seed);
     const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(FightBattle(setup, random));
+    run.StartBattle(setup);
+    benchmark::DoNotOptimize(run.FightOn(std::numeric_limits<int64_t>::max()));
     const auto t1 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(ReferenceLoop(draws, seed));
     const auto t2 = std::chrono::steady_clock::now();

@@ -389,6 +389,24 @@ TEST(BattleEngine, BattleInPartsEqualsBattleAtOnce) {
   EXPECT_EQ(parts.Random().State(), whole.Random().State());
   EXPECT_EQ(parts.Finish(), whole.Finish());
 
+  // Battles of other ships in the same run are fought with their own figures.
+  BattleSides other = sides;
+  other.defender[0][BattleColWeapons] = "3";
+  const BattleSetup otherSetup = BuildBattleSetup(other);
+  BattleRun mixed;
+  mixed.Random().Seed(5);
+  mixed.Start(3);
+  BattleRandom fresh(5);
+  for (const BattleSetup* next : {&setup, &otherSetup, &setup}) {
+    std::string log;
+    const BattleOutcome expected = FightBattle(*next, fresh, &log);
+    const int32_t aggressorWins = mixed.AggressorWins(), defenderWins = mixed.DefenderWins();
+    ASSERT_TRUE(mixed.FightNextBattle(*next));
+    EXPECT_EQ(mixed.AggressorWins() - aggressorWins, expected == BattleOutcome::AggressorWon);
+    EXPECT_EQ(mixed.DefenderWins() - defenderWins, expected == BattleOutcome::DefenderWon);
+    EXPECT_EQ(mixed.Random().State(), fresh.State());
+  }
+
   // Stopped halfway through its first battle, a run counts nothing and shows no log.
   parts.Start(2);
   ASSERT_TRUE(parts.StartBattle(setup));
