@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "TextRoutines.h"
+
 namespace omfuzz {
 
 inline const std::string& ScratchFolder() {
@@ -23,6 +25,13 @@ inline const std::string& ScratchFolder() {
 
 inline std::string Bytes(const uint8_t* data, size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// A file's bytes; empty when it cannot be read.
+inline std::string FileBytes(const std::string& name) {
+  std::string bytes;
+  om::ReadFileBytes(name, bytes);
+  return bytes;
 }
 
 inline void Check(bool holds, const char* what) {

@@ -14,12 +14,6 @@ using omfuzz::Check;
 
 namespace {
 
-std::string FileBytes(const std::string& name) {
-  std::string bytes;
-  om::ReadFileBytes(name, bytes);
-  return bytes;
-}
-
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 }  // namespace
@@ -36,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       om::WriteFileAtomically(om::PlanetInfoFileName(t), bytes);
       om::ReadPlanetInfoFile(t, false);
       om::WritePlanetInfoFile(t);
-      const std::string first = FileBytes(om::PlanetInfoFileName(t));
+      const std::string first = omfuzz::FileBytes(om::PlanetInfoFileName(t));
       const auto records = t.PlanetInfos;
       om::ReadPlanetInfoFile(t, false);
       Check(t.PlanetInfos.size() == records.size(), "planets.omi loses records on a rewrite");
@@ -47,31 +41,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "planets.omi changes a value on a rewrite");
       }
       om::WritePlanetInfoFile(t);
-      Check(FileBytes(om::PlanetInfoFileName(t)) == first, "planets.omi is not stable");
+      Check(omfuzz::FileBytes(om::PlanetInfoFileName(t)) == first, "planets.omi is not stable");
       break;
     }
     case 1: {
       om::WriteFileAtomically(om::TurnInfoFileName(t, 3), bytes);
       om::ReadTurnInfoFile(t, 3, false);
       om::WriteTurnInfoFile(t, 3);
-      const std::string first = FileBytes(om::TurnInfoFileName(t, 3));
+      const std::string first = omfuzz::FileBytes(om::TurnInfoFileName(t, 3));
       const size_t count = t.TurnInfos.size();
       om::ReadTurnInfoFile(t, 3, false);
       Check(t.TurnInfos.size() == count, "a turn's file loses records on a rewrite");
       om::WriteTurnInfoFile(t, 3);
-      Check(FileBytes(om::TurnInfoFileName(t, 3)) == first, "a turn's file is not stable");
+      Check(omfuzz::FileBytes(om::TurnInfoFileName(t, 3)) == first, "a turn's file is not stable");
       break;
     }
     default: {
       om::WriteFileAtomically(om::ShipsInfoFileName(t), bytes);
       om::ReadShipsInfoFile(t);
       om::WriteShipsInfoFile(t);
-      const std::string first = FileBytes(om::ShipsInfoFileName(t));
+      const std::string first = omfuzz::FileBytes(om::ShipsInfoFileName(t));
       om::TurnData fresh;
       fresh.TurnDirectory = t.TurnDirectory;
       om::ReadShipsInfoFile(fresh);
       om::WriteShipsInfoFile(fresh);
-      Check(FileBytes(om::ShipsInfoFileName(t)) == first, "ships.omi is not stable");
+      Check(omfuzz::FileBytes(om::ShipsInfoFileName(t)) == first, "ships.omi is not stable");
       break;
     }
   }

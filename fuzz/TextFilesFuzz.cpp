@@ -15,12 +15,6 @@ using omfuzz::Check;
 
 namespace {
 
-std::string FileBytes(const std::string& name) {
-  std::string bytes;
-  om::ReadFileBytes(name, bytes);
-  return bytes;
-}
-
 // The text with a CR put before every LF that has none.
 std::string WithCrLf(const std::string& text) {
   std::string out;
@@ -40,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file = omfuzz::ScratchFolder() + "report.txt";
     om::WriteFileAtomically(file, text);
     const bool converted = om::ConvertUnixLineEnds(file);
-    const std::string after = FileBytes(file);
+    const std::string after = omfuzz::FileBytes(file);
     if (converted) {
-      Check(FileBytes(file + ".bak") == text, "the .bak copy is not the original");
+      Check(omfuzz::FileBytes(file + ".bak") == text, "the .bak copy is not the original");
       Check(after == WithCrLf(text), "the conversion changed more than the line ends");
       Check(!om::ConvertUnixLineEnds(file), "a converted report is converted again");
-      Check(FileBytes(file) == after, "a converted report changes on the second look");
+      Check(omfuzz::FileBytes(file) == after, "a converted report changes on the second look");
     } else {
       Check(after == text, "a report that was not converted changed");
     }
