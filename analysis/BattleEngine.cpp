@@ -44,123 +44,228 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
-// Counts per slot with prefix sums: find the slot that holds the K-th item.
-class CountTree {
- public:
-  void Reset(const std::vector<int64_t>& counts) {
-    n_ = counts.size();
-    tree_.assign(n_ + 1, 0);
-    for (size_t i = 0; i < n_; ++i) {
-      tree_[i + 1] += counts[i];
-      const size_t parent = (i + 1) + ((i + 1) & (~(i + 1) + 1));
-      if (parent <= n_) tree_[parent] += tree_[i + 1];
-    }
-    top_ = 1;
-    while (top_ * 2 <= n_) top_ *= 2;
-  }
-  void Decrement(size_t slot) {
-    for (size_t i = slot + 1; i <= n_; i += i & (~i + 1)) tree_[i] -= 1;
-  }
-  // The slot of the K-th item (0-based) and K's place within that slot.
-  size_t Find(int64_t K, int64_t& within) const {
-    size_t pos = 0;
-    for (size_t step = n_ ? top_ : 0; step > 0; step /= 2) {
-      if (pos + step <= n_ && tree_[pos + step] <= K) {
-        pos += step;
-        K -= tree_[pos];
-      }
-    }
-    within = K;
-    return pos;  // 0-based slot: the first whose prefix exceeds the original K
-  }
+// Above this many shooter-target pairs of groups the kill test divides per
+// shot instead of looking its draws up.
+constexpr size_t kLargestKillTable = size_t{1} << 22;
 
- private:
-  size_t n_ = 0;
-  size_t top_ = 1;
-  std::vector<int64_t> tree_;
-};
+}  // namespace
 
-// The state of one battle. The ships of a group sit together in the ship
-// lists, in group order, and a destroyed ship is always its group's first, so
-// a group's ships stay together: counts per group describe the list of all
-// ships, and the armed ships need only a fired flag each.
-class Battle {
+// The state of one battle, fought round by round so that a long battle can
+// be interrupted between rounds. Ships of a group are equal copies. Each side
+// keeps the list of its ships' groups: a target is drawn from it, and a
+// destroyed ship's place is taken by the last one. Shooters are single ships:
+// the armed ships of a group sit together in one numbering (a destroyed one
+// is its group's first), and each round a shooter is drawn among the ships
+// that have not fired yet, kept in a list from which a drawn or destroyed
+// ship is taken the same way.
+class BattleState {
  public:
-  Battle(const BattleSetup& setup, BattleRandom& random, std::string* log)
-      : s_(setup), random_(random), log_(log), thresholds_(Thresholds()) {
+  BattleState() : thresholds_(Thresholds()) {}
+
+  // Sets up a new battle. The lists keep their memory from battle to battle:
+  // a big battle's first touch of fresh memory costs more than its shots.
+  void Begin(const BattleSetup& setup, BattleRandom& random, std::string* log) {
+    // The battles of a run mostly fight the same ships: their figures and
+    // killing draws are worked out once.
+    const bool sameShips = figuresReady_ && SameShips(s_, setup);
+    figuresReady_ = false;
+    s_ = setup;
+    random_ = &random;
+    log_ = log;
+    round_ = 0;
+    ended_ = false;
+    armedNodes_ = 0;
+    armedCount_ = 0;
+    for (auto* list : {&armedGroups_, &byDefence_[0], &byDefence_[1], &byAttack_[0], &byAttack_[1]}) list->clear();
+    for (auto* list : {&armedFirst_, &sideShips_[0], &sideShips_[1]}) list->clear();
+    unfired_.clear();
+    armedHead_.clear();
+    shots_.clear();
+    defenceAt_[0] = defenceAt_[1] = attackAt_[0] = attackAt_[1] = 0;
     const size_t g = s_.groups.size();
     alive_ = s_.counts;
     defence_.resize(g);
     attack_.resize(g);
+    side_.resize(g);
     armedSlot_.assign(g, -1);
-    std::vector<int64_t> armedCounts;
     for (size_t i = 0; i < g; ++i) {
       const SimShip& ship = s_.groups[i];
-      defence_[i] = DefenceStrength(ship);
-      const long double a = AttackStrength(ship);
-      attack_[i] = std::isnan(a) ? -std::numeric_limits<long double>::infinity() : a;
+      if (!sameShips) {
+        defence_[i] = DefenceStrength(ship);
+        attack_[i] = AttackStrength(ship);
+      }
+      const int side = ship.isAggressor ? 0 : 1;
+      side_[i] = static_cast<uint8_t>(side);
+      sideShips_[side].insert(sideShips_[side].end(), static_cast<size_t>(alive_[i]), static_cast<uint32_t>(i));
       if (alive_[i] > 0 && IsArmed(ship)) {
         armedSlot_[i] = static_cast<int32_t>(armedGroups_.size());
         armedGroups_.push_back(i);
-        armedCounts.push_back(alive_[i]);
-        fired_.emplace_back(static_cast<size_t>(alive_[i]), 0);
-        head_.push_back(0);
+        armedFirst_.push_back(static_cast<uint32_t>(armedNodes_));
+        armedHead_.push_back(0);
+        armedNodes_ += static_cast<size_t>(alive_[i]);
         armedCount_ += alive_[i];
+        shots_.push_back(ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max()
+                                              : static_cast<int64_t>(ship.attacks));
       }
-      allCount_ += alive_[i];
-      if (ship.isAggressor) aggressorAlive_ += alive_[i];
-      const int side = ship.isAggressor ? 0 : 1;
       if (alive_[i] > 0) {
         byDefence_[side].push_back(i);
         if (IsArmed(ship)) byAttack_[side].push_back(i);
       }
     }
-    all_.Reset(alive_);
-    armed_.Reset(armedCounts);
     for (int side = 0; side < 2; ++side) {
       std::stable_sort(byDefence_[side].begin(), byDefence_[side].end(),
                        [&](size_t a, size_t b) { return defence_[a] < defence_[b]; });
       std::stable_sort(byAttack_[side].begin(), byAttack_[side].end(),
                        [&](size_t a, size_t b) { return attack_[a] > attack_[b]; });
     }
+    place_.assign(armedNodes_, kFired);
+    unfired_.reserve(armedNodes_);
+    // The draws that kill, per shooter and target group: 0..n-1 kill, -1 kills without a draw.
+    if (!sameShips) killDraws_.clear();
+    if (!sameShips && armedGroups_.size() * g <= kLargestKillTable) {
+      killDraws_.resize(armedGroups_.size() * g);
+      for (size_t a = 0; a < armedGroups_.size(); ++a)
+        for (size_t t = 0; t < g; ++t)
+          if (side_[t] != side_[armedGroups_[a]]) killDraws_[a * g + t] = Draws(armedGroups_[a], t);
+    }
+    figuresReady_ = true;
+    goesOn_ = GoesOn();
   }
 
-  BattleOutcome Fight() {
-    int64_t round = 1;
-    while (GoesOn()) {
-      if (log_) *log_ += "Round " + std::to_string(round) + ":\r\n";
-      for (size_t j = 0; j < armedGroups_.size(); ++j)
-        std::fill(fired_[j].begin() + head_[j], fired_[j].end(), 0);
-      for (int64_t i = 1; i <= armedCount_; ++i) {
-        // The shooter: drawn among the armed ships until one has not fired.
-        size_t slot;
-        size_t node;
-        do {
-          int64_t within = 0;
-          slot = armed_.Find(random_.Next(static_cast<uint32_t>(armedCount_)), within);
-          node = static_cast<size_t>(head_[slot] + within);
-        } while (fired_[slot][node]);
-        const size_t shooter = armedGroups_[slot];
-        Shoot(shooter);
-        fired_[slot][node] = 1;
+  bool Ended() const { return ended_; }
+
+  // Fights whole rounds until the battle ends, or until at least MaxShots
+  // shots have been fired by this call; true when the battle has ended.
+  bool Fight(int64_t MaxShots) {
+    int64_t fired = 0;
+    while (!ended_) {
+      if (!goesOn_) {
+        End();
+        break;
       }
-      ++round;
+      if (fired >= MaxShots) return false;
+      fired += Round();
     }
-    const int64_t defenderAlive = allCount_ - aggressorAlive_;
-    BattleOutcome outcome = BattleOutcome::NoSideWon;
-    if (aggressorAlive_ == 0 && defenderAlive > 0) outcome = BattleOutcome::DefenderWon;
-    if (aggressorAlive_ > 0 && defenderAlive == 0) outcome = BattleOutcome::AggressorWon;
-    if (log_) {
-      *log_ += outcome == BattleOutcome::DefenderWon    ? "\r\nDefender won the battle.\r\n"
-               : outcome == BattleOutcome::AggressorWon ? "\r\nAggressor won the battle.\r\n"
-                                                        : "\r\nNo side won the battle.\r\n";
-      LogRemaining(true);
-      LogRemaining(false);
-    }
-    return outcome;
+    return true;
+  }
+
+  BattleOutcome Outcome() const {
+    const bool aggressors = !sideShips_[0].empty(), defenders = !sideShips_[1].empty();
+    if (!aggressors && defenders) return BattleOutcome::DefenderWon;
+    if (aggressors && !defenders) return BattleOutcome::AggressorWon;
+    return BattleOutcome::NoSideWon;
   }
 
  private:
+  static constexpr uint32_t kFired = std::numeric_limits<uint32_t>::max();
+
+  static bool SameShips(const BattleSetup& a, const BattleSetup& b) {
+    if (a.groups.size() != b.groups.size() || a.counts != b.counts) return false;
+    for (size_t i = 0; i < a.groups.size(); ++i) {
+      const SimShip &x = a.groups[i], &y = b.groups[i];
+      if (x.drive != y.drive || x.attacks != y.attacks || x.weapons != y.weapons || x.shields != y.shields ||
+          x.cargo != y.cargo || x.quantity != y.quantity || x.weaponsTech != y.weaponsTech ||
+          x.shieldsTech != y.shieldsTech || x.cargoTech != y.cargoTech || x.isAggressor != y.isAggressor)
+        return false;
+    }
+    return true;
+  }
+
+  // The killing draws of a shot: the draws whose threshold is below the ratio
+  // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000):
+  // the logarithm finds the place, the table settles it.
+  int32_t Draws(size_t shooter, size_t target) const {
+    const double d = defence_[target];
+    if (d == 0.0) return -1;
+    const long double ratio = attack_[shooter] / d;
+    if (!(ratio > thresholds_.front())) return 0;
+    if (ratio > thresholds_.back()) return static_cast<int32_t>(kDraws);
+    const double guess = 10000.0 + 10000.0 * std::log2(static_cast<double>(ratio)) / 2.0;
+    int32_t n = static_cast<int32_t>(std::clamp(guess, 0.0, static_cast<double>(kDraws)));
+    while (n > 0 && !(thresholds_[static_cast<size_t>(n) - 1] < ratio)) --n;
+    while (n < static_cast<int32_t>(kDraws) && thresholds_[static_cast<size_t>(n)] < ratio) ++n;
+    return n;
+  }
+
+  // One round; returns the shots fired.
+  int64_t Round() {
+    ++round_;
+    if (log_) *log_ += "Round " + std::to_string(round_) + ":\r\n";
+    // Every armed ship that is left may fire once.
+    unfired_.clear();
+    for (size_t j = 0; j < armedGroups_.size(); ++j)
+      for (uint32_t node = armedFirst_[j] + static_cast<uint32_t>(armedHead_[j]);
+           node < armedFirst_[j] + static_cast<uint32_t>(armedHead_[j] + alive_[armedGroups_[j]]); ++node) {
+        place_[node] = static_cast<uint32_t>(unfired_.size());
+        unfired_.push_back({node, static_cast<uint32_t>(j)});
+      }
+    int64_t fired = 0;
+    BattleRandom random = *random_;  // a copy the compiler can keep in a register
+    for (int64_t i = 1; i <= armedCount_ && goesOn_; ++i) {
+      const size_t k = random.Next(static_cast<uint32_t>(unfired_.size()));
+      const Unfired drawn = unfired_[k];
+      TakeUnfired(drawn.node);
+      fired += Shoot(drawn.slot, random);
+    }
+    *random_ = random;
+    return fired;
+  }
+
+  void TakeUnfired(uint32_t node) {
+    const uint32_t at = place_[node];
+    const Unfired last = unfired_.back();
+    unfired_[at] = last;
+    place_[last.node] = at;
+    unfired_.pop_back();
+    place_[node] = kFired;
+  }
+
+  // The shots of one ship of the armed group in Slot; returns the shots fired.
+  int64_t Shoot(size_t slot, BattleRandom& random) {
+    const size_t shooter = armedGroups_[slot];
+    const SimShip& a = s_.groups[shooter];
+    const int enemy = 1 - side_[shooter];
+    const size_t g = s_.groups.size();
+    const int32_t* draws = killDraws_.empty() ? nullptr : &killDraws_[slot * g];
+    const int64_t shots = shots_[slot];
+    int64_t shot = 0;
+    std::vector<uint32_t>& targets = sideShips_[enemy];
+    for (; shot < shots && goesOn_; ++shot) {
+      const uint32_t place = random.Next(static_cast<uint32_t>(targets.size()));
+      const size_t target = targets[place];
+      const int32_t n = draws ? draws[target] : Draws(shooter, target);
+      const bool kills = n < 0 || static_cast<int32_t>(random.Next(kDraws)) < n;
+      if (log_ && log_->size() < BattleLogShotLimit) LogShot(a, s_.groups[target], kills);
+      if (kills) {
+        targets[place] = targets.back();
+        targets.pop_back();
+        Remove(target);
+      }
+    }
+    return shot;
+  }
+
+  // Kept out of the shot loop, which runs without a log but for the first battle.
+  [[gnu::noinline]] void LogShot(const SimShip& a, const SimShip& b, bool kills) {
+    *log_ += std::string(a.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " + ShipName(a.shipType) +
+             " shoots at " + (a.isAggressor ? "Defenders " : "Aggressors ") + "ship of type " + ShipName(b.shipType) +
+             ": " + (kills ? "Ship destroyed!\r\n" : "Ship survived!\r\n");
+  }
+
+  // Counts a ship of the group gone (its first armed ship, if armed); the
+  // battle may stop being able to go on only when a group is gone.
+  void Remove(size_t group) {
+    if (armedSlot_[group] >= 0) {
+      const size_t slot = static_cast<size_t>(armedSlot_[group]);
+      const uint32_t node = armedFirst_[slot] + static_cast<uint32_t>(armedHead_[slot]);
+      if (place_[node] != kFired) TakeUnfired(node);
+      ++armedHead_[slot];
+      --armedCount_;
+    }
+    --alive_[group];
+    if (alive_[group] == 0) goesOn_ = GoesOn();
+  }
+
   // Some armed ship can still destroy some ship of the other side: the
   // strongest attack of a side against the weakest defence of the other.
   bool GoesOn() {
@@ -177,55 +282,19 @@ class Battle {
     return at < order.size() ? &order[at] : nullptr;
   }
 
-  void Shoot(size_t shooter) {
-    const SimShip& a = s_.groups[shooter];
-    const long double attack = AttackStrength(a);
-    const int64_t shots = a.attacks >= 1e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(a.attacks);
-    for (int64_t shot = 0; shot < shots; ++shot) {
-      if (!GoesOn()) break;
-      // The target: drawn among all ships until one of the other side.
-      int64_t k;
-      do {
-        k = random_.Next(static_cast<uint32_t>(allCount_));
-      } while ((k < aggressorAlive_) == a.isAggressor);
-      int64_t within = 0;
-      const size_t target = all_.Find(k, within);
-      const double d = defence_[target];
-      const bool kills = d == 0.0 || attack / d > thresholds_[random_.Next(kDraws)];
-      const bool logging = log_ && log_->size() < BattleLogShotLimit;
-      std::string line;
-      if (logging) {
-        line = std::string(a.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " +
-               ShipName(a.shipType) + " shoots at " + (a.isAggressor ? "Defenders " : "Aggressors ") +
-               "ship of type " + ShipName(s_.groups[target].shipType) + ": ";
-      }
-      if (kills) {
-        Remove(target);
-        if (logging) line += "Ship destroyed!\r\n";
-      } else if (logging) {
-        line += "Ship survived!\r\n";
-      }
-      if (logging) *log_ += line;
-    }
-  }
-
-  // Removes the first ship of the group from both lists.
-  void Remove(size_t group) {
-    if (armedSlot_[group] >= 0) {
-      const size_t slot = static_cast<size_t>(armedSlot_[group]);
-      ++head_[slot];
-      armed_.Decrement(slot);
-      --armedCount_;
-    }
-    --alive_[group];
-    all_.Decrement(group);
-    --allCount_;
-    if (s_.groups[group].isAggressor) --aggressorAlive_;
+  void End() {
+    ended_ = true;
+    if (!log_) return;
+    const BattleOutcome outcome = Outcome();
+    *log_ += outcome == BattleOutcome::DefenderWon    ? "\r\nDefender won the battle.\r\n"
+             : outcome == BattleOutcome::AggressorWon ? "\r\nAggressor won the battle.\r\n"
+                                                      : "\r\nNo side won the battle.\r\n";
+    LogRemaining(true);
+    LogRemaining(false);
   }
 
   void LogRemaining(bool aggressor) {
-    const int64_t left = aggressor ? aggressorAlive_ : allCount_ - aggressorAlive_;
-    if (left == 0) return;
+    if (sideShips_[aggressor ? 0 : 1].empty()) return;
     *log_ += aggressor ? "\r\nRemaining aggressor ships:\r\n" : "\r\nRemaining defender ships:\r\n";
     // Ships left and ships at the start per exact type name of this side.
     std::map<std::string, int64_t> shipsLeft, initial;
@@ -244,36 +313,50 @@ class Battle {
     }
   }
 
-  const BattleSetup& s_;
-  BattleRandom& random_;
-  std::string* log_;
+  BattleSetup s_;
+  BattleRandom* random_ = nullptr;
+  std::string* log_ = nullptr;
   const std::vector<long double>& thresholds_;
+  int64_t round_ = 0;
+  bool goesOn_ = false;
+  bool ended_ = false;
+  bool figuresReady_ = false;  // defence, attack and killing draws fit s_
 
+  // Per group.
   std::vector<int64_t> alive_;
   std::vector<double> defence_;
   std::vector<long double> attack_;
-  CountTree all_;
-  int64_t allCount_ = 0;
-  int64_t aggressorAlive_ = 0;
+  std::vector<uint8_t> side_;       // 0 aggressor, 1 defender
+  std::vector<int32_t> armedSlot_;  // place among the armed groups, -1 for none
+  // Per side: the group of each of its ships left.
+  std::vector<uint32_t> sideShips_[2];
 
+  // Per armed group: the group, its first ship's number, how many of its ships are gone, whole shots.
   std::vector<size_t> armedGroups_;
-  std::vector<int32_t> armedSlot_;
-  std::vector<std::vector<uint8_t>> fired_;
-  std::vector<int64_t> head_;
-  CountTree armed_;
+  std::vector<uint32_t> armedFirst_;
+  std::vector<int64_t> armedHead_;
+  std::vector<int64_t> shots_;
+  std::vector<int32_t> killDraws_;  // [armed group x group], empty when too big
+  size_t armedNodes_ = 0;
   int64_t armedCount_ = 0;
+  // Per armed ship its place in Unfired (kFired once it fired or is gone);
+  // Unfired holds the ships that may still fire this round, with their armed group.
+  struct Unfired {
+    uint32_t node;
+    uint32_t slot;
+  };
+  std::vector<uint32_t> place_;
+  std::vector<Unfired> unfired_;
 
-  // Per side (0 aggressor, 1 defender): alive groups by rising defence, armed
-  // groups by falling attack, each with the place of its first living group.
+  // Per side: alive groups by rising defence, armed groups by falling attack,
+  // each with the place of its first living group.
   std::vector<size_t> byDefence_[2];
   std::vector<size_t> byAttack_[2];
   size_t defenceAt_[2] = {0, 0};
   size_t attackAt_[2] = {0, 0};
 };
 
-}  // namespace
-
-bool IsArmed(const SimShip& S) { return S.attacks >= 1.0; }
+bool IsArmed(const SimShip& S) { return S.attacks >= 1.0 && AttackStrength(S) > 0.0L; }
 
 double DefenceStrength(const SimShip& S) {
   if (!(S.shields > 0.0)) return 0.0;
@@ -358,8 +441,10 @@ BattleSetup BuildBattleSetup(const BattleSides& Sides) {
 
 BattleOutcome FightBattle(const BattleSetup& Setup, BattleRandom& Random, std::string* Log) {
   if (!Setup.error.empty()) return BattleOutcome::NoSideWon;
-  Battle battle(Setup, Random, Log);
-  return battle.Fight();
+  BattleState battle;
+  battle.Begin(Setup, Random, Log);
+  battle.Fight(std::numeric_limits<int64_t>::max());
+  return battle.Outcome();
 }
 
 std::string BattleSummary(int32_t AggressorWins, int32_t DefenderWins, int32_t Done, const std::string& Log) {
@@ -375,22 +460,37 @@ std::string BattleSummary(int32_t AggressorWins, int32_t DefenderWins, int32_t D
   return text;
 }
 
+BattleRun::BattleRun() = default;
+BattleRun::~BattleRun() = default;
+
 void BattleRun::Start(int32_t Requested) {
   requested_ = std::max(Requested, 0);
   done_ = 0;
   aggressorWins_ = 0;
   defenderWins_ = 0;
+  inBattle_ = false;
   log_.clear();
 }
 
-bool BattleRun::FightNextBattle(const BattleSetup& Setup) {
+bool BattleRun::StartBattle(const BattleSetup& Setup) {
+  if (inBattle_) return true;
   if (Finished()) return false;
   if (!Setup.error.empty()) {
     requested_ = done_;  // nothing can be fought: the run ends here
     return false;
   }
+  if (!battle_) battle_ = std::make_unique<BattleState>();
+  // Only the first battle of a run writes the log.
+  battle_->Begin(Setup, random_, done_ == 0 ? &log_ : nullptr);
+  inBattle_ = true;
+  return true;
+}
+
+bool BattleRun::FightOn(int64_t MaxShots) {
+  if (!inBattle_ || !battle_->Fight(MaxShots)) return false;
+  inBattle_ = false;
   ++done_;
-  switch (FightBattle(Setup, random_, done_ == 1 ? &log_ : nullptr)) {
+  switch (battle_->Outcome()) {
     case BattleOutcome::AggressorWon: ++aggressorWins_; break;
     case BattleOutcome::DefenderWon: ++defenderWins_; break;
     case BattleOutcome::NoSideWon: break;
@@ -398,7 +498,17 @@ bool BattleRun::FightNextBattle(const BattleSetup& Setup) {
   return true;
 }
 
+bool BattleRun::FightNextBattle(const BattleSetup& Setup) {
+  if (!StartBattle(Setup)) return false;
+  return FightOn(std::numeric_limits<int64_t>::max());
+}
+
 const std::string& BattleRun::Finish() {
+  if (inBattle_) {
+    // A battle stopped halfway counts for nothing; the first one's log goes with it.
+    inBattle_ = false;
+    if (done_ == 0) log_.clear();
+  }
   log_ = BattleSummary(aggressorWins_, defenderWins_, done_, log_);
   requested_ = done_;
   return log_;

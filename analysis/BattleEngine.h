@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ class BattleRandom {
 };
 
 // A ship fires its whole attacks, at least one: ships with attacks between 0
-// and 1 could never fire, so they do not count as armed.
+// and 1 could never fire, and ships without weapons or weapons technology
+// (attack strength 0) could never hurt, so neither counts as armed.
 bool IsArmed(const SimShip& S);
 
 // Defence strength: shields x shields tech x 3.107232506 / mass^(1/3). A ship
@@ -140,21 +142,38 @@ BattleOutcome FightBattle(const BattleSetup& Setup, BattleRandom& Random, std::s
 // The summary written ahead of the first battle's log at the end of a run.
 std::string BattleSummary(int32_t AggressorWins, int32_t DefenderWins, int32_t Done, const std::string& Log);
 
-// A simulation run, stepped by the window's timer: Start, then one
-// FightNextBattle per tick until Finished, then Finish. The generator carries
-// on from run to run.
+class BattleState;
+
+// A simulation run, stepped by the window's timer: Start, then per tick
+// either a whole battle (FightNextBattle) or a part of one (StartBattle, then
+// FightOn until it returns true), until Finished; then Finish. The generator
+// carries on from run to run.
 class BattleRun {
  public:
+  BattleRun();
+  ~BattleRun();
+  BattleRun(const BattleRun&) = delete;
+  BattleRun& operator=(const BattleRun&) = delete;
+
   BattleRandom& Random() { return random_; }
 
   // Begins a run of Requested battles: counts and log emptied.
   void Start(int32_t Requested);
   bool Finished() const { return done_ >= requested_; }
-  // Fights the next battle (the first one writes the log). False, and nothing
-  // fought, when all battles are done.
+  // Fights the next battle (the first one writes the log), or the rest of the
+  // one under way. False, and nothing fought, when all battles are done.
   bool FightNextBattle(const BattleSetup& Setup);
-  // Ends the run (also early): the log becomes the summary followed by the
-  // first battle's log, and is returned.
+  // Sets up the next battle from Setup (a battle under way is kept). False
+  // when all battles are done, or when Setup cannot be fought (the run then
+  // ends with the battles done so far).
+  bool StartBattle(const BattleSetup& Setup);
+  // Fights whole rounds of the battle under way until it ends (true: it is
+  // counted) or until at least MaxShots shots have been fired (false).
+  bool FightOn(int64_t MaxShots);
+  bool InBattle() const { return inBattle_; }
+  // Ends the run (also early; a battle under way is dropped and not
+  // counted): the log becomes the summary followed by the first battle's
+  // log, and is returned.
   const std::string& Finish();
 
   int32_t Requested() const { return requested_; }
@@ -175,6 +194,8 @@ class BattleRun {
   int32_t done_ = 0;
   int32_t aggressorWins_ = 0;
   int32_t defenderWins_ = 0;
+  std::unique_ptr<BattleState> battle_;  // kept from battle to battle
+  bool inBattle_ = false;
   std::string log_;
 };
 

@@ -1,5 +1,6 @@
 #include "BattleFiles.h"
 
+#include "TextFiles.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -73,15 +74,13 @@ std::string FormatBattleData(const BattleSides& Sides) {
 
 BattleDataResult ParseBattleData(const std::string& Text) {
   BattleDataResult result;
-  TextReader reader(Text);
-  const std::string first = ExtractWord(reader.ReadTextLine(), 1);
+  const std::vector<std::string> lines = SplitTextLines(Text);
+  const std::string first = lines.empty() ? std::string() : ExtractWord(lines[0], 1);
   if (first != "0" && first != "1") {
     result.error = NotBattleDataMessage;
     return result;
   }
-  reader.SetText(Text);
-  while (!reader.AtEndOfText()) {
-    const std::string line = reader.ReadTextLine();
+  for (const std::string& line : lines) {
     const std::vector<Word> words = SplitWords(line);
     const bool aggressor = !words.empty() && line.compare(words[0].begin, words[0].end - words[0].begin, "1") == 0;
     (aggressor ? result.sides.aggressor : result.sides.defender).push_back(RowFromLine(line, words));
@@ -104,16 +103,11 @@ void SaveBattleData(const std::string& FileName, const BattleSides& Sides) {
 std::string FormatBattleResult(const std::string& Log) { return Log + "\r\n"; }
 
 std::string ParseBattleResult(const std::string& Text) {
-  TextReader reader(Text);
+  std::vector<std::string> lines = SplitTextLines(Text);
+  // Saving added one line end after the log's own last one.
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::string log;
-  std::string line;
-  bool pending = false;  // a line read but not yet added
-  while (!reader.AtEndOfText()) {
-    if (pending) log += line + "\r\n";
-    line = reader.ReadTextLine();
-    pending = true;
-  }
-  if (pending && !line.empty()) log += line + "\r\n";
+  for (const std::string& line : lines) log += line + "\r\n";
   return log;
 }
 

@@ -542,15 +542,20 @@ void TFormBattle::TimerTimer() {
     FinishSimulation();
     return;
   }
-  // The grids are read anew for every battle (a loaded file changes them).
-  const BattleSetup setup = BuildBattleSetup(sides());
-  if (!setup.error.empty()) {
-    FinishSimulation();
-    boxes_->Error(this, Q(setup.error));
-    return;
+  if (!run_.InBattle()) {
+    // The grids are read anew for every battle (a loaded file changes them).
+    const BattleSetup setup = BuildBattleSetup(sides());
+    if (!setup.error.empty()) {
+      FinishSimulation();
+      boxes_->Error(this, Q(setup.error));
+      return;
+    }
+    run_.StartBattle(setup);
   }
-  run_.FightNextBattle(setup);
-  LabelSimulationsToGo_->setText("Simulations to go: " + QString::number(run_.ToGo()));
+  // A huge battle goes on over several ticks, a few rounds each, so that
+  // "Stop Simulation" and the rest of the program answer in between.
+  if (run_.FightOn(ShotsPerTick))
+    LabelSimulationsToGo_->setText("Simulations to go: " + QString::number(run_.ToGo()));
 }
 
 void TFormBattle::FinishSimulation() {

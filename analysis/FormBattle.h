@@ -55,6 +55,10 @@ using PlanetPositionCaptions = std::function<std::pair<std::string, std::string>
 class TFormBattle : public QMainWindow {
   Q_OBJECT
  public:
+  // Shots a timer tick fires at most (in whole rounds, at least one round):
+  // some tens of milliseconds of a huge battle.
+  static constexpr int64_t ShotsPerTick = 2000000;
+
   explicit TFormBattle(const TurnData& turn, QWidget* parent = nullptr);
   ~TFormBattle() override;
 

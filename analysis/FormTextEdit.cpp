@@ -222,8 +222,17 @@ void TFormTextEditor::menuItemLoadmostrecentfileClick() {
 
 void TFormTextEditor::menuItemInsertClick() { LoadTextFile(memo_->textCursor().blockNumber(), std::string()); }
 
+bool TFormTextEditor::confirmTextFitsTheFile() {
+  if (FitsInBytes(memo_->toPlainText())) return true;
+  return boxes_->AskYesNo(this,
+                          "The text holds characters that a text file cannot hold (only the characters of "
+                          "Latin-1 can be saved).\nThey would be saved as \"?\"; the text here stays as it "
+                          "is.\nDo you want to save anyway?");
+}
+
 void TFormTextEditor::menuItemSaveClick() {
   if (EditorFileName.empty() || !menuItemSave_->isEnabled()) return;
+  if (!confirmTextFitsTheFile()) return;
   RunGuarded(this, *boxes_, [this] { WriteEditorFile(EditorFileName, lines()); });
 }
 
@@ -233,6 +242,7 @@ void TFormTextEditor::menuItemSaveAsClick() {
   if (std::filesystem::exists(file) &&
       !boxes_->AskYesNo(this, "File exists already!\nDo you want to overwrite?"))
     return;
+  if (!confirmTextFitsTheFile()) return;
   RunGuarded(this, *boxes_, [&] {
     WriteEditorFile(file, lines());
     setEditorFile(file);

@@ -42,6 +42,8 @@ class TFormTextEditor : public QMainWindow {
   void menuItemLoadClick();
   void menuItemLoadmostrecentfileClick();
   void menuItemInsertClick();
+  // Asks before a save would turn characters into '?'; true to save.
+  bool confirmTextFitsTheFile();
   void menuItemSaveClick();
   void menuItemSaveAsClick();
   void menuItemQuitTextEditorClick();

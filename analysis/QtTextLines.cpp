@@ -31,6 +31,14 @@ std::string ScreenToBytes(const QString& text, char lineBreak) {
   return out;
 }
 
+bool FitsInBytes(const QString& text) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u > 0xFF && u != 0x2029 && u != kLineFeedSymbol) return false;
+  }
+  return true;
+}
+
 std::string ScreenToCrLf(const QString& text) {
   std::string out;
   for (char c : ScreenToBytes(text, '\r')) {

@@ -22,6 +22,8 @@ QString LineToScreen(std::string_view line);
 // A character outside Latin-1 becomes '?'; a line break of the screen text
 // (LF or U+2029) becomes LineBreak; the line-feed symbol becomes LF.
 std::string ScreenToBytes(const QString& text, char lineBreak = '\r');
+// Whether ScreenToBytes keeps every character of the text (none becomes '?').
+bool FitsInBytes(const QString& text);
 // A text of one or more lines with line breaks as CR LF.
 std::string ScreenToCrLf(const QString& text);
 QString CrLfToScreen(std::string_view text);

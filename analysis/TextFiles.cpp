@@ -12,36 +12,26 @@ constexpr char kCtrlZ = 26;
 
 inline char UpperAZChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-void SplitAtLineFeeds(std::string_view text, std::vector<std::string>& out) {
-  size_t start = 0;
-  for (;;) {
-    size_t lf = text.find('\n', start);
-    if (lf == std::string_view::npos) {
-      out.emplace_back(text.substr(start));
-      return;
-    }
-    out.emplace_back(text.substr(start, lf - start));
-    start = lf + 1;
-  }
-}
-
 }  // namespace
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+  text = text.substr(0, std::min(text.find(kCtrlZ), text.size()));
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
 
 EditorText SplitEditorText(const std::string& bytes) {
   EditorText result;
   size_t end = bytes.find(kCtrlZ);
   if (end != std::string::npos && end + 1 < bytes.size()) result.droppedBytes = bytes.size() - end;
-  TextReader reader(bytes);
-  std::string first = reader.ReadTextLine();
-  if (first.size() > kLongestFirstLine && first.find('\n') != std::string::npos) {
-    // LF-only line ends. Whatever follows the first CR is read as usual, so a
-    // file with mixed line ends keeps all its text.
-    result.lineFeedEnds = true;
-    SplitAtLineFeeds(first, result.lines);
-  } else {
-    result.lines.push_back(std::move(first));
-  }
-  while (!reader.AtEndOfText()) result.lines.push_back(reader.ReadTextLine());
+  result.lines = SplitTextLines(bytes);
+  if (result.lines.empty()) result.lines.emplace_back();
   return result;
 }
 
@@ -69,11 +59,9 @@ void WriteEditorFile(const std::string& fileName, const std::vector<std::string>
 }
 
 std::vector<std::string> ReadViewerFile(const std::string& fileName) {
-  TextReader reader;
-  if (!FileReadable(fileName) || !reader.Open(fileName)) throw IoError("Cannot read file " + fileName + ".");
-  std::vector<std::string> lines;
-  while (!reader.AtEndOfText()) lines.push_back(reader.ReadTextLine());
-  return lines;
+  std::string bytes;
+  if (!ReadFileBytes(fileName, bytes)) throw IoError("Cannot read file " + fileName + ".");
+  return SplitTextLines(bytes);
 }
 
 std::string ReplyFormat(std::string_view selection) {

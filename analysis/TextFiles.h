@@ -9,25 +9,21 @@
 
 namespace om {
 
+// The lines of a text written by any program, up to its first Ctrl-Z (the
+// end-of-text mark): CR LF, CR and LF each end a line; a line end at the very
+// end adds no empty line. An empty text has no lines.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
 // The lines of a text file as the editor loads them.
 struct EditorText {
   std::vector<std::string> lines;
-  // True when the file's first line was longer than 1024 characters and held
-  // line feeds: the file was taken to have LF-only line ends and split at them.
-  bool lineFeedEnds = false;
   // Bytes of the file that are not in lines: what follows a Ctrl-Z (the
   // end-of-text mark). Nothing of the file is lost otherwise.
   size_t droppedBytes = 0;
 };
 
-// Longest first line read by the normal path; a longer one with line feeds
-// marks a file with LF-only line ends.
-constexpr size_t kLongestFirstLine = 1024;
-
-// Splits a file's bytes into the editor's lines. Lines end at CR (an LF right
-// after it belongs to the line end); a lone LF is an ordinary character, except
-// in a first line longer than 1024 characters, which is cut at every LF. An
-// empty file gives one empty line.
+// Splits a file's bytes into the editor's lines (SplitTextLines). An empty
+// file gives one empty line.
 EditorText SplitEditorText(const std::string& bytes);
 
 // Reads a file for the editor; throws IoError when it cannot be read.
@@ -40,8 +36,8 @@ std::string JoinEditorLines(const std::vector<std::string>& lines);
 // Writes the lines; throws IoError when the file cannot be written.
 void WriteEditorFile(const std::string& fileName, const std::vector<std::string>& lines);
 
-// The lines of a file as the viewer shows them (the system's read rules);
-// throws IoError when it cannot be read.
+// The lines of a file as the viewer shows them (SplitTextLines); throws
+// IoError when it cannot be read.
 std::vector<std::string> ReadViewerFile(const std::string& fileName);
 
 // Quotes a selection for a reply: every line of it starts with "> "; a line

@@ -1,7 +1,10 @@
-// Simulation speed of big battles: the battle window fights one battle per
-// timer tick, and a whole run of 100 battles should feel instant.
+// Simulation speed of big battles, each beside a reference loop that makes the
+// same number of random draws, each followed by one comparison: the least any
+// engine fighting the same battle shot by shot must do.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <limits>
 #include <string>
 
 #include "BattleEngine.h"
@@ -31,7 +34,61 @@ BattleSides BigBattle(int groupsPerSide, int shipsPerGroup) {
   return sides;
 }
 
-// A whole run of 100 battles, as the window fights it.
+// The draws a battle made: the generator's steps from its start to its end.
+int64_t DrawsBetween(uint32_t from, uint32_t to) {
+  BattleRandom walk(from);
+  int64_t draws = 0;
+  while (walk.State() != to) {
+    walk.Next(1);
+    ++draws;
+  }
+  return draws;
+}
+
+// The reference: Draws draws of 0..19999, each compared with a limit.
+int64_t ReferenceLoop(int64_t draws, uint32_t seed) {
+  BattleRandom random(seed);
+  int64_t below = 0;
+  for (int64_t i = 0; i < draws; ++i) below += random.Next(20000) < 4464;
+  return below;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// One battle of 30 groups a side (1,500 to 24,000 ships), without the log, as
+// the battle window fights the battles of a run after the first; beside it
+// the reference loop.
+void BM_BattleAgainstDraws(benchmark::State& state) {
+  const BattleSetup setup = BuildBattleSetup(BigBattle(30, static_cast<int>(state.range(0))));
+  constexpr uint32_t seed = 7;
+  BattleRandom probe(seed);
+  FightBattle(setup, probe);
+  const int64_t draws = DrawsBetween(seed, probe.State());
+  BattleRun run;
+  run.Start(std::numeric_limits<int32_t>::max());
+  double engine = 0, reference = 0;
+  for (auto _ : state) {
+    run.Random().Seed(seed);
+    const auto t0 = std::chrono::steady_clock::now();
+    run.StartBattle(setup);
+    benchmark::DoNotOptimize(run.FightOn(std::numeric_limits<int64_t>::max()));
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ReferenceLoop(draws, seed));
+    const auto t2 = std::chrono::steady_clock::now();
+    engine += Seconds(t1 - t0);
+    reference += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t1 - t0));
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ships"] = static_cast<double>(setup.totalShips);
+  state.counters["draws"] = static_cast<double>(draws);
+  state.counters["engine_ms"] = engine / n * 1e3;
+  state.counters["reference_ms"] = reference / n * 1e3;
+  state.counters["ratio"] = reference > 0 ? engine / reference : 0;
+}
+BENCHMARK(BM_BattleAgainstDraws)->Arg(25)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A whole run of 100 battles, as the window fights it (the first with its log).
 void BM_Run100Battles(benchmark::State& state) {
   const BattleSides sides = BigBattle(30, static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -42,14 +99,5 @@ void BM_Run100Battles(benchmark::State& state) {
   state.counters["ships"] = 60.0 * static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_Run100Battles)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
-
-// One timer tick of a very big battle: one battle without the log.
-void BM_OneBattle(benchmark::State& state) {
-  const BattleSetup setup = BuildBattleSetup(BigBattle(30, static_cast<int>(state.range(0))));
-  BattleRandom random(1);
-  for (auto _ : state) benchmark::DoNotOptimize(FightBattle(setup, random));
-  state.counters["ships"] = static_cast<double>(setup.totalShips);
-}
-BENCHMARK(BM_OneBattle)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

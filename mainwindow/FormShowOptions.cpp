@@ -105,6 +105,7 @@ TFormShowOptions::TFormShowOptions(QWidget* parent) : QDialog(parent) {
   }
   Labelversion = new QLabel(this);
   Labelversion->setObjectName("Labelversion");
+  Labelversion->setTextFormat(Qt::PlainText);  // the version word comes from the report
   EditXcenter = new QLineEdit(this);
   EditXcenter->setObjectName("EditXcenter");
   EditYcenter = new QLineEdit(this);

@@ -540,7 +540,8 @@ bool TFormMove::saveTo(const std::string& FileName) {
                                            "\r\nThe move was not saved.");
     return false;
   }
-  if (!WriteFileAtomically(FileName, text)) {
+  // The order file holds the race's password: a new one is for its owner's eyes only.
+  if (!WriteFileAtomically(FileName, text, NewFileAccess::OwnerOnly)) {
     showMessage(QMessageBox::Critical, "The file could not be written:\r\n" + Q(FileName));
     return false;
   }

@@ -29,7 +29,7 @@ std::string FileNumber(double v) { return FormatFixed(v, 0, 2); }
 // files are rebuilt from the reports whenever they are missing, so they are
 // only replaced atomically; a first load writes one per turn.
 void WriteOrThrow(const std::string& FileName, const std::string& bytes, bool Sync) {
-  if (!WriteFileAtomically(FileName, bytes, Sync)) throw IoError("Could not write the file \"" + FileName + "\".");
+  if (!WriteFileAtomically(FileName, bytes, NewFileAccess::Default, Sync)) throw IoError("Could not write the file \"" + FileName + "\".");
 }
 
 // True when something (readable or not) is at FileName.
@@ -188,7 +188,7 @@ bool UpdatePlanetInfos(TurnData& t) {
   return changed;
 }
 
-void WritePlanetInfoFile(const TurnData& t) {
+void WritePlanetInfoFile(const TurnData& t, bool Sync) {
   std::string out;
   out.reserve(t.PlanetInfos.size() * 48);
   for (const auto& p : t.PlanetInfos) {
@@ -205,7 +205,7 @@ void WritePlanetInfoFile(const TurnData& t) {
     out += FileNumber(p.resources);
     out += "\r\n";
   }
-  WriteOrThrow(PlanetInfoFileName(t), out, false);
+  WriteOrThrow(PlanetInfoFileName(t), out, Sync);
 }
 
 // ---------------------------------------------------------------- per-turn files
@@ -275,7 +275,7 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
   }
 }
 
-void WriteTurnInfoFile(const TurnData& t, int32_t Turn) {
+void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync) {
   if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
   std::string out;
   out.reserve(t.TurnInfos.size() * 52);
@@ -295,7 +295,7 @@ void WriteTurnInfoFile(const TurnData& t, int32_t Turn) {
     out += FileNumber(r.resources);
     out += "\r\n";
   }
-  WriteOrThrow(TurnInfoFileName(t, Turn), out, false);
+  WriteOrThrow(TurnInfoFileName(t, Turn), out, Sync);
 }
 
 // ---------------------------------------------------------------- ships.omi

@@ -23,14 +23,17 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply);
 void UpdatePlanetInfoFile(TurnData& t);
 // The same in memory only; true when PlanetInfos changed.
 bool UpdatePlanetInfos(TurnData& t);
-void WritePlanetInfoFile(const TurnData& t);
+// Sync false: replaced atomically without waiting for the disk (a first load
+// writes many files that the reports can give again); a file holding what the
+// player recorded is always written with Sync.
+void WritePlanetInfoFile(const TurnData& t, bool Sync = true);
 
 // Rebuilds TurnInfos from the file of Turn (empty when there is none). With
 // Apply, sets owner codes, owner names and values of Planets and the origin
 // owners and marker half-sizes of IncomingGroups; PlanetSizeButtonDown is the
 // state of the map's planet-size layer.
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown = false);
-void WriteTurnInfoFile(const TurnData& t, int32_t Turn);
+void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync = true);
 
 // Adds or updates each line of "ships.omi" as a ship type of the own race; a
 // missing or unreadable file is skipped.

@@ -1,7 +1,7 @@
 #include "Numbers.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace om {
 
@@ -9,20 +9,31 @@ std::string FormatFixed(double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   if (!std::isfinite(value)) value = 0.0;
-  // Round half away from zero on the decimal value the user sees: scale, then
-  // nudge by a relative epsilon so that 2.675 (stored as 2.67499999...) shows
-  // as 2.68, as a decimal calculator would.
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double scale = kPowers[decimals];  // exactly std::pow(10, decimals)
-  double scaled = std::fabs(value) * scale;
-  double rounded = std::floor(scaled + 0.5 + scaled * 1e-15);
-  double result = std::copysign(rounded / scale, value);
-  if (rounded == 0.0) result = 0.0;  // no "-0.00"
+  // Round half away from zero on the decimal value the user sees: the
+  // shortest decimal text that reads back as the value (2.675, stored as
+  // 2.67499999..., is "2.675" and shows as 2.68), rounded digit by digit. No
+  // scaling, so no overflow for huge values and no nudge that grows with them.
   // to_chars always writes a point, whatever the C library's locale says.
   char buf[400];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, result, std::chars_format::fixed, decimals);
-  std::string text = ec == std::errc() ? std::string(buf, end) : std::string("0");
+  const double magnitude = std::fabs(value);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed);
+  std::string digits = ec == std::errc() ? std::string(buf, end) : std::string("0");
+  const size_t point = digits.find('.');
+  std::string whole = point == std::string::npos ? digits : digits.substr(0, point);
+  std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+  const bool roundUp = fraction.size() > static_cast<size_t>(decimals) && fraction[static_cast<size_t>(decimals)] >= '5';
+  fraction.resize(static_cast<size_t>(decimals), '0');
+  std::string text = whole + fraction;  // all digits, the point left out
+  if (roundUp) {
+    size_t i = text.size();
+    while (i > 0 && text[i - 1] == '9') text[--i] = '0';
+    if (i == 0)
+      text.insert(text.begin(), '1');
+    else
+      ++text[i - 1];
+  }
+  if (decimals > 0) text.insert(text.size() - static_cast<size_t>(decimals), 1, '.');
+  if (std::signbit(value) && text.find_first_not_of("0.") != std::string::npos) text.insert(0, 1, '-');  // no "-0.00"
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
   return text;
 }

@@ -164,7 +164,7 @@ bool ClusterPseudoPlayers(std::vector<turninfoelement>& Records, int32_t N) {
   return true;
 }
 
-void BuildTurnZeroInfo(TurnData& t, InferenceHost* host) {
+void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync) {
   const bool sameSize = PrepareGameInfo(t);
   const int32_t n = t.PlanetsPerPlayer;
   t.GalaxyNGVersion31 = false;
@@ -196,8 +196,8 @@ void BuildTurnZeroInfo(TurnData& t, InferenceHost* host) {
     t.PlanetInfos.push_back(p);
   }
   if (t.GameType == GameTypeBlind || !clustered) t.TurnInfos.clear();
-  WriteTurnInfoFile(t, 0);
-  WritePlanetInfoFile(t);
+  WriteTurnInfoFile(t, 0, Sync);
+  WritePlanetInfoFile(t, Sync);
 }
 
 // ---------------------------------------------------------------- turn k > 0
@@ -407,13 +407,13 @@ bool InferTurnOwners(TurnData& t) {
   return planetInfosChanged;
 }
 
-void BuildTurnInfo(TurnData& t, int32_t Turn) {
+void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync) {
   ReadTurnInfoFile(t, Turn - 1, false);
   ReadPlanetInfoFile(t, false);
   // "planets.omi" is written once, after both steps.
   const bool updated = UpdatePlanetInfos(t);
-  if (InferTurnOwners(t) || updated) WritePlanetInfoFile(t);
-  WriteTurnInfoFile(t, Turn);
+  if (InferTurnOwners(t) || updated) WritePlanetInfoFile(t, Sync);
+  WriteTurnInfoFile(t, Turn, Sync);
 }
 
 // ---------------------------------------------------------------- the build
@@ -434,10 +434,14 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost
       if (host) host->ReportUnusable(k);
       continue;
     }
+    // Only the newest turn's files wait for the disk: planets.omi then holds
+    // what the player recorded, safely; the earlier files come again from the
+    // reports should a crash lose them.
+    const bool sync = k == t.LastTurn;
     if (k == 0)
-      BuildTurnZeroInfo(t, host);
+      BuildTurnZeroInfo(t, host, sync);
     else
-      BuildTurnInfo(t, k);
+      BuildTurnInfo(t, k, sync);
   }
 }
 

@@ -58,10 +58,10 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host = nullptr, ReaderHost* 
 
 // Turn 0: asks the game information question and writes the file of turn 0 and
 // "planets.omi" from the home planets attributed.
-void BuildTurnZeroInfo(TurnData& t, InferenceHost* host);
+void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync = true);
 // Turn Turn > 0: carries the owners of Turn - 1 forward, infers the new ones and
 // writes the file of Turn (and "planets.omi" when the planet knowledge grew).
-void BuildTurnInfo(TurnData& t, int32_t Turn);
+void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync = true);
 
 // The in-memory parts of those steps.
 

@@ -1,5 +1,6 @@
 #include "TextRoutines.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -352,15 +353,31 @@ bool ReadFileBytes(const std::string& FileName, std::string& out) {
   return ok;
 }
 
-bool WriteFileAtomically(const std::string& FileName, std::string_view bytes, bool Sync) {
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes, NewFileAccess access, bool Sync) {
   static std::mt19937_64 rng{std::random_device{}()};
-  std::string tmp = FileName + ".tmp" + std::to_string(rng() % 1000000000ull);
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  if (Sync) ok = (::fsync(::fileno(f)) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
+  // The file being replaced keeps its mode (a private order file stays private).
+  struct stat old {};
+  const bool replacing = ::stat(FileName.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const mode_t createMode = access == NewFileAccess::OwnerOnly ? 0600 : 0666;
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    tmp = FileName + ".tmp" + std::to_string(rng() % 1000000000ull);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  bool ok = !replacing || ::fchmod(fd, old.st_mode & 07777) == 0;
+  for (size_t put = 0; ok && put < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      ok = false;
+    else
+      put += static_cast<size_t>(n);
+  }
+  if (Sync) ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
   if (!ok || std::rename(tmp.c_str(), FileName.c_str()) != 0) {
     std::remove(tmp.c_str());
     return false;

@@ -94,11 +94,15 @@ inline bool AtEndOfText(const TextReader& r) { return r.AtEndOfText(); }
 
 // Whole-file helpers for writers and converters.
 bool ReadFileBytes(const std::string& FileName, std::string& out);
+// Who may read a file that a save creates; a file that is already there keeps
+// its own permissions.
+enum class NewFileAccess { Default, OwnerOnly };
 // Writes through a temporary file beside the target and renames it over the
 // target, so a failure never leaves a half-written file. Returns false on failure.
 // With Sync the bytes reach the disk before the rename; files that are rebuilt
 // from others (the information files) may skip that wait.
-bool WriteFileAtomically(const std::string& FileName, std::string_view bytes, bool Sync = true);
+bool WriteFileAtomically(const std::string& FileName, std::string_view bytes,
+                         NewFileAccess access = NewFileAccess::Default, bool Sync = true);
 
 }  // namespace om
 

@@ -1,11 +1,10 @@
 #include "Configuration.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "DisplayOptions.h"
 #include "MapGeometry.h"
-
-#include <cstring>
 
 namespace om {
 
@@ -121,6 +120,24 @@ std::string FitConfigurationRanges(Configuration& c) {
   fit("WindowState", c.WindowState, knownState ? c.WindowState : WindowStateNormal);
   fit("PlanetsPerPlayer", c.PlanetsPerPlayer, std::max(c.PlanetsPerPlayer, -1));
   return changes;
+}
+
+std::optional<std::string> ReadScrambledPassword(const std::string& stored) {
+  if (stored.empty()) return std::nullopt;
+  // Protected data is at least 40 bytes: 56 or more base64 characters.
+  const bool base64 = stored.size() >= 56 && stored.size() % 4 == 0 &&
+                      stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") ==
+                          std::string::npos;
+  // A number is what the settings file holds for a number value, never a password.
+  const size_t digitsFrom = stored[0] == '-' ? 1 : 0;
+  const bool number = stored.size() > digitsFrom && stored.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
+  if (base64 || number) return std::nullopt;
+  std::string clear = UnscramblePassword(stored);
+  for (char ch : clear) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c <= 32 || (c >= 127 && c <= 160)) return std::nullopt;
+  }
+  return clear;
 }
 
 }  // namespace om

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,5 +82,10 @@ std::string FitConfigurationRanges(Configuration& c);
 // password's character plus entry (i mod 10) of a fixed table, modulo 256.
 std::string ScramblePassword(const std::string& clear);
 std::string UnscramblePassword(const std::string& stored);
+// The password of a value in the old scrambled form, or nothing when the value
+// is none: it must unscramble to characters that can stand in an order file's
+// header (no blanks or control characters), and be neither a number nor
+// protected data that lost its prefix (a long run of base64 characters).
+std::optional<std::string> ReadScrambledPassword(const std::string& stored);
 
 }  // namespace om

@@ -88,20 +88,22 @@ bool TOMRegistry::ReadValues(const StoredValues& Values, Configuration& Base, st
     const Field field = FieldOf(info->name);
     if (info->type == ConfigurationValueType::Text) {
       std::string text;
-      if (it != Values.end())
-        text = it->second.kind == StoredValue::Kind::Text ? it->second.text : std::to_string(it->second.integer);
+      const bool number = it != Values.end() && it->second.kind != StoredValue::Kind::Text;
+      if (it != Values.end()) text = number ? std::to_string(it->second.integer) : it->second.text;
       if (std::strcmp(info->name, "MoveEditorPassword") == 0 && !text.empty()) {
-        if (secrets_.IsProtectedForm(text)) {
-          auto clear = secrets_.Unprotect(text);
-          if (clear) {
-            text = *clear;
-          } else {
-            text.clear();
-            Warning = "The move editor password of this configuration could not be decrypted.\n"
-                      "It has been left empty; please enter it again.";
-          }
+        // A protected value, or else the old scrambled form; a number or a
+        // damaged value is no password.
+        std::optional<std::string> clear;
+        if (secrets_.IsProtectedForm(text))
+          clear = secrets_.Unprotect(text);
+        else if (!number)
+          clear = ReadScrambledPassword(text);
+        if (clear) {
+          text = *clear;
         } else {
-          text = UnscramblePassword(text);
+          text.clear();
+          Warning = "The move editor password of this configuration could not be decrypted.\n"
+                    "It has been left empty; please enter it again.";
         }
       }
       c.*std::get<std::string Configuration::*>(field) = text;

@@ -172,10 +172,13 @@ TEST(BattleEngine, BattlesTooBigToEndAreRefused) {
   sides.defender = {Row("600000", "B", "1", "1", "1", "1")};
   const BattleSetup s = BuildBattleSetup(sides);
   EXPECT_EQ(s.error, "Too many ships: a battle can have at most 1000000 ships!");
-  sides.aggressor = {Row("1", "Big_gun", "1", "2147483647", "0", "1"), Row("1", "Gun", "1", "1", "5", "0")};
+  sides.aggressor = {Row("1", "Big_gun", "1", "2147483647", "1", "1"), Row("1", "Gun", "1", "1", "5", "0")};
   sides.defender = {Row("1", "B", "1", "1", "1", "1")};
   EXPECT_EQ(BuildBattleSetup(sides).error,
             "Too many attacks: the ships of a battle can fire at most 100000000 shots a round!");
+  // A gun without weapons fires no shot at all.
+  sides.aggressor[0] = Row("1", "Empty_gun", "1", "2147483647", "0", "1");
+  EXPECT_EQ(BuildBattleSetup(sides).error, "");
   BattleRun run;
   run.Start(5);
   EXPECT_FALSE(run.FightNextBattle(s));
@@ -202,6 +205,14 @@ TEST(BattleEngine, BattlesWithAKnownOutcome) {
       {"nobody armed", {{freighter}, {freighter}}, BattleOutcome::NoSideWon, false},
       {"weapons too weak on both sides", {{toothless}, {toothless}}, BattleOutcome::NoSideWon, false},
       {"attacks below 1 fire no shot", {{Row("3", "Half", "1", "0.5", "5", "0")}, {freighter}},
+       BattleOutcome::NoSideWon, false},
+      // Guns without weapons, or without weapons technology, cannot hurt even a freighter.
+      {"weapons 0 cannot hurt", {{Row("3", "Blank", "1", "2", "0", "0")}, {freighter}}, BattleOutcome::NoSideWon,
+       false},
+      {"weapon tech 0 cannot hurt", {{freighter}, {Row("3", "Blunt", "1", "2", "5", "1", "", "", "", "0")}},
+       BattleOutcome::NoSideWon, false},
+      {"unhurting guns on both sides",
+       {{Row("2", "Blank", "1", "4", "0", "0")}, {Row("2", "Blunt", "1", "4", "3", "0", "", "", "", "0")}},
        BattleOutcome::NoSideWon, false},
       {"armed aggressor against freighters", {{fighter}, {freighter}}, BattleOutcome::AggressorWon, true},
       {"armed defender against freighters", {{freighter}, {fighter}}, BattleOutcome::DefenderWon, true},
@@ -335,8 +346,10 @@ TEST(BattleEngine, RunSummaryAndSteps) {
 
 TEST(BattleEngine, RunsRepeatForASeedAndCarryTheGeneratorOn) {
   BattleSides sides;
+  // Fleets of about equal strength: each side wins a good share.
   sides.aggressor = {Row("12", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4")};
-  sides.defender = {Row("15", "Fighter", "4", "1", "2", "1"), Row("5", "Colony", "2", "0", "0", "0", "1")};
+  sides.defender = {Row("14", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4"),
+                    Row("5", "Colony", "2", "0", "0", "0", "1")};
   BattleRun a, b;
   a.Random().Seed(42);
   b.Random().Seed(42);
@@ -351,6 +364,56 @@ TEST(BattleEngine, RunsRepeatForASeedAndCarryTheGeneratorOn) {
   BattleRun c;
   c.Random().Seed(43);
   EXPECT_NE(SimulateBattles(sides, 50, c), first);
+}
+
+// A battle fought a round at a time is the battle fought at once.
+TEST(BattleEngine, BattleInPartsEqualsBattleAtOnce) {
+  BattleSides sides;
+  sides.aggressor = {Row("12", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4")};
+  sides.defender = {Row("14", "Fighter", "4", "1", "2", "1"), Row("5", "Colony", "2", "0", "0", "0", "1")};
+  const BattleSetup setup = BuildBattleSetup(sides);
+  BattleRun whole, parts;
+  whole.Random().Seed(9);
+  parts.Random().Seed(9);
+  whole.Start(3);
+  parts.Start(3);
+  int calls = 0;
+  while (whole.FightNextBattle(setup)) {
+    ASSERT_TRUE(parts.StartBattle(setup));
+    while (!parts.FightOn(1)) ++calls;
+    EXPECT_FALSE(parts.InBattle());
+    EXPECT_EQ(parts.Done(), whole.Done());
+  }
+  EXPECT_GT(calls, 3);  // the battles took several rounds
+  EXPECT_FALSE(parts.StartBattle(setup));
+  EXPECT_EQ(parts.Random().State(), whole.Random().State());
+  EXPECT_EQ(parts.Finish(), whole.Finish());
+
+  // Battles of other ships in the same run are fought with their own figures.
+  BattleSides other = sides;
+  other.defender[0][BattleColWeapons] = "3";
+  const BattleSetup otherSetup = BuildBattleSetup(other);
+  BattleRun mixed;
+  mixed.Random().Seed(5);
+  mixed.Start(3);
+  BattleRandom fresh(5);
+  for (const BattleSetup* next : {&setup, &otherSetup, &setup}) {
+    std::string log;
+    const BattleOutcome expected = FightBattle(*next, fresh, &log);
+    const int32_t aggressorWins = mixed.AggressorWins(), defenderWins = mixed.DefenderWins();
+    ASSERT_TRUE(mixed.FightNextBattle(*next));
+    EXPECT_EQ(mixed.AggressorWins() - aggressorWins, expected == BattleOutcome::AggressorWon);
+    EXPECT_EQ(mixed.DefenderWins() - defenderWins, expected == BattleOutcome::DefenderWon);
+    EXPECT_EQ(mixed.Random().State(), fresh.State());
+  }
+
+  // Stopped halfway through its first battle, a run counts nothing and shows no log.
+  parts.Start(2);
+  ASSERT_TRUE(parts.StartBattle(setup));
+  EXPECT_FALSE(parts.FightOn(1));
+  EXPECT_TRUE(parts.Finish().ends_with("Detailed information for first battle:\r\n"));
+  EXPECT_EQ(parts.Done(), 0);
+  EXPECT_FALSE(parts.InBattle());
 }
 
 TEST(BattleEngine, WinShareFollowsStrength) {
@@ -370,52 +433,67 @@ TEST(BattleEngine, WinShareFollowsStrength) {
 
 namespace {
 
-// The battle rules followed literally: one list entry per ship, the K-th
-// entry taken by position, the whole-list search for a possible hit before
-// every shot. Slow, but plainly right; the engine must agree with it draw by draw.
+// The battle rules followed literally: one list entry per ship, the whole-list
+// search for a possible hit before every shooter and every shot. A shooter is
+// drawn among the ships that have not fired this round, a target from the
+// list of the other side's ships; in both lists a drawn (fired or destroyed)
+// ship's place is taken by the last one. A destroyed armed ship is the first
+// of its group among the shooters. Slow, but plainly right; the engine must
+// agree with it draw by draw.
 BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::string& log) {
-  struct Node {
-    size_t group;
-    bool fired;
-  };
-  std::vector<size_t> all;
-  std::vector<Node> armed;
+  std::vector<size_t> all;    // the group of every ship left (both sides)
+  std::vector<size_t> armed;  // the group of every armed ship, by number
+  std::vector<bool> gone;     // per armed ship
   for (size_t g = 0; g < s.groups.size(); ++g)
     for (int64_t i = 0; i < s.counts[g]; ++i) {
       all.push_back(g);
-      if (IsArmed(s.groups[g])) armed.push_back({g, false});
+      if (IsArmed(s.groups[g])) armed.push_back(g);
     }
+  gone.assign(armed.size(), false);
+  std::vector<size_t> aggressorShips, defenderShips;
+  for (size_t g : all) (s.groups[g].isAggressor ? aggressorShips : defenderShips).push_back(g);
   auto ship = [&](size_t g) -> const SimShip& { return s.groups[g]; };
   auto name = [](const SimShip& x) { return x.shipType.empty() ? std::string("<no name given>") : x.shipType; };
   auto goesOn = [&] {
-    for (const Node& a : armed)
+    for (size_t a = 0; a < armed.size(); ++a)
       for (size_t b : all)
-        if (ship(a.group).isAggressor != ship(b).isAggressor && CanEverHit(ship(a.group), ship(b))) return true;
+        if (!gone[a] && ship(armed[a]).isAggressor != ship(b).isAggressor && CanEverHit(ship(armed[a]), ship(b)))
+          return true;
     return false;
+  };
+  std::vector<size_t> unfired;
+  auto takeUnfired = [&](size_t at) {
+    unfired[at] = unfired.back();
+    unfired.pop_back();
   };
   for (int round = 1; goesOn(); ++round) {
     log += "Round " + std::to_string(round) + ":\r\n";
-    for (Node& n : armed) n.fired = false;
-    for (size_t i = 1; i <= armed.size(); ++i) {
-      size_t k;
-      do k = random.Next(static_cast<uint32_t>(armed.size()));
-      while (armed[k].fired);
-      const SimShip& shooter = ship(armed[k].group);
-      for (int shot = 0; shot < static_cast<int>(shooter.attacks); ++shot) {
-        if (!goesOn()) break;
-        size_t t;
-        do t = random.Next(static_cast<uint32_t>(all.size()));
-        while (ship(all[t]).isAggressor == shooter.isAggressor);
-        const size_t target = all[t];
+    unfired.clear();
+    size_t armedLeft = 0;
+    for (size_t a = 0; a < armed.size(); ++a)
+      if (!gone[a]) unfired.push_back(a), ++armedLeft;
+    for (size_t i = 1; i <= armedLeft && goesOn(); ++i) {
+      const size_t k = random.Next(static_cast<uint32_t>(unfired.size()));
+      const SimShip& shooter = ship(armed[unfired[k]]);
+      takeUnfired(k);
+      for (int shot = 0; shot < static_cast<int>(shooter.attacks) && goesOn(); ++shot) {
+        std::vector<size_t>& enemies = shooter.isAggressor ? defenderShips : aggressorShips;
+        const size_t place = random.Next(static_cast<uint32_t>(enemies.size()));
+        const size_t target = enemies[place];
         std::string line = std::string(shooter.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " +
                            name(shooter) + " shoots at " + (shooter.isAggressor ? "Defenders " : "Aggressors ") +
                            "ship of type " + name(ship(target)) + ": ";
         if (ShotKills(shooter, ship(target), random)) {
           if (IsArmed(ship(target))) {
-            const auto at = std::find_if(armed.begin(), armed.end(), [&](const Node& n) { return n.group == target; });
-            if (static_cast<size_t>(at - armed.begin()) < k) --k;
-            armed.erase(at);
+            size_t first = 0;
+            while (gone[first] || armed[first] != target) ++first;
+            gone[first] = true;
+            --armedLeft;
+            const auto at = std::find(unfired.begin(), unfired.end(), first);
+            if (at != unfired.end()) takeUnfired(static_cast<size_t>(at - unfired.begin()));
           }
+          enemies[place] = enemies.back();
+          enemies.pop_back();
           all.erase(std::find(all.begin(), all.end(), target));
           line += "Ship destroyed!\r\n";
         } else {
@@ -423,7 +501,6 @@ BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::s
         }
         if (log.size() < BattleLogShotLimit) log += line;
       }
-      armed[k].fired = true;
     }
   }
   size_t aggressors = 0;

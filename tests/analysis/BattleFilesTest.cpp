@@ -67,6 +67,23 @@ TEST(BattleFiles, DataFileLoadsAndSavesByteExact) {
   EXPECT_EQ(again.sides.defender, loaded.sides.defender);
 }
 
+// A data file from another program: LF or CR line ends load row by row.
+TEST(BattleFiles, DataFileWithOtherLineEnds) {
+  const std::string bytes = Fixture("battle_data.txt");
+  const BattleDataResult crlf = ParseBattleData(bytes);
+  ASSERT_TRUE(crlf.ok);
+  for (const char* end : {"\n", "\r"}) {
+    std::string other;
+    for (size_t at = 0, next; (next = bytes.find("\r\n", at)) != std::string::npos; at = next + 2)
+      other += bytes.substr(at, next - at) + end;
+    const BattleDataResult loaded = ParseBattleData(other);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    EXPECT_EQ(loaded.sides.aggressor, crlf.sides.aggressor);
+    EXPECT_EQ(loaded.sides.defender, crlf.sides.defender);
+    EXPECT_EQ(FormatBattleData(loaded.sides), bytes);  // saved with CR LF again
+  }
+}
+
 TEST(BattleFiles, DataLinesGoToTheirSide) {
   // A file may start with a defender line; lines of any other first word,
   // and empty lines, are defender rows; missing words give empty cells.
@@ -75,7 +92,7 @@ TEST(BattleFiles, DataLinesGoToTheirSide) {
       "1 2 Fighter 4 1 2 1 0 0 1 1 1 1 \r\n"
       "\r\n"
       "x 3 Odd 2\r\n"
-      "1   7   Padded   2\tx\n 3 \r\n"
+      "1   7   Padded   2\tx\t 3 \r\n"
       "1 9 Last 1 1 1 1 0 0 1 1 1 1");
   ASSERT_TRUE(r.ok);
   ASSERT_EQ(r.sides.aggressor.size(), 3u);
@@ -149,7 +166,7 @@ TEST(BattleFiles, ResultFilesWrittenElsewhere) {
       {"a", "a\r\n"},               // no final line end
       {"a\r\nb", "a\r\nb\r\n"},
       {"a\r\rb\r\n", "a\r\n\r\nb\r\n"},  // a lone CR ends a line too
-      {"a\nb\r\n", "a\nb\r\n"},     // a lone LF is no line end
+      {"a\nb\n", "a\r\nb\r\n"},     // LF ends a line as well
       {"a\r\n\r\n\r\n", "a\r\n\r\n"},
       {"a\r\nb\x1a" "c\r\n", "a\r\nb\r\n"},  // Ctrl-Z ends the text
   };

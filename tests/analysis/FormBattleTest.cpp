@@ -440,6 +440,33 @@ TEST(FormBattle, SmallBattleResultAndStop) {
   EXPECT_TRUE(f.form.StringGridAggressor()->isEnabled());
 }
 
+// A battle of millions of shots runs over several ticks, so Stop is answered
+// within it; a battle stopped halfway counts for nothing.
+TEST(FormBattle, HugeBattleStaysStoppable) {
+  Fixture f;
+  BattleSides sides;
+  // Guns that only just can hurt bricks: 36 of 20000 draws kill, some 4,400,000 shots in all.
+  sides.aggressor = {{"8000", "Gnat", "1", "1", "1", "0", "0", "0", "1", "1", "1", "1"}};
+  sides.defender = {{"8000", "Brick", "0", "0", "0", "1.45", "0", "0", "1", "1", "1", "1"}};
+  const BattleSetup setup = BuildBattleSetup(sides);
+  ASSERT_EQ(KillingDraws(setup.groups[0], setup.groups[1]), 36);
+  f.form.setSides(sides);
+  f.form.EditNo()->setText("1");
+  f.form.ButtonSimulate()->click();
+  QElapsedTimer t;
+  t.start();
+  while (f.form.Timer()->isActive() && !f.form.run().InBattle() && t.elapsed() < 5000) QTest::qWait(5);
+  QTest::qWait(20);  // the first tick has fired a part of the battle
+  ASSERT_TRUE(f.form.running());
+  EXPECT_TRUE(f.form.run().InBattle());
+  EXPECT_EQ(f.form.run().Done(), 0);
+  f.form.ButtonSimulate()->click();
+  EXPECT_FALSE(f.form.running());
+  EXPECT_FALSE(f.form.run().InBattle());
+  EXPECT_EQ(f.result.lines().mid(0, 4),
+            (QStringList{"Battle result:", "", "Aggressor won 0 battles,", "Defender won 0 battles."}));
+}
+
 TEST(FormBattle, BattleDataFileSaveLoadAndBrokenFiles) {
   omtest::TempDir dir;
   const std::string file = dir.str() + "battle.txt";

@@ -128,19 +128,53 @@ TEST(FormTextEditor, LoadSearchEditSaveAsWithOverwriteQuestionAndReload) {
   EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-TEST(FormTextEditor, MemoKeepsBytesOfLatin1AndLoneLineFeeds) {
+TEST(FormTextEditor, MemoKeepsBytesOfLatin1AndWritesCrLf) {
   omtest::TempDir dir;
-  for (const char* name : {"crlf.txt", "lonelf.txt"}) {
+  const std::pair<const char*, std::string> files[] = {
+      {"crlf.txt", Bytes(Fixture("crlf.txt"))},
+      {"lonelf.txt", "first\r\nsame line\r\nsecond\r\nend\r\nwithout crlf\r\n"},
+  };
+  for (const auto& [name, expected] : files) {
     const fs::path file = CopyFixture(dir, name);
     RecordingBoxes boxes;
     TestEditor editor(boxes);
     ASSERT_TRUE(editor.LoadTextFile(-1, file.string()));
     editor.menuItemSaveClick();
-    std::string expected = Bytes(Fixture(name));
-    if (expected.compare(expected.size() - 2, 2, "\r\n") != 0) expected += "\r\n";
     EXPECT_EQ(Bytes(file), expected) << name;
     EXPECT_TRUE(boxes.shown.empty()) << name;
   }
+}
+
+// The files hold one byte per character (Latin-1): other characters would be
+// saved as "?", so the editor asks first and keeps its text either way.
+TEST(FormTextEditor, TextTheFileCannotHoldIsNotSavedUnasked) {
+  omtest::TempDir dir;
+  const fs::path file = dir.path() / "greeting.txt";
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "old\r\n"));
+  RecordingBoxes boxes;
+  TestEditor editor(boxes);
+  ASSERT_TRUE(editor.LoadTextFile(-1, file.string()));
+  const QString typed = QString::fromUtf8("Привет €\n\xc3\xa9t\xc3\xa9");
+  editor.Memo()->setPlainText(typed);
+
+  boxes.answer = false;
+  editor.menuItemSaveClick();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].startsWith("Q:")) << boxes.shown[0].toStdString();
+  EXPECT_EQ(Bytes(file), "old\r\n");
+  EXPECT_EQ(editor.Memo()->toPlainText(), typed);
+
+  boxes.answer = true;
+  editor.menuItemSaveClick();
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(Bytes(file), "?????? ?\r\n\xe9t\xe9\r\n");
+  EXPECT_EQ(editor.Memo()->toPlainText(), typed);
+
+  // Latin-1 text saves without a question.
+  editor.Memo()->setPlainText(QString::fromUtf8("caf\xc3\xa9"));
+  editor.menuItemSaveClick();
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(Bytes(file), "caf\xe9\r\n");
 }
 
 TEST(FormTextEditor, TextAfterCtrlZIsReportedAndTheFileKept) {
@@ -352,10 +386,9 @@ TEST(FormViewTextFile, ShowsTheFileAndSearchesIt) {
   search.ButtonSearchClick();
   EXPECT_EQ(viewer.MemoText()->currentIndex().row(), 2);
 
-  // Lone line feeds stay inside their entry.
+  // Line feeds end lines as CR LF and CR do.
   ASSERT_TRUE(viewer.ShowTextFile(Fixture("lonelf.txt").string()));
-  EXPECT_EQ(viewer.MemoText()->model()->index(0, 0).data().toString(),
-            QString("first") + QChar(kLineFeedSymbol) + "same line");
+  ASSERT_EQ(viewer.lines()->lines(), (std::vector<std::string>{"first", "same line", "second", "end", "without crlf"}));
   EXPECT_FALSE(search.isVisible());
 
   // An unreadable file leaves the viewer as it was.

@@ -21,62 +21,56 @@ std::string Fixture(const char* name) {
 
 }  // namespace
 
-TEST(EditorText, SplitsLinesByTheReadRules) {
+TEST(EditorText, SplitsLinesAtEveryKindOfLineEnd) {
   struct Case {
     const char* name;
     std::string bytes;
     Lines lines;
-    bool lineFeedEnds;
     size_t dropped;
   };
-  const std::string long1024(1024, 'x');
-  std::string lf1025 = std::string(600, 'a') + "\n" + std::string(424, 'b');  // 1025 bytes
   const std::string long2000(2000, 'y');
   const Case cases[] = {
-      {"empty file", "", {""}, false, 0},
-      {"crlf ends", "a\r\nb\r\n", {"a", "b"}, false, 0},
-      {"no final line end", "a\r\nb", {"a", "b"}, false, 0},
-      {"lone CR ends a line", "a\rb\r\n", {"a", "b"}, false, 0},
-      {"lone LF stays in its line", "a\nb\r\nc", {"a\nb", "c"}, false, 0},
-      {"1024 bytes, no break", long1024, {long1024}, false, 0},
-      {"1025 bytes with LF ends", lf1025, {std::string(600, 'a'), std::string(424, 'b')}, true, 0},
-      {"LF ends, text ends with LF", lf1025 + "\n", {std::string(600, 'a'), std::string(424, 'b'), ""}, true, 0},
-      {"long first line without LF keeps the rest", long2000 + "\r\nnext\r\n", {long2000, "next"}, false, 0},
-      {"LF first line, then CR lines", lf1025 + "\r\ntail\r\n",
-       {std::string(600, 'a'), std::string(424, 'b'), "tail"}, true, 0},
-      {"Ctrl-Z ends the text", "a\r\n\x1a" "rest", {"a"}, false, 5},
-      {"Ctrl-Z as the last byte", "a\r\n\x1a", {"a"}, false, 0},
+      {"empty file", "", {""}, 0},
+      {"crlf ends", "a\r\nb\r\n", {"a", "b"}, 0},
+      {"no final line end", "a\r\nb", {"a", "b"}, 0},
+      {"CR ends", "a\rb\r", {"a", "b"}, 0},
+      {"LF ends", "a\nb\n", {"a", "b"}, 0},
+      {"mixed ends", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, 0},
+      {"empty lines of each kind", "a\n\n\r\r\n\r\nb", {"a", "", "", "", "", "b"}, 0},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}, 0},
+      {"long lines", long2000 + "\n" + long2000 + "\r\nnext", {long2000, long2000, "next"}, 0},
+      {"Ctrl-Z ends the text", "a\r\n\x1a" "rest", {"a"}, 5},
+      {"Ctrl-Z as the last byte", "a\n\x1a", {"a"}, 0},
   };
   for (const Case& c : cases) {
     EditorText t = SplitEditorText(c.bytes);
     EXPECT_EQ(t.lines, c.lines) << c.name;
-    EXPECT_EQ(t.lineFeedEnds, c.lineFeedEnds) << c.name;
     EXPECT_EQ(t.droppedBytes, c.dropped) << c.name;
   }
 }
 
-TEST(EditorText, RoundTripIsByteExact) {
+TEST(EditorText, SavesEveryLineWithCrLf) {
   omtest::TempDir dir;
-  for (const char* name : {"crlf.txt", "lonelf.txt"}) {
-    const std::string original = Fixture(name);
-    EditorText t = SplitEditorText(original);
+  const std::string crlf = Fixture("crlf.txt");
+  const std::pair<const char*, std::string> files[] = {
+      {"crlf.txt", crlf},  // byte for byte
+      {"lonelf.txt", "first\r\nsame line\r\nsecond\r\nend\r\nwithout crlf\r\n"},
+  };
+  for (const auto& [name, expected] : files) {
+    EditorText t = SplitEditorText(Fixture(name));
     const std::string out = (dir.path() / name).string();
     WriteEditorFile(out, t.lines);
     std::string saved;
     ASSERT_TRUE(ReadFileBytes(out, saved));
-    // lonelf.txt has no line end after its last line; the editor adds CR LF.
-    std::string expected = original;
-    if (expected.size() < 2 || expected.compare(expected.size() - 2, 2, "\r\n") != 0) expected += "\r\n";
     EXPECT_EQ(saved, expected) << name;
   }
 }
 
-TEST(EditorText, LineFeedFileIsSavedWithCrLf) {
+TEST(EditorText, LineFeedFileLoadsLineByLine) {
   EditorText t = SplitEditorText(Fixture("lfonly.txt"));
-  ASSERT_TRUE(t.lineFeedEnds);
-  ASSERT_EQ(t.lines.size(), 61u);
+  ASSERT_EQ(t.lines.size(), 60u);
+  EXPECT_EQ(t.lines[0], "line 000 of a file with line feeds only");
   EXPECT_EQ(t.lines[59], "line 059 of a file with line feeds only");
-  EXPECT_EQ(t.lines[60], "");
   const std::string saved = JoinEditorLines(t.lines);
   EXPECT_EQ(saved.find('\n'), saved.find("\r\n") + 1);
   EXPECT_EQ(saved.substr(0, 41), "line 000 of a file with line feeds only\r\n");
@@ -99,8 +93,8 @@ TEST(EditorText, FileErrorsAreIoErrors) {
 TEST(ViewerText, ReadsLinesToCtrlZ) {
   omtest::TempDir dir;
   const std::string file = (dir.path() / "v.txt").string();
-  ASSERT_TRUE(WriteFileAtomically(file, "one\r\ntwo\nstill two\r\n\x1ahidden"));
-  EXPECT_EQ(ReadViewerFile(file), (Lines{"one", "two\nstill two"}));
+  ASSERT_TRUE(WriteFileAtomically(file, "one\r\ntwo\nthree\rfour\r\n\x1ahidden"));
+  EXPECT_EQ(ReadViewerFile(file), (Lines{"one", "two", "three", "four"}));
 }
 
 TEST(ReplyFormat, QuotesEveryLineOfTheSelection) {

@@ -133,6 +133,18 @@ struct GameOptionsWindow : ::testing::Test {
 
 }  // namespace
 
+// The version word comes from the report: markup in it is shown as typed.
+TEST_F(GameOptionsWindow, VersionFromTheReportIsPlainText) {
+  options.version = "4.00";
+  form.FillOptionControls(options);
+  const int plainHeight = form.Labelversion->sizeHint().height();
+  options.version = "<h1>4.00</h1>";
+  form.FillOptionControls(options);
+  EXPECT_EQ(form.Labelversion->text(), "Game version: <h1>4.00</h1>");
+  EXPECT_EQ(form.Labelversion->sizeHint().height(), plainHeight);
+  EXPECT_EQ(form.Labelversion->textFormat(), Qt::PlainText);
+}
+
 TEST_F(GameOptionsWindow, ReadOnlyFromTheMainWindow) {
   form.ShowOptionsDialog(options, false);
   EXPECT_TRUE(form.isVisible());

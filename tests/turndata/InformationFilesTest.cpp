@@ -119,6 +119,25 @@ TEST_F(InfoFiles, WritersUseTwoDecimalsTabsAndCrLf) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(InfoFiles, HugeValuesSurviveRewrites) {
+  planetinfoelement p;
+  p.x = 12345678901234.57;
+  p.y = 1e307;
+  p.size = 1.7976931348623157e308;
+  t.PlanetInfos = {p};
+  WritePlanetInfoFile(t);
+  const std::string first = GetFile(Path("planets.omi"));
+  for (int rewrite = 0; rewrite < 3; ++rewrite) {
+    ReadPlanetInfoFile(t, false);
+    ASSERT_EQ(t.PlanetInfos.size(), 1u) << first;
+    WritePlanetInfoFile(t);
+  }
+  EXPECT_EQ(GetFile(Path("planets.omi")), first);
+  EXPECT_EQ(t.PlanetInfos[0].x, p.x);
+  EXPECT_EQ(t.PlanetInfos[0].y, p.y);
+  EXPECT_EQ(t.PlanetInfos[0].size, p.size);
+}
+
 // A window system sets the C library's locale from the user's; on a German
 // desktop its decimal separator is a comma. The files keep the point.
 TEST_F(InfoFiles, FilesKeepThePointUnderACommaLocale) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <vector>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <fstream>
@@ -190,13 +191,42 @@ TEST(FileRoutines, ReadableAndAtomicWrite) {
   EXPECT_TRUE(r.AtEndOfText());
 }
 
+// A rewrite keeps the file's permissions, whatever the process's umask: a
+// private file stays private, a shared one stays shared.
+TEST(FileRoutines, AtomicWriteKeepsTheFileMode) {
+  omtest::TempDir dir;
+  const std::string file = dir.str() + "kept.txt";
+  const mode_t oldMask = ::umask(022);
+  for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0400}}) {
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(WriteFileAtomically(file, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    ::chmod(file.c_str(), 0600);
+  }
+  ::umask(oldMask);
+}
+
 TEST(Numbers, FixedAndRounded) {
   const std::tuple<double, int, int, std::string> fixed[] = {
       {2.5, 0, 0, "3"},     {-2.5, 0, 0, "-3"},   {0.125, 0, 2, "0.13"}, {2.675, 0, 2, "2.68"},
       {1.005, 0, 2, "1.01"}, {12.5, 8, 2, "   12.50"}, {-0.001, 0, 2, "0.00"}, {123456.0, 3, 1, "123456.0"},
       {-1.0, 6, 2, " -1.00"}, {0.0, 0, 0, "0"},
+      // Carries through every digit, and halves away from zero on either side.
+      {9.995, 0, 2, "10.00"}, {-0.5, 0, 0, "-1"}, {99.5, 0, 0, "100"}, {-0.004, 0, 2, "0.00"},
+      // Big values keep their digits: no nudge that grows with the value, no overflow to "inf".
+      {12345678901234.57, 0, 2, "12345678901234.57"}, {1e15, 0, 2, "1000000000000000.00"},
+      {1e22, 0, 2, "10000000000000000000000.00"},
   };
   for (const auto& [v, w, d, text] : fixed) EXPECT_EQ(FormatFixed(v, w, d), text) << v << " " << w << ":" << d;
+  // What the files hold reads back as the same number, from small to the largest.
+  for (double v : {0.01, 2.68, -45.25, 1e13 + 0.01, 98765432109876.54, 4.5e15, 1e307, 1.7976931348623157e308}) {
+    const std::string text = FormatFixed(v, 0, 2);
+    EXPECT_EQ(TextToNumber(text), v) << text;
+    EXPECT_EQ(FormatFixed(TextToNumber(text), 0, 2), text);
+  }
   const std::pair<double, double> rounded[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}};
   for (const auto& [v, r] : rounded) EXPECT_EQ(RoundHalfEven(v), r) << v;
 }

@@ -154,6 +154,37 @@ TEST(ConfigurationStore, ReadsTheScrambledAndTheUndecryptablePassword) {
   EXPECT_EQ(f.host.warnings.size(), 1u);
 }
 
+// Only a value that unscrambles to a password (characters that can stand in
+// an order file's header) is taken for the old form; anything else, such as a
+// protected value that lost its prefix or a number, is no password.
+TEST(ConfigurationStore, ValuesThatAreNoOldFormLoadEmptyWithAWarning) {
+  Fixture f;
+  ASSERT_TRUE(f.registry.SaveConfiguration("Odd"));
+  const std::pair<const char*, StoredValue> broken[] = {
+      {"protected value without its prefix", StoredValue::Text("w1tQbqvN0xkR5mX2f9cHzL8uYe3sJpAa+7GdKqVo4Wn6TyBi/hEgMr0lCjFuDxZ1")},
+      {"a number", StoredValue::Integer(31415)},
+      {"digits as text", StoredValue::Text("12345")},
+      {"unscrambles to a blank", StoredValue::Text(ScramblePassword("two words"))},
+      {"unscrambles to a control character", StoredValue::Text(ScramblePassword(std::string("a\tb", 3)))},
+  };
+  for (const auto& [what, value] : broken) {
+    (*f.store.Find("Odd"))["MoveEditorPassword"] = value;
+    f.host.held.MoveEditorPassword = "typed before";
+    f.host.warnings.clear();
+    ASSERT_EQ(f.registry.LoadConfiguration("Odd"), ConfigurationLoadResult::Loaded) << what;
+    EXPECT_EQ(f.host.held.MoveEditorPassword, "") << what;
+    EXPECT_EQ(f.host.warnings.size(), 1u) << what;
+  }
+  // A real old password of any length still reads, with no warning.
+  for (const std::string clear : {"s3cret", "x", "Pass_Word-99!", "\xe9t\xe9"}) {
+    (*f.store.Find("Odd"))["MoveEditorPassword"] = StoredValue::Text(ScramblePassword(clear));
+    f.host.warnings.clear();
+    ASSERT_EQ(f.registry.LoadConfiguration("Odd"), ConfigurationLoadResult::Loaded);
+    EXPECT_EQ(f.host.held.MoveEditorPassword, clear);
+    EXPECT_TRUE(f.host.warnings.empty()) << clear;
+  }
+}
+
 TEST(ConfigurationStore, WithoutMapPositionTheWindowValuesAreNotRead) {
   Fixture f;
   f.host.held = Distinct();
