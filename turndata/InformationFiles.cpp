@@ -25,9 +25,7 @@ constexpr int32_t kLargestOwnerCode = 1000000;
 // Two decimals with a point.
 std::string FileNumber(double v) { return FormatFixed(v, 0, 2); }
 
-// Sync: wait until the bytes are on the disk. "planets.omi" and the per-turn
-// files are rebuilt from the reports whenever they are missing, so they are
-// only replaced atomically; a first load writes one per turn.
+// Sync: wait until the bytes are on the disk before the file is replaced.
 void WriteOrThrow(const std::string& FileName, const std::string& bytes, bool Sync) {
   if (!WriteFileAtomically(FileName, bytes, NewFileAccess::Default, Sync)) throw IoError("Could not write the file \"" + FileName + "\".");
 }
