@@ -89,13 +89,11 @@ int main(int argc, char** argv) {
   FormMain.SetInformationWindows(&FormNews, &FormShowRaces, &FormYourPlanets, &FormFindRace);
 
   // The move editor's arrival times and command dialogs; "Set options" edits
-  // the game options, whose changes come back as option orders.
+  // the game options (their changes come back as option orders).
   om::ArrivalTimes ArrivalTimes(turn);
   FormMove.setHooks(&ArrivalTimes);
   om::TCommandDispatch CommandDispatch(FormMove, turn);
   CommandDispatch.showOptions = [&FormShowOptions, &turn] { FormShowOptions.ShowOptionsDialog(turn.GameOptions, true); };
-  QObject::connect(&FormShowOptions, &om::TFormShowOptions::OptionChangesAccepted, &FormMove,
-                   [&FormMove](const om::optiontype& options) { FormMove.AddOptionChanges(options); });
   CommandDispatch.setShipDesigner([&ShipDesignLink] {
     const om::ShipDesignTexts d = ShipDesignLink.ShipDesignEdits();
     return std::array<std::string, 6>{d.name, d.values[0], d.values[1], d.values[2], d.values[3], d.values[4]};

@@ -891,6 +891,10 @@ void TFormMain::SetWindows(TFormMove* move, TFormOptions* options, TFormShowOpti
     BindCommand(menuItemShowGameOptions, SpeedButtonShowOptions,
                 [this] { FormShowOptions->ShowOptionsDialog(t_.GameOptions, false); });
     FormShowOptions->SetLinkedControls(menuItemShowGameOptions, FormMove);
+    // Options edited for the move come back as option orders.
+    if (FormMove)
+      connect(FormShowOptions, &TFormShowOptions::OptionChangesAccepted, FormMove,
+              [this](const optiontype& options) { FormMove->AddOptionChanges(options); });
   }
   if (AboutBox) BindCommand(MenuItemAbout, nullptr, [this] { ShowInFront(AboutBox); });
 }

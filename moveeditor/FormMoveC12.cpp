@@ -20,7 +20,7 @@ TFormMoveC12::TFormMoveC12(TFormMove& FormMove, const TurnData& turn, QWidget* p
   addField("LabelSwitch", CheckBox1)->hide();
   Edit1 = addEdit("Label1", "Edit1");
   Label1 = findChild<QLabel*>("Label1");
-  RunOnLeaving(Edit1, ButtonCancel, [this] { Edit1Exit(); });
+  RunOnLeaving(Edit1, {ButtonCancel}, [this] { Edit1Exit(); });
 }
 
 void TFormMoveC12::Setup(int ListMode, const std::string& Option, const std::string& Turn, bool On) {

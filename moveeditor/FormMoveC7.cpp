@@ -35,7 +35,7 @@ TFormMoveC7::TFormMoveC7(TFormMove& FormMove, const TurnData& turn, QWidget* par
   for (int i = 1; i < 6; ++i) {
     QLineEdit* e = Edits[static_cast<size_t>(i)];
     connect(e, &QLineEdit::textChanged, this, [this, i] { ValueChanged(i); });
-    RunOnLeaving(e, ButtonCancel, [this, i] { ValueLeft(i); });
+    RunOnLeaving(e, {ButtonCancel, ButtonFromShipDesigner}, [this, i] { ValueLeft(i); });
   }
   connect(ButtonFromShipDesigner, &QPushButton::clicked, this, [this] { ButtonFromShipDesignerClick(); });
 }

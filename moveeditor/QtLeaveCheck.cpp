@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
+#include <vector>
 
 namespace om {
 
@@ -11,8 +13,10 @@ namespace {
 
 class LeaveFilter : public QObject {
  public:
-  LeaveFilter(QLineEdit* edit, QWidget* exempt, std::function<void()> check)
-      : QObject(edit), exempt_(exempt), check_(std::move(check)) {}
+  LeaveFilter(QLineEdit* edit, std::initializer_list<QWidget*> exempt, std::function<void()> check)
+      : QObject(edit), check_(std::move(check)) {
+    for (QWidget* w : exempt) exempt_.emplace_back(w);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusOut && !running_) {
@@ -20,7 +24,9 @@ class LeaveFilter : public QObject {
       const bool byPlayer =
           reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
       QWidget* next = QApplication::focusWidget();
-      if (byPlayer && !(exempt_ && next == exempt_.data())) {
+      const bool toExempt =
+          std::any_of(exempt_.begin(), exempt_.end(), [&](const QPointer<QWidget>& w) { return w && w == next; });
+      if (byPlayer && !toExempt) {
         running_ = true;
         check_();
         running_ = false;
@@ -30,14 +36,14 @@ class LeaveFilter : public QObject {
   }
 
  private:
-  QPointer<QWidget> exempt_;
+  std::vector<QPointer<QWidget>> exempt_;
   std::function<void()> check_;
   bool running_ = false;
 };
 
 }  // namespace
 
-void RunOnLeaving(QLineEdit* edit, QWidget* exempt, std::function<void()> check) {
+void RunOnLeaving(QLineEdit* edit, std::initializer_list<QWidget*> exempt, std::function<void()> check) {
   edit->installEventFilter(new LeaveFilter(edit, exempt, std::move(check)));
 }
 

@@ -384,7 +384,15 @@ TEST(FormGameInfo, AskWritesBackOnlyAfterOK) {
 TEST_F(MainWindowFixture, MoveEditorButtonAndCheckResultFollowTheEditor) {
   TFormMove move(turn);
   TFormBattleResult result;
-  form.SetWindows(&move, nullptr, nullptr, nullptr);
+  TFormShowOptions showOptions(&form);
+  form.SetWindows(&move, nullptr, &showOptions, nullptr);
+  // Options edited for the move come back as option orders.
+  showOptions.ShowOptionsDialog(turn.GameOptions, true);
+  EXPECT_FALSE(move.isEnabled());
+  showOptions.CheckBoxFor(0)->click();
+  showOptions.ButtonOK1->click();
+  EXPECT_TRUE(move.isEnabled());
+  EXPECT_EQ(move.move().Count(), 3);
   form.SetAnalysisWindows(nullptr, &result, nullptr, nullptr);
   form.SpeedButtonMove->click();
   EXPECT_TRUE(move.isVisible());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommandDialogTurn.h"
 #include "CommandDispatch.h"
 #include "OrderLanguage.h"
 
@@ -8,15 +9,9 @@ using D = CommandDialog;
 
 namespace {
 
-TurnData Turn(int gameType = 0) {
-  TurnData t;
-  t.GameType = gameType;
-  t.OwnRaceName = "Humans";
-  for (const char* name : {"Orcs", "Humans", "Elves"}) {
-    raceelement r;
-    r.name = name;
-    t.Races.push_back(r);
-  }
+// The dialogs' turn with an own ship type Cruiser and the Orcs' Raider.
+TurnData Turn(int gameType = GameTypeStandard) {
+  TurnData t = CommandDialogTurn(gameType);
   shiptypeelement own;
   own.race = "Humans";
   own.name = "Cruiser";

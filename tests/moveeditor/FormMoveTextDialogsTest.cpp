@@ -195,6 +195,14 @@ TEST(FormMoveC7, TypingLeavingDesignerAndOK) {
   d.errors.clear();
   Leave(d.Edits[0]);  // the name is no number field
   EXPECT_TRUE(d.errors.empty());
+  // Going to the designer's button (or Cancel) asks nothing.
+  d.show();
+  d.activateWindow();
+  QApplication::setActiveWindow(&d);
+  d.ButtonFromShipDesigner->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), d.ButtonFromShipDesigner);
+  Leave(d.Edits[4]);
+  EXPECT_TRUE(d.errors.empty());
 
   d.buttonOK()->click();
   EXPECT_EQ(d.errors, (std::vector<QString>{"You have to fill out the form completely!"}));

@@ -226,4 +226,9 @@ TEST(FormMoveWholeTurn, WrittenByClickingSavedAndReloadedUnchanged) {
   form.menuItemSave()->trigger();
   EXPECT_EQ(Bytes(file), saved);
   EXPECT_TRUE(form.messages.size() == 1u && form.messages[0].startsWith("Really want to discard"));
+
+  // "Recalculate ETAs" rewrites the comments and shows them.
+  s.turn.GroupsByRace[0].groups[0].driveTech = 2;  // twice as fast
+  form.menuItemRecalculateETAs()->trigger();
+  EXPECT_EQ(form.findChild<QListWidget*>("ListBoxMove")->item(1)->text().toStdString(), "Send group 8 to planet Venus ; ETA 2 turns");
 }
