@@ -108,3 +108,39 @@ TEST(OrderFileRoundTrip, LinesOfSpecialWords) {
   }
   EXPECT_GT(tried, 1000);
 }
+
+// Texts that once loaded into a move whose saved file did not load back to it
+// (or saved differently the second time). Each is tried in every game variant
+// and both displays, and the saved file reloaded in both displays: it is
+// either refused at load or saves the same bytes again.
+TEST(OrderFileRoundTrip, SavedFileIsStable) {
+  const std::string texts[] = {
+      // An "@" left open runs into the end line.
+      "#GALAXY\r@\r#End",
+      std::string("#GALAXY\n,\x01\0New", 13),
+  };
+  for (const std::string& text : texts) {
+    for (int32_t type : {GameTypeUnknown, GameTypeStandard, GameTypeBlind, GameTypeNG}) {
+      TurnData t;
+      t.GameType = type;
+      for (bool natural : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "type " << type << (natural ? " natural: " : " raw: ") << text);
+        Move first;
+        first.natural = natural;
+        if (first.Load(t, FileLines(text)).kind != LoadResult::Ok) continue;
+        std::string saved;
+        ASSERT_TRUE(first.FileText(t, saved).ok);
+        for (bool again : {natural, !natural}) {
+          Move second;
+          second.natural = again;
+          const LoadResult r = second.Load(t, FileLines(saved));
+          ASSERT_EQ(r.kind, LoadResult::Ok) << r.badLine << "\n" << saved;
+          std::string savedAgain;
+          ASSERT_TRUE(second.FileText(t, savedAgain).ok);
+          EXPECT_EQ(savedAgain, saved);
+          if (again == natural) EXPECT_EQ(second.lines, first.lines);
+        }
+      }
+    }
+  }
+}
