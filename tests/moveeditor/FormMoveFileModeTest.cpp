@@ -19,7 +19,7 @@ class QuietFormMove : public TFormMove {
 
  protected:
   void showMessage(QMessageBox::Icon, const QString&) override {}
-  bool askYesNo(QMessageBox::Icon, const QString&) override { return true; }
+  bool askYesNo(QMessageBox::Icon, const QString&, QMessageBox::StandardButton) override { return true; }
   QString chooseOpenFile() override { return {}; }
   QString chooseSaveFile() override { return saveFile; }
 };
