@@ -197,7 +197,7 @@ TEST(FormFindPlanet, FindsByNameOrIdInAnyCase) {
   EXPECT_EQ(f.turn.FirstMapPoint.name, "Near");
   find.ComboBox->setCurrentIndex(0);  // "#17"
   EXPECT_EQ(found.back(), 1);
-  EXPECT_EQ(f.turn.FirstMapPoint.name, "#17");
+  EXPECT_EQ(f.turn.FirstMapPoint.name, "Far");  // chosen by its id, marked by its name
   EXPECT_EQ(f.turn.FirstMapPoint.x, 30);
 
   find.ButtonCancel->click();

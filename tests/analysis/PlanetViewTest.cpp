@@ -296,7 +296,7 @@ TEST_F(SmallGame, FindPlanetIgnoresCaseButNotPartialNames) {
   MarkFoundPlanet(t, 1);
   EXPECT_FALSE(t.SecondMapPoint.IsSet());
   EXPECT_EQ(t.FirstMapPoint.x, 30);
-  EXPECT_EQ(t.FirstMapPoint.name, "#17");
+  EXPECT_EQ(t.FirstMapPoint.name, t.Planets[1].name);  // found by its id, marked by its name
   EXPECT_EQ(t.FirstMapPoint.halfWidth, 3);
   MarkFoundPlanet(t, 0);
   EXPECT_EQ(t.FirstMapPoint.name, "Home");

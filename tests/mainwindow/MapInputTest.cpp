@@ -130,14 +130,14 @@ TEST_F(MapInput, SelectPlanetByNameOrIdMarksOnlyThatPlanet) {
   Click(66, 41);
   Click(105, 40);
   EXPECT_TRUE(om::SelectPlanetByName(t, "#3", &host));
-  EXPECT_EQ(t.FirstMapPoint.name, "#3");  // the text it was given
+  EXPECT_EQ(t.FirstMapPoint.name, "Jupiter");  // found by its id, marked by its name
   EXPECT_EQ(t.FirstMapPoint.x, 30);
   EXPECT_FALSE(t.SecondMapPoint.IsSet());
   EXPECT_EQ(host.calls.back(), "marked 2");
   EXPECT_EQ(host.calls[host.calls.size() - 2], "display 1 2 Jupiter 30,30");
 
   EXPECT_FALSE(om::SelectPlanetByName(t, "Pluto", &host));
-  EXPECT_EQ(t.FirstMapPoint.name, "#3");
+  EXPECT_EQ(t.FirstMapPoint.name, "Jupiter");
   EXPECT_TRUE(om::SelectPlanetByName(t, "Venus"));
   EXPECT_EQ(t.FirstMapPoint.name, "Venus");
 }
