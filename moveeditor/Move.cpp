@@ -265,13 +265,54 @@ std::string WithoutLeadingBlanks(const std::string& line) {
 // letter in upper case. Empty for a line that holds no order.
 std::string OrderOfFileLine(const std::string& line) {
   std::string order = StripComment(WithoutLeadingBlanks(line));
-  // The game splits an order's words at commas too.
+  // The game splits an order's words at commas too; a comma before the
+  // command word is no part of it.
   std::replace(order.begin(), order.end(), ',', ' ');
+  order = WithoutLeadingBlanks(order);
   if (Trim(order).empty()) return {};
   const std::string first = FirstWord(order);
   if (first.size() > 1) order = order.substr(0, 1) + order.substr(first.size());
   if (order[0] >= 'a' && order[0] <= 'z') order[0] = static_cast<char>(order[0] - 'a' + 'A');
   return order;
+}
+
+MoveHeader HeaderWords(const std::string& header) {
+  return MoveHeader{ExtractWord(header, 2), ExtractWord(header, 3), ExtractWord(header, 4)};
+}
+
+// The move's raw lines as the editor keeps them, read from source from its
+// "#GALAXY" line (at first) on: comments and empty lines dropped outside
+// messages, orders in the editor's own form, and the end line last.
+std::vector<std::string> MoveLinesOfFile(const std::vector<std::string>& source, size_t first) {
+  std::vector<std::string> lines;
+  lines.push_back(WithoutLeadingBlanks(source[first]));
+  bool inMessage = false;
+  for (size_t k = first + 1; k < source.size(); ++k) {
+    const std::string& line = source[k];
+    if (line.empty()) {
+      if (inMessage) lines.push_back(line);
+      continue;
+    }
+    if (line[0] == '@') inMessage = !inMessage;
+    if (inMessage || line[0] == '@') {
+      lines.push_back(line);
+      continue;
+    }
+    const std::string word = UpperCase(FirstWord(line));
+    if (word == "#END" && WordCount(line) == 1) {
+      lines.push_back("#END");
+      continue;
+    }
+    const std::string trimmed = WithoutLeadingBlanks(line);
+    if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';' || trimmed[0] == '/') continue;
+    std::string order = OrderOfFileLine(line);
+    if (!order.empty()) lines.push_back(std::move(order));
+  }
+  // A message left open ends at the end line, which then is the move's end
+  // line and is written as one.
+  if (lines.size() < 2 || !IsEndLine(lines.back())) lines.push_back("#END");
+  else lines.back() = "#END";
+  return lines;
 }
 
 }  // namespace
@@ -306,35 +347,9 @@ LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& given) 
     result.kind = LoadResult::NoGalaxyMove;
     return result;
   }
-  const std::string header = WithoutLeadingBlanks(source[first]);
-  result.header = MoveHeader{ExtractWord(header, 2), ExtractWord(header, 3), ExtractWord(header, 4)};
-
   Move loaded;
   loaded.natural = false;
-  loaded.lines.push_back(header);
-  bool inMessage = false;
-  for (size_t k = first + 1; k < source.size(); ++k) {
-    const std::string& line = source[k];
-    if (line.empty()) {
-      if (inMessage) loaded.lines.push_back(line);
-      continue;
-    }
-    if (line[0] == '@') inMessage = !inMessage;
-    if (inMessage || line[0] == '@') {
-      loaded.lines.push_back(line);
-      continue;
-    }
-    const std::string word = UpperCase(FirstWord(line));
-    if (word == "#END" && WordCount(line) == 1) {
-      loaded.lines.push_back("#END");
-      continue;
-    }
-    const std::string trimmed = WithoutLeadingBlanks(line);
-    if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';' || trimmed[0] == '/') continue;
-    std::string order = OrderOfFileLine(line);
-    if (!order.empty()) loaded.lines.push_back(std::move(order));
-  }
-  if (loaded.Count() < 2 || !IsEndLine(loaded.lines.back())) loaded.lines.push_back("#END");
+  loaded.lines = MoveLinesOfFile(source, first);
   const std::vector<std::string> read = loaded.lines;
 
   ConvertResult r = loaded.ConvertMove(t, false);
@@ -349,7 +364,16 @@ LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& given) 
       size_t k = 0;
       while (k < again.lines.size() && k < loaded.lines.size() && again.lines[k] == loaded.lines[k]) ++k;
       r = ConvertResult{false, k < read.size() ? read[k] : read.back()};
-    } else if (!r.ok) {
+    } else if (r.ok) {
+      // The saved file is read by the rules above: it must give these very
+      // lines again.
+      const std::vector<std::string> reread = MoveLinesOfFile(back.lines, 0);
+      if (reread != back.lines) {
+        size_t k = 0;
+        while (k < reread.size() && k < back.lines.size() && reread[k] == back.lines[k]) ++k;
+        r = ConvertResult{false, k < read.size() ? read[k] : read.back()};
+      }
+    } else {
       // Report the line as it was read, not its sentence.
       auto at = std::find(loaded.lines.begin(), loaded.lines.end(), r.badLine);
       if (at != loaded.lines.end() && static_cast<size_t>(at - loaded.lines.begin()) < read.size())
@@ -361,6 +385,8 @@ LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& given) 
     result.badLine = r.badLine;
     return result;
   }
+  // The edits take the header's words as the move saves them.
+  result.header = HeaderWords(back.lines[0]);
   lines = natural ? std::move(loaded.lines) : std::move(back.lines);
   selected = -1;
   return result;

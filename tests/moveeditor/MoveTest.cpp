@@ -128,6 +128,12 @@ TEST(MoveFile, LoaderRules) {
       {"an unclosed message ends before the end line",
        {"#GALAXY G R", "@ Orcs", "Hello", "#END"},
        {"#GALAXY G R", "@ Orcs", "Hello", "@", "#END"}},
+      {"a comma before the command word",
+       {"#GALAXY G R", ",send 12,Mars", "#END"},
+       {"#GALAXY G R", "S 12 Mars ", "#END"}},
+      {"an unclosed message runs into an end line in any letter case",
+       {"#GALAXY G R", "@", "#End"},
+       {"#GALAXY G R", "@", "@", "#END"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

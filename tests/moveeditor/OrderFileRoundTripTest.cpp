@@ -29,22 +29,24 @@ TurnData Game(int32_t type) {
 }
 
 // Loads Text in the given display; when it loads, saving and loading again
-// gives the same move, and saving that gives the same bytes. False when the
-// text was refused.
+// (in either display) gives the same move, and saving that gives the same
+// bytes. False when the text was refused.
 bool RoundTrips(const TurnData& t, const std::string& text, bool natural) {
   Move first;
   first.natural = natural;
   if (first.Load(t, FileLines(text)).kind != LoadResult::Ok) return false;
   std::string saved;
   EXPECT_TRUE(first.FileText(t, saved).ok);
-  Move second;
-  second.natural = natural;
-  const LoadResult r = second.Load(t, FileLines(saved));
-  EXPECT_EQ(r.kind, LoadResult::Ok) << r.badLine << "\n" << saved;
-  EXPECT_EQ(second.lines, first.lines) << saved;
-  std::string again;
-  EXPECT_TRUE(second.FileText(t, again).ok);
-  EXPECT_EQ(again, saved);
+  for (bool display : {natural, !natural}) {
+    Move second;
+    second.natural = display;
+    const LoadResult r = second.Load(t, FileLines(saved));
+    EXPECT_EQ(r.kind, LoadResult::Ok) << r.badLine << "\n" << saved;
+    if (display == natural) EXPECT_EQ(second.lines, first.lines) << saved;
+    std::string again;
+    EXPECT_TRUE(second.FileText(t, again).ok);
+    EXPECT_EQ(again, saved);
+  }
   return true;
 }
 
@@ -107,4 +109,26 @@ TEST(OrderFileRoundTrip, LinesOfSpecialWords) {
     }
   }
   EXPECT_GT(tried, 1000);
+}
+
+// Texts that once loaded into a move whose saved file did not load back to it
+// (or saved differently the second time): in every game variant and either
+// display, each is refused at load or saves the same bytes again.
+TEST(OrderFileRoundTrip, SavedFileIsStable) {
+  const std::string texts[] = {
+      // An "@" left open runs into the end line.
+      "#GALAXY\r@\r#End",
+      // A comma and control bytes before the command word.
+      std::string("#GALAXY\n,\x01\0New", 13),
+  };
+  for (const std::string& text : texts) {
+    for (int32_t type : {GameTypeUnknown, GameTypeStandard, GameTypeBlind, GameTypeNG}) {
+      TurnData t;
+      t.GameType = type;
+      for (bool natural : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "type " << type << (natural ? " natural: " : " raw: ") << text);
+        RoundTrips(t, text, natural);
+      }
+    }
+  }
 }
