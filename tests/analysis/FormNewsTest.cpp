@@ -19,6 +19,7 @@
 #include "FormTextSearch.h"
 #include "MessageBoxes.h"
 #include "QtTextLines.h"
+#include "RecordedMessageBoxes.h"
 #include "ReportReader.h"
 #include "TestPaths.h"
 #include "WidgetStringGridOM.h"
@@ -31,11 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RecordingBoxes : MessageBoxes {
-  std::vector<QString> errors;
-  void Error(QWidget*, const QString& text) override { errors.push_back(text); }
-};
-
 bool TabShown(const TFormNews& f, QWidget* tab) { return f.PageControl->isTabVisible(f.PageControl->indexOf(tab)); }
 
 }  // namespace
@@ -46,7 +42,7 @@ TEST(NewsWindow, ShowsTheTurnOfARealGame) {
   ASSERT_TRUE(ReadSampleTurn(t, "small", "Centauri", 8));
   ASSERT_FALSE(t.Battles.empty());
   RecordingMap map;
-  RecordingBoxes boxes;
+  omtest::RecordedMessageBoxes boxes;
   QToolButton opener;
   TFormNews form(t);
   form.SetOpenerButton(&opener);
@@ -126,7 +122,7 @@ TEST(NewsWindow, IncomingGroupRowMarksItsOwnGroupAfterSorting) {
   b.origin = "Alpha", b.originX = 9, b.distance = 40;
   t.IncomingGroups = {a, b};
   RecordingMap map;
-  RecordingBoxes boxes;
+  omtest::RecordedMessageBoxes boxes;
   TFormNews form(t);
   form.setMapHost(&map);
   form.setMessageBoxes(&boxes);
