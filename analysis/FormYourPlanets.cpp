@@ -81,12 +81,7 @@ void TFormYourPlanets::FormShow() {
 
 void TFormYourPlanets::ComboBoxRaceChange() {
   // A change of race keeps the list order until the player sorts again.
-  const std::vector<PlanetRow> rows = PlanetsOfRace(t_, ScreenToBytes(ComboBoxRace->currentText()));
-  StringGrid->clearSelection();
-  StringGrid->SetRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-  StringGrid->SetRowTexts(1, {});
-  for (size_t i = 0; i < rows.size(); ++i)
-    StringGrid->SetRowTexts(static_cast<int>(i) + 1, std::vector<std::string>(rows[i].begin(), rows[i].end()));
+  WriteGridRows(StringGrid, PlanetsOfRace(t_, ScreenToBytes(ComboBoxRace->currentText())));
 }
 
 void TFormYourPlanets::StringGridClick() {

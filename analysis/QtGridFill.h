@@ -31,15 +31,21 @@ void SetUpGrid(TStringGridOM* g, const std::array<const char*, N>& headers, int 
   g->SortByColumn(sortColumn, ascending);
 }
 
-// Writes the rows below the header (one empty row when there are none) and
-// sorts them as the player last chose.
+// Writes the rows below the header (one empty row when there are none) in
+// the order given.
 template <size_t N>
-void FillGridRows(TStringGridOM* g, const std::vector<std::array<std::string, N>>& rows) {
+void WriteGridRows(TStringGridOM* g, const std::vector<std::array<std::string, N>>& rows) {
   g->clearSelection();
   g->SetRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
   if (rows.empty()) g->SetRowTexts(1, {});
   for (size_t i = 0; i < rows.size(); ++i)
     g->SetRowTexts(static_cast<int>(i) + 1, std::vector<std::string>(rows[i].begin(), rows[i].end()));
+}
+
+// Writes the rows and sorts them as the player last chose.
+template <size_t N>
+void FillGridRows(TStringGridOM* g, const std::vector<std::array<std::string, N>>& rows) {
+  WriteGridRows(g, rows);
   g->Resort();
 }
 
