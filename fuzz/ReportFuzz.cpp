@@ -1,27 +1,16 @@
 // One in-memory report through the whole reader. The first byte picks the game
 // variant and the options the row parsers look at; the rest is the report,
 // written as both the shown turn and the turn before it.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "ReportReader.h"
 
 namespace {
-
-std::string ScratchFolder() {
-  static std::string folder = [] {
-    char templ[] = "/tmp/orrimap-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(templ);
-    if (!made) std::abort();
-    return std::string(made) + "/";
-  }();
-  return folder;
-}
 
 void Write(const std::string& name, const uint8_t* data, size_t size) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -34,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const uint8_t mode = data[0];
   om::TurnData t;
-  t.TurnDirectory = ScratchFolder();
+  t.TurnDirectory = omfuzz::ScratchFolder();
   t.ReportName = "r";
   t.ReportExt = ".txt";
   const int32_t types[] = {om::GameTypeUnknown, om::GameTypeStandard, om::GameTypeBlind, om::GameTypeNG};

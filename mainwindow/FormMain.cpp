@@ -80,8 +80,6 @@ QLabel* PlainLabel(const QString& text, QWidget* parent, const char* name) {
   return l;
 }
 
-void SetHelpContext(QObject* o, int context) { o->setProperty("HelpContext", context); }
-
 // Left edge of each layer button in the first row.
 const int kLayerLeft[MapLayerCount] = {495, 195, 220, 245, 270, 295, 320, 345, 370, 520,
                                        545, 395, 420, 445, 470, 570, 595, 620, 645};

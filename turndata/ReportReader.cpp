@@ -21,12 +21,6 @@ bool Contains(std::string_view s, std::string_view what) { return s.find(what) !
 std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
 
 // A word too big for a number ("1e999") counts as no number.
-double Num(std::string_view line, int n) {
-  const double v = TextToNumber(W(line, n));
-  return std::isfinite(v) ? v : 0.0;
-}
-
-std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
 double Num(const LineWords& w, int n) {
   const double v = TextToNumber(w.Word(n));
   return std::isfinite(v) ? v : 0.0;

@@ -14,13 +14,9 @@ namespace {
 
 // The N-th word; a word before the first is missing (empty), like one after the last.
 std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
+std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
 // A word too big for a number ("1e999") counts as no number, so that no sum
 // or ratio of the turn turns into infinity or NaN.
-double Num(std::string_view line, int n) {
-  const double v = TextToNumber(W(line, n));
-  return std::isfinite(v) ? v : 0.0;
-}
-std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
 double Num(const LineWords& w, int n) {
   const double v = TextToNumber(w.Word(n));
   return std::isfinite(v) ? v : 0.0;

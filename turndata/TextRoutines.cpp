@@ -15,31 +15,10 @@
 
 namespace om {
 
-std::string ExtractWord(std::string_view Line, int N) {
-  size_t i = 0;
-  const size_t n = Line.size();
-  for (int skip = 1; skip < N; ++skip) {
-    while (i < n && IsBlank(Line[i])) ++i;
-    if (i >= n) return {};
-    if (Line[i] == '"') {
-      size_t close = Line.find('"', i + 1);
-      i = (close == std::string_view::npos) ? n : close + 1;
-    } else {
-      while (i < n && !IsBlank(Line[i])) ++i;
-    }
-  }
-  while (i < n && IsBlank(Line[i])) ++i;
-  if (i >= n) return {};
-  size_t start = i;
-  while (i < n && !IsBlank(Line[i])) ++i;
-  return std::string(Line.substr(start, i - start));
-}
+// Below 1, N names the first word.
+std::string ExtractWord(std::string_view Line, int N) { return std::string(LineWords(Line).Word(std::max(N, 1))); }
 
-int WordCount(std::string_view Line) {
-  int count = 0;
-  while (!ExtractWord(Line, count + 1).empty()) ++count;
-  return count;
-}
+int WordCount(std::string_view Line) { return LineWords(Line).Count(); }
 
 LineWords::LineWords(std::string_view Line) : line_(Line) {
   size_t i = 0;
@@ -52,7 +31,7 @@ LineWords::LineWords(std::string_view Line) : line_(Line) {
     else
       more_.push_back(i);
     ++count_;
-    // As ExtractWord skips it: a word that starts with a quote runs to the closing one.
+    // A word that starts with a quote is skipped to the closing one.
     if (Line[i] == '"') {
       const size_t close = Line.find('"', i + 1);
       i = (close == std::string_view::npos) ? n : close + 1;
