@@ -98,7 +98,7 @@ void TFormCommandDialog::showDialog(bool centred) {
 }
 
 bool TFormCommandDialog::isCommand(int natural, int raw) const {
-  return ListMode_ == ListModeNatural ? Cmd_ == natural : Cmd_ == raw;
+  return IsCommand(ListMode_, Cmd_, {natural, raw});
 }
 
 void TFormCommandDialog::addAndClose(const std::vector<std::string>& P) {
