@@ -60,8 +60,14 @@ List Races(const TurnData& t) {
   return l;
 }
 
+// What a planet can produce besides ship types.
+const List& ProductKeywords() {
+  static const List l = {"CAP", "MAT", "DRIVE", "WEAPONS", "SHIELDS", "CARGO"};
+  return l;
+}
+
 List Products(const TurnData& t, const Move& m) {
-  List l = {"CAP", "MAT", "DRIVE", "WEAPONS", "SHIELDS", "CARGO"};
+  List l = ProductKeywords();
   FillShipTypeCombo(t, m, l);
   return l;
 }
@@ -271,7 +277,7 @@ CommandCheck CheckMoveC2c4e(const Fields& f) {
 }
 
 bool IsProductKeyword(const std::string& Product) {
-  static const List keywords = {"CAP", "MAT", "DRIVE", "WEAPONS", "SHIELDS", "CARGO"};
+  const List& keywords = ProductKeywords();
   return std::find(keywords.begin(), keywords.end(), Product) != keywords.end();
 }
 

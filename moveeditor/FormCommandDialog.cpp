@@ -98,7 +98,7 @@ void TFormCommandDialog::showDialog(bool centred) {
 }
 
 bool TFormCommandDialog::isCommand(int natural, int raw) const {
-  return ListMode_ == ListModeNatural ? Cmd_ == natural : Cmd_ == raw;
+  return IsCommand(ListMode_, Cmd_, {natural, raw});
 }
 
 void TFormCommandDialog::addAndClose(const std::vector<std::string>& P) {
@@ -159,7 +159,7 @@ void TFormCommandDialog::fillCombo(QComboBox* combo, std::vector<std::string> en
   std::stable_sort(entries.begin(), entries.end(), ComboLess);
   QStringList items;
   items.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& e : entries) items << ToQ(e);
+  for (const std::string& e : entries) items << Latin1Text(e);
   const QString text = combo->currentText();
   combo->addItems(items);
   combo->setEditText(text);
@@ -169,7 +169,7 @@ void TFormCommandDialog::fillFields(const CommandDialogContent& content, const s
   for (QWidget* w : fieldWidgets_)
     if (auto* combo = qobject_cast<QComboBox*>(w)) clearCombo(combo);
   for (size_t i = 0; i < content.captions.size() && i < labels_.size(); ++i)
-    labels_[i]->setText(ToQ(content.captions[i]));
+    labels_[i]->setText(Latin1Text(content.captions[i]));
   size_t list = 0;
   for (QWidget* w : fieldWidgets_)
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -177,7 +177,7 @@ void TFormCommandDialog::fillFields(const CommandDialogContent& content, const s
       ++list;
     }
   for (size_t i = 0; i < fieldWidgets_.size(); ++i) {
-    const QString text = i < presets.size() ? ToQ(presets[i]) : QString();
+    const QString text = i < presets.size() ? Latin1Text(presets[i]) : QString();
     if (auto* combo = qobject_cast<QComboBox*>(fieldWidgets_[i]))
       combo->setEditText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(fieldWidgets_[i]))
@@ -189,9 +189,9 @@ std::vector<std::string> TFormCommandDialog::fieldTexts() const {
   std::vector<std::string> texts;
   for (QWidget* w : fieldWidgets_) {
     if (auto* combo = qobject_cast<QComboBox*>(w))
-      texts.push_back(ToBytes(combo->currentText()));
+      texts.push_back(Latin1Bytes(combo->currentText()));
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
-      texts.push_back(ToBytes(edit->text()));
+      texts.push_back(Latin1Bytes(edit->text()));
     else
       texts.emplace_back();
   }
@@ -200,17 +200,11 @@ std::vector<std::string> TFormCommandDialog::fieldTexts() const {
 
 void TFormCommandDialog::finishOK(const CommandCheck& check) {
   if (!check.error.empty()) {
-    showError(ToQ(check.error));
+    showError(Latin1Text(check.error));
     return;
   }
-  if (!check.warning.empty()) showWarning(ToQ(check.warning));
+  if (!check.warning.empty()) showWarning(Latin1Text(check.warning));
   addAndClose(check.P);
 }
-
-QString TFormCommandDialog::ToQ(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string TFormCommandDialog::ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace om

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommandDialogChecks.h"
+#include "QtFormSupport.h"
 #include "TurnData.h"
 
 class QComboBox;
@@ -74,8 +75,6 @@ class TFormCommandDialog : public QDialog {
   // The end of OK: the error box of a failed check (the dialog stays open),
   // or the warning, if any, and the order added.
   void finishOK(const CommandCheck& check);
-  static QString ToQ(const std::string& s);
-  static std::string ToBytes(const QString& s);
 
   TFormMove& FormMove;
   const TurnData& turn_;

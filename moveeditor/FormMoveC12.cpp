@@ -29,23 +29,23 @@ void TFormMoveC12::Setup(int ListMode, const std::string& Option, const std::str
   LabelCommand->setText(OptionCaption(ListMode, Option));
   CheckBox1->setChecked(On);
   Label1->setText("Turn number (optional):");
-  Edit1->setText(ToQ(Turn));
+  Edit1->setText(Latin1Text(Turn));
   showDialog();
 }
 
 void TFormMoveC12::Edit1Exit() {
-  const std::string refused = CheckForecastTurnOnLeaving(ToBytes(Edit1->text()));
+  const std::string refused = CheckForecastTurnOnLeaving(Latin1Bytes(Edit1->text()));
   if (refused.empty()) return;
-  showError(ToQ(refused));
+  showError(Latin1Text(refused));
   Edit1->setFocus();
 }
 
 void TFormMoveC12::ButtonOKClick() {
   const bool on = CheckBox1->isChecked();
-  const std::string turn = ToBytes(Edit1->text());
+  const std::string turn = Latin1Bytes(Edit1->text());
   const std::string refused = CheckForecast(on, turn);
   if (!refused.empty()) {
-    showError(ToQ(refused));
+    showError(Latin1Text(refused));
     return;
   }
   addAndClose({on ? "on" : "off", option_, turn});

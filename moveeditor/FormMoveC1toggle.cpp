@@ -29,7 +29,7 @@ void TFormMoveC1toggle::Setup(int ListMode, const std::string& Option, bool On) 
   CheckBox1->setChecked(On);
   showDialog();
   const std::string warning = OptionWarning(Option);
-  if (!warning.empty()) showWarning(ToQ(warning));
+  if (!warning.empty()) showWarning(Latin1Text(warning));
 }
 
 void TFormMoveC1toggle::ButtonOKClick() { addAndClose({CheckBox1->isChecked() ? "on" : "off", option_}); }

@@ -41,7 +41,7 @@ void TFormMoveC2c4e::Setup(int ListMode, int Cmd, const std::string& A, const st
 void TFormMoveC2c4e::ButtonOKClick() { finishOK(CheckMoveC2c4e(fieldTexts())); }
 
 void TFormMoveC2c4e::ComboBox2Change(const QString& text) {
-  const bool shipType = !IsProductKeyword(ToBytes(text));
+  const bool shipType = !IsProductKeyword(Latin1Bytes(text));
   for (QLineEdit* edit : {Edit3, Edit4, Edit5, Edit6}) {
     if (!shipType) edit->clear();
     edit->setEnabled(shipType);

@@ -59,9 +59,9 @@ void TFormMoveC5::Setup(int ListMode, int Cmd, const std::string& A, const std::
   Label1->setText("Player(s), to send message to\n(left blank for message to all players):");
   Label2->setText("Message text:");
   ListBox1->clear();
-  for (const raceelement& r : turn_.Races) ListBox1->addItem(ToQ(r.name));
-  Edit1->setText(ToQ(A));
-  Memo2->setPlainText(ToQ(B));
+  for (const raceelement& r : turn_.Races) ListBox1->addItem(Latin1Text(r.name));
+  Edit1->setText(Latin1Text(A));
+  Memo2->setPlainText(Latin1Text(B));
   showDialog();
 }
 
@@ -80,18 +80,18 @@ void TFormMoveC5::menuitemLoadTextClick() {
     showError("The file could not be read:\r\n" + file);
     return;
   }
-  for (const std::string& line : FileLines(bytes)) Memo2->appendPlainText(ToQ(line));
+  for (const std::string& line : FileLines(bytes)) Memo2->appendPlainText(Latin1Text(line));
 }
 
 void TFormMoveC5::ButtonOKClick() {
-  const std::string text = ToBytes(Memo2->toPlainText());
+  const std::string text = Latin1Bytes(Memo2->toPlainText());
   // A line the game would read as the end of the orders stays out of the move.
   const std::string refused = CheckMessageText(text);
   if (!refused.empty()) {
-    showError(ToQ(refused));
+    showError(Latin1Text(refused));
     return;
   }
-  addAndClose({ToBytes(Edit1->text()), text});
+  addAndClose({Latin1Bytes(Edit1->text()), text});
 }
 
 }  // namespace om

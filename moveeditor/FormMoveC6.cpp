@@ -27,15 +27,15 @@ void TFormMoveC6::Setup(int ListMode, int Cmd, const std::string& A) {
   else if (isCommand(36, 37)) caption = "New password:";
   else if (isCommand(5, 38)) caption = "New address:";
   Label1->setText(caption);
-  Edit1->setText(ToQ(A));
+  Edit1->setText(Latin1Text(A));
   showDialog();
 }
 
 void TFormMoveC6::ButtonOKClick() {
-  const std::string text = ToBytes(Edit1->text());
+  const std::string text = Latin1Bytes(Edit1->text());
   const std::string refused = CheckOneText(turn_, listMode(), command(), text);
   if (!refused.empty()) {
-    showError(ToQ(refused));
+    showError(Latin1Text(refused));
     return;
   }
   addAndClose({text});

@@ -57,7 +57,7 @@ void TFormMoveC7::Setup(int ListMode, int Cmd, const std::string& A, const std::
     for (size_t i = 0; i < 6; ++i) Labels[i]->setText(captions[i]);
   }
   const std::string presets[] = {A, B, C, D, E, F};
-  for (size_t i = 0; i < 6; ++i) Edits[i]->setText(ToQ(presets[i]));
+  for (size_t i = 0; i < 6; ++i) Edits[i]->setText(Latin1Text(presets[i]));
   // A ship type named without its values (from a popup menu) is the design
   // the ship designer shows.
   if (design && !A.empty() && C.empty()) ButtonFromShipDesignerClick();
@@ -67,36 +67,36 @@ void TFormMoveC7::Setup(int ListMode, int Cmd, const std::string& A, const std::
 void TFormMoveC7::ButtonFromShipDesignerClick() {
   if (!designer_) return;
   const std::array<std::string, 6> values = designer_();
-  for (size_t i = 0; i < 6; ++i) Edits[i]->setText(ToQ(values[i]));
+  for (size_t i = 0; i < 6; ++i) Edits[i]->setText(Latin1Text(values[i]));
 }
 
 void TFormMoveC7::ValueChanged(int field) {
   if (checking_) return;
   QLineEdit* edit = Edits[static_cast<size_t>(field)];
-  const DesignValueCheck r = CheckDesignValueTyped(ToBytes(edit->text()), field == 2);
+  const DesignValueCheck r = CheckDesignValueTyped(Latin1Bytes(edit->text()), field == 2);
   if (r.message.empty()) return;
   checking_ = true;
   if (r.replaceByOne) edit->setText("1");
-  showError(ToQ(r.message));
+  showError(Latin1Text(r.message));
   edit->setFocus();
   checking_ = false;
 }
 
 void TFormMoveC7::ValueLeft(int field) {
   QLineEdit* edit = Edits[static_cast<size_t>(field)];
-  const std::string refused = CheckNumberOnLeaving(ToBytes(edit->text()));
+  const std::string refused = CheckNumberOnLeaving(Latin1Bytes(edit->text()));
   if (refused.empty()) return;
-  showError(ToQ(refused));
+  showError(Latin1Text(refused));
   edit->setFocus();
 }
 
 void TFormMoveC7::ButtonOKClick() {
   std::vector<std::string> texts;
-  for (QLineEdit* e : Edits) texts.push_back(ToBytes(e->text()));
+  for (QLineEdit* e : Edits) texts.push_back(Latin1Bytes(e->text()));
   if (isCommand(kDesign, kDesignRaw)) {
     const std::string refused = CheckFilledOut({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
     if (!refused.empty()) {
-      showError(ToQ(refused));
+      showError(Latin1Text(refused));
       return;
     }
   }

@@ -25,18 +25,18 @@ void TFormMoveC8::Setup(int ListMode, int Cmd, const std::string& A, const std::
     Label2->setText("Y-position:");
     Label3->setText("Size:");
   }
-  Edit1->setText(ToQ(A));
-  Edit2->setText(ToQ(B));
-  Edit3->setText(ToQ(C));
+  Edit1->setText(Latin1Text(A));
+  Edit2->setText(Latin1Text(B));
+  Edit3->setText(Latin1Text(C));
   showDialog();
 }
 
 void TFormMoveC8::ButtonOKClick() {
-  const std::string x = ToBytes(Edit1->text()), y = ToBytes(Edit2->text()), size = ToBytes(Edit3->text());
+  const std::string x = Latin1Bytes(Edit1->text()), y = Latin1Bytes(Edit2->text()), size = Latin1Bytes(Edit3->text());
   // The values are tested as numbers by the move checker.
   const std::string refused = CheckFilledOut({x, y, size});
   if (!refused.empty()) {
-    showError(ToQ(refused));
+    showError(Latin1Text(refused));
     return;
   }
   addAndClose({x, y, size});

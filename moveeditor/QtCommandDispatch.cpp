@@ -105,7 +105,7 @@ void TCommandDispatch::Open(const DialogCall& call, bool AutoOK, const std::stri
   const int cmd = call.cmd;
   switch (call.dialog) {
     case D::None: return;
-    case D::Error: showError(QString::fromLatin1(call.error.data(), static_cast<qsizetype>(call.error.size()))); return;
+    case D::Error: showError(Latin1Text(call.error)); return;
     case D::Direct: {
       const int natural = lm == ListModeRaw ? NaturalForRaw(cmd) : cmd;
       for (const std::string& line : DirectOrderLines(turn_, natural, FormMove_.naturalDisplay()))

@@ -1,7 +1,6 @@
 #include "TextCommandChecks.h"
 
 #include "OrderLanguage.h"
-#include "OrderLanguage.h"
 #include "TextRoutines.h"
 
 namespace om {

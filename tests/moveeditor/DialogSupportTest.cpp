@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommandDialogTurn.h"
 #include "DialogSupport.h"
 
 using namespace om;
@@ -7,42 +8,19 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+// The command dialogs' turn with two more own groups at #7 (one in battle)
+// and the Orcs' ship type Raider.
 TurnData Turn() {
-  TurnData t;
-  t.OwnRaceName = "Humans";
-  t.Races = {raceelement{}, raceelement{}, raceelement{}};
-  t.Races[0].name = "Orcs";
-  t.Races[1].name = "Humans";
-  t.Races[2].name = "Elves";
-  planetelement mars;
-  mars.name = "Mars";
-  mars.owner = "Humans";
-  planetelement seven;
-  seven.name = "7";
-  seven.id = "#7";
-  t.Planets = {mars, seven};
-  racegroupselement own;
-  own.race = "Humans";
-  groupelement g;
-  g.number = 7;
-  g.ships = 3;
-  g.shipType = "Scout";
-  g.location = "Mars";
-  own.groups.push_back(g);
+  TurnData t = CommandDialogTurn();
+  groupelement g = t.GroupsByRace[0].groups[0];
   g.number = 12;
   g.ships = 1;
   g.location = "7";
-  own.groups.push_back(g);
+  t.GroupsByRace[0].groups.push_back(g);
   g.number = 13;
   g.inBattle = true;
-  own.groups.push_back(g);
-  t.GroupsByRace = {own};
-  t.Fleets = {fleetelement{"Home"}};
-  shiptypeelement st;
-  st.name = "Scout";
-  st.race = "Humans";
-  st.fromReport = true;
-  t.ShipTypes = {st};
+  t.GroupsByRace[0].groups.push_back(g);
+  shiptypeelement st = t.ShipTypes[0];
   st.name = "Raider";
   st.race = "Orcs";
   t.ShipTypes.push_back(st);

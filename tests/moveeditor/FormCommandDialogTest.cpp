@@ -25,14 +25,14 @@ class OneFieldDialog : public TFormCommandDialog {
     beginSetup(ListMode, Cmd);
     clearCombo(ComboBox1);
     fillCombo(ComboBox1, {"orcs", "Elves", "MAX", "elves"});
-    ComboBox1->setEditText(ToQ(A));
+    ComboBox1->setEditText(Latin1Text(A));
     showDialog();
   }
   QLabel* Label1;
   QComboBox* ComboBox1;
 
  protected:
-  void ButtonOKClick() override { addAndClose({ToBytes(ComboBox1->currentText())}); }
+  void ButtonOKClick() override { addAndClose({Latin1Bytes(ComboBox1->currentText())}); }
 };
 
 std::vector<std::string> Lines(TFormMove& form) {
