@@ -27,6 +27,7 @@
 #include "HelpSystem.h"
 #include "MoveChecker.h"
 #include "OrderLanguage.h"
+#include "QtFormSupport.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -432,11 +433,7 @@ void TFormMove::menuItemNewClick() {
 std::vector<std::string> TFormMove::CheckMove() {
   std::vector<std::string> findings;
   {
-    // The hourglass while the check runs, reset in every case.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-      ~Restore() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
+    const WaitCursor wait;  // while the check runs
     findings = om::CheckMove(turn_, move_);
   }
   refreshMove();  // the arrival-time comments may have been refreshed

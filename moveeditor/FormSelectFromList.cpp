@@ -35,7 +35,7 @@ TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::
 
 bool TFormSelectFromList::Setup(const std::string& Caption, bool MultiSelect, bool Sorted, const FillCallback& Fill,
                                 PickCallback Pick) {
-  Label1->setText(QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size())));
+  Label1->setText(Latin1Text(Caption));
   ListBox->setSelectionMode(MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
   ListBox->setSortingEnabled(Sorted);
   pick_ = std::move(Pick);
@@ -50,7 +50,7 @@ void TFormSelectFromList::ButtonOKClick() {
   // Picking may change what the caller lists; take the texts first.
   std::vector<std::string> picked;
   for (int i = 0; i < ListBox->count(); ++i)
-    if (ListBox->item(i)->isSelected()) picked.push_back(ListBox->item(i)->text().toLatin1().toStdString());
+    if (ListBox->item(i)->isSelected()) picked.push_back(Latin1Bytes(ListBox->item(i)->text()));
   const PickCallback pick = pick_;
   if (pick)
     for (const std::string& item : picked) pick(item);

@@ -315,6 +315,15 @@ std::vector<std::string> MoveLinesOfFile(const std::vector<std::string>& source,
   return lines;
 }
 
+// The line as read (of read) where a and b first differ; the last one read
+// when they differ only past its end.
+const std::string& ReadLineAtFirstDifference(const std::vector<std::string>& read,
+                                             const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  size_t k = 0;
+  while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+  return k < read.size() ? read[k] : read.back();
+}
+
 }  // namespace
 
 LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& given) {
@@ -361,18 +370,12 @@ LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& given) 
     Move again = back;
     if (r.ok) r = again.ConvertMove(t, false);
     if (r.ok && again.lines != loaded.lines) {
-      size_t k = 0;
-      while (k < again.lines.size() && k < loaded.lines.size() && again.lines[k] == loaded.lines[k]) ++k;
-      r = ConvertResult{false, k < read.size() ? read[k] : read.back()};
+      r = ConvertResult{false, ReadLineAtFirstDifference(read, again.lines, loaded.lines)};
     } else if (r.ok) {
       // The saved file is read by the rules above: it must give these very
       // lines again.
       const std::vector<std::string> reread = MoveLinesOfFile(back.lines, 0);
-      if (reread != back.lines) {
-        size_t k = 0;
-        while (k < reread.size() && k < back.lines.size() && reread[k] == back.lines[k]) ++k;
-        r = ConvertResult{false, k < read.size() ? read[k] : read.back()};
-      }
+      if (reread != back.lines) r = ConvertResult{false, ReadLineAtFirstDifference(read, reread, back.lines)};
     } else {
       // Report the line as it was read, not its sentence.
       auto at = std::find(loaded.lines.begin(), loaded.lines.end(), r.badLine);

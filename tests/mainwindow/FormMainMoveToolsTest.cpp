@@ -25,6 +25,7 @@
 #include "MessageBoxes.h"
 #include "QtMoveTools.h"
 #include "QtPopupMenuOM.h"
+#include "RecordingFormMove.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
 #include "WidgetMap.h"
@@ -34,15 +35,7 @@ using namespace om;
 
 namespace {
 
-class RecordingMove : public TFormMove {
- public:
-  using TFormMove::TFormMove;
-  std::vector<QString> messages;
-
- protected:
-  void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString&, QMessageBox::StandardButton) override { return true; }
-};
+using RecordingMove = omtest::RecordingFormMove;
 
 class Boxes : public MessageBoxes {
  public:

@@ -27,6 +27,7 @@
 #include "QtMoveTools.h"
 #include "TextRoutines.h"
 #include "QtPopupMenuOM.h"
+#include "RecordingFormMove.h"
 #include "WidgetStringGridOM.h"
 
 using namespace om;
@@ -34,15 +35,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class TestFormMove : public TFormMove {
- public:
-  using TFormMove::TFormMove;
-  std::vector<QString> messages;
-
- protected:
-  void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString&, QMessageBox::StandardButton) override { return true; }
-};
+using TestFormMove = omtest::RecordingFormMove;
 
 // The editor's move with two orders, the first selected: bulk orders go below it.
 struct Tools : ::testing::Test {

@@ -15,12 +15,13 @@
 
 namespace omtest {
 
-inline om::planetelement ToolPlanet(const std::string& name, const std::string& owner, double x, double y,
-                                    double size, double pop, double ind, double col = 0, double cap = 0) {
+// A planet with 10 resources producing capital.
+inline om::planetelement Planet(const std::string& name, const std::string& owner, double x, double y,
+                                double size, double pop, double ind, double col = 0, double cap = 0,
+                                double mat = 0) {
   om::planetelement p;
   p.name = name;
   p.owner = owner;
-  p.kind = owner == "Humans" ? om::KindOwn : om::KindOther;
   p.x = x;
   p.y = y;
   p.size = size;
@@ -29,8 +30,16 @@ inline om::planetelement ToolPlanet(const std::string& name, const std::string& 
   p.resources = 10;
   p.col = col;
   p.cap = cap;
-  p.mat = 0;
+  p.mat = mat;
   p.producing = "Capital";
+  return p;
+}
+
+// The same, its kind own for the Humans' planets.
+inline om::planetelement ToolPlanet(const std::string& name, const std::string& owner, double x, double y,
+                                    double size, double pop, double ind, double col = 0, double cap = 0) {
+  om::planetelement p = Planet(name, owner, x, y, size, pop, ind, col, cap);
+  p.kind = owner == "Humans" ? om::KindOwn : om::KindOther;
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MoveToolsTestTurn.h"
 #include "TransportPlanner.h"
 
 using namespace om;
@@ -7,23 +8,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-planetelement Planet(const std::string& name, const std::string& owner, double x, double y, double size,
-                     double pop, double ind, double col = 0, double cap = 0, double mat = 0) {
-  planetelement p;
-  p.name = name;
-  p.owner = owner;
-  p.x = x;
-  p.y = y;
-  p.size = size;
-  p.population = pop;
-  p.industry = ind;
-  p.resources = 10;
-  p.col = col;
-  p.cap = cap;
-  p.mat = mat;
-  p.producing = "Capital";
-  return p;
-}
+using omtest::Planet;
 
 // One ship of a hauler: drive 10, cargo 10 at cargo tech 1 gives room for 20;
 // empty mass 20, so it flies 10 a turn empty and 5 fully loaded.
