@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Move.h"
+#include "OrderLanguage.h"
 #include "TurnData.h"
 
 namespace om {
@@ -21,11 +22,17 @@ namespace Cmd {
 constexpr CommandId AddGroupToFleet{0, 13};
 constexpr CommandId BreakOffGroup{1, 2};
 constexpr CommandId BreakOffShips{2, 3};
+constexpr CommandId MapArea{3, 16};
+constexpr CommandId RaceName{4, 4};
+constexpr CommandId Address{5, 38};
 constexpr CommandId ClaimPlanet{6, 33};
+constexpr CommandId CreateFleet{7, 5};
 constexpr CommandId Peace{8, 1};
 constexpr CommandId War{9, 34};
+constexpr CommandId Design{10, 6};
 constexpr CommandId EraseFleet{11, 7};
 constexpr CommandId EraseShipType{12, 8};
+constexpr CommandId GiveAllAddresses{13, NoRawCommand};
 constexpr CommandId GiveAddress{14, 9};
 constexpr CommandId InterceptFleet{15, 11};
 constexpr CommandId InterceptGroup{16, 12};
@@ -33,17 +40,26 @@ constexpr CommandId LoadCargo{17, 15};
 constexpr CommandId MergeFleets{18, 14};
 constexpr CommandId RenameFleet{19, 30};
 constexpr CommandId RenameShipType{20, 31};
+constexpr CommandId Quit{21, 26};
 constexpr CommandId RenamePlanet{22, 17};
 constexpr CommandId Scrap{23, 35};
+constexpr CommandId Message{24, 0};
 constexpr CommandId SendFleet{25, 28};
 constexpr CommandId SendGroup{26, 29};
+// The option switches AUTOUNLOAD .. UNDERSCORES, in both numberings in a row.
+constexpr CommandId FirstOptionSwitch{27, 18};
+constexpr CommandId LastOptionSwitch{33, 24};
 constexpr CommandId Production{34, 25};
 constexpr CommandId Route{35, 27};
+constexpr CommandId Password{36, 37};
 constexpr CommandId Unload{37, 32};
 constexpr CommandId Upgrade{38, 10};
+constexpr CommandId ToggleReports{39, 39};
 constexpr CommandId Guard{40, 40};
 constexpr CommandId PlanetStatus{41, 41};
+constexpr CommandId SetOptions{42, 42};
 constexpr CommandId LoadAndSend{43, 43};
+constexpr CommandId DeletePassword{44, 36};
 }  // namespace Cmd
 
 // Cmd is `id` in the numbering ListMode names (1 natural, anything else raw).

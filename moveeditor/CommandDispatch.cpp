@@ -1,5 +1,6 @@
 #include "CommandDispatch.h"
 
+#include "CommandDialogChecks.h"
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
 
@@ -36,57 +37,55 @@ DialogCall ErrorCall(const char* text) {
 // The dialog and presets of a new order by its natural number.
 DialogCall NaturalNewOrder(const TurnData& t, int n, const std::string& A, const std::string& B) {
   const bool blind = Blind(t);
+  if (n >= Cmd::FirstOptionSwitch.natural && n <= Cmd::LastOptionSwitch.natural) {
+    DialogCall c = Call(D::C1toggle, ListModeNatural, n, {OptionKeyword(n)});
+    c.on = c.presets[0] == "NAMECASE";
+    return c;
+  }
   switch (n) {
-    case 0: return Call(D::C1, 1, n, {A, B, ""});
-    case 1: return blind ? Call(D::C1, 1, n, {A, B, ""}) : Call(D::C3, 1, n, {A});
-    case 2: return Call(D::C4, 1, n, {A, B});
-    case 3: return Call(D::C8, 1, n, {A, B, ""});
-    case 4:
-    case 5:
-    case 7:
-    case 36: return Call(D::C6, 1, n, {A});
-    case 6:
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-    case 14:
-    case 40: return Call(D::C3, 1, n, {A});
-    case 10: return Call(D::C7, 1, n, {A, B, "", "", "", ""});
-    case 13:
-    case 21:
-    case 39:
-    case 44: return Call(D::Direct, 1, n, {});
-    case 15:
-    case 18:
-    case 25: return Call(D::C2, 1, n, {A, B});
-    case 16:
-    case 26: return Call(D::C1, 1, n, {A, B, ""});
-    case 17: return blind ? Call(D::C11, 1, n, {A, B, "", ""}) : Call(D::C1, 1, n, {A, B, ""});
-    case 19:
-    case 20:
-    case 22:
-    case 23:
-    case 37:
-    case 38: return Call(D::C4, 1, n, {A, B});
-    case 24: return Call(D::C5, 1, n, {A, B});
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33: {
-      DialogCall c = Call(D::C1toggle, 1, n, {OptionKeyword(n)});
-      c.on = c.presets[0] == "NAMECASE";
-      return c;
-    }
-    case 34: return blind ? Call(D::C2c4e, 1, n, {A, B, "", "", "", ""}) : Call(D::C2, 1, n, {A, B});
-    case 35: return Call(D::C10, 1, n, {A, "", B});
-    case 41: return Call(D::C10, 1, n, {A, B, ""});
-    case 42: return Call(D::Options, 1, n, {});
-    case 43: return Call(D::C3c1e, 1, n, {A, B, "", ""});
-    case CmdSendFromPlanet: return Call(D::SendFromPlanet, 1, n, {A, B});
+    case Cmd::AddGroupToFleet.natural: return Call(D::C1, ListModeNatural, n, {A, B, ""});
+    case Cmd::BreakOffGroup.natural:
+      return blind ? Call(D::C1, ListModeNatural, n, {A, B, ""}) : Call(D::C3, ListModeNatural, n, {A});
+    case Cmd::BreakOffShips.natural: return Call(D::C4, ListModeNatural, n, {A, B});
+    case Cmd::MapArea.natural: return Call(D::C8, ListModeNatural, n, {A, B, ""});
+    case Cmd::RaceName.natural:
+    case Cmd::Address.natural:
+    case Cmd::CreateFleet.natural:
+    case Cmd::Password.natural: return Call(D::C6, ListModeNatural, n, {A});
+    case Cmd::ClaimPlanet.natural:
+    case Cmd::Peace.natural:
+    case Cmd::War.natural:
+    case Cmd::EraseFleet.natural:
+    case Cmd::EraseShipType.natural:
+    case Cmd::GiveAddress.natural:
+    case Cmd::Guard.natural: return Call(D::C3, ListModeNatural, n, {A});
+    case Cmd::Design.natural: return Call(D::C7, ListModeNatural, n, {A, B, "", "", "", ""});
+    case Cmd::GiveAllAddresses.natural:
+    case Cmd::Quit.natural:
+    case Cmd::ToggleReports.natural:
+    case Cmd::DeletePassword.natural: return Call(D::Direct, ListModeNatural, n, {});
+    case Cmd::InterceptFleet.natural:
+    case Cmd::MergeFleets.natural:
+    case Cmd::SendFleet.natural: return Call(D::C2, ListModeNatural, n, {A, B});
+    case Cmd::InterceptGroup.natural:
+    case Cmd::SendGroup.natural: return Call(D::C1, ListModeNatural, n, {A, B, ""});
+    case Cmd::LoadCargo.natural:
+      return blind ? Call(D::C11, ListModeNatural, n, {A, B, "", ""}) : Call(D::C1, ListModeNatural, n, {A, B, ""});
+    case Cmd::RenameFleet.natural:
+    case Cmd::RenameShipType.natural:
+    case Cmd::RenamePlanet.natural:
+    case Cmd::Scrap.natural:
+    case Cmd::Unload.natural:
+    case Cmd::Upgrade.natural: return Call(D::C4, ListModeNatural, n, {A, B});
+    case Cmd::Message.natural: return Call(D::C5, ListModeNatural, n, {A, B});
+    case Cmd::Production.natural:
+      return blind ? Call(D::C2c4e, ListModeNatural, n, {A, B, "", "", "", ""})
+                   : Call(D::C2, ListModeNatural, n, {A, B});
+    case Cmd::Route.natural: return Call(D::C10, ListModeNatural, n, {A, "", B});
+    case Cmd::PlanetStatus.natural: return Call(D::C10, ListModeNatural, n, {A, B, ""});
+    case Cmd::SetOptions.natural: return Call(D::Options, ListModeNatural, n, {});
+    case Cmd::LoadAndSend.natural: return Call(D::C3c1e, ListModeNatural, n, {A, B, "", ""});
+    case CmdSendFromPlanet: return Call(D::SendFromPlanet, ListModeNatural, n, {A, B});
     default: return {};
   }
 }
@@ -104,8 +103,14 @@ std::string SemicolonToEmpty(const std::string& s) { return s == ";" ? std::stri
 bool IsGroupWord(const std::string& s) { return IsIntegerText(s) || s == "MAX"; }
 
 // A call in the numbering that ListMode asks for.
-DialogCall Edit(D dialog, int listMode, int natural, int raw, std::vector<std::string> presets) {
-  return Call(dialog, listMode, listMode == 2 ? raw : natural, std::move(presets));
+DialogCall Edit(D dialog, int listMode, CommandId id, std::vector<std::string> presets) {
+  return Call(dialog, listMode, listMode == ListModeRaw ? id.raw : id.natural, std::move(presets));
+}
+
+// An option line edited in the dialog of the option switches, numbered as
+// its first switch.
+int OptionSwitch(int listMode) {
+  return listMode == ListModeRaw ? Cmd::FirstOptionSwitch.raw : Cmd::FirstOptionSwitch.natural;
 }
 
 DialogCall OptionCall(int listMode, const std::string& keyword, const std::string& turn, bool on) {
@@ -113,7 +118,7 @@ DialogCall OptionCall(int listMode, const std::string& keyword, const std::strin
   if (keyword == "FORECAST") {
     c = Call(D::C12, listMode, CmdOptionWithTurn, {keyword, turn});
   } else {
-    c = Call(D::C1toggle, listMode, listMode == 2 ? 18 : 27, {keyword});
+    c = Call(D::C1toggle, listMode, OptionSwitch(listMode), {keyword});
   }
   c.on = on;
   return c;
@@ -135,61 +140,61 @@ DialogCall NaturalEdit(const TurnData& t, const Move& m, int index, int lm, cons
   const bool blind = Blind(t);
   const std::string w1 = w(1);
   if (w1 == "Send") {
-    if (w(5) == "group") return Edit(D::C1, lm, 26, 29, {w(6), w(9), w(2)});
-    if (w(2) == "group") return Edit(D::C1, lm, 26, 29, {w(3), w(6), ""});
-    if (w(2) == "fleet") return Edit(D::C2, lm, 25, 28, {w(3), w(6)});
+    if (w(5) == "group") return Edit(D::C1, lm, Cmd::SendGroup, {w(6), w(9), w(2)});
+    if (w(2) == "group") return Edit(D::C1, lm, Cmd::SendGroup, {w(3), w(6), ""});
+    if (w(2) == "fleet") return Edit(D::C2, lm, Cmd::SendFleet, {w(3), w(6)});
     return {};
   }
   if (w1 == "Message") {
     const std::string& line = w.line;
     std::string to = line.size() > 12 ? line.substr(11, line.size() - 12) : std::string();
     if (to == "all") to.clear();
-    return Edit(D::C5, lm, 24, 0, {to, BlockText(m, index, true)});
+    return Edit(D::C5, lm, Cmd::Message, {to, BlockText(m, index, true)});
   }
   if (w1 == "Load") {
     const bool amount = w(3) == "cargo";
     const std::string ships = AllToEmpty(amount ? w(6) : w(5));
-    if (!blind) return Call(D::C1, 1, 17, {w(3), w(9), ships});
-    if (!amount) return Edit(D::C11, lm, 17, 15, {w(3), w(9), ships, ""});
-    return Edit(D::C11, lm, 17, 15, {w(4), w(10), ships, w(2)});
+    if (!blind) return Call(D::C1, ListModeNatural, Cmd::LoadCargo.natural, {w(3), w(9), ships});
+    if (!amount) return Edit(D::C11, lm, Cmd::LoadCargo, {w(3), w(9), ships, ""});
+    return Edit(D::C11, lm, Cmd::LoadCargo, {w(4), w(10), ships, w(2)});
   }
-  if (w1 == "Claim") return Edit(D::C3, lm, 6, 33, {w(5)});
+  if (w1 == "Claim") return Edit(D::C3, lm, Cmd::ClaimPlanet, {w(5)});
   if (w1 == "Declare") {
-    if (w(2) == "peace") return Edit(D::C3, lm, 8, 1, {w(5)});
-    if (w(2) == "war") return Edit(D::C3, lm, 9, 34, {w(5)});
+    if (w(2) == "peace") return Edit(D::C3, lm, Cmd::Peace, {w(5)});
+    if (w(2) == "war") return Edit(D::C3, lm, Cmd::War, {w(5)});
     return {};
   }
-  if (w1 == "Rename") return w(2) == "planet" ? Edit(D::C4, lm, 22, 17, {w(3), w(5)}) : DialogCall{};
-  if (w1 == "Unload") return Edit(D::C4, lm, 37, 32, {w(6), AllToEmpty(w(2))});
+  if (w1 == "Rename") return w(2) == "planet" ? Edit(D::C4, lm, Cmd::RenamePlanet, {w(3), w(5)}) : DialogCall{};
+  if (w1 == "Unload") return Edit(D::C4, lm, Cmd::Unload, {w(6), AllToEmpty(w(2))});
   if (w1 == "Break") {
-    if (w(3) == "group" && w(8) == "fleet") return Edit(D::C3, lm, 1, 2, {w(4)});
-    if (w(3) == "group") return Edit(D::C1, lm, 1, 2, {w(4), w(7), ""});
-    if (!w(8).empty()) return Edit(D::C1, lm, 1, 2, {w(7), w(10), w(3)});
-    return Edit(D::C4, lm, 2, 3, {w(7), w(3)});
+    if (w(3) == "group" && w(8) == "fleet") return Edit(D::C3, lm, Cmd::BreakOffGroup, {w(4)});
+    if (w(3) == "group") return Edit(D::C1, lm, Cmd::BreakOffGroup, {w(4), w(7), ""});
+    if (!w(8).empty()) return Edit(D::C1, lm, Cmd::BreakOffGroup, {w(7), w(10), w(3)});
+    return Edit(D::C4, lm, Cmd::BreakOffShips, {w(7), w(3)});
   }
   if (w1 == "Change") {
-    if (w(3) == "name") return Edit(D::C6, lm, 4, 4, {w(8)});
-    if (w(2) == "area") return Edit(D::C8, lm, 3, 16, {w(9), w(11), w(13)});
-    if (w(3) == "address") return Edit(D::C6, lm, 5, 38, {w(5)});
-    if (w(2) == "status") return Edit(D::C10, lm, 41, 41, {w(5), w(7), w(10)});
+    if (w(3) == "name") return Edit(D::C6, lm, Cmd::RaceName, {w(8)});
+    if (w(2) == "area") return Edit(D::C8, lm, Cmd::MapArea, {w(9), w(11), w(13)});
+    if (w(3) == "address") return Edit(D::C6, lm, Cmd::Address, {w(5)});
+    if (w(2) == "status") return Edit(D::C10, lm, Cmd::PlanetStatus, {w(5), w(7), w(10)});
     return {};
   }
-  if (w1 == "Design") return Edit(D::C7, lm, 10, 6, {w(5), w(7), w(9), w(11), w(13), w(15)});
-  if (w1 == "Create") return Edit(D::C6, lm, 7, 5, {w(3)});
+  if (w1 == "Design") return Edit(D::C7, lm, Cmd::Design, {w(5), w(7), w(9), w(11), w(13), w(15)});
+  if (w1 == "Create") return Edit(D::C6, lm, Cmd::CreateFleet, {w(3)});
   if (w1 == "Erase") {
-    if (w(2) == "fleet") return Edit(D::C3, lm, 11, 7, {w(3)});
-    if (w(2) == "ship") return Edit(D::C3, lm, 12, 8, {w(4)});
-    if (w(2) == "status") return Edit(D::C10, lm, 41, 41, {w(5), "", ""});
+    if (w(2) == "fleet") return Edit(D::C3, lm, Cmd::EraseFleet, {w(3)});
+    if (w(2) == "ship") return Edit(D::C3, lm, Cmd::EraseShipType, {w(4)});
+    if (w(2) == "status") return Edit(D::C10, lm, Cmd::PlanetStatus, {w(5), "", ""});
     return {};
   }
-  if (w1 == "Give") return Edit(D::C3, lm, 14, 9, {w(5)});
+  if (w1 == "Give") return Edit(D::C3, lm, Cmd::GiveAddress, {w(5)});
   if (w1 == "Intercept") {
-    if (w(7) == "fleet") return Edit(D::C2, lm, 15, 11, {w(5), w(8)});
-    return Edit(D::C1, lm, 16, 12, {w(5), w(11), AllToEmpty(w(7))});
+    if (w(7) == "fleet") return Edit(D::C2, lm, Cmd::InterceptFleet, {w(5), w(8)});
+    return Edit(D::C1, lm, Cmd::InterceptGroup, {w(5), w(11), AllToEmpty(w(7))});
   }
-  if (w1 == "Upgrade") return Edit(D::C4, lm, 38, 10, {w(6), AllToEmpty(w(2))});
-  if (w1 == "Add") return Edit(D::C1, lm, 0, 13, {w(6), w(9), AllToEmpty(w(2))});
-  if (w1 == "Merge") return Edit(D::C2, lm, 18, 14, {w(3), w(6)});
+  if (w1 == "Upgrade") return Edit(D::C4, lm, Cmd::Upgrade, {w(6), AllToEmpty(w(2))});
+  if (w1 == "Add") return Edit(D::C1, lm, Cmd::AddGroupToFleet, {w(6), w(9), AllToEmpty(w(2))});
+  if (w1 == "Merge") return Edit(D::C2, lm, Cmd::MergeFleets, {w(3), w(6)});
   if (w1 == "Set") {
     if (w(2) == "option") {
       const std::string keyword = w(3);
@@ -201,22 +206,22 @@ DialogCall NaturalEdit(const TurnData& t, const Move& m, int index, int lm, cons
         c.on = w(4) == "on";
         return c;
       }
-      DialogCall c = Call(D::C1toggle, lm, lm == 2 ? 18 : 27, {keyword});
+      DialogCall c = Call(D::C1toggle, lm, OptionSwitch(lm), {keyword});
       c.on = w(4) == "on";
       return c;
     }
     if (w(2) == "production") {
-      if (blind) return Edit(D::C2c4e, lm, 34, 25, {w(5), w(7), w(10), w(13), w(16), w(19)});
-      return Edit(D::C2, lm, 34, 25, {w(5), w(7)});
+      if (blind) return Edit(D::C2c4e, lm, Cmd::Production, {w(5), w(7), w(10), w(13), w(16), w(19)});
+      return Edit(D::C2, lm, Cmd::Production, {w(5), w(7)});
     }
-    if (w(2) == "password") return Edit(D::C6, lm, 36, 37, {w(4)});
-    if (w(3) == "route") return Edit(D::C10, lm, 35, 27, {w(6), w(2), w(9)});
+    if (w(2) == "password") return Edit(D::C6, lm, Cmd::Password, {w(4)});
+    if (w(3) == "route") return Edit(D::C10, lm, Cmd::Route, {w(6), w(2), w(9)});
     return {};
   }
   if (w1 == "Quit") return ErrorCall(kCannotEdit);
   if (w1 == "Delete") {
     if (w(2) == "password") return ErrorCall(kCannotEdit);
-    if (w(3) == "route") return Edit(D::C10, lm, 35, 27, {w(6), w(2), ""});
+    if (w(3) == "route") return Edit(D::C10, lm, Cmd::Route, {w(6), w(2), ""});
     return {};
   }
   if (w1 == "New") {
@@ -224,13 +229,13 @@ DialogCall NaturalEdit(const TurnData& t, const Move& m, int index, int lm, cons
       if (!s.empty()) s.pop_back();
       return s;
     };
-    if (w(4) == "fleet") return Edit(D::C4, lm, 19, 30, {lessColon(w(5)), w(6)});
-    if (w(4) == "shiptype") return Edit(D::C4, lm, 20, 31, {lessColon(w(5)), w(6)});
+    if (w(4) == "fleet") return Edit(D::C4, lm, Cmd::RenameFleet, {lessColon(w(5)), w(6)});
+    if (w(4) == "shiptype") return Edit(D::C4, lm, Cmd::RenameShipType, {lessColon(w(5)), w(6)});
     return {};
   }
-  if (w1 == "Scrap") return Edit(D::C4, lm, 23, 35, {w(6), AllToEmpty(w(2))});
+  if (w1 == "Scrap") return Edit(D::C4, lm, Cmd::Scrap, {w(6), AllToEmpty(w(2))});
   if (w1 == "Toggle") return ErrorCall(kJustUse);
-  if (w1 == "Adopt") return Edit(D::C3, lm, 40, 40, {w(8)});
+  if (w1 == "Adopt") return Edit(D::C3, lm, Cmd::Guard, {w(8)});
   return {};
 }
 
@@ -240,37 +245,37 @@ DialogCall RawEdit(const TurnData& t, const Move& m, int index, int lm, const Wo
   if (w1.size() != 1) return {};
   switch (w1[0]) {
     case 'S':
-      if (!IsGroupWord(w(2))) return Edit(D::C2, lm, 25, 28, {w(2), w(3)});
-      return Edit(D::C1, lm, 26, 29, {w(2), w(3), SemicolonToEmpty(w(4))});
+      if (!IsGroupWord(w(2))) return Edit(D::C2, lm, Cmd::SendFleet, {w(2), w(3)});
+      return Edit(D::C1, lm, Cmd::SendGroup, {w(2), w(3), SemicolonToEmpty(w(4))});
     case 'L':
-      if (blind) return Edit(D::C11, lm, 17, 15, {w(3), w(2), w(4), w(5)});
-      return Edit(D::C1, lm, 17, 15, {w(3), w(2), w(4)});
-    case 'A': return Edit(D::C3, lm, 8, 1, {w(2)});
-    case 'N': return Edit(D::C4, lm, 22, 17, {w(2), w(3)});
-    case 'U': return Edit(D::C4, lm, 37, 32, {w(2), w(3)});
-    case '@': return Edit(D::C5, lm, 24, 0, {w.line.substr(1), BlockText(m, index, false)});
+      if (blind) return Edit(D::C11, lm, Cmd::LoadCargo, {w(3), w(2), w(4), w(5)});
+      return Edit(D::C1, lm, Cmd::LoadCargo, {w(3), w(2), w(4)});
+    case 'A': return Edit(D::C3, lm, Cmd::Peace, {w(2)});
+    case 'N': return Edit(D::C4, lm, Cmd::RenamePlanet, {w(2), w(3)});
+    case 'U': return Edit(D::C4, lm, Cmd::Unload, {w(2), w(3)});
+    case '@': return Edit(D::C5, lm, Cmd::Message, {w.line.substr(1), BlockText(m, index, false)});
     case 'B':
-      if (w(3) == "FLEET") return Edit(D::C3, lm, 1, 2, {w(2)});
-      if (IsIntegerText(w(2)) && IsIntegerText(w(3))) return Edit(D::C4, lm, 2, 3, {w(2), w(3)});
-      return Edit(D::C1, lm, 1, 2, {w(2), w(3), w(4)});
-    case 'C': return Edit(D::C6, lm, 4, 4, {w(2)});
+      if (w(3) == "FLEET") return Edit(D::C3, lm, Cmd::BreakOffGroup, {w(2)});
+      if (IsIntegerText(w(2)) && IsIntegerText(w(3))) return Edit(D::C4, lm, Cmd::BreakOffShips, {w(2), w(3)});
+      return Edit(D::C1, lm, Cmd::BreakOffGroup, {w(2), w(3), w(4)});
+    case 'C': return Edit(D::C6, lm, Cmd::RaceName, {w(2)});
     case 'D':
-      if (UpperCase(w(2)) != "FLEET") return Edit(D::C7, lm, 10, 6, {w(2), w(3), w(4), w(5), w(6), w(7)});
-      return Edit(D::C6, lm, 7, 5, {w(3)});
+      if (UpperCase(w(2)) != "FLEET") return Edit(D::C7, lm, Cmd::Design, {w(2), w(3), w(4), w(5), w(6), w(7)});
+      return Edit(D::C6, lm, Cmd::CreateFleet, {w(3)});
     case 'E':
-      if (IsOwnShipType(t, w(2))) return Edit(D::C3, lm, 12, 8, {w(2)});
-      return Edit(D::C3, lm, 11, 7, {w(2)});
+      if (IsOwnShipType(t, w(2))) return Edit(D::C3, lm, Cmd::EraseShipType, {w(2)});
+      return Edit(D::C3, lm, Cmd::EraseFleet, {w(2)});
     case 'F':
-      if (WordCount(StripComment(w.line)) > 1) return Edit(D::C3, lm, 14, 9, {w(2)});
+      if (WordCount(StripComment(w.line)) > 1) return Edit(D::C3, lm, Cmd::GiveAddress, {w(2)});
       return ErrorCall(kJustUse);
     case 'I':
-      if (!IsGroupWord(w(2))) return Edit(D::C2, lm, 15, 11, {w(3), w(2)});
-      return Edit(D::C1, lm, 16, 12, {w(3), w(2), SemicolonToEmpty(w(4))});
+      if (!IsGroupWord(w(2))) return Edit(D::C2, lm, Cmd::InterceptFleet, {w(3), w(2)});
+      return Edit(D::C1, lm, Cmd::InterceptGroup, {w(3), w(2), SemicolonToEmpty(w(4))});
     case 'J':
-      if (!IsGroupWord(w(2))) return Edit(D::C2, lm, 18, 14, {w(2), w(3)});
-      return Edit(D::C1, lm, 0, 13, {w(2), w(3), w(4)});
-    case 'G': return Edit(D::C4, lm, 38, 10, {w(2), w(3)});
-    case 'M': return Edit(D::C8, lm, 3, 16, {w(2), w(3), w(4)});
+      if (!IsGroupWord(w(2))) return Edit(D::C2, lm, Cmd::MergeFleets, {w(2), w(3)});
+      return Edit(D::C1, lm, Cmd::AddGroupToFleet, {w(2), w(3), w(4)});
+    case 'G': return Edit(D::C4, lm, Cmd::Upgrade, {w(2), w(3)});
+    case 'M': return Edit(D::C8, lm, Cmd::MapArea, {w(2), w(3), w(4)});
     case 'O': {
       const std::string upper = UpperCase(w(2));
       if (upper == "XCENTER") return Call(D::C6, lm, CmdXCenter, {w(3)});
@@ -279,22 +284,22 @@ DialogCall RawEdit(const TurnData& t, const Move& m, int index, int lm, const Wo
       return OptionCall(lm, w(2), w(3), true);
     }
     case 'P':
-      if (blind) return Edit(D::C2c4e, lm, 34, 25, {w(2), w(3), w(4), w(5), w(6), w(7)});
-      return Edit(D::C2, lm, 34, 25, {w(2), w(3)});
+      if (blind) return Edit(D::C2c4e, lm, Cmd::Production, {w(2), w(3), w(4), w(5), w(6), w(7)});
+      return Edit(D::C2, lm, Cmd::Production, {w(2), w(3)});
     case 'Q': return ErrorCall(kCannotEdit);
-    case 'R': return Edit(D::C10, lm, 35, 27, {w(2), w(3), w(4)});
+    case 'R': return Edit(D::C10, lm, Cmd::Route, {w(2), w(3), w(4)});
     case 'T':
-      if (IsOwnShipType(t, w(2))) return Edit(D::C4, lm, 20, 31, {w(2), w(3)});
-      return Edit(D::C4, lm, 19, 30, {w(2), w(3)});
-    case 'V': return Edit(D::C3, lm, 6, 33, {w(2)});
-    case 'W': return Edit(D::C3, lm, 9, 34, {w(2)});
-    case 'X': return Edit(D::C4, lm, 23, 35, {w(2), w(3)});
+      if (IsOwnShipType(t, w(2))) return Edit(D::C4, lm, Cmd::RenameShipType, {w(2), w(3)});
+      return Edit(D::C4, lm, Cmd::RenameFleet, {w(2), w(3)});
+    case 'V': return Edit(D::C3, lm, Cmd::ClaimPlanet, {w(2)});
+    case 'W': return Edit(D::C3, lm, Cmd::War, {w(2)});
+    case 'X': return Edit(D::C4, lm, Cmd::Scrap, {w(2), w(3)});
     case 'Y':
       if (w(2).empty()) return ErrorCall(kCannotEdit);
-      return Edit(D::C6, lm, 36, 37, {w(2)});
-    case 'Z': return Edit(D::C6, lm, 5, 38, {w(2)});
-    case 'H': return Edit(D::C3, lm, 40, 40, {w(2)});
-    case 'K': return Edit(D::C10, lm, 41, 41, {w(2), w(3), w(4)});
+      return Edit(D::C6, lm, Cmd::Password, {w(2)});
+    case 'Z': return Edit(D::C6, lm, Cmd::Address, {w(2)});
+    case 'H': return Edit(D::C3, lm, Cmd::Guard, {w(2)});
+    case 'K': return Edit(D::C10, lm, Cmd::PlanetStatus, {w(2), w(3), w(4)});
     default: return {};
   }
 }
@@ -302,14 +307,14 @@ DialogCall RawEdit(const TurnData& t, const Move& m, int index, int lm, const Wo
 }  // namespace
 
 DialogCall NewOrderCall(const TurnData& t, int ListMode, int Cmd, const std::string& A, const std::string& B) {
-  if (ListMode != 2) {
+  if (ListMode != ListModeRaw) {
     if ((Cmd < 0 || Cmd >= NaturalCommandCount) && Cmd != CmdSendFromPlanet) return {};
     return NaturalNewOrder(t, Cmd, A, B);
   }
   if (Cmd < 0 || Cmd >= RawCommandCount) return {};
   // A raw number opens the dialog of its natural twin with nothing preset.
   DialogCall c = NaturalNewOrder(t, NaturalForRaw(Cmd), A, B);
-  c.listMode = 2;
+  c.listMode = ListModeRaw;
   c.cmd = Cmd;
   if (c.dialog != D::C1toggle)
     for (std::string& p : c.presets) p.clear();
@@ -318,10 +323,11 @@ DialogCall NewOrderCall(const TurnData& t, int ListMode, int Cmd, const std::str
 
 std::vector<std::string> DirectOrderLines(const TurnData& t, int NaturalCmd, bool natural) {
   switch (NaturalCmd) {
-    case 21: return {natural ? std::string("Quit the game") : "Q " + t.OwnRaceName};
-    case 44: return {natural ? "Delete password" : "Y"};
-    case 39: return {natural ? "Toggle between \"Full reports\" and \"standard\" reports" : "F"};
-    case 13: {
+    case Cmd::Quit.natural: return {natural ? std::string("Quit the game") : "Q " + t.OwnRaceName};
+    case Cmd::DeletePassword.natural: return {natural ? "Delete password" : "Y"};
+    case Cmd::ToggleReports.natural:
+      return {natural ? "Toggle between \"Full reports\" and \"standard\" reports" : "F"};
+    case Cmd::GiveAllAddresses.natural: {
       std::vector<std::string> lines;
       for (const raceelement& r : t.Races)
         if (r.name != t.OwnRaceName) lines.push_back((natural ? "Give address of player " : "F ") + r.name);
@@ -333,7 +339,7 @@ std::vector<std::string> DirectOrderLines(const TurnData& t, int NaturalCmd, boo
 
 DialogCall EditCall(const TurnData& t, const Move& m, int Index, int ListMode) {
   if (Index < 0 || Index >= m.Count()) return {};
-  const int lm = ListMode == 2 ? 2 : 1;
+  const int lm = ListMode == ListModeRaw ? ListModeRaw : ListModeNatural;
   const Words w{m.lines[static_cast<size_t>(Index)]};
   DialogCall c = NaturalEdit(t, m, Index, lm, w);
   if (c.dialog == D::None) c = RawEdit(t, m, Index, lm, w);

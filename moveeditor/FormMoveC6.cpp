@@ -21,11 +21,12 @@ void TFormMoveC6::Setup(int ListMode, int Cmd, const std::string& A) {
     const char* name = Cmd == CmdXCenter ? "Set option XCENTER" : "Set option YCENTER";
     LabelCommand->setText(ListMode == ListModeNatural ? QString(name) : QString("O (%1)").arg(name));
   }
+  auto is = [&](CommandId id) { return IsCommand(ListMode, Cmd, id); };
   const char* caption = "New value:";
-  if (isCommand(4, 4)) caption = "New race name:";
-  else if (isCommand(7, 5)) caption = "Name of new fleet:";
-  else if (isCommand(36, 37)) caption = "New password:";
-  else if (isCommand(5, 38)) caption = "New address:";
+  if (is(Cmd::RaceName)) caption = "New race name:";
+  else if (is(Cmd::CreateFleet)) caption = "Name of new fleet:";
+  else if (is(Cmd::Password)) caption = "New password:";
+  else if (is(Cmd::Address)) caption = "New address:";
   Label1->setText(caption);
   Edit1->setText(Latin1Text(A));
   showDialog();

@@ -10,13 +10,6 @@
 
 namespace om {
 
-namespace {
-
-constexpr int kDesign = 10;
-constexpr int kDesignRaw = 6;
-
-}  // namespace
-
 TFormMoveC7::TFormMoveC7(TFormMove& FormMove, const TurnData& turn, QWidget* parent)
     : TFormCommandDialog(FormMove, turn, parent) {
   setObjectName("FormMoveC7");
@@ -49,7 +42,7 @@ void TFormMoveC7::Setup(int ListMode, int Cmd, const std::string& A, const std::
                         const std::string& D, const std::string& E, const std::string& F) {
   ButtonFromShipDesigner->hide();
   beginSetup(ListMode, Cmd);
-  const bool design = isCommand(kDesign, kDesignRaw);
+  const bool design = IsCommand(listMode(), command(), Cmd::Design);
   if (design) {
     ButtonFromShipDesigner->show();
     const char* captions[] = {"Name of shiptype:", "Power of drive:", "Number of attacks:", "Power of each weapon:",
@@ -93,7 +86,7 @@ void TFormMoveC7::ValueLeft(int field) {
 void TFormMoveC7::ButtonOKClick() {
   std::vector<std::string> texts;
   for (QLineEdit* e : Edits) texts.push_back(Latin1Bytes(e->text()));
-  if (isCommand(kDesign, kDesignRaw)) {
+  if (IsCommand(listMode(), command(), Cmd::Design)) {
     const std::string refused = CheckFilledOut({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
     if (!refused.empty()) {
       showError(Latin1Text(refused));

@@ -20,7 +20,7 @@ TFormMoveC8::TFormMoveC8(TFormMove& FormMove, const TurnData& turn, QWidget* par
 
 void TFormMoveC8::Setup(int ListMode, int Cmd, const std::string& A, const std::string& B, const std::string& C) {
   beginSetup(ListMode, Cmd);
-  if (isCommand(3, 16)) {
+  if (IsCommand(ListMode, Cmd, Cmd::MapArea)) {
     Label1->setText("X-position:");
     Label2->setText("Y-position:");
     Label3->setText("Size:");

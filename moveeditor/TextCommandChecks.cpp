@@ -1,5 +1,6 @@
 #include "TextCommandChecks.h"
 
+#include "CommandDialogChecks.h"
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
 
@@ -9,18 +10,17 @@ namespace {
 
 constexpr const char* kNotANumber = "Please enter a number!";
 
-bool Is(int ListMode, int Cmd, int natural, int raw) { return ListMode == 2 ? Cmd == raw : Cmd == natural; }
-
 }  // namespace
 
 std::string CheckOneText(const TurnData& t, int ListMode, int Cmd, const std::string& Text) {
-  const bool race = Is(ListMode, Cmd, 4, 4);
-  const bool fleet = Is(ListMode, Cmd, 7, 5);
+  auto is = [&](CommandId id) { return IsCommand(ListMode, Cmd, id); };
+  const bool race = is(Cmd::RaceName);
+  const bool fleet = is(Cmd::CreateFleet);
   if (Text.empty()) {
     if (race) return "You have to enter a new race name!";
     if (fleet) return "You have to enter a new fleet name!";
-    if (Is(ListMode, Cmd, 36, 37)) return "You have to enter a new password!";
-    if (Is(ListMode, Cmd, 5, 38)) return "You have to enter a new address!";
+    if (is(Cmd::Password)) return "You have to enter a new password!";
+    if (is(Cmd::Address)) return "You have to enter a new address!";
   }
   const std::string upper = UpperCase(Text);
   if (race)
