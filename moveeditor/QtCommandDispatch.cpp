@@ -22,44 +22,58 @@ namespace om {
 
 using D = CommandDialog;
 
-TCommandDispatch::TCommandDispatch(TFormMove& FormMove, TurnData& turn)
-    : FormMove_(FormMove),
-      turn_(turn),
-      c1_(std::make_unique<TFormMoveC1>(FormMove, turn)),
-      c2_(std::make_unique<TFormMoveC2>(FormMove, turn)),
-      c3_(std::make_unique<TFormMoveC3>(FormMove, turn)),
-      c4_(std::make_unique<TFormMoveC4>(FormMove, turn)),
-      c5_(std::make_unique<TFormMoveC5>(FormMove, turn)),
-      c6_(std::make_unique<TFormMoveC6>(FormMove, turn)),
-      c7_(std::make_unique<TFormMoveC7>(FormMove, turn)),
-      c8_(std::make_unique<TFormMoveC8>(FormMove, turn)),
-      c10_(std::make_unique<TFormMoveC10>(FormMove, turn)),
-      c11_(std::make_unique<TFormMoveC11>(FormMove, turn)),
-      c12_(std::make_unique<TFormMoveC12>(FormMove, turn)),
-      c1toggle_(std::make_unique<TFormMoveC1toggle>(FormMove, turn)),
-      c2c4e_(std::make_unique<TFormMoveC2c4e>(FormMove, turn)),
-      c3c1e_(std::make_unique<TFormMoveC3c1e>(FormMove, turn)) {}
+TCommandDispatch::TCommandDispatch(TFormMove& FormMove, TurnData& turn) : FormMove_(FormMove), turn_(turn) {}
 
 TCommandDispatch::~TCommandDispatch() = default;
 
-void TCommandDispatch::setShipDesigner(ShipDesignerValues designer) { c7_->setShipDesigner(std::move(designer)); }
+template <class Dialog>
+Dialog& TCommandDispatch::Made(std::unique_ptr<Dialog>& Slot) {
+  if (!Slot) Slot = std::make_unique<Dialog>(FormMove_, turn_);
+  return *Slot;
+}
+
+TFormMoveC1& TCommandDispatch::FormMoveC1() { return Made(c1_); }
+TFormMoveC2& TCommandDispatch::FormMoveC2() { return Made(c2_); }
+TFormMoveC3& TCommandDispatch::FormMoveC3() { return Made(c3_); }
+TFormMoveC4& TCommandDispatch::FormMoveC4() { return Made(c4_); }
+TFormMoveC5& TCommandDispatch::FormMoveC5() { return Made(c5_); }
+TFormMoveC6& TCommandDispatch::FormMoveC6() { return Made(c6_); }
+TFormMoveC8& TCommandDispatch::FormMoveC8() { return Made(c8_); }
+TFormMoveC10& TCommandDispatch::FormMoveC10() { return Made(c10_); }
+TFormMoveC11& TCommandDispatch::FormMoveC11() { return Made(c11_); }
+TFormMoveC12& TCommandDispatch::FormMoveC12() { return Made(c12_); }
+TFormMoveC1toggle& TCommandDispatch::FormMoveC1toggle() { return Made(c1toggle_); }
+TFormMoveC2c4e& TCommandDispatch::FormMoveC2c4e() { return Made(c2c4e_); }
+TFormMoveC3c1e& TCommandDispatch::FormMoveC3c1e() { return Made(c3c1e_); }
+
+TFormMoveC7& TCommandDispatch::FormMoveC7() {
+  const bool made = c7_ != nullptr;
+  TFormMoveC7& c7 = Made(c7_);
+  if (!made && designer_) c7.setShipDesigner(designer_);
+  return c7;
+}
+
+void TCommandDispatch::setShipDesigner(ShipDesignerValues designer) {
+  designer_ = std::move(designer);
+  if (c7_) c7_->setShipDesigner(designer_);
+}
 
 TFormCommandDialog* TCommandDispatch::DialogFor(CommandDialog kind) {
   switch (kind) {
-    case D::C1: return c1_.get();
-    case D::C2: return c2_.get();
-    case D::C3: return c3_.get();
-    case D::C4: return c4_.get();
-    case D::C5: return c5_.get();
-    case D::C6: return c6_.get();
-    case D::C7: return c7_.get();
-    case D::C8: return c8_.get();
-    case D::C10: return c10_.get();
-    case D::C11: return c11_.get();
-    case D::C12: return c12_.get();
-    case D::C1toggle: return c1toggle_.get();
-    case D::C2c4e: return c2c4e_.get();
-    case D::C3c1e: return c3c1e_.get();
+    case D::C1: return &FormMoveC1();
+    case D::C2: return &FormMoveC2();
+    case D::C3: return &FormMoveC3();
+    case D::C4: return &FormMoveC4();
+    case D::C5: return &FormMoveC5();
+    case D::C6: return &FormMoveC6();
+    case D::C7: return &FormMoveC7();
+    case D::C8: return &FormMoveC8();
+    case D::C10: return &FormMoveC10();
+    case D::C11: return &FormMoveC11();
+    case D::C12: return &FormMoveC12();
+    case D::C1toggle: return &FormMoveC1toggle();
+    case D::C2c4e: return &FormMoveC2c4e();
+    case D::C3c1e: return &FormMoveC3c1e();
     default: return nullptr;
   }
 }
@@ -118,20 +132,20 @@ void TCommandDispatch::Open(const DialogCall& call, bool AutoOK, const std::stri
     case D::SendFromPlanet:
       if (sendFromPlanet) sendFromPlanet(1, A, B);
       return;
-    case D::C1: c1_->Setup(lm, cmd, at(0), at(1), at(2)); break;
-    case D::C2: c2_->Setup(lm, cmd, at(0), at(1)); break;
-    case D::C3: c3_->Setup(lm, cmd, at(0)); break;
-    case D::C4: c4_->Setup(lm, cmd, at(0), at(1)); break;
-    case D::C5: c5_->Setup(lm, cmd, at(0), at(1)); break;
-    case D::C6: c6_->Setup(lm, cmd, at(0)); break;
-    case D::C7: c7_->Setup(lm, cmd, at(0), at(1), at(2), at(3), at(4), at(5)); break;
-    case D::C8: c8_->Setup(lm, cmd, at(0), at(1), at(2)); break;
-    case D::C10: c10_->Setup(lm, cmd, at(0), at(1), at(2)); break;
-    case D::C11: c11_->Setup(lm, cmd, at(0), at(1), at(2), at(3)); break;
-    case D::C12: c12_->Setup(lm, at(0), at(1), call.on); break;
-    case D::C1toggle: c1toggle_->Setup(lm, at(0), call.on); return;  // option switches ignore AutoOK
-    case D::C2c4e: c2c4e_->Setup(lm, cmd, at(0), at(1), at(2), at(3), at(4), at(5)); break;
-    case D::C3c1e: c3c1e_->Setup(lm, cmd, at(0), at(1), at(2), at(3)); break;
+    case D::C1: FormMoveC1().Setup(lm, cmd, at(0), at(1), at(2)); break;
+    case D::C2: FormMoveC2().Setup(lm, cmd, at(0), at(1)); break;
+    case D::C3: FormMoveC3().Setup(lm, cmd, at(0)); break;
+    case D::C4: FormMoveC4().Setup(lm, cmd, at(0), at(1)); break;
+    case D::C5: FormMoveC5().Setup(lm, cmd, at(0), at(1)); break;
+    case D::C6: FormMoveC6().Setup(lm, cmd, at(0)); break;
+    case D::C7: FormMoveC7().Setup(lm, cmd, at(0), at(1), at(2), at(3), at(4), at(5)); break;
+    case D::C8: FormMoveC8().Setup(lm, cmd, at(0), at(1), at(2)); break;
+    case D::C10: FormMoveC10().Setup(lm, cmd, at(0), at(1), at(2)); break;
+    case D::C11: FormMoveC11().Setup(lm, cmd, at(0), at(1), at(2), at(3)); break;
+    case D::C12: FormMoveC12().Setup(lm, at(0), at(1), call.on); break;
+    case D::C1toggle: FormMoveC1toggle().Setup(lm, at(0), call.on); return;  // option switches ignore AutoOK
+    case D::C2c4e: FormMoveC2c4e().Setup(lm, cmd, at(0), at(1), at(2), at(3), at(4), at(5)); break;
+    case D::C3c1e: FormMoveC3c1e().Setup(lm, cmd, at(0), at(1), at(2), at(3)); break;
   }
   if (AutoOK)
     if (TFormCommandDialog* dialog = DialogFor(call.dialog)) dialog->buttonOK()->click();

@@ -1,7 +1,8 @@
 // The command dispatch of the move editor: opens the command dialog of the
 // order chosen in the catalogue or a popup menu, reads a selected move line
 // back into its dialog for editing, and writes the orders that need no
-// dialog. It owns one instance of every command dialog.
+// dialog. It owns one instance of every command dialog, made when it is
+// first needed.
 #pragma once
 
 #include <QString>
@@ -43,20 +44,20 @@ class TCommandDispatch : public CommandDispatcher {
   std::function<void()> showOptions;
   void setShipDesigner(ShipDesignerValues designer);
 
-  TFormMoveC1& FormMoveC1() { return *c1_; }
-  TFormMoveC2& FormMoveC2() { return *c2_; }
-  TFormMoveC3& FormMoveC3() { return *c3_; }
-  TFormMoveC4& FormMoveC4() { return *c4_; }
-  TFormMoveC5& FormMoveC5() { return *c5_; }
-  TFormMoveC6& FormMoveC6() { return *c6_; }
-  TFormMoveC7& FormMoveC7() { return *c7_; }
-  TFormMoveC8& FormMoveC8() { return *c8_; }
-  TFormMoveC10& FormMoveC10() { return *c10_; }
-  TFormMoveC11& FormMoveC11() { return *c11_; }
-  TFormMoveC12& FormMoveC12() { return *c12_; }
-  TFormMoveC1toggle& FormMoveC1toggle() { return *c1toggle_; }
-  TFormMoveC2c4e& FormMoveC2c4e() { return *c2c4e_; }
-  TFormMoveC3c1e& FormMoveC3c1e() { return *c3c1e_; }
+  TFormMoveC1& FormMoveC1();
+  TFormMoveC2& FormMoveC2();
+  TFormMoveC3& FormMoveC3();
+  TFormMoveC4& FormMoveC4();
+  TFormMoveC5& FormMoveC5();
+  TFormMoveC6& FormMoveC6();
+  TFormMoveC7& FormMoveC7();
+  TFormMoveC8& FormMoveC8();
+  TFormMoveC10& FormMoveC10();
+  TFormMoveC11& FormMoveC11();
+  TFormMoveC12& FormMoveC12();
+  TFormMoveC1toggle& FormMoveC1toggle();
+  TFormMoveC2c4e& FormMoveC2c4e();
+  TFormMoveC3c1e& FormMoveC3c1e();
 
   // The dialog a call opens, or nullptr (direct orders, other windows).
   TFormCommandDialog* DialogFor(CommandDialog kind);
@@ -66,9 +67,13 @@ class TCommandDispatch : public CommandDispatcher {
 
  private:
   void Open(const DialogCall& call, bool AutoOK, const std::string& A, const std::string& B);
+  // The dialog in Slot, made on first use.
+  template <class Dialog>
+  Dialog& Made(std::unique_ptr<Dialog>& Slot);
 
   TFormMove& FormMove_;
   TurnData& turn_;
+  ShipDesignerValues designer_;  // handed to the design dialog when it is made
   std::unique_ptr<TFormMoveC1> c1_;
   std::unique_ptr<TFormMoveC2> c2_;
   std::unique_ptr<TFormMoveC3> c3_;
