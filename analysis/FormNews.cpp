@@ -240,7 +240,11 @@ void TFormNews::FormShow() {
   }
 
   ComboBoxBattles->clear();
-  for (const battleelement& b : t_.Battles) ComboBoxBattles->addItem(LineToScreen(PlanetIdForName(t_, b.planet)));
+  battlePlanets_.clear();
+  for (const battleelement& b : t_.Battles) {
+    battlePlanets_.push_back(PlanetIdForName(t_, b.planet));
+    ComboBoxBattles->addItem(LineToScreen(battlePlanets_.back()));
+  }
   ComboBoxBattles->setCurrentIndex(-1);
   FillBattleList();
 
@@ -292,12 +296,13 @@ void TFormNews::UpdateTabs() {
 
 void TFormNews::FillBattleList() {
   ListBoxBattles->clear();
-  for (const std::string& line : BattleListLines(t_, TrackBarBattles->value())) ListBoxBattles->addItem(LineToScreen(line));
+  battleLines_ = BattleListLines(t_, TrackBarBattles->value());
+  for (const std::string& line : battleLines_) ListBoxBattles->addItem(LineToScreen(line));
 }
 
 void TFormNews::ShowBattlePlanet(int Index) {
-  if (Index < 0 || Index >= ListBoxBattles->count()) return;
-  const std::string planet = BattleLinePlanet(ScreenToBytes(ListBoxBattles->item(Index)->text()));
+  if (Index < 0 || Index >= static_cast<int>(battleLines_.size())) return;
+  const std::string planet = BattleLinePlanet(battleLines_[static_cast<size_t>(Index)]);
   if (!planet.empty()) SelectPlanet(planet);
 }
 
@@ -308,9 +313,9 @@ void TFormNews::TrackBarBattlesChange() {
 }
 
 void TFormNews::ComboBoxBattlesChange() {
-  std::vector<std::string> lines;
-  for (int i = 0; i < ListBoxBattles->count(); ++i) lines.push_back(ScreenToBytes(ListBoxBattles->item(i)->text()));
-  const int found = FindBattleLine(lines, ScreenToBytes(ComboBoxBattles->currentText()));
+  const int entry = ComboBoxBattles->currentIndex();
+  if (entry < 0 || entry >= static_cast<int>(battlePlanets_.size())) return;
+  const int found = FindBattleLine(battleLines_, battlePlanets_[static_cast<size_t>(entry)]);
   if (found < 0) return;
   ListBoxBattles->setCurrentRow(found);
   ListBoxBattles->scrollToItem(ListBoxBattles->item(found), QAbstractItemView::PositionAtTop);

@@ -110,6 +110,10 @@ class TFormNews : public QWidget {
   MessageBoxes* boxes_;
   TextLinesModel* reportModel_;
   std::vector<QWidget*> tabs_;
+  // The lines of the battle list as shown, and the planet of each entry of
+  // the battle planet box.
+  std::vector<std::string> battleLines_;
+  std::vector<std::string> battlePlanets_;
   // The incoming group behind each grid row, by its index in the list: the
   // grid keeps it in a hidden column, so sorting carries it along.
   static constexpr int IncomingIndexColumn = 6;
