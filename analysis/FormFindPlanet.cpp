@@ -12,10 +12,12 @@
 #include "MessageBoxes.h"
 #include "PlanetView.h"
 #include "QtSortedItems.h"
+#include "QtTextLines.h"
 
 namespace om {
 
-TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Dialog), t_(turn) {
+TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), t_(turn), boxes_(&DefaultMessageBoxes()) {
   setObjectName("FormFindPlanet");
   setWindowTitle("Find Planet");
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -42,9 +44,11 @@ TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent) : QWidget(pare
   setFixedSize(sizeHint());
 
   connect(ComboBox, &QComboBox::editTextChanged, this,
-          [this] { RunGuarded(this, DefaultMessageBoxes(), [this] { ComboBoxChange(); }); });
+          [this] { RunGuarded(this, *boxes_, [this] { ComboBoxChange(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
 }
+
+void TFormFindPlanet::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : &DefaultMessageBoxes(); }
 
 void TFormFindPlanet::FormShow() {
   if (opener_) opener_->setEnabled(false);
@@ -59,7 +63,7 @@ void TFormFindPlanet::FormShow() {
 }
 
 void TFormFindPlanet::ComboBoxChange() {
-  const std::string text = ComboBox->currentText().toLatin1().toStdString();
+  const std::string text = ScreenToBytes(ComboBox->currentText());
   if (text.empty()) return;
   const int index = FindPlanetIgnoringCase(t_, text);
   if (index < 0) return;  // a partial name selects nothing
@@ -71,7 +75,7 @@ void TFormFindPlanet::ButtonCancelClick() { close(); }
 
 void TFormFindPlanet::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) RunGuarded(this, DefaultMessageBoxes(), [this] { FormShow(); });
+  if (!event->spontaneous()) RunGuarded(this, *boxes_, [this] { FormShow(); });
 }
 
 void TFormFindPlanet::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace om {
 
+class MessageBoxes;
+
 class TFormFindPlanet : public QWidget {
   Q_OBJECT
  public:
@@ -21,6 +23,8 @@ class TFormFindPlanet : public QWidget {
 
   // The main window's "find planet by name" button, disabled while the window is open.
   void SetOpenerButton(QWidget* button) { opener_ = button; }
+  // The boxes that report an error of its handlers (nullptr: the shown ones).
+  void setMessageBoxes(MessageBoxes* boxes);
 
   // Fills the combo box (also run when the window shows).
   void FormShow();
@@ -44,6 +48,7 @@ class TFormFindPlanet : public QWidget {
  private:
   TurnData& t_;
   QPointer<QWidget> opener_;
+  MessageBoxes* boxes_;
 };
 
 }  // namespace om

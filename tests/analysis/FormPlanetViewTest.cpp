@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "FormFindPlanet.h"
 #include "InformationFiles.h"
@@ -203,6 +204,28 @@ TEST(FormFindPlanet, FindsByNameOrIdInAnyCase) {
   find.ButtonCancel->click();
   EXPECT_FALSE(find.isVisible());
   EXPECT_TRUE(opener.isEnabled());
+}
+
+// A name typed with letters beyond ASCII finds its planet; an error of the
+// main window's answer ends the action in the window's own box.
+TEST(FormFindPlanet, FindsLatin1NamesAndReportsAFailureInItsBox) {
+  Fixture f;
+  f.turn.Planets.push_back(Planet("Caf\xE9", 90, 90, KindOther));
+  TFormFindPlanet find(f.turn);
+  find.setMessageBoxes(&f.boxes);
+  std::vector<int> found;
+  QObject::connect(&find, &TFormFindPlanet::PlanetFound, [&](int i) {
+    found.push_back(i);
+    if (i == 0) throw std::runtime_error("The map cannot be drawn");
+  });
+  find.show();
+  find.ComboBox->setEditText(QString::fromUtf8("CAF\u00E9"));
+  EXPECT_EQ(found, std::vector<int>{4});
+  EXPECT_TRUE(f.boxes.errors.isEmpty());
+  find.ComboBox->setEditText("HOME");
+  EXPECT_EQ(found.back(), 0);
+  EXPECT_EQ(f.boxes.errors, QStringList{"The map cannot be drawn"});
+  EXPECT_TRUE(find.isVisible());
 }
 
 // The windows paint with their controls inside the frame and apart.
