@@ -18,6 +18,7 @@
 #include "FormBattle.h"
 #include "FormBattleResult.h"
 #include "MessageBoxes.h"
+#include "RecordedMessageBoxes.h"
 #include "TestPaths.h"
 #include "WidgetStringGridOM.h"
 
@@ -25,19 +26,7 @@ using namespace om;
 
 namespace {
 
-// Records every box; questions get the answer set beforehand.
-struct RecordingBoxes : MessageBoxes {
-  QStringList errors;
-  QStringList questions;
-  bool answer = true;
-  void Error(QWidget*, const QString& text) override { errors << text; }
-  void Warning(QWidget*, const QString& text) override { errors << text; }
-  void Information(QWidget*, const QString& text) override { errors << text; }
-  bool AskYesNo(QWidget*, const QString& text) override {
-    questions << text;
-    return answer;
-  }
-};
+using RecordingBoxes = omtest::RecordedMessageBoxes;
 
 // The battle window with its file dialogs answered by the test.
 class TestFormBattle : public TFormBattle {

@@ -13,19 +13,13 @@
 #include <QTest>
 
 #include "HelpSystem.h"
+#include "RecordedMessageBoxes.h"
 
 namespace {
 
 using om::TFormShipDesign;
 
-class RecordedBoxes : public om::MessageBoxes {
- public:
-  void Error(QWidget*, const QString& text) override { errors << text; }
-  void Warning(QWidget*, const QString& text) override { errors << text; }
-  void Information(QWidget*, const QString& text) override { errors << text; }
-  bool AskYesNo(QWidget*, const QString&) override { return true; }
-  QStringList errors;
-};
+using RecordedBoxes = omtest::RecordedMessageBoxes;
 
 om::shiptypeelement Type(const char* name, const char* race, std::array<double, 5> c, bool fromReport) {
   om::shiptypeelement s;

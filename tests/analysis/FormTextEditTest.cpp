@@ -18,6 +18,7 @@
 #include "FormViewTextFile.h"
 #include "MessageBoxes.h"
 #include "QtTextLines.h"
+#include "RecordedMessageBoxes.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
 
@@ -26,18 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Records every box; questions get the answer set by the test.
-struct RecordingBoxes : MessageBoxes {
-  std::vector<QString> shown;
-  bool answer = true;
-  void Error(QWidget*, const QString& t) override { shown.push_back("E:" + t); }
-  void Warning(QWidget*, const QString& t) override { shown.push_back("W:" + t); }
-  void Information(QWidget*, const QString& t) override { shown.push_back("I:" + t); }
-  bool AskYesNo(QWidget*, const QString& t) override {
-    shown.push_back("Q:" + t);
-    return answer;
-  }
-};
+using RecordingBoxes = omtest::RecordedMessageBoxes;
 
 // The editor with its file dialogs answered by the test.
 class TestEditor : public TFormTextEditor {

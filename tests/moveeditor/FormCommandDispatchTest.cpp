@@ -24,24 +24,14 @@
 #include "OrderLanguage.h"
 #include "QtCommandDispatch.h"
 #include "QtMessageBoxAnswerer.h"
+#include "RecordingFormMove.h"
 
 using namespace om;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-class TestFormMove : public TFormMove {
- public:
-  using TFormMove::TFormMove;
-  std::vector<QString> messages;
-
- protected:
-  void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString& text, QMessageBox::StandardButton) override {
-    messages.push_back(text);
-    return true;
-  }
-};
+using TestFormMove = omtest::RecordingFormMove;
 
 class TestDispatch : public TCommandDispatch {
  public:

@@ -7,26 +7,13 @@
 #include "FormMove.h"
 #include "MoveChecker.h"
 #include "OrderLanguage.h"
+#include "RecordingFormMove.h"
 
 using namespace om;
 
 namespace {
 
-// The editor with its message boxes answered by the test.
-class CheckingFormMove : public TFormMove {
- public:
-  using TFormMove::TFormMove;
-  std::vector<QString> messages;
-  std::vector<QMessageBox::StandardButton> defaults;
-
- protected:
-  void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString& text, QMessageBox::StandardButton defaultButton) override {
-    defaults.push_back(defaultButton);
-    messages.push_back(text);
-    return true;
-  }
-};
+using CheckingFormMove = omtest::RecordingFormMove;
 
 // Group 12 at Mars, 45 units from Venus, flying at 20.
 TurnData Turn() {

@@ -5,6 +5,7 @@
 #include <QAction>
 
 #include "FormMove.h"
+#include "RecordingFormMove.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
 
@@ -12,17 +13,7 @@ using namespace om;
 
 namespace {
 
-class QuietFormMove : public TFormMove {
- public:
-  using TFormMove::TFormMove;
-  QString saveFile;
-
- protected:
-  void showMessage(QMessageBox::Icon, const QString&) override {}
-  bool askYesNo(QMessageBox::Icon, const QString&, QMessageBox::StandardButton) override { return true; }
-  QString chooseOpenFile() override { return {}; }
-  QString chooseSaveFile() override { return saveFile; }
-};
+using QuietFormMove = omtest::RecordingFormMove;
 
 mode_t ModeOf(const std::string& file) {
   struct stat st {};

@@ -14,6 +14,7 @@
 
 #include "FormMove.h"
 #include "OrderLanguage.h"
+#include "RecordingFormMove.h"
 #include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
@@ -23,25 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The editor with its message boxes and file dialogs answered by the test.
-class TestFormMove : public TFormMove {
- public:
-  using TFormMove::TFormMove;
-  std::vector<QString> messages;
-  std::vector<QMessageBox::StandardButton> defaults;
-  bool answer = true;
-  QString saveFile;
-
- protected:
-  void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString& text, QMessageBox::StandardButton defaultButton) override {
-    defaults.push_back(defaultButton);
-    messages.push_back(text);
-    return answer;
-  }
-  QString chooseOpenFile() override { return {}; }
-  QString chooseSaveFile() override { return saveFile; }
-};
+using TestFormMove = omtest::RecordingFormMove;
 
 std::string Fixture(const char* name) {
   std::string bytes;

@@ -23,6 +23,7 @@
 #include "OrderLanguage.h"
 #include "QtCommandDispatch.h"
 #include "QtMessageBoxAnswerer.h"
+#include "RecordingFormMove.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
 
@@ -31,20 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Player : public TFormMove {
- public:
-  using TFormMove::TFormMove;
-  std::vector<QString> messages;
-  QString saveFile;
-
- protected:
-  void showMessage(QMessageBox::Icon, const QString& text) override { messages.push_back(text); }
-  bool askYesNo(QMessageBox::Icon, const QString& text, QMessageBox::StandardButton) override {
-    messages.push_back(text);
-    return true;
-  }
-  QString chooseSaveFile() override { return saveFile; }
-};
+using Player = omtest::RecordingFormMove;
 
 planetelement Planet(const std::string& name, double x, double y, const std::string& owner) {
   planetelement p;
