@@ -149,7 +149,7 @@ void TFormPlanetView::ShowPlanetInPlanetView(const std::string& Name) {
 
 void TFormPlanetView::FormShow() {
   FillSortedCombo(ComboBoxOwner, PlanetViewOwnerChoices(t_));
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
 }
 
 void TFormPlanetView::PreviewPlanetOutput(QLineEdit* edit) {
@@ -214,7 +214,7 @@ void TFormPlanetView::showEvent(QShowEvent* event) {
 }
 
 void TFormPlanetView::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   QWidget::closeEvent(event);
   emit Closed();
 }
