@@ -95,16 +95,17 @@ void TFormMove::buildWindow() {
   RadioGroupCommands_ = new QGroupBox("Display commands as", panel);
   RadioGroupCommands_->setObjectName("RadioGroupCommands");
   commandsGroup_ = new QButtonGroup(this);
-  {
-    auto* row = new QHBoxLayout(RadioGroupCommands_);
-    auto* natural = new QRadioButton("natural text", RadioGroupCommands_);
-    auto* raw = new QRadioButton("raw text", RadioGroupCommands_);
+  // "natural text" (id 0, chosen) and "raw text" (id 1) in a radio group box.
+  auto naturalOrRaw = [](QGroupBox* box, QBoxLayout* layout, QButtonGroup* group) {
+    auto* natural = new QRadioButton("natural text", box);
+    auto* raw = new QRadioButton("raw text", box);
     natural->setChecked(true);
-    commandsGroup_->addButton(natural, 0);
-    commandsGroup_->addButton(raw, 1);
-    row->addWidget(natural);
-    row->addWidget(raw);
-  }
+    group->addButton(natural, 0);
+    group->addButton(raw, 1);
+    layout->addWidget(natural);
+    layout->addWidget(raw);
+  };
+  naturalOrRaw(RadioGroupCommands_, new QHBoxLayout(RadioGroupCommands_), commandsGroup_);
   auto* left = new QVBoxLayout;
   left->addWidget(LabelListBox_);
   left->addWidget(ListBoxCommands_, 1);
@@ -146,16 +147,7 @@ void TFormMove::buildWindow() {
   RadioGroupDisplay_ = new QGroupBox("Display move as", panel);
   RadioGroupDisplay_->setObjectName("RadioGroupDisplay");
   displayGroup_ = new QButtonGroup(this);
-  {
-    auto* col = new QVBoxLayout(RadioGroupDisplay_);
-    auto* natural = new QRadioButton("natural text", RadioGroupDisplay_);
-    auto* raw = new QRadioButton("raw text", RadioGroupDisplay_);
-    natural->setChecked(true);
-    displayGroup_->addButton(natural, 0);
-    displayGroup_->addButton(raw, 1);
-    col->addWidget(natural);
-    col->addWidget(raw);
-  }
+  naturalOrRaw(RadioGroupDisplay_, new QVBoxLayout(RadioGroupDisplay_), displayGroup_);
   lower->addWidget(RadioGroupDisplay_);
 
   auto* buttons = new QGridLayout;
