@@ -38,6 +38,10 @@ const char* const kFileFilter =
     "All files (*.*);;Command files (*.cmd);;Move files (*.mov);;Text files (*.txt)";
 const char* const kSelectFirst = "You have to select a line in the 'Your Move' section first!";
 
+QString UnrecognizedLine(const std::string& line) {
+  return "Error in file: unrecognized command in line\r\n" + Latin1Text(line);
+}
+
 std::string FolderOf(const std::string& file) {
   return std::filesystem::path(file).parent_path().string();
 }
@@ -342,8 +346,7 @@ bool TFormMove::setNaturalDisplay(bool natural) {
   if (natural != move_.natural) {
     ConvertResult r = move_.ConvertMove(turn_, move_.natural);
     if (!r.ok) {
-      showMessage(QMessageBox::Critical,
-                  "Error in file: unrecognized command in line\r\n" + Latin1Text(r.badLine));
+      showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine));
     }
   }
   const QSignalBlocker block(displayGroup_);
@@ -453,7 +456,7 @@ bool TFormMove::applyLoad(const std::vector<std::string>& lines) {
     return false;
   }
   if (r.kind == LoadResult::Unrecognized) {
-    showMessage(QMessageBox::Critical, "Error in file: unrecognized command in line\r\n" + Latin1Text(r.badLine));
+    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine));
     return false;
   }
   // The loaded header line stays as it was read: the edits follow it quietly.
@@ -521,8 +524,7 @@ bool TFormMove::saveTo(const std::string& FileName) {
   std::string text;
   ConvertResult r = move_.FileText(turn_, text);
   if (!r.ok) {
-    showMessage(QMessageBox::Critical, "Error in file: unrecognized command in line\r\n" + Latin1Text(r.badLine) +
-                                           "\r\nThe move was not saved.");
+    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine) + "\r\nThe move was not saved.");
     return false;
   }
   // The order file holds the race's password: a new one is for its owner's eyes only.
@@ -562,7 +564,7 @@ bool TFormMove::PutToClipboard() {
   std::string text;
   ConvertResult r = move_.FileText(turn_, text);
   if (!r.ok) {
-    showMessage(QMessageBox::Critical, "Error in file: unrecognized command in line\r\n" + Latin1Text(r.badLine));
+    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine));
     return false;
   }
   QGuiApplication::clipboard()->setText(Latin1Text(text));
