@@ -8,22 +8,20 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "HelpSystem.h"
 #include "Numbers.h"
-#include "QtPopupMenuOM.h"
 #include "QtLatin1.h"
+#include "QtPopupMenuOM.h"
 #include "ShipDesignFigures.h"
 
 namespace om {
@@ -295,10 +293,7 @@ void TFormShipDesign::FormShow() {
 
 void TFormShipDesign::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
-  }
+  centred_.Centre(this);
   FormShow();
   emit Opened();
 }

@@ -25,6 +25,12 @@ bool ShowCentred(QWidget* w) {
   return wasHidden;
 }
 
+void CentredOnce::Centre(QWidget* w) {
+  if (done_) return;
+  done_ = true;
+  CentreOnScreen(w);
+}
+
 void OpenerButton::Set(QWidget* button) { button_ = button; }
 
 void OpenerButton::WindowShown() const {

@@ -16,6 +16,16 @@ inline void CentreOnScreen(QWidget& w) { CentreOnScreen(&w); }
 // front. Returns true when the window was hidden.
 bool ShowCentred(QWidget* w);
 
+// Centres a window the first time only: where the player moves it later, it
+// stays when it is shown again.
+class CentredOnce {
+ public:
+  void Centre(QWidget* w);
+
+ private:
+  bool done_ = false;
+};
+
 // The main window's button that opens a window: disabled while that window is
 // open, enabled again when it closes. The button may go first.
 class OpenerButton {
