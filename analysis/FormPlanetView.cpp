@@ -3,19 +3,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <algorithm>
 
 #include "HelpSystem.h"
 #include "QtLatin1.h"
 #include "QtSortedItems.h"
+#include "QtValueEdits.h"
 #include "TextRoutines.h"
 #include "WindowPlacement.h"
 
@@ -186,19 +185,10 @@ void TFormPlanetView::ButtonOKClick() {
 }
 
 bool TFormPlanetView::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving a value edit within the window checks it; a message box taking
-  // the focus or a switch to another application does not.
-  if (event->type() == QEvent::FocusOut && !checking_ && isVisible()) {
-    const auto e = edits();
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    auto* focus = static_cast<QFocusEvent*>(event);
-    if (edit && std::find(e.begin(), e.end(), edit) != e.end() && focus->reason() != Qt::ActiveWindowFocusReason &&
-        focus->reason() != Qt::PopupFocusReason) {
-      QTimer::singleShot(0, this, [this, edit] {
-        if (isVisible() && !checking_) CheckPlanetValueOnExit(edit);
-      });
-    }
-  }
+  const auto e = edits();
+  const auto it = std::find(e.begin(), e.end(), watched);
+  if (it != e.end())
+    CheckOnLeaving(this, *it, event, checking_, [this](QLineEdit* edit) { CheckPlanetValueOnExit(edit); });
   return QWidget::eventFilter(watched, event);
 }
 

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,13 +14,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "HelpSystem.h"
 #include "Numbers.h"
 #include "QtLatin1.h"
 #include "QtPopupMenuOM.h"
+#include "QtValueEdits.h"
 #include "ShipDesignFigures.h"
 
 namespace om {
@@ -265,18 +264,10 @@ void TFormShipDesign::CheckNumberOnExit(QLineEdit* edit) {
 }
 
 bool TFormShipDesign::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving an edit within the program counts, not a message box taking the
-  // focus or a switch to another application.
-  if (event->type() == QEvent::FocusOut && !checking_ && isVisible()) {
-    const int i = editIndex(watched);
-    auto* focus = static_cast<QFocusEvent*>(event);
-    if (i >= 0 && focus->reason() != Qt::ActiveWindowFocusReason && focus->reason() != Qt::PopupFocusReason) {
-      QLineEdit* edit = edits()[static_cast<size_t>(i)];
-      QTimer::singleShot(0, this, [this, edit] {
-        if (isVisible() && !checking_) CheckNumberOnExit(edit);
-      });
-    }
-  }
+  const int i = editIndex(watched);
+  if (i >= 0)
+    CheckOnLeaving(this, edits()[static_cast<size_t>(i)], event, checking_,
+                   [this](QLineEdit* edit) { CheckNumberOnExit(edit); });
   return QWidget::eventFilter(watched, event);
 }
 
