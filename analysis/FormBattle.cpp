@@ -28,16 +28,13 @@
 #include "HelpSystem.h"
 #include "MapInput.h"
 #include "MessageBoxes.h"
+#include "QtLatin1.h"
 #include "TextRoutines.h"
 #include "WidgetStringGridOM.h"
 
 namespace om {
 
 namespace {
-
-// Grid texts are 8-bit like the reports: each byte is one character.
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
 
 const char* const kFileFilter = "All files (*.*);;Text files (*.txt)";
 const char* const kSelectData = "Select battle data file";
@@ -82,7 +79,7 @@ class SideGridOM : public TStringGridOM {
     editor_ = new QLineEdit(viewport());
     editor_->setFrame(false);
     editor_->setGeometry(visualRect(model()->index(row - 1, col)));
-    editor_->setText(typed ? text : Q(Cell(col, row)));
+    editor_->setText(typed ? text : Latin1Text(Cell(col, row)));
     editor_->show();
     editor_->setFocus();
     QLineEdit* e = editor_;
@@ -99,10 +96,10 @@ class SideGridOM : public TStringGridOM {
   void changeText(const QString& t) {
     const int col = editCol_;
     const int row = editRow_;
-    SetCell(col, row, B(t));
+    SetCell(col, row, Latin1Bytes(t));
     if (!onEditText) return;
     checking_ = true;
-    const bool ok = onEditText(col, row, B(t));
+    const bool ok = onEditText(col, row, Latin1Bytes(t));
     checking_ = false;
     if (ok) return;
     SetCell(col, row, std::string());
@@ -370,8 +367,8 @@ void TFormBattle::FormShow() {
   const QString text = ComboBoxRace_->currentText();
   fillingCombo_ = true;
   ComboBoxRace_->clear();
-  for (const racegroupselement& r : turn_.GroupsByRace) ComboBoxRace_->addItem(Q(r.race));
-  const int own = ComboBoxRace_->findText(Q(turn_.OwnRaceName), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  for (const racegroupselement& r : turn_.GroupsByRace) ComboBoxRace_->addItem(Latin1Text(r.race));
+  const int own = ComboBoxRace_->findText(Latin1Text(turn_.OwnRaceName), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (own >= 0 && !turn_.OwnRaceName.empty()) ComboBoxRace_->setCurrentIndex(own);
   else ComboBoxRace_->setEditText(text);
   fillingCombo_ = false;
@@ -384,7 +381,7 @@ void TFormBattle::ComboBoxRaceChange() {
   g->clearSelection();
   g->SetRowCount(2);
   g->SetRowTexts(1, {});
-  const std::string race = B(ComboBoxRace_->currentText());
+  const std::string race = Latin1Bytes(ComboBoxRace_->currentText());
   for (const racegroupselement& r : turn_.GroupsByRace) {
     if (r.race != race) continue;
     int row = 1;
@@ -503,7 +500,7 @@ bool TFormBattle::SetEditText(TStringGridOM* grid, int col, int row, const std::
 
 void TFormBattle::CheckEditNo() {
   if (checkingEditNo_) return;
-  const std::string text = B(EditNo_->text());
+  const std::string text = Latin1Bytes(EditNo_->text());
   if (text.empty() || IsIntegerText(text)) return;
   checkingEditNo_ = true;
   boxes_->Error(this, kEnterNumber);
@@ -518,7 +515,7 @@ void TFormBattle::ButtonSimulateClick() {
     FinishSimulation();
     return;
   }
-  const int64_t requested = BattleCellCount(B(EditNo_->text()));
+  const int64_t requested = BattleCellCount(Latin1Bytes(EditNo_->text()));
   if (requested < 1) {
     boxes_->Error(this, TooFewSimulationsMessage);
     return;
@@ -526,7 +523,7 @@ void TFormBattle::ButtonSimulateClick() {
   // A battle too big to be fought is refused before the run starts.
   const BattleSetup setup = BuildBattleSetup(sides());
   if (!setup.error.empty()) {
-    boxes_->Error(this, Q(setup.error));
+    boxes_->Error(this, Latin1Text(setup.error));
     return;
   }
   run_.Start(static_cast<int32_t>(std::min<int64_t>(requested, std::numeric_limits<int32_t>::max())));
@@ -547,7 +544,7 @@ void TFormBattle::TimerTimer() {
     const BattleSetup setup = BuildBattleSetup(sides());
     if (!setup.error.empty()) {
       FinishSimulation();
-      boxes_->Error(this, Q(setup.error));
+      boxes_->Error(this, Latin1Text(setup.error));
       return;
     }
     run_.StartBattle(setup);
@@ -606,7 +603,7 @@ void TFormBattle::menuItemLoadClick() {
   // read or is no battle data file leaves the grids as they were.
   const BattleDataResult data = LoadBattleData(file.toStdString());
   if (!data.ok) {
-    boxes_->Error(this, Q(data.error));
+    boxes_->Error(this, Latin1Text(data.error));
     return;
   }
   menuItemNewClick();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "HelpSystem.h"
+#include "QtLatin1.h"
 
 namespace om {
 
@@ -63,8 +64,7 @@ void TFormBattleResult::myShow(const QString& Text, const QString& Caption) {
 }
 
 void TFormBattleResult::myShow(const std::string& Text, const std::string& Caption) {
-  myShow(QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size())),
-         QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size())));
+  myShow(Latin1Text(Text), Latin1Text(Caption));
 }
 
 void TFormBattleResult::showCheckMoveResult(const QStringList& findings) {

@@ -183,7 +183,7 @@ void TFormChart::FormShow() {
   ComboBoxPlayers->setCurrentIndex(PlayersAll);
 
   PaintBoxChart->resize(ClientSize());
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
 
   SetXScale();
   ComboBoxTypeChange(false);
@@ -192,7 +192,7 @@ void TFormChart::FormShow() {
 }
 
 void TFormChart::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   QWidget::closeEvent(event);
 }
 

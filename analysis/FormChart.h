@@ -2,11 +2,11 @@
 // to the shown turn, with the legend of the drawn races on the right.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "Chart.h"
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,7 +40,7 @@ class TFormChart : public QWidget {
   explicit TFormChart(TurnData& turn, QWidget* parent = nullptr);
 
   // The main window's "show chart" button, disabled while the chart is open.
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
 
   // Shows the window and draws the chart of the shown turn.
   void ShowChart();
@@ -91,7 +91,7 @@ class TFormChart : public QWidget {
 
   TurnData& t_;
   ChartState s_;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
 };
 
 }  // namespace om

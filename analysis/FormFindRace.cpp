@@ -58,14 +58,14 @@ void TFormFindRace::showEvent(QShowEvent* event) {
 }
 
 void TFormFindRace::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   shownForMap_ = false;
   RepaintMap();
   QWidget::closeEvent(event);
 }
 
 void TFormFindRace::FormShow() {
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
   shownForMap_ = true;
   FillRaces(QString());
   ComboBox->setFocus();

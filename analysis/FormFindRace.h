@@ -1,13 +1,13 @@
 // "Find Race": the race whose planets the map marks while the window is open.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <string>
 
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ class TFormFindRace : public QWidget {
  public:
   explicit TFormFindRace(TurnData& turn, QWidget* parent = nullptr);
 
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
   void setMapHost(AnalysisMapHost* host) { map_ = host; }
 
   // Shows the window (an open one comes to the front).
@@ -50,7 +50,7 @@ class TFormFindRace : public QWidget {
   void FillRaces(const QString& text);
 
   TurnData& t_;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
   AnalysisMapHost* map_ = nullptr;
   bool shownForMap_ = false;
 };

@@ -3,19 +3,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <algorithm>
 
 #include "HelpSystem.h"
-#include "QtCanvas.h"
+#include "QtLatin1.h"
 #include "QtSortedItems.h"
+#include "QtValueEdits.h"
 #include "TextRoutines.h"
 #include "WindowPlacement.h"
 
@@ -23,12 +22,9 @@ namespace om {
 
 namespace {
 
-QString Q(const std::string& s) { return QtCanvas::FromBytes(s); }
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
-
 QLabel* PlainLabel(const char* text, QWidget* parent, const char* name = nullptr) {
-  auto* l = new QLabel(QString::fromLatin1(text), parent);
-  if (name) l->setObjectName(QString::fromLatin1(name));
+  auto* l = new QLabel(Latin1Text(text), parent);
+  if (name) l->setObjectName(Latin1Text(name));
   l->setTextFormat(Qt::PlainText);
   return l;
 }
@@ -64,7 +60,7 @@ TFormPlanetView::TFormPlanetView(TurnData& turn, MessageBoxes& boxes, QWidget* p
 
   auto edit = [&](const char* caption, const char* name) {
     auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
+    e->setObjectName(Latin1Text(name));
     e->installEventFilter(this);
     grid->addWidget(PlainLabel(caption, this), row, 0);
     grid->addWidget(e, row++, 1);
@@ -113,14 +109,14 @@ TFormPlanetView::TFormPlanetView(TurnData& turn, MessageBoxes& boxes, QWidget* p
 std::array<std::string, 4> TFormPlanetView::editTexts() const {
   std::array<std::string, 4> out;
   const auto e = edits();
-  for (size_t i = 0; i < 4; ++i) out[i] = B(e[i]->text());
+  for (size_t i = 0; i < 4; ++i) out[i] = Latin1Bytes(e[i]->text());
   return out;
 }
 
 void TFormPlanetView::ShowOutput(const PlanetOutputTexts& o) {
-  LabelProduction->setText(Q(o.production));
-  LabelmaxShip->setText(Q(o.mass));
-  LabelMaxTech->setText(Q(o.tech));
+  LabelProduction->setText(Latin1Text(o.production));
+  LabelmaxShip->setText(Latin1Text(o.mass));
+  LabelMaxTech->setText(Latin1Text(o.tech));
 }
 
 void TFormPlanetView::ShowPlanetInPlanetView(const std::string& Name) {
@@ -129,31 +125,31 @@ void TFormPlanetView::ShowPlanetInPlanetView(const std::string& Name) {
   const PlanetViewTexts v = PlanetViewTextsFor(*it);
   const bool identity = !CheckBoxValues->isChecked();
   if (identity) {
-    LabelName->setText(Q(v.name));
+    LabelName->setText(Latin1Text(v.name));
     ViewedX = it->x;
     ViewedY = it->y;
-    Labelxpos->setText(Q(v.x));
-    Labelypos->setText(Q(v.y));
-    ComboBoxOwner->setEditText(Q(v.owner));
-    LabelProducing->setText(Q(v.producing));
+    Labelxpos->setText(Latin1Text(v.x));
+    Labelypos->setText(Latin1Text(v.y));
+    ComboBoxOwner->setEditText(Latin1Text(v.owner));
+    LabelProducing->setText(Latin1Text(v.producing));
   }
   const auto e = edits();
-  for (size_t i = 0; i < 4; ++i) e[i]->setText(Q(v.values[i]));
+  for (size_t i = 0; i < 4; ++i) e[i]->setText(Latin1Text(v.values[i]));
   ShowOutput(v.output);
   if (identity) {
-    LabelCAP->setText(Q(v.cap));
-    LabelMAT->setText(Q(v.mat));
-    LabelCOL->setText(Q(v.col));
+    LabelCAP->setText(Latin1Text(v.cap));
+    LabelMAT->setText(Latin1Text(v.mat));
+    LabelCOL->setText(Latin1Text(v.col));
   }
 }
 
 void TFormPlanetView::FormShow() {
   FillSortedCombo(ComboBoxOwner, PlanetViewOwnerChoices(t_));
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
 }
 
 void TFormPlanetView::PreviewPlanetOutput(QLineEdit* edit) {
-  const std::string text = B(edit->text());
+  const std::string text = Latin1Bytes(edit->text());
   if (text.empty()) return;
   if (!PlanetValueTypingAcceptable(text)) {
     checking_ = true;
@@ -165,7 +161,7 @@ void TFormPlanetView::PreviewPlanetOutput(QLineEdit* edit) {
 }
 
 void TFormPlanetView::CheckPlanetValueOnExit(QLineEdit* edit) {
-  const std::string text = B(edit->text());
+  const std::string text = Latin1Bytes(edit->text());
   if (text.empty() || IsNumberText(text)) return;
   checking_ = true;
   boxes_.Error(this, MsgPlanetValueNotANumber);
@@ -176,32 +172,23 @@ void TFormPlanetView::CheckPlanetValueOnExit(QLineEdit* edit) {
 void TFormPlanetView::ButtonOKClick() {
   // A value that is no number is not recorded: the edit says so first.
   for (QLineEdit* e : edits()) {
-    const std::string text = B(e->text());
+    const std::string text = Latin1Bytes(e->text());
     if (!text.empty() && !IsNumberText(text)) {
       CheckPlanetValueOnExit(e);
       return;
     }
   }
   const AcceptResult r =
-      AcceptPlanetValues(t_, ViewedX, ViewedY, B(ComboBoxOwner->currentText()), editTexts(), *host_);
+      AcceptPlanetValues(t_, ViewedX, ViewedY, Latin1Bytes(ComboBoxOwner->currentText()), editTexts(), *host_);
   if (r.ownerDoesNotExist) boxes_.Error(this, MsgOwnerDoesNotExist);
   if (r.changed) boxes_.Information(this, MsgIntelligenceUpdated);
 }
 
 bool TFormPlanetView::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving a value edit within the window checks it; a message box taking
-  // the focus or a switch to another application does not.
-  if (event->type() == QEvent::FocusOut && !checking_ && isVisible()) {
-    const auto e = edits();
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    auto* focus = static_cast<QFocusEvent*>(event);
-    if (edit && std::find(e.begin(), e.end(), edit) != e.end() && focus->reason() != Qt::ActiveWindowFocusReason &&
-        focus->reason() != Qt::PopupFocusReason) {
-      QTimer::singleShot(0, this, [this, edit] {
-        if (isVisible() && !checking_) CheckPlanetValueOnExit(edit);
-      });
-    }
-  }
+  const auto e = edits();
+  const auto it = std::find(e.begin(), e.end(), watched);
+  if (it != e.end())
+    CheckOnLeaving(this, *it, event, checking_, [this](QLineEdit* edit) { CheckPlanetValueOnExit(edit); });
   return QWidget::eventFilter(watched, event);
 }
 
@@ -214,7 +201,7 @@ void TFormPlanetView::showEvent(QShowEvent* event) {
 }
 
 void TFormPlanetView::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   QWidget::closeEvent(event);
   emit Closed();
 }

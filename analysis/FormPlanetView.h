@@ -2,7 +2,6 @@
 // player records what they learned about it (an owner and the four values).
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -12,6 +11,7 @@
 #include "PlanetView.h"
 #include "ReportStepping.h"
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,7 +30,7 @@ class TFormPlanetView : public QWidget {
   // planet in its planet display after "Accept values". Not owned.
   void SetMainWindow(ReportStepHost* host) { host_ = host; }
   // The main window's "planet view" button, disabled while the window is open.
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
 
   // Shows the first planet named Name (nothing happens when there is none).
   void ShowPlanetInPlanetView(const std::string& Name);
@@ -80,7 +80,7 @@ class TFormPlanetView : public QWidget {
   MessageBoxes& boxes_;
   ReportStepHost defaultHost_;
   ReportStepHost* host_ = nullptr;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
   bool checking_ = false;
 };
 

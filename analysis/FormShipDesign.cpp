@@ -6,31 +6,26 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "HelpSystem.h"
 #include "Numbers.h"
+#include "QtLatin1.h"
 #include "QtPopupMenuOM.h"
+#include "QtValueEdits.h"
 #include "ShipDesignFigures.h"
 
 namespace om {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
 
 QLineEdit* NewEdit(QWidget* parent, const char* name) {
   auto* e = new QLineEdit(parent);
@@ -214,7 +209,7 @@ int TFormShipDesign::editIndex(const QObject* edit) const {
 
 void TFormShipDesign::Init() {
   if (turn_.Races.empty()) return;
-  const std::string chosen = B(ComboBoxRace->currentText());
+  const std::string chosen = Latin1Bytes(ComboBoxRace->currentText());
   const raceelement* race = nullptr;
   for (const raceelement& r : turn_.Races)
     if (r.name == chosen) {
@@ -224,7 +219,7 @@ void TFormShipDesign::Init() {
   const double techs[] = {race ? race->driveTech : 1.0, race ? race->weaponsTech : 1.0,
                           race ? race->shieldsTech : 1.0, race ? race->cargoTech : 1.0};
   QLineEdit* const techEdits[] = {Edit6, Edit7, Edit8, Edit9};
-  for (int i = 0; i < 4; ++i) techEdits[i]->setText(Q(FormatFixed(techs[i], 2, 2)));
+  for (int i = 0; i < 4; ++i) techEdits[i]->setText(Latin1Text(FormatFixed(techs[i], 2, 2)));
   Recalculate();
 }
 
@@ -233,20 +228,21 @@ void TFormShipDesign::Recalculate() {
   double* const values[] = {&v.drive,     &v.attacks,     &v.weapons,     &v.shields,  &v.cargo,
                             &v.driveTech, &v.weaponsTech, &v.shieldsTech, &v.cargoTech};
   const auto all = edits();
-  for (size_t i = 0; i < 9; ++i) *values[i] = DesignTextValue(B(all[i]->text()));
+  for (size_t i = 0; i < 9; ++i) *values[i] = DesignTextValue(Latin1Bytes(all[i]->text()));
   const ShipDesignFigures f = ComputeShipDesign(v, turn_);
-  LabelCosts->setText(Q(f.costs));
-  LabelCargoCapacity->setText(Q(f.cargoCapacity));
-  LabelNumberPerTurn->setText(Q(f.numberPerTurn));
+  LabelCosts->setText(Latin1Text(f.costs));
+  LabelCargoCapacity->setText(Latin1Text(f.cargoCapacity));
+  LabelNumberPerTurn->setText(Latin1Text(f.numberPerTurn));
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < DesignColumnCount; ++col)
-      StringGrid->item(row + 1, col + 1)->setText(Q(f.cells[static_cast<size_t>(row)][static_cast<size_t>(col)]));
+      StringGrid->item(row + 1, col + 1)
+          ->setText(Latin1Text(f.cells[static_cast<size_t>(row)][static_cast<size_t>(col)]));
 }
 
 void TFormShipDesign::error(QLineEdit* focusBack, const std::string& message) {
   const bool wasChecking = checking_;
   checking_ = true;
-  boxes_.Error(this, Q(message));
+  boxes_.Error(this, Latin1Text(message));
   checking_ = wasChecking;
   if (focusBack) focusBack->setFocus();
 }
@@ -255,31 +251,23 @@ void TFormShipDesign::CheckDesignValue(QLineEdit* edit) {
   const int i = editIndex(edit);
   if (i < 0) return;
   const DesignEdit kind = i >= 5 ? DesignEdit::Tech : (i == 1 ? DesignEdit::Attacks : DesignEdit::Component);
-  const DesignEditCheck c = CheckDesignText(kind, B(edit->text()));
+  const DesignEditCheck c = CheckDesignText(kind, Latin1Bytes(edit->text()));
   if (!c.recalculate) return;
   if (c.resetToOne) edit->setText("1");
   if (!c.message.empty()) error(c.focusBack ? edit : nullptr, c.message);
-  if (DesignTextValue(B(Edit9->text())) > 0) Recalculate();
+  if (DesignTextValue(Latin1Bytes(Edit9->text())) > 0) Recalculate();
 }
 
 void TFormShipDesign::CheckNumberOnExit(QLineEdit* edit) {
-  const std::string message = CheckDesignTextOnExit(B(edit->text()));
+  const std::string message = CheckDesignTextOnExit(Latin1Bytes(edit->text()));
   if (!message.empty()) error(edit, message);
 }
 
 bool TFormShipDesign::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving an edit within the program counts, not a message box taking the
-  // focus or a switch to another application.
-  if (event->type() == QEvent::FocusOut && !checking_ && isVisible()) {
-    const int i = editIndex(watched);
-    auto* focus = static_cast<QFocusEvent*>(event);
-    if (i >= 0 && focus->reason() != Qt::ActiveWindowFocusReason && focus->reason() != Qt::PopupFocusReason) {
-      QLineEdit* edit = edits()[static_cast<size_t>(i)];
-      QTimer::singleShot(0, this, [this, edit] {
-        if (isVisible() && !checking_) CheckNumberOnExit(edit);
-      });
-    }
-  }
+  const int i = editIndex(watched);
+  if (i >= 0)
+    CheckOnLeaving(this, edits()[static_cast<size_t>(i)], event, checking_,
+                   [this](QLineEdit* edit) { CheckNumberOnExit(edit); });
   return QWidget::eventFilter(watched, event);
 }
 
@@ -287,18 +275,16 @@ void TFormShipDesign::FormShow() {
   filling_ = true;
   ComboBoxRace->clear();
   ListBoxShipTypes->clear();
-  for (const std::string& race : ShipTypeRaces(turn_)) ComboBoxRace->addItem(Q(race));
-  ComboBoxRace->setCurrentIndex(ComboBoxRace->findText(Q(turn_.OwnRaceName), Qt::MatchExactly | Qt::MatchCaseSensitive));
+  for (const std::string& race : ShipTypeRaces(turn_)) ComboBoxRace->addItem(Latin1Text(race));
+  ComboBoxRace->setCurrentIndex(
+      ComboBoxRace->findText(Latin1Text(turn_.OwnRaceName), Qt::MatchExactly | Qt::MatchCaseSensitive));
   filling_ = false;
   ComboBoxRaceChange();
 }
 
 void TFormShipDesign::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!centred_) {
-    centred_ = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
-  }
+  centred_.Centre(this);
   FormShow();
   emit Opened();
 }
@@ -309,7 +295,7 @@ void TFormShipDesign::closeEvent(QCloseEvent* event) {
 }
 
 void TFormShipDesign::ComboBoxRaceChange() {
-  const std::string chosen = B(ComboBoxRace->currentText());
+  const std::string chosen = Latin1Bytes(ComboBoxRace->currentText());
   const bool own = !turn_.OwnRaceName.empty() && chosen == turn_.OwnRaceName;
   CheckBoxFromReportOnly->setChecked(!own);
   CheckBoxFromReportOnly->setEnabled(own);
@@ -319,7 +305,7 @@ void TFormShipDesign::ComboBoxRaceChange() {
   // All of the race's types, whatever the box says.
   filling_ = true;
   ListBoxShipTypes->clear();
-  for (const std::string& name : ShipTypeNames(turn_, chosen, false)) ListBoxShipTypes->addItem(Q(name));
+  for (const std::string& name : ShipTypeNames(turn_, chosen, false)) ListBoxShipTypes->addItem(Latin1Text(name));
   filling_ = false;
   Init();
 }
@@ -332,8 +318,8 @@ void TFormShipDesign::fillList() {
   filling_ = true;
   ListBoxShipTypes->clear();
   for (const std::string& name :
-       ShipTypeNames(turn_, B(ComboBoxRace->currentText()), CheckBoxFromReportOnly->isChecked()))
-    ListBoxShipTypes->addItem(Q(name));
+       ShipTypeNames(turn_, Latin1Bytes(ComboBoxRace->currentText()), CheckBoxFromReportOnly->isChecked()))
+    ListBoxShipTypes->addItem(Latin1Text(name));
   filling_ = false;
 }
 
@@ -345,47 +331,47 @@ QString TFormShipDesign::selectedEntry() const {
 void TFormShipDesign::ListBoxShipTypesClick() {
   const QString entry = selectedEntry();
   if (entry.isEmpty()) return;
-  const shiptypeelement* s = FindShipType(turn_, B(ComboBoxRace->currentText()), B(entry));
+  const shiptypeelement* s = FindShipType(turn_, Latin1Bytes(ComboBoxRace->currentText()), Latin1Bytes(entry));
   if (!s) return;
-  EditName->setText(Q(s->name));
-  Edit1->setText(Q(FormatFixed(s->drive, 2, 2)));
+  EditName->setText(Latin1Text(s->name));
+  Edit1->setText(Latin1Text(FormatFixed(s->drive, 2, 2)));
   // Truncated toward zero; a value out of any integer's range stays a number.
   const double attacks = std::trunc(s->attacks);
-  Edit2->setText(Q(FormatFixed(attacks == 0 ? 0.0 : attacks, 1, 0)));
-  Edit3->setText(Q(FormatFixed(s->weapons, 2, 2)));
-  Edit4->setText(Q(FormatFixed(s->shields, 2, 2)));
-  Edit5->setText(Q(FormatFixed(s->cargo, 2, 2)));
+  Edit2->setText(Latin1Text(FormatFixed(attacks == 0 ? 0.0 : attacks, 1, 0)));
+  Edit3->setText(Latin1Text(FormatFixed(s->weapons, 2, 2)));
+  Edit4->setText(Latin1Text(FormatFixed(s->shields, 2, 2)));
+  Edit5->setText(Latin1Text(FormatFixed(s->cargo, 2, 2)));
 }
 
 namespace {
 
 ShipDesignValues Components(const std::array<QLineEdit*, 9>& e) {
   ShipDesignValues v;
-  v.drive = DesignTextValue(B(e[0]->text()));
-  v.attacks = DesignTextValue(B(e[1]->text()));
-  v.weapons = DesignTextValue(B(e[2]->text()));
-  v.shields = DesignTextValue(B(e[3]->text()));
-  v.cargo = DesignTextValue(B(e[4]->text()));
+  v.drive = DesignTextValue(Latin1Bytes(e[0]->text()));
+  v.attacks = DesignTextValue(Latin1Bytes(e[1]->text()));
+  v.weapons = DesignTextValue(Latin1Bytes(e[2]->text()));
+  v.shields = DesignTextValue(Latin1Bytes(e[3]->text()));
+  v.cargo = DesignTextValue(Latin1Bytes(e[4]->text()));
   return v;
 }
 
 // Where an entry goes in the list, which is sorted without regard to case.
 int SortedRow(const QListWidget* list, const std::string& name) {
   int row = 0;
-  while (row < list->count() && !DesignListLess(name, B(list->item(row)->text()))) ++row;
+  while (row < list->count() && !DesignListLess(name, Latin1Bytes(list->item(row)->text()))) ++row;
   return row;
 }
 
 }  // namespace
 
 void TFormShipDesign::ButtonAddClick() {
-  const DesignResult r = AddOwnShipType(turn_, B(EditName->text()), Components(edits()));
+  const DesignResult r = AddOwnShipType(turn_, Latin1Bytes(EditName->text()), Components(edits()));
   if (!r.ok) {
     error(nullptr, r.message);
     return;
   }
   filling_ = true;
-  auto* item = new QListWidgetItem(Q(r.name));
+  auto* item = new QListWidgetItem(Latin1Text(r.name));
   ListBoxShipTypes->insertItem(SortedRow(ListBoxShipTypes, r.name), item);
   ListBoxShipTypes->setCurrentItem(item);
   ListBoxShipTypes->scrollToItem(item, QAbstractItemView::PositionAtTop);
@@ -394,13 +380,14 @@ void TFormShipDesign::ButtonAddClick() {
 
 void TFormShipDesign::ButtonChangeClick() {
   const QString entry = selectedEntry();
-  const DesignResult r = ChangeOwnShipType(turn_, B(entry), B(EditName->text()), Components(edits()));
+  const DesignResult r =
+      ChangeOwnShipType(turn_, Latin1Bytes(entry), Latin1Bytes(EditName->text()), Components(edits()));
   if (!r.message.empty()) error(nullptr, r.message);
   if (!r.ok) return;
   // The entry moves to the place of its new name.
   filling_ = true;
   delete ListBoxShipTypes->selectedItems().first();
-  auto* item = new QListWidgetItem(Q(r.name));
+  auto* item = new QListWidgetItem(Latin1Text(r.name));
   ListBoxShipTypes->insertItem(SortedRow(ListBoxShipTypes, r.name), item);
   ListBoxShipTypes->setCurrentItem(item);
   filling_ = false;
@@ -408,7 +395,7 @@ void TFormShipDesign::ButtonChangeClick() {
 
 void TFormShipDesign::ButtonDeleteClick() {
   const QString entry = selectedEntry();
-  const DesignResult r = DeleteOwnShipType(turn_, B(entry));
+  const DesignResult r = DeleteOwnShipType(turn_, Latin1Bytes(entry));
   if (!r.message.empty()) error(nullptr, r.message);
   if (!r.ok) return;
   filling_ = true;

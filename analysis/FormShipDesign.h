@@ -8,6 +8,7 @@
 
 #include "MessageBoxes.h"
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -90,7 +91,7 @@ class TFormShipDesign : public QWidget {
   MessageBoxes& boxes_;
   bool checking_ = false;   // a check's message box is up
   bool filling_ = false;    // the list is changed by the program
-  bool centred_ = false;
+  CentredOnce centred_;
 };
 
 }  // namespace om

@@ -59,7 +59,7 @@ void TFormShowRaces::showEvent(QShowEvent* event) {
 }
 
 void TFormShowRaces::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   shownForMap_ = false;
   RepaintMap();
   QWidget::closeEvent(event);
@@ -67,7 +67,7 @@ void TFormShowRaces::closeEvent(QCloseEvent* event) {
 
 void TFormShowRaces::FormShow() {
   StringGrid->clearSelection();
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
   shownForMap_ = true;
   const std::vector<RaceRows> rows = RaceTableRows(t_);
   StringGrid->SetRowCount(std::max<int>(3, static_cast<int>(rows.size()) * 2 + 1));

@@ -2,12 +2,12 @@
 // The race selected here is marked on the map while the window is open.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <string>
 
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QCheckBox;
 
@@ -22,7 +22,7 @@ class TFormShowRaces : public QWidget {
  public:
   explicit TFormShowRaces(TurnData& turn, QWidget* parent = nullptr);
 
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
   void setMapHost(AnalysisMapHost* host) { map_ = host; }
   void setMessageBoxes(MessageBoxes* boxes);
 
@@ -51,7 +51,7 @@ class TFormShowRaces : public QWidget {
   void RepaintMap();
 
   TurnData& t_;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
   AnalysisMapHost* map_ = nullptr;
   MessageBoxes* boxes_;
   bool shownForMap_ = false;

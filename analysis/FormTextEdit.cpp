@@ -303,10 +303,7 @@ void TFormTextEditor::UpdateMenuState() {
 }
 
 void TFormTextEditor::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    CentreOnScreen(this);
-    placed_ = true;
-  }
+  placed_.Centre(this);
   QMainWindow::showEvent(event);
   UpdateMenuState();
   emit shown();

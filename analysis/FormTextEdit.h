@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "WindowPlacement.h"
+
 class QAction;
 class QPlainTextEdit;
 
@@ -89,7 +91,7 @@ class TFormTextEditor : public QMainWindow {
   QPlainTextEdit* memo_;
   TFormTextSearch* search_ = nullptr;
   MessageBoxes* boxes_;
-  bool placed_ = false;
+  CentredOnce placed_;
   QAction* menuItemSave_ = nullptr;
   QAction* menuItemCut_ = nullptr;
   QAction* menuItemCopy_ = nullptr;

@@ -53,18 +53,13 @@ TFormTextSearch::TFormTextSearch(QWidget* parent) : QDialog(parent), boxes_(&Def
 
 void TFormTextSearch::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : &DefaultMessageBoxes(); }
 
-void TFormTextSearch::ShowForTarget(QAbstractItemView* Target) {
-  memoTarget_ = nullptr;
-  listTarget_ = Target;
-  LastHit = -1;
-  show();
-  raise();
-  activateWindow();
-}
+void TFormTextSearch::ShowForTarget(QAbstractItemView* Target) { showFor(Target, nullptr); }
 
-void TFormTextSearch::ShowForTarget(QPlainTextEdit* Target) {
-  listTarget_ = nullptr;
-  memoTarget_ = Target;
+void TFormTextSearch::ShowForTarget(QPlainTextEdit* Target) { showFor(nullptr, Target); }
+
+void TFormTextSearch::showFor(QAbstractItemView* list, QPlainTextEdit* memo) {
+  listTarget_ = list;
+  memoTarget_ = memo;
   LastHit = -1;
   show();
   raise();

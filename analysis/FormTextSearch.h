@@ -40,6 +40,8 @@ class TFormTextSearch : public QDialog {
   QCheckBox* CheckBoxCase() const { return checkBoxCase_; }
 
  private:
+  // Searches the one target given (the other is null) from its start.
+  void showFor(QAbstractItemView* list, QPlainTextEdit* memo);
   void searchList(QAbstractItemView* list);
   void searchMemo(QPlainTextEdit* memo);
   void notFound();

@@ -42,7 +42,7 @@ void TFormTurnInfo::showEvent(QShowEvent* event) {
 }
 
 void TFormTurnInfo::FormShow() {
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
   MemoText->clear();
   // Race names come from other players' reports: plain text, as read.
   QStringList lines;
@@ -51,7 +51,7 @@ void TFormTurnInfo::FormShow() {
 }
 
 void TFormTurnInfo::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   QWidget::closeEvent(event);
 }
 

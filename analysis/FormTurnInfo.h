@@ -1,10 +1,10 @@
 // "Turn overview": what changed between the previous report and the shown one.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QPlainTextEdit;
 
@@ -16,7 +16,7 @@ class TFormTurnInfo : public QWidget {
   explicit TFormTurnInfo(TurnData& turn, QWidget* parent = nullptr);
 
   // The main window's "turn overview" button, disabled while the window is open.
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
 
   // Shows the window with the overview of the shown turn.
   void ShowOverview();
@@ -31,7 +31,7 @@ class TFormTurnInfo : public QWidget {
 
  private:
   TurnData& t_;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
 };
 
 }  // namespace om

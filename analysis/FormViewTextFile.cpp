@@ -51,10 +51,7 @@ bool TFormViewTextFile::ShowTextFile(const std::string& FileName) {
     model_->setLines(std::move(lines));
     const QString name = QFileInfo(QString::fromLocal8Bit(FileName.c_str())).fileName();
     setWindowTitle("View text file " + name + ":");
-    if (!placed_) {
-      CentreOnScreen(this);
-      placed_ = true;
-    }
+    placed_.Centre(this);
     show();
     raise();
     shown = true;

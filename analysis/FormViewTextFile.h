@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <string>
 
+#include "WindowPlacement.h"
+
 class QListView;
 class QMenu;
 
@@ -40,7 +42,7 @@ class TFormViewTextFile : public QWidget {
   QMenu* popupMenuViewTextFile_;
   TFormTextSearch* search_ = nullptr;
   MessageBoxes* boxes_;
-  bool placed_ = false;
+  CentredOnce placed_;
 };
 
 }  // namespace om

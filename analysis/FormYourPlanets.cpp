@@ -65,13 +65,13 @@ void TFormYourPlanets::showEvent(QShowEvent* event) {
 }
 
 void TFormYourPlanets::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   QWidget::closeEvent(event);
 }
 
 void TFormYourPlanets::FormShow() {
   StringGrid->clearSelection();
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
   ComboBoxRace->clear();
   for (const std::string& name : PlanetOwnerChoices(t_)) ComboBoxRace->addItem(LineToScreen(name));
   ComboBoxRace->setCurrentIndex(ComboBoxRace->findText(LineToScreen(t_.OwnRaceName), Qt::MatchExactly));

@@ -1,10 +1,10 @@
 // "Show Planets": the planets of one race with their values and output.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QComboBox;
 
@@ -19,7 +19,7 @@ class TFormYourPlanets : public QWidget {
  public:
   explicit TFormYourPlanets(TurnData& turn, QWidget* parent = nullptr);
 
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
   void setMapHost(AnalysisMapHost* host) { map_ = host; }
   void setMessageBoxes(MessageBoxes* boxes);
 
@@ -40,7 +40,7 @@ class TFormYourPlanets : public QWidget {
 
  private:
   TurnData& t_;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
   AnalysisMapHost* map_ = nullptr;
   MessageBoxes* boxes_;
 };

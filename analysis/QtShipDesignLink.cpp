@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "FormShipDesign.h"
+#include "QtLatin1.h"
 
 namespace om {
 
@@ -16,18 +17,18 @@ std::array<QLineEdit*, 9> Edits(TFormShipDesign& d) {
 
 ShipDesignTexts ShipDesignLink::ShipDesignEdits() const {
   ShipDesignTexts texts;
-  texts.name = designer_.EditName->text().toLatin1().toStdString();
+  texts.name = Latin1Bytes(designer_.EditName->text());
   const auto edits = Edits(designer_);
-  for (size_t i = 0; i < edits.size(); ++i) texts.values[i] = edits[i]->text().toLatin1().toStdString();
+  for (size_t i = 0; i < edits.size(); ++i) texts.values[i] = Latin1Bytes(edits[i]->text());
   return texts;
 }
 
 void ShipDesignLink::PutShipDesign(const ShipDesignTexts& texts) {
   designer_.show();
   designer_.raise();
-  designer_.EditName->setText(QString::fromLatin1(texts.name));
+  designer_.EditName->setText(Latin1Text(texts.name));
   const auto edits = Edits(designer_);
-  for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(QString::fromLatin1(texts.values[i]));
+  for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(Latin1Text(texts.values[i]));
   designer_.Recalculate();
 }
 

@@ -84,7 +84,7 @@ void TFormCommandDialog::beginSetup(int ListMode, int Cmd) {
   } else if (Cmd >= 0 && Cmd < RawCommandCount) {
     name = RawCommandNames[static_cast<size_t>(Cmd)];
   }
-  LabelCommand->setText(QString::fromLatin1(name));
+  LabelCommand->setText(Latin1Text(name));
 }
 
 void TFormCommandDialog::showDialog(bool centred) {

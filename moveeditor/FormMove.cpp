@@ -34,13 +34,13 @@ namespace om {
 
 namespace {
 
-// Order texts are 8-bit: each byte is one character on screen and back.
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string B(const QString& s) { return s.toLatin1().toStdString(); }
-
 const char* const kFileFilter =
     "All files (*.*);;Command files (*.cmd);;Move files (*.mov);;Text files (*.txt)";
 const char* const kSelectFirst = "You have to select a line in the 'Your Move' section first!";
+
+QString UnrecognizedLine(const std::string& line) {
+  return "Error in file: unrecognized command in line\r\n" + Latin1Text(line);
+}
 
 std::string FolderOf(const std::string& file) {
   return std::filesystem::path(file).parent_path().string();
@@ -99,16 +99,17 @@ void TFormMove::buildWindow() {
   RadioGroupCommands_ = new QGroupBox("Display commands as", panel);
   RadioGroupCommands_->setObjectName("RadioGroupCommands");
   commandsGroup_ = new QButtonGroup(this);
-  {
-    auto* row = new QHBoxLayout(RadioGroupCommands_);
-    auto* natural = new QRadioButton("natural text", RadioGroupCommands_);
-    auto* raw = new QRadioButton("raw text", RadioGroupCommands_);
+  // "natural text" (id 0, chosen) and "raw text" (id 1) in a radio group box.
+  auto naturalOrRaw = [](QGroupBox* box, QBoxLayout* layout, QButtonGroup* group) {
+    auto* natural = new QRadioButton("natural text", box);
+    auto* raw = new QRadioButton("raw text", box);
     natural->setChecked(true);
-    commandsGroup_->addButton(natural, 0);
-    commandsGroup_->addButton(raw, 1);
-    row->addWidget(natural);
-    row->addWidget(raw);
-  }
+    group->addButton(natural, 0);
+    group->addButton(raw, 1);
+    layout->addWidget(natural);
+    layout->addWidget(raw);
+  };
+  naturalOrRaw(RadioGroupCommands_, new QHBoxLayout(RadioGroupCommands_), commandsGroup_);
   auto* left = new QVBoxLayout;
   left->addWidget(LabelListBox_);
   left->addWidget(ListBoxCommands_, 1);
@@ -150,16 +151,7 @@ void TFormMove::buildWindow() {
   RadioGroupDisplay_ = new QGroupBox("Display move as", panel);
   RadioGroupDisplay_->setObjectName("RadioGroupDisplay");
   displayGroup_ = new QButtonGroup(this);
-  {
-    auto* col = new QVBoxLayout(RadioGroupDisplay_);
-    auto* natural = new QRadioButton("natural text", RadioGroupDisplay_);
-    auto* raw = new QRadioButton("raw text", RadioGroupDisplay_);
-    natural->setChecked(true);
-    displayGroup_->addButton(natural, 0);
-    displayGroup_->addButton(raw, 1);
-    col->addWidget(natural);
-    col->addWidget(raw);
-  }
+  naturalOrRaw(RadioGroupDisplay_, new QVBoxLayout(RadioGroupDisplay_), displayGroup_);
   lower->addWidget(RadioGroupDisplay_);
 
   auto* buttons = new QGridLayout;
@@ -286,12 +278,12 @@ void TFormMove::buildMenu() {
 
 // ---------------------------------------------------------------- settings
 
-void TFormMove::setGameName(const std::string& s) { EditGameName_->setText(Q(s)); }
-void TFormMove::setRaceName(const std::string& s) { EditRaceName_->setText(Q(s)); }
-void TFormMove::setPassword(const std::string& s) { EditPassword_->setText(Q(s)); }
-std::string TFormMove::gameName() const { return B(EditGameName_->text()); }
-std::string TFormMove::raceName() const { return B(EditRaceName_->text()); }
-std::string TFormMove::password() const { return B(EditPassword_->text()); }
+void TFormMove::setGameName(const std::string& s) { EditGameName_->setText(Latin1Text(s)); }
+void TFormMove::setRaceName(const std::string& s) { EditRaceName_->setText(Latin1Text(s)); }
+void TFormMove::setPassword(const std::string& s) { EditPassword_->setText(Latin1Text(s)); }
+std::string TFormMove::gameName() const { return Latin1Bytes(EditGameName_->text()); }
+std::string TFormMove::raceName() const { return Latin1Bytes(EditRaceName_->text()); }
+std::string TFormMove::password() const { return Latin1Bytes(EditPassword_->text()); }
 
 void TFormMove::setHooks(MoveHooks* hooks) {
   hooks_ = hooks;
@@ -309,7 +301,7 @@ MoveHeader TFormMove::edits() const { return MoveHeader{gameName(), raceName(), 
 void TFormMove::UpdateHeaderLine() {
   if (refreshing_) return;
   move_.UpdateHeaderLine(edits());
-  if (ListBoxMove_->count() > 0 && move_.Count() > 0) ListBoxMove_->item(0)->setText(Q(move_.DisplayLine(0)));
+  if (ListBoxMove_->count() > 0 && move_.Count() > 0) ListBoxMove_->item(0)->setText(Latin1Text(move_.DisplayLine(0)));
 }
 
 // ---------------------------------------------------------------- showing
@@ -323,7 +315,7 @@ void TFormMove::refreshMove() {
   refreshing_ = true;
   const QSignalBlocker block(ListBoxMove_);
   ListBoxMove_->clear();
-  for (int i = 0; i < move_.Count(); ++i) ListBoxMove_->addItem(Q(move_.DisplayLine(i)));
+  for (int i = 0; i < move_.Count(); ++i) ListBoxMove_->addItem(Latin1Text(move_.DisplayLine(i)));
   if (move_.selected >= 0 && move_.selected < move_.Count()) ListBoxMove_->setCurrentRow(move_.selected);
   else ListBoxMove_->setCurrentRow(-1);
   if (move_.selected >= 0) ListBoxMove_->scrollToItem(ListBoxMove_->item(move_.selected));
@@ -354,8 +346,7 @@ bool TFormMove::setNaturalDisplay(bool natural) {
   if (natural != move_.natural) {
     ConvertResult r = move_.ConvertMove(turn_, move_.natural);
     if (!r.ok) {
-      showMessage(QMessageBox::Critical,
-                  "Error in file: unrecognized command in line\r\n" + Q(r.badLine));
+      showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine));
     }
   }
   const QSignalBlocker block(displayGroup_);
@@ -395,11 +386,11 @@ bool TFormMove::askYesNo(QMessageBox::Icon icon, const QString& text, QMessageBo
 }
 
 QString TFormMove::chooseOpenFile() {
-  return QFileDialog::getOpenFileName(this, "Select move file", Q(initialDir_), kFileFilter);
+  return QFileDialog::getOpenFileName(this, "Select move file", Latin1Text(initialDir_), kFileFilter);
 }
 
 QString TFormMove::chooseSaveFile() {
-  return QFileDialog::getSaveFileName(this, QString(), Q(initialDir_), kFileFilter, nullptr,
+  return QFileDialog::getSaveFileName(this, QString(), Latin1Text(initialDir_), kFileFilter, nullptr,
                                       QFileDialog::DontConfirmOverwrite);
 }
 
@@ -418,7 +409,7 @@ void TFormMove::menuItemNewClick() {
   // The header holds game and race as single words; a name with a blank
   // inside would write a header that does not load back.
   for (const QLineEdit* edit : {EditGameName_, EditRaceName_}) {
-    const std::string name = Trim(B(edit->text()));
+    const std::string name = Trim(Latin1Bytes(edit->text()));
     if (std::any_of(name.begin(), name.end(), [](char c) { return IsBlank(c); })) {
       showMessage(QMessageBox::Critical,
                   "The names in the fields \"Name of Galaxy game\" and \"Name of your race\" must not contain "
@@ -442,7 +433,7 @@ std::vector<std::string> TFormMove::CheckMove() {
     return findings;
   }
   QStringList lines;
-  for (const std::string& f : findings) lines.push_back(Q(f));
+  for (const std::string& f : findings) lines.push_back(Latin1Text(f));
   if (isSignalConnected(QMetaMethod::fromSignal(&TFormMove::moveChecked))) emit moveChecked(lines);
   else showMessage(QMessageBox::Warning, lines.join("\n"));  // until a result window takes the findings
   return findings;
@@ -465,14 +456,14 @@ bool TFormMove::applyLoad(const std::vector<std::string>& lines) {
     return false;
   }
   if (r.kind == LoadResult::Unrecognized) {
-    showMessage(QMessageBox::Critical, "Error in file: unrecognized command in line\r\n" + Q(r.badLine));
+    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine));
     return false;
   }
   // The loaded header line stays as it was read: the edits follow it quietly.
   refreshing_ = true;
-  EditGameName_->setText(Q(r.header.game));
-  EditRaceName_->setText(Q(r.header.race));
-  EditPassword_->setText(Q(r.header.password));
+  EditGameName_->setText(Latin1Text(r.header.game));
+  EditRaceName_->setText(Latin1Text(r.header.race));
+  EditPassword_->setText(Latin1Text(r.header.password));
   refreshing_ = false;
   recalc(1);
   refreshMove();
@@ -481,7 +472,7 @@ bool TFormMove::applyLoad(const std::vector<std::string>& lines) {
 
 void TFormMove::setLoadedFile(const std::string& FileName) {
   moveFileName_ = FileName;
-  LabelMove_->setText("Your Move (" + Q(NameOf(FileName)) + "):");
+  LabelMove_->setText("Your Move (" + Latin1Text(NameOf(FileName)) + "):");
   menuItemReload_->setEnabled(true);
   menuItemSave_->setEnabled(true);
 }
@@ -490,7 +481,7 @@ bool TFormMove::LoadMove(const std::string& FileName) {
   initialDir_ = FolderOf(FileName);
   std::string bytes;
   if (!ReadFileBytes(FileName, bytes)) {
-    showMessage(QMessageBox::Critical, "The file could not be read:\r\n" + Q(FileName));
+    showMessage(QMessageBox::Critical, "The file could not be read:\r\n" + Latin1Text(FileName));
     return false;
   }
   if (!applyLoad(FileLines(bytes))) return false;
@@ -533,13 +524,12 @@ bool TFormMove::saveTo(const std::string& FileName) {
   std::string text;
   ConvertResult r = move_.FileText(turn_, text);
   if (!r.ok) {
-    showMessage(QMessageBox::Critical, "Error in file: unrecognized command in line\r\n" + Q(r.badLine) +
-                                           "\r\nThe move was not saved.");
+    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine) + "\r\nThe move was not saved.");
     return false;
   }
   // The order file holds the race's password: a new one is for its owner's eyes only.
   if (!WriteFileAtomically(FileName, text, NewFileAccess::OwnerOnly)) {
-    showMessage(QMessageBox::Critical, "The file could not be written:\r\n" + Q(FileName));
+    showMessage(QMessageBox::Critical, "The file could not be written:\r\n" + Latin1Text(FileName));
     return false;
   }
   return true;
@@ -574,10 +564,10 @@ bool TFormMove::PutToClipboard() {
   std::string text;
   ConvertResult r = move_.FileText(turn_, text);
   if (!r.ok) {
-    showMessage(QMessageBox::Critical, "Error in file: unrecognized command in line\r\n" + Q(r.badLine));
+    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine));
     return false;
   }
-  QGuiApplication::clipboard()->setText(Q(text));
+  QGuiApplication::clipboard()->setText(Latin1Text(text));
   return true;
 }
 
@@ -587,7 +577,7 @@ bool TFormMove::GetFromClipboard() {
     showMessage(QMessageBox::Critical, "Clipboard contains no plain text!");
     return false;
   }
-  return LoadMoveFromText(B(data->text()));
+  return LoadMoveFromText(Latin1Bytes(data->text()));
 }
 
 // ---------------------------------------------------------------- lines
@@ -643,7 +633,7 @@ AddResult TFormMove::AddCommand(int ListMode, int Cmd, const std::string& P1, co
                                 const std::string& P3, const std::string& P4, const std::string& P5,
                                 const std::string& P6) {
   AddResult r = move_.AddCommand(turn_, ListMode, Cmd, {P1, P2, P3, P4, P5, P6});
-  if (!r.error.empty()) showMessage(QMessageBox::Critical, Q(r.error));
+  if (!r.error.empty()) showMessage(QMessageBox::Critical, Latin1Text(r.error));
   if (r.added) refreshMove();
   return r;
 }

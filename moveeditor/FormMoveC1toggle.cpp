@@ -9,7 +9,7 @@
 namespace om {
 
 QString OptionCaption(int ListMode, const std::string& Option) {
-  const QString name = "Set option " + QString::fromLatin1(Option.data(), static_cast<qsizetype>(Option.size()));
+  const QString name = "Set option " + Latin1Text(Option);
   return ListMode == ListModeNatural ? name : "O (" + name + ")";
 }
 

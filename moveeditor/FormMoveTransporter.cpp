@@ -148,7 +148,7 @@ void TFormMoveTransporter::showEvent(QShowEvent* event) {
   RunGuarded(this, boxes_, [&] { FormShow(); });
 }
 
-void TFormMoveTransporter::ShowError(const char* text) { boxes_.Error(this, QString::fromLatin1(text)); }
+void TFormMoveTransporter::ShowError(const char* text) { boxes_.Error(this, Latin1Text(text)); }
 
 // ---------------------------------------------------------------- grid rows
 

@@ -1,6 +1,6 @@
 // Small pieces the move editor's tool windows share: the report's 8-bit text
-// in and out of Qt strings (one byte a character), the hourglass while a
-// handler works, and a sorted planet or group list of an editable combo box.
+// in and out of Qt strings (QtLatin1.h), the hourglass while a handler works,
+// and a sorted planet or group list of an editable combo box.
 #pragma once
 
 #include <QComboBox>
@@ -13,12 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace om {
+#include "QtLatin1.h"
 
-inline QString Latin1Text(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-inline std::string Latin1Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+namespace om {
 
 // The hourglass, restored however the handler ends.
 struct WaitCursor {

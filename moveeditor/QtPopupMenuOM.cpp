@@ -109,7 +109,7 @@ void TPopupMenuOM::BuildItems() {
   const auto& items = PopupItems(FKind);
   for (int index : PopupMenuCaptions(FKind, t_.GameType, false)) {
     const PopupItem& item = items[static_cast<size_t>(index)];
-    QAction* action = addAction(QString::fromLatin1(item.caption));
+    QAction* action = addAction(Latin1Text(item.caption));
     action->setData(index);
     action->setVisible(!(foreign && item.foreignHidden));
   }
@@ -122,7 +122,7 @@ void TPopupMenuOM::PopupHandler(QAction* item) {
   if (FKind == PopupKindFleet) {
     // A memo without a fleet line gives an empty name; the dialog opens with it.
   } else if (!selected) {
-    boxes_->Error(FOwnerControl, QString::fromLatin1(PopupNoSelectionMessage(FKind)));
+    boxes_->Error(FOwnerControl, Latin1Text(PopupNoSelectionMessage(FKind)));
     return;
   }
   if (FKind != PopupKindFleet && FKind != PopupKindShipType) name = Trim(name);

@@ -25,6 +25,22 @@ bool ShowCentred(QWidget* w) {
   return wasHidden;
 }
 
+void CentredOnce::Centre(QWidget* w) {
+  if (done_) return;
+  done_ = true;
+  CentreOnScreen(w);
+}
+
+void OpenerButton::Set(QWidget* button) { button_ = button; }
+
+void OpenerButton::WindowShown() const {
+  if (button_) button_->setEnabled(false);
+}
+
+void OpenerButton::WindowClosed() const {
+  if (button_) button_->setEnabled(true);
+}
+
 QRect FitIntoArea(const QRect& wanted, const QRect& area) {
   if (area.isEmpty()) return wanted;
   QRect r(wanted.topLeft(), wanted.size().boundedTo(area.size()));
