@@ -658,26 +658,17 @@ void TFormMain::SetInformationWindows(TFormNews* news, TFormShowRaces* races, TF
     if (FormShipDesign && FormShipDesign->isVisible()) FormShipDesign->Recalculate();
   };
   informationMapHost_ = std::move(host);
-  if (FormNews) {
-    FormNews->SetOpenerButton(SpeedButtonNews);
-    FormNews->setMapHost(informationMapHost_.get());
-    BindCommand(MenuItemShownews, SpeedButtonNews, [this] { FormNews->ShowNews(); });
-  }
-  if (FormShowRaces) {
-    FormShowRaces->SetOpenerButton(SpeedButtonRaces);
-    FormShowRaces->setMapHost(informationMapHost_.get());
-    BindCommand(MenuItemShowraces, SpeedButtonRaces, [this] { FormShowRaces->ShowRaces(); });
-  }
-  if (FormYourPlanets) {
-    FormYourPlanets->SetOpenerButton(SpeedButtonYourPlanets);
-    FormYourPlanets->setMapHost(informationMapHost_.get());
-    BindCommand(menuItemYourPlanets, SpeedButtonYourPlanets, [this] { FormYourPlanets->ShowPlanets(); });
-  }
-  if (FormFindRace) {
-    FormFindRace->SetOpenerButton(SpeedButtonFindRace);
-    FormFindRace->setMapHost(informationMapHost_.get());
-    BindCommand(MenuItemFindracebyname, SpeedButtonFindRace, [this] { FormFindRace->ShowFindRace(); });
-  }
+  // Each window opens from its button and its menu item and reaches the map through the host.
+  auto offer = [this](auto* form, QAction* item, QToolButton* button, auto show) {
+    if (!form) return;
+    form->SetOpenerButton(button);
+    form->setMapHost(informationMapHost_.get());
+    BindCommand(item, button, [form, show] { (form->*show)(); });
+  };
+  offer(FormNews, MenuItemShownews, SpeedButtonNews, &TFormNews::ShowNews);
+  offer(FormShowRaces, MenuItemShowraces, SpeedButtonRaces, &TFormShowRaces::ShowRaces);
+  offer(FormYourPlanets, menuItemYourPlanets, SpeedButtonYourPlanets, &TFormYourPlanets::ShowPlanets);
+  offer(FormFindRace, MenuItemFindracebyname, SpeedButtonFindRace, &TFormFindRace::ShowFindRace);
 }
 
 void TFormMain::UpdateRaceHighlight() {
