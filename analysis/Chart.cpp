@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "CanvasLine.h"
 #include "Numbers.h"
 #include "TextRoutines.h"
 
@@ -195,36 +196,27 @@ class Pen {
 
  private:
   void One(int xa, int ya, int xb, int yb) {
+    const bool misses =
+        std::max(xa, xb) < x0_ || std::min(xa, xb) > x1_ || std::max(ya, yb) < y0_ || std::min(ya, yb) > y1_;
     if (!dotted_) {
-      if (std::max(xa, xb) < x0_ || std::min(xa, xb) > x1_ || std::max(ya, yb) < y0_ || std::min(ya, yb) > y1_)
-        return;
-      ClippedSolid(xa, ya, xb, yb);
+      if (!misses) ClippedSolid(xa, ya, xb, yb);
       return;
     }
     // Dotted: one pixel on, two off, continued along the polyline.
-    const long long dx = std::llabs(static_cast<long long>(xb) - xa), dy = -std::llabs(static_cast<long long>(yb) - ya);
-    const long long steps = std::max(dx, -dy);
-    if (std::max(xa, xb) < x0_ || std::min(xa, xb) > x1_ || std::max(ya, yb) < y0_ || std::min(ya, yb) > y1_) {
+    if (misses) {
+      const long long steps =
+          std::max(std::llabs(static_cast<long long>(xb) - xa), std::llabs(static_cast<long long>(yb) - ya));
       phase_ = static_cast<int>((phase_ + steps) % 3);
       return;
     }
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
-    long long err = dx + dy;
-    int x = xa, y = ya;
-    while (x != xb || y != yb) {
-      if (phase_ == 0 && x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_) c_.SetPixel(x, y, colour_);
+    WalkLinePixels(xa, ya, xb, yb, [this](int x, int y) {
+      if (phase_ == 0 && Inside(x, y)) c_.SetPixel(x, y, colour_);
       phase_ = (phase_ + 1) % 3;
-      const long long e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
-    }
+      return true;
+    });
   }
+
+  bool Inside(int x, int y) const { return x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_; }
 
   // A solid line cut to the clip rectangle when it reaches far outside it.
   void ClippedSolid(int xa, int ya, int xb, int yb) {
@@ -237,10 +229,6 @@ class Pen {
     }
     // Walk the line as the canvas would and draw only the pixels inside,
     // joined into horizontal runs, so a part paints exactly as the whole.
-    const long long dx = std::llabs(static_cast<long long>(xb) - xa), dy = -std::llabs(static_cast<long long>(yb) - ya);
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
-    long long err = dx + dy;
-    int x = xa, y = ya;
     bool inRun = false, wasInside = false;
     int runStart = 0, runEnd = 0, runY = 0;
     auto flush = [&] {
@@ -248,9 +236,8 @@ class Pen {
       c_.Line(std::min(runStart, runEnd), runY, std::max(runStart, runEnd) + 1, runY);
       inRun = false;
     };
-    while (x != xb || y != yb) {
-      const bool in = x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_;
-      if (in) {
+    WalkLinePixels(xa, ya, xb, yb, [&](int x, int y) {
+      if (Inside(x, y)) {
         if (inRun && y == runY) {
           runEnd = x;
         } else {
@@ -262,18 +249,10 @@ class Pen {
         wasInside = true;
       } else {
         flush();
-        if (wasInside) break;  // a straight line never comes back
+        if (wasInside) return false;  // a straight line never comes back
       }
-      const long long e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
-    }
+      return true;
+    });
     flush();
   }
 

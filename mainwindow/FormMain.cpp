@@ -604,6 +604,14 @@ void ShowInFront(QWidget* w) {
   w->activateWindow();
 }
 
+// A tool window's button is off while the window is shown.
+template <class Form>
+void ButtonOffWhileShown(QObject* context, QToolButton* button, Form* form, void (Form::*shown)(),
+                         void (Form::*closed)()) {
+  QObject::connect(form, shown, context, [button] { button->setEnabled(false); });
+  QObject::connect(form, closed, context, [button] { button->setEnabled(true); });
+}
+
 }  // namespace
 
 void TFormMain::RefreshOpenWindows(QObject* Sender, const std::string& PlanetName) {
@@ -658,26 +666,17 @@ void TFormMain::SetInformationWindows(TFormNews* news, TFormShowRaces* races, TF
     if (FormShipDesign && FormShipDesign->isVisible()) FormShipDesign->Recalculate();
   };
   informationMapHost_ = std::move(host);
-  if (FormNews) {
-    FormNews->SetOpenerButton(SpeedButtonNews);
-    FormNews->setMapHost(informationMapHost_.get());
-    BindCommand(MenuItemShownews, SpeedButtonNews, [this] { FormNews->ShowNews(); });
-  }
-  if (FormShowRaces) {
-    FormShowRaces->SetOpenerButton(SpeedButtonRaces);
-    FormShowRaces->setMapHost(informationMapHost_.get());
-    BindCommand(MenuItemShowraces, SpeedButtonRaces, [this] { FormShowRaces->ShowRaces(); });
-  }
-  if (FormYourPlanets) {
-    FormYourPlanets->SetOpenerButton(SpeedButtonYourPlanets);
-    FormYourPlanets->setMapHost(informationMapHost_.get());
-    BindCommand(menuItemYourPlanets, SpeedButtonYourPlanets, [this] { FormYourPlanets->ShowPlanets(); });
-  }
-  if (FormFindRace) {
-    FormFindRace->SetOpenerButton(SpeedButtonFindRace);
-    FormFindRace->setMapHost(informationMapHost_.get());
-    BindCommand(MenuItemFindracebyname, SpeedButtonFindRace, [this] { FormFindRace->ShowFindRace(); });
-  }
+  // Each window opens from its button and its menu item and reaches the map through the host.
+  auto offer = [this](auto* form, QAction* item, QToolButton* button, auto show) {
+    if (!form) return;
+    form->SetOpenerButton(button);
+    form->setMapHost(informationMapHost_.get());
+    BindCommand(item, button, [form, show] { (form->*show)(); });
+  };
+  offer(FormNews, MenuItemShownews, SpeedButtonNews, &TFormNews::ShowNews);
+  offer(FormShowRaces, MenuItemShowraces, SpeedButtonRaces, &TFormShowRaces::ShowRaces);
+  offer(FormYourPlanets, menuItemYourPlanets, SpeedButtonYourPlanets, &TFormYourPlanets::ShowPlanets);
+  offer(FormFindRace, MenuItemFindracebyname, SpeedButtonFindRace, &TFormFindRace::ShowFindRace);
 }
 
 void TFormMain::UpdateRaceHighlight() {
@@ -708,8 +707,7 @@ void TFormMain::SetAnalysisWindows(TFormBattle* battle, TFormBattleResult* resul
       ShowInFront(FormBattle);
       FormBattle->FormShow();
     });
-    connect(FormBattle, &TFormBattle::shown, this, [this] { SpeedButtonBattle->setEnabled(false); });
-    connect(FormBattle, &TFormBattle::closed, this, [this] { SpeedButtonBattle->setEnabled(true); });
+    ButtonOffWhileShown(this, SpeedButtonBattle, FormBattle, &TFormBattle::shown, &TFormBattle::closed);
   }
   if (FormBattleResult && FormMove) {
     connect(FormMove, &TFormMove::moveChecked, FormBattleResult, &TFormBattleResult::showCheckMoveResult);
@@ -802,8 +800,7 @@ void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* tex
   FormViewTextFile = viewer;
   if (FormShipDesign) {
     BindCommand(MenuItemShipdesign, SpeedButtonShips, [this] { ShowInFront(FormShipDesign); });
-    connect(FormShipDesign, &TFormShipDesign::Opened, this, [this] { SpeedButtonShips->setEnabled(false); });
-    connect(FormShipDesign, &TFormShipDesign::Closed, this, [this] { SpeedButtonShips->setEnabled(true); });
+    ButtonOffWhileShown(this, SpeedButtonShips, FormShipDesign, &TFormShipDesign::Opened, &TFormShipDesign::Closed);
     // The designer counts the ships the marked planet can build.
     connect(Map, &WidgetMap::marksChanged, this, [this] {
       if (FormShipDesign->isVisible()) FormShipDesign->Recalculate();
@@ -814,8 +811,8 @@ void TFormMain::SetToolWindows(TFormShipDesign* shipDesign, TFormTextEditor* tex
       FormTextEditor->setTextEditorInitialDir(TextEditorInitialDir);
       ShowInFront(FormTextEditor);
     });
-    connect(FormTextEditor, &TFormTextEditor::shown, this, [this] { SpeedButtonTextEditor->setEnabled(false); });
-    connect(FormTextEditor, &TFormTextEditor::closed, this, [this] { SpeedButtonTextEditor->setEnabled(true); });
+    ButtonOffWhileShown(this, SpeedButtonTextEditor, FormTextEditor, &TFormTextEditor::shown,
+                        &TFormTextEditor::closed);
     connect(FormTextEditor, &TFormTextEditor::textEditorInitialDirChanged, this,
             [this](const QString& dir) { TextEditorInitialDir = QFile::encodeName(dir).toStdString(); });
   }
@@ -858,8 +855,7 @@ void TFormMain::SetWindows(TFormMove* move, TFormOptions* options, TFormShowOpti
   AboutBox = about;
   if (FormMove) {
     BindCommand(menuItemMoveEditor, SpeedButtonMove, [this] { ShowInFront(FormMove); });
-    connect(FormMove, &TFormMove::shown, this, [this] { SpeedButtonMove->setEnabled(false); });
-    connect(FormMove, &TFormMove::closed, this, [this] { SpeedButtonMove->setEnabled(true); });
+    ButtonOffWhileShown(this, SpeedButtonMove, FormMove, &TFormMove::shown, &TFormMove::closed);
   }
   if (FormOptions) {
     BindCommand(menuItemOptions, nullptr, [this] {

@@ -122,6 +122,18 @@ std::string W(std::string_view line, int n) { return ExtractWord(line, n); }
 
 std::string DropLast(const std::string& s) { return s.empty() ? s : s.substr(0, s.size() - 1); }
 
+// An order's words before the first ";" and its comment from the ";" on ("" without one).
+struct CommentedLine {
+  std::string_view words;
+  std::string comment;
+};
+
+CommentedLine SplitAtComment(std::string_view line) {
+  const size_t semi = line.find(';');
+  if (semi == std::string_view::npos) return {line, {}};
+  return {line.substr(0, semi), std::string(line.substr(semi))};
+}
+
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
 std::string TranslateRaw(const TurnData& t, std::string_view line) {
@@ -160,10 +172,9 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
     }
     case 'I': {
       // An arrival-time comment goes along unchanged.
-      const size_t semi = line.find(';');
-      const std::string_view words = line.substr(0, semi);
-      const std::string comment = semi == std::string_view::npos ? std::string() : " " + std::string(line.substr(semi));
-      auto iw = [&](int n) { return W(words, n); };
+      const CommentedLine c = SplitAtComment(line);
+      const std::string comment = c.comment.empty() ? std::string() : " " + c.comment;
+      auto iw = [&](int n) { return W(c.words, n); };
       if (IsIntegerText(iw(2))) {
         std::string n = iw(4).empty() ? "all" : iw(4);
         return "Intercept ships at planet " + iw(3) + " with " + n + " ships of group " + iw(2) + comment;
@@ -212,22 +223,16 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       if (!w(4).empty()) return "Set " + w(3) + " route from planet " + w(2) + " to planet " + w(4);
       return "Delete " + w(3) + " route from planet " + w(2);
     case 'S': {
-      size_t semi = line.find(';');
-      std::string_view words = line;
-      std::string comment;
-      if (semi != std::string_view::npos) {
-        words = line.substr(0, semi);
-        comment = std::string(line.substr(semi));
-      }
-      auto sw = [&](int n) { return W(words, n); };
+      const CommentedLine c = SplitAtComment(line);
+      auto sw = [&](int n) { return W(c.words, n); };
       std::string result;
-      if (WordCount(words) >= 4)
+      if (WordCount(c.words) >= 4)
         result = "Send " + sw(4) + " ships of group " + sw(2) + " to planet " + sw(3);
       else if (IsIntegerText(sw(2)) || UpperCase(sw(2)) == "MAX")
         result = "Send group " + sw(2) + " to planet " + sw(3);
       else
         result = "Send fleet " + sw(2) + " to planet " + sw(3);
-      return result + " " + comment;
+      return result + " " + c.comment;
     }
     case 'Y':
       if (!w(2).empty()) return "Set password to " + w(2);
@@ -274,16 +279,10 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   }
   if (w1 == "Rename") return "N " + w(3) + " " + w(5);
   if (w1 == "Send") {
-    size_t semi = line.find(';');
-    std::string_view words = line;
-    std::string comment;
-    if (semi != std::string_view::npos) {
-      words = line.substr(0, semi);
-      comment = std::string(line.substr(semi));
-    }
-    auto sw = [&](int n) { return W(words, n); };
-    if (sw(2) == "group" || sw(2) == "fleet") return "S " + sw(3) + " " + sw(6) + " " + comment;
-    return "S " + sw(6) + " " + sw(9) + " " + sw(2) + " " + comment;
+    const CommentedLine c = SplitAtComment(line);
+    auto sw = [&](int n) { return W(c.words, n); };
+    if (sw(2) == "group" || sw(2) == "fleet") return "S " + sw(3) + " " + sw(6) + " " + c.comment;
+    return "S " + sw(6) + " " + sw(9) + " " + sw(2) + " " + c.comment;
   }
   if (w1 == "Unload" || w1 == "Upgrade" || w1 == "Scrap") {
     std::string result = (w1 == "Unload" ? "U " : w1 == "Upgrade" ? "G " : "X ") + w(6);
@@ -331,10 +330,9 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   }
   if (w1 == "Give") return "F " + w(5);
   if (w1 == "Intercept") {
-    const size_t semi = line.find(';');
-    const std::string_view words = line.substr(0, semi);
-    const std::string comment = semi == std::string_view::npos ? std::string() : " " + std::string(line.substr(semi));
-    auto iw = [&](int n) { return W(words, n); };
+    const CommentedLine c = SplitAtComment(line);
+    const std::string comment = c.comment.empty() ? std::string() : " " + c.comment;
+    auto iw = [&](int n) { return W(c.words, n); };
     if (iw(7) == "fleet") return "I " + iw(8) + " " + iw(5) + comment;
     std::string result = "I " + iw(11) + " " + iw(5);
     if (iw(7) != "all") result += " " + iw(7);

@@ -6,7 +6,7 @@
 #include <QPen>
 #include <QStaticText>
 
-#include <cstdlib>
+#include "CanvasLine.h"
 
 namespace om {
 
@@ -103,35 +103,24 @@ void QtCanvas::Line(int x1, int y1, int x2, int y2) {
   }
   // Other lines pixel by pixel (Bresenham), the last pixel left out; straight
   // into the image when there is one.
-  const long long dx = std::llabs(static_cast<long long>(x2) - x1), dy = -std::llabs(static_cast<long long>(y2) - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  long long err = dx + dy;
-  int x = x1, y = y1;
   const QRgb rgb = pen_.rgb();
   const bool direct = image_ && (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32);
   const int w = direct ? image_->width() : 0, h = direct ? image_->height() : 0;
   uchar* const bits = direct ? image_->bits() : nullptr;  // one detach, not one per pixel
   const qsizetype stride = direct ? image_->bytesPerLine() : 0;
-  while (x != x2 || y != y2) {
-    if (direct) {
-      const int ix = x - origin_.x(), iy = y - origin_.y();
-      if (ix >= 0 && iy >= 0 && ix < w && iy < h)
-        reinterpret_cast<QRgb*>(bits + iy * stride)[ix] = rgb;
-      else if ((sx > 0 ? ix >= w : ix < 0) || (sy > 0 ? iy >= h : iy < 0))
-        break;  // past the image's edge, moving away: nothing more lands in it
-    } else {
+  const bool right = x1 < x2, down = y1 < y2;
+  WalkLinePixels(x1, y1, x2, y2, [&](int x, int y) {
+    if (!direct) {
       p_.fillRect(QRect(x, y, 1, 1), pen_);
+      return true;
     }
-    const long long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+    const int ix = x - origin_.x(), iy = y - origin_.y();
+    if (ix >= 0 && iy >= 0 && ix < w && iy < h)
+      reinterpret_cast<QRgb*>(bits + iy * stride)[ix] = rgb;
+    else if ((right ? ix >= w : ix < 0) || (down ? iy >= h : iy < 0))
+      return false;  // past the image's edge, moving away: nothing more lands in it
+    return true;
+  });
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {

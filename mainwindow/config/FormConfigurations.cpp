@@ -1,8 +1,8 @@
 #include "FormConfigurations.h"
 #include "HelpSystem.h"
+#include "QtDialogButtons.h"
 #include "WindowPlacement.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,24 +30,16 @@ TFormConfigurations::TFormConfigurations(TOMRegistry& registry, ConfigurationCom
   Label2->setObjectName("Label2");
   Edit = new QLineEdit(this);
   Edit->setObjectName("Edit");
-  ButtonOK = new QPushButton("OK", this);
-  ButtonOK->setObjectName("ButtonOK");
-  ButtonOK->setDefault(true);
-  ButtonOK->setAutoDefault(true);
-  ButtonCancel = new QPushButton("Cancel", this);
-  ButtonCancel->setObjectName("ButtonCancel");
-  ButtonCancel->setAutoDefault(false);
+  const DialogButtons buttons = MakeOkCancelButtons(this);
+  ButtonOK = buttons.ok;
+  ButtonCancel = buttons.cancel;
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ButtonOK);
-  buttons->addWidget(ButtonCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(ListBox);
   layout->addWidget(Label2);
   layout->addWidget(Edit);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ButtonOK, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [this] { ButtonOKClick(); }); });

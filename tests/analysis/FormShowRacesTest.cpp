@@ -28,6 +28,19 @@ raceelement Race(const char* name, double population) {
   return r;
 }
 
+// A window opened from its button, reaching a map that records its calls.
+template <class Form>
+struct OpenedWindow {
+  RecordingMap map;
+  QToolButton opener;
+  Form form;
+  OpenedWindow(TurnData& t, void (Form::*show)()) : form(t) {
+    form.SetOpenerButton(&opener);
+    form.setMapHost(&map);
+    (form.*show)();
+  }
+};
+
 }  // namespace
 
 TEST(RacesWindow, TwoRowsPerRaceSelectedTogetherAndSortedByDifference) {
@@ -35,12 +48,8 @@ TEST(RacesWindow, TwoRowsPerRaceSelectedTogetherAndSortedByDifference) {
   t.OwnRaceName = "Me";
   t.Races = {Race("Me", 100), Race("Orcs", 50), Race("Elves", 80)};
   t.PreviousRaces = {Race("Me", 90), Race("Orcs", 10), Race("Elves", 80)};
-  RecordingMap map;
-  QToolButton opener;
-  TFormShowRaces form(t);
-  form.SetOpenerButton(&opener);
-  form.setMapHost(&map);
-  form.ShowRaces();
+  OpenedWindow<TFormShowRaces> w(t, &TFormShowRaces::ShowRaces);
+  auto& [map, opener, form] = w;
   EXPECT_FALSE(opener.isEnabled());
   EXPECT_TRUE(form.IsShownForMap());
   ASSERT_EQ(form.StringGrid->RowCount(), 7);
@@ -80,12 +89,8 @@ TEST(PlanetsWindow, ListsTheRacesOfARealGame) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample reports";
   TurnData t;
   ASSERT_TRUE(omtest::ReadSampleTurn(t, "big", "Grome", 12));  // the Galaxy PLUS layout
-  RecordingMap map;
-  QToolButton opener;
-  TFormYourPlanets form(t);
-  form.SetOpenerButton(&opener);
-  form.setMapHost(&map);
-  form.ShowPlanets();
+  OpenedWindow<TFormYourPlanets> w(t, &TFormYourPlanets::ShowPlanets);
+  auto& [map, opener, form] = w;
   EXPECT_FALSE(opener.isEnabled());
   EXPECT_EQ(form.ComboBoxRace->currentText(), "Grome");
   int own = 0;
@@ -132,12 +137,8 @@ TEST(FindRaceWindow, OffersEveryOtherRaceAndRepaintsOnEachChoice) {
   TurnData t;
   t.OwnRaceName = "Me";
   t.Races = {Race("Orcs", 1), Race("Me", 1), Race("elves", 1)};
-  RecordingMap map;
-  QToolButton opener;
-  TFormFindRace form(t);
-  form.SetOpenerButton(&opener);
-  form.setMapHost(&map);
-  form.ShowFindRace();
+  OpenedWindow<TFormFindRace> w(t, &TFormFindRace::ShowFindRace);
+  auto& [map, opener, form] = w;
   EXPECT_FALSE(opener.isEnabled());
   ASSERT_EQ(form.ComboBox->count(), 2);
   EXPECT_EQ(form.ComboBox->itemText(0), "elves");

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "NewMoveOrders.h"
 #include "ScanArea.h"
 
 using namespace om;
 using Lines = std::vector<std::string>;
 
 namespace {
+
+using omtest::EmptyMove;
+using omtest::Orders;
 
 planetelement At(const std::string& name, double x, double y) {
   planetelement p;
@@ -41,15 +45,6 @@ TurnData Turn() {
   t.GroupsByRace = {other, own};
   return t;
 }
-
-Move EmptyMove(bool natural = true) {
-  Move m;
-  m.natural = natural;
-  m.NewMove({"Game", "Humans", ""});
-  return m;
-}
-
-Lines Orders(const Move& m) { return Lines(m.lines.begin() + 1, m.lines.end() - 1); }
 
 ScanAreaInput Rect(std::string l, std::string t, std::string r, std::string b, std::string group) {
   return ScanAreaInput{false, std::move(l), std::move(t), std::move(r), std::move(b), std::move(group)};

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "NewMoveOrders.h"
 #include "SendFromPlanet.h"
 
 using namespace om;
 using Lines = std::vector<std::string>;
 
 namespace {
+
+using omtest::EmptyMove;
+using omtest::Orders;
 
 planetelement Planet(const std::string& name, const std::string& id, const std::string& owner) {
   planetelement p;
@@ -48,15 +52,6 @@ TurnData Turn() {
   t.GroupsByRace = {orcs, own};
   return t;
 }
-
-Move EmptyMove(bool natural = true) {
-  Move m;
-  m.natural = natural;
-  m.NewMove({"Game", "Humans", ""});
-  return m;
-}
-
-Lines Orders(const Move& m) { return Lines(m.lines.begin() + 1, m.lines.end() - 1); }
 
 }  // namespace
 

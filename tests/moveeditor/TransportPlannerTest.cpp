@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "MoveToolsTestTurn.h"
+#include "NewMoveOrders.h"
 #include "TransportPlanner.h"
 
 using namespace om;
 using Lines = std::vector<std::string>;
 
 namespace {
+
+using omtest::EmptyMove;
+using omtest::Orders;
 
 using omtest::Planet;
 
@@ -44,15 +48,6 @@ TurnData Turn(std::vector<groupelement> groups) {
   t.GroupsByRace = {own};
   return t;
 }
-
-Move EmptyMove(bool natural = true) {
-  Move m;
-  m.natural = natural;
-  m.NewMove({"Game", "Humans", ""});
-  return m;
-}
-
-Lines Orders(const Move& m) { return Lines(m.lines.begin() + 1, m.lines.end() - 1); }
 
 PlanInput Input(Lines ids, Lines planets, std::string turns = "2") {
   return PlanInput{std::move(ids), std::move(planets), std::move(turns)};

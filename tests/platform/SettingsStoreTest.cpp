@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "OMRegistry.h"
+#include "RecordingConfigurationHost.h"
 #include "SecretProtection.h"
 #include "SettingsStore.h"
 #include "TestPaths.h"
@@ -25,22 +26,12 @@ std::string FileText(const QString& path) {
   return f.readAll().toStdString();
 }
 
-struct Host : ConfigurationHost {
-  Configuration held;
-  std::vector<std::string> errors, warnings, infos;
-  Configuration CurrentConfiguration() override { return held; }
-  void ApplyConfiguration(const Configuration& c) override { held = c; }
-  void ShowError(const std::string& t) override { errors.push_back(t); }
-  void ShowWarning(const std::string& t) override { warnings.push_back(t); }
-  void ShowInformation(const std::string& t) override { infos.push_back(t); }
-};
-
 struct Settings {
   omtest::TempDir temp;
   SettingsLocation location = SettingsLocation::InFolder(QPath(temp.path() / "settings"));
   SettingsStore store{location};
   SecretProtection secrets{location.keyFile};
-  Host host;
+  omtest::RecordingHost host;
   TOMRegistry registry{store, secrets, host};
 };
 
@@ -48,31 +39,15 @@ struct Settings {
 
 TEST(SettingsStore, AllValuesRoundTripThroughTheSettingsFile) {
   Settings s;
-  Configuration c;
-  c.GameType = 3;
+  // Texts with characters that mean something in a settings file, and a window off the screen's left.
+  Configuration c = omtest::DistinctConfiguration();
   c.TurnDirectory = "/home/player/galaxy, old/Ärger/";
   c.ReportName = "@turn";
-  c.ReportExt = ".txt";
   c.MoveEditorInitialDir = "  leading blanks";
   c.TextEditorInitialDir = "a;b=c#d";
-  c.PlanetsPerPlayer = 9;
-  c.Zoom = 6;
   c.WindowState = WindowStateMinimised;
   c.WindowPosLeft = -20;
-  c.WindowPosTop = 40;
-  c.WindowWidth = 1200;
-  c.WindowHeight = 900;
-  c.ScrollPosX = 1;
-  c.ScrollPosY = 2;
-  c.MoveEditorGameName = "Game";
-  c.MoveEditorRaceName = "Race";
   c.MoveEditorPassword = "Pass word!";
-  c.NumOfCircles = 3;
-  c.RangeInterval = 15;
-  c.FilmDelay = 250;
-  c.ShowMousePos = false;
-  for (bool& on : c.layers.on) on = !on;
-  c.layers[MapLayer::ShowInfo] = false;
   s.host.held = c;
   ASSERT_TRUE(s.registry.SaveConfiguration("Alpha"));
 

@@ -10,6 +10,7 @@
 #include "FormConfigurations.h"
 #include "FormNoConfiguration.h"
 #include "FormSaveConfiguration.h"
+#include "RecordingConfigurationHost.h"
 
 using namespace om;
 
@@ -38,18 +39,10 @@ struct Commands : ConfigurationCommands {
   void LoadConfiguration() override { calls.push_back("load"); }
 };
 
-struct Host : ConfigurationHost {
-  Configuration held;
-  std::vector<std::string> errors;
-  Configuration CurrentConfiguration() override { return held; }
-  void ApplyConfiguration(const Configuration& c) override { held = c; }
-  void ShowError(const std::string& t) override { errors.push_back(t); }
-};
-
 struct Dialogs : ::testing::Test {
   omtest::FakeStore store;
   omtest::FakeSecrets secrets;
-  Host host;
+  omtest::RecordingHost host;
   TOMRegistry registry{store, secrets, host};
   Boxes boxes;
   Commands commands;

@@ -2,6 +2,7 @@
 
 #include "FakeConfigurationStore.h"
 #include "OMRegistry.h"
+#include "RecordingConfigurationHost.h"
 
 using namespace om;
 using omtest::FakeSecrets;
@@ -9,53 +10,8 @@ using omtest::FakeStore;
 
 namespace {
 
-struct RecordingHost : ConfigurationHost {
-  Configuration held;
-  int applied = 0;
-  int noConfiguration = 0;
-  std::vector<std::string> errors, warnings, infos;
-  Configuration CurrentConfiguration() override { return held; }
-  void ApplyConfiguration(const Configuration& c) override {
-    held = c;
-    ++applied;
-  }
-  void ShowError(const std::string& t) override { errors.push_back(t); }
-  void ShowWarning(const std::string& t) override { warnings.push_back(t); }
-  void ShowInformation(const std::string& t) override { infos.push_back(t); }
-  void ShowNoConfiguration() override { ++noConfiguration; }
-};
-
-// Every value differs from its start value.
-Configuration Distinct() {
-  Configuration c;
-  c.GameType = 2;
-  c.TurnDirectory = "/games/alpha/";
-  c.ReportName = "turn";
-  c.ReportExt = ".txt";
-  c.MoveEditorInitialDir = "/games/alpha/moves/";
-  c.TextEditorInitialDir = "/games/alpha/notes/";
-  c.PlanetsPerPlayer = 7;
-  c.includeMapPosition = true;
-  c.Zoom = 4;
-  c.WindowState = WindowStateMaximised;
-  c.WindowPosLeft = 12;
-  c.WindowPosTop = 34;
-  c.WindowWidth = 1111;
-  c.WindowHeight = 777;
-  c.ScrollPosX = 55;
-  c.ScrollPosY = 66;
-  c.MoveEditorGameName = "Alpha";
-  c.MoveEditorRaceName = "Zorgons";
-  c.MoveEditorPassword = "s3cret";
-  c.NumOfCircles = 5;
-  c.RangeInterval = 25;
-  c.FilmDelay = 300;
-  c.ShowMousePos = false;
-  c.ShowButtonBar = false;
-  for (bool& on : c.layers.on) on = !on;
-  c.layers[MapLayer::ShowInfo] = false;  // the two information layers exclude each other
-  return c;
-}
+using omtest::RecordingHost;
+constexpr auto Distinct = omtest::DistinctConfiguration;
 
 struct Fixture {
   FakeStore store;

@@ -1,0 +1,24 @@
+#include "QtDialogButtons.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace om {
+
+DialogButtons MakeOkCancelButtons(QWidget* parent) {
+  DialogButtons b;
+  b.ok = new QPushButton("OK", parent);
+  b.ok->setObjectName("ButtonOK");
+  b.ok->setDefault(true);
+  b.ok->setAutoDefault(true);
+  b.cancel = new QPushButton("Cancel", parent);
+  b.cancel->setObjectName("ButtonCancel");
+  b.cancel->setAutoDefault(false);
+  b.row = new QHBoxLayout;
+  b.row->addStretch();
+  b.row->addWidget(b.ok);
+  b.row->addWidget(b.cancel);
+  return b;
+}
+
+}  // namespace om

@@ -1,0 +1,20 @@
+// The OK and Cancel buttons at the foot of a dialog.
+#pragma once
+
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace om {
+
+struct DialogButtons {
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+  QHBoxLayout* row = nullptr;  // the two at the right, for the dialog's layout to take
+};
+
+// "OK" ("ButtonOK", the default button that Enter presses) and "Cancel"
+// ("ButtonCancel"), in a row of their own aligned to the right.
+DialogButtons MakeOkCancelButtons(QWidget* parent);
+
+}  // namespace om
