@@ -12,6 +12,7 @@
 #include "HelpSystem.h"
 #include "MessageBoxes.h"
 #include "OrderLanguage.h"
+#include "QtDialogButtons.h"
 #include "WindowPlacement.h"
 
 namespace om {
@@ -45,26 +46,18 @@ TFormCommandDialog::TFormCommandDialog(TFormMove& FormMove, const TurnData& turn
   bold.setBold(true);
   LabelCommand->setFont(bold);
 
-  ButtonOK = new QPushButton("OK", this);
-  ButtonOK->setObjectName("ButtonOK");
-  ButtonOK->setDefault(true);
-  ButtonOK->setAutoDefault(true);
-  ButtonCancel = new QPushButton("Cancel", this);
-  ButtonCancel->setObjectName("ButtonCancel");
-  ButtonCancel->setAutoDefault(false);
+  const DialogButtons buttons = MakeOkCancelButtons(this);
+  ButtonOK = buttons.ok;
+  ButtonCancel = buttons.cancel;
 
   fields_ = new QVBoxLayout;
   fields_->setSpacing(2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ButtonOK);
-  buttons->addWidget(ButtonCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LabelCommand);
   layout->addSpacing(6);
   layout->addLayout(fields_);
   layout->addSpacing(10);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ButtonOK, &QPushButton::clicked, this,
