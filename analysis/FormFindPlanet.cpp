@@ -51,7 +51,7 @@ TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent)
 void TFormFindPlanet::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : &DefaultMessageBoxes(); }
 
 void TFormFindPlanet::FormShow() {
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
   std::vector<std::string> names;
   names.reserve(t_.Planets.size() * 2);
   for (const planetelement& p : t_.Planets) {
@@ -79,7 +79,7 @@ void TFormFindPlanet::showEvent(QShowEvent* event) {
 }
 
 void TFormFindPlanet::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   QWidget::closeEvent(event);
 }
 

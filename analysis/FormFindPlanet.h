@@ -3,10 +3,10 @@
 // that planet in the main window.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QComboBox;
 class QLabel;
@@ -22,7 +22,7 @@ class TFormFindPlanet : public QWidget {
   explicit TFormFindPlanet(TurnData& turn, QWidget* parent = nullptr);
 
   // The main window's "find planet by name" button, disabled while the window is open.
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
   // The boxes that report an error of its handlers (nullptr: the shown ones).
   void setMessageBoxes(MessageBoxes* boxes);
 
@@ -47,7 +47,7 @@ class TFormFindPlanet : public QWidget {
 
  private:
   TurnData& t_;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
   MessageBoxes* boxes_;
 };
 

@@ -220,13 +220,13 @@ void TFormNews::showEvent(QShowEvent* event) {
 }
 
 void TFormNews::closeEvent(QCloseEvent* event) {
-  if (opener_) opener_->setEnabled(true);
+  opener_.WindowClosed();
   if (search_ && search_->isVisible() && search_->targets(ListBoxReport)) search_->close();
   QWidget::closeEvent(event);
 }
 
 void TFormNews::FormShow() {
-  if (opener_) opener_->setEnabled(false);
+  opener_.WindowShown();
   for (TStringGridOM* g : {StringGridIncomingGroups, StringGridBombings, StringGridGroups, StringGridStockpiles})
     g->clearSelection();
 

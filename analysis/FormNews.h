@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TurnData.h"
+#include "WindowPlacement.h"
 
 class QAction;
 class QComboBox;
@@ -36,7 +37,7 @@ class TFormNews : public QWidget {
   explicit TFormNews(TurnData& turn, QWidget* parent = nullptr);
 
   // The main window's "show news" button, disabled while the window is open.
-  void SetOpenerButton(QWidget* button) { opener_ = button; }
+  void SetOpenerButton(QWidget* button) { opener_.Set(button); }
   void setMapHost(AnalysisMapHost* host) { map_ = host; }
   void setTextSearch(TFormTextSearch* search);
   void setMessageBoxes(MessageBoxes* boxes);
@@ -104,7 +105,7 @@ class TFormNews : public QWidget {
   void SelectPlanet(const std::string& NameOrId);
 
   TurnData& t_;
-  QPointer<QWidget> opener_;
+  OpenerButton opener_;
   QPointer<TFormTextSearch> search_;
   AnalysisMapHost* map_ = nullptr;
   MessageBoxes* boxes_;
