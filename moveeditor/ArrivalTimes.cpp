@@ -45,36 +45,24 @@ struct LoadOrder {
   std::string_view count;
 };
 
-// Word equals Upper ignoring letter case (Upper in capitals).
-bool IsWord(const std::string& word, std::string_view upper) {
-  if (word.size() != upper.size()) return false;
-  for (size_t k = 0; k < word.size(); ++k) {
-    char c = word[k];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upper[k]) return false;
-  }
-  return true;
-}
-
 bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
   const std::string& first = w.Word(i, 1);
-  if (IsWord(first, "LOAD")) {
+  if (EqualIgnoringCase(first, "LOAD")) {
     out = {w.LastWord(i), w.Word(i, 3), w.Word(i, 5)};
     return true;
   }
-  if (IsWord(first, "L")) {
+  if (EqualIgnoringCase(first, "L")) {
     out = {w.Word(i, 2), w.Word(i, 3), w.Word(i, 4)};
     return true;
   }
   return false;
 }
 
-double StockOf(const planetelement& p, const std::string& cargo) {
-  const std::string c = UpperCase(cargo);
+double StockOf(const planetelement& p, std::string_view cargo) {
   double stock = 0;
-  if (c == "CAP") stock = p.cap;
-  else if (c == "COL") stock = p.col;
-  else if (c == "MAT") stock = p.mat;
+  if (EqualIgnoringCase(cargo, "CAP")) stock = p.cap;
+  else if (EqualIgnoringCase(cargo, "COL")) stock = p.col;
+  else if (EqualIgnoringCase(cargo, "MAT")) stock = p.mat;
   return stock < 0 ? 0 : stock;
 }
 
@@ -98,21 +86,56 @@ std::string EtaComment(int Turns) {
   return " ; ETA " + std::to_string(Turns) + " turns";
 }
 
+// ---------------------------------------------------------------- planets
+
+PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
+  ids_.reserve(Planets.size());
+  names_.reserve(Planets.size());
+  for (const planetelement& p : Planets) {
+    ids_.push_back(p.id);
+    names_.push_back(p.name);
+  }
+  byId_.Reserve(Planets.size());
+  byName_.Reserve(Planets.size());
+  for (size_t k = 0; k < Planets.size(); ++k) {
+    if (!ids_[k].empty()) byId_.Add(ids_[k], static_cast<uint32_t>(k));
+    if (!names_[k].empty()) byName_.Add(names_[k], static_cast<uint32_t>(k));
+  }
+}
+
+bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
+  if (Planets.size() != ids_.size()) return false;
+  for (size_t k = 0; k < Planets.size(); ++k)
+    if (Planets[k].id != ids_[k] || Planets[k].name != names_[k]) return false;
+  return true;
+}
+
+std::shared_ptr<const PlanetIndex> PlanetIndex::Of(const std::vector<planetelement>& Planets) {
+  // One turn is shown at a time, so one index is kept.
+  thread_local std::shared_ptr<const PlanetIndex> kept;
+  if (!kept || !kept->BuiltFrom(Planets)) kept = std::make_shared<const PlanetIndex>(Planets);
+  return kept;
+}
+
+uint32_t PlanetIndex::ByIdOrName(std::string_view Word) const {
+  if (Word.empty()) return NameIndex::None;
+  return std::min(byId_.Find(Word), byName_.Find(Word));
+}
+
 // ---------------------------------------------------------------- words
 
 MoveWords::MoveWords(const Move& move) {
   const int count = move.Count();
-  words_.resize(static_cast<size_t>(count));
+  first_.reserve(static_cast<size_t>(count) + 1);
+  words_.reserve(static_cast<size_t>(count) * 4);
   message_.assign(static_cast<size_t>(count), false);
-  for (int i = 0; i < count; ++i) {
-    const std::string line = StripComment(move.lines[static_cast<size_t>(i)]);
-    auto& w = words_[static_cast<size_t>(i)];
-    for (int n = 1;; ++n) {
-      std::string word = ExtractWord(line, n);
-      if (word.empty()) break;
-      w.push_back(std::move(word));
-    }
+  for (const std::string& line : move.lines) {
+    first_.push_back(words_.size());
+    const std::string_view order = std::string_view(line).substr(0, line.find(';'));
+    const LineWords words(order);
+    for (int n = 1; n <= words.Count(); ++n) words_.emplace_back(words.Word(n));
   }
+  first_.push_back(words_.size());
   // Message blocks, found once: a block runs from its first line to its
   // closing line. (The head of a block left open on the line before the end
   // line stands alone; it is no order either way.)
@@ -126,33 +149,27 @@ MoveWords::MoveWords(const Move& move) {
 }
 
 const std::string& MoveWords::Word(int i, int N) const {
-  if (i < 0 || i >= Count() || N < 1) return kEmpty;
-  const auto& w = words_[static_cast<size_t>(i)];
-  return static_cast<size_t>(N) <= w.size() ? w[static_cast<size_t>(N - 1)] : kEmpty;
+  if (N < 1 || N > WordCount(i)) return kEmpty;
+  return words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
 }
 
 const std::string& MoveWords::LastWord(int i) const {
-  if (i < 0 || i >= Count() || words_[static_cast<size_t>(i)].empty()) return kEmpty;
-  return words_[static_cast<size_t>(i)].back();
+  const int n = WordCount(i);
+  return n == 0 ? kEmpty : words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(n - 1)];
 }
 
 int MoveWords::WordCount(int i) const {
   if (i < 0 || i >= Count()) return 0;
-  return static_cast<int>(words_[static_cast<size_t>(i)].size());
+  return static_cast<int>(first_[static_cast<size_t>(i) + 1] - first_[static_cast<size_t>(i)]);
 }
 
 // ---------------------------------------------------------------- arrival
 
 ArrivalCalculator::ArrivalCalculator(TurnData& t, const Move& move) : t_(t), move_(move), words_(move) {}
 
-const planetelement* ArrivalCalculator::PlanetByName(const std::string& Name) const {
-  if (!indexed_) {
-    planetByName_.Reserve(t_.Planets.size());
-    for (size_t k = 0; k < t_.Planets.size(); ++k) planetByName_.Add(t_.Planets[k].name, static_cast<uint32_t>(k));
-    indexed_ = true;
-  }
-  const uint32_t at = planetByName_.Find(Name);
-  return at == NameIndex::None ? nullptr : &t_.Planets[at];
+const PlanetIndex& ArrivalCalculator::Planets() const {
+  if (!planets_) planets_ = PlanetIndex::Of(t_.Planets);
+  return *planets_;
 }
 
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& Location, double Quantity,
@@ -161,8 +178,8 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
   for (int i = from; i >= 1; --i) {
     if (words_.InMessage(i)) continue;
     const std::string& first = words_.Word(i, 1);
-    if ((IsWord(first, "UNLOAD") && NamesGroup(words_.LastWord(i), Group)) ||
-        (IsWord(first, "U") && NamesGroup(words_.Word(i, 2), Group)))
+    if ((EqualIgnoringCase(first, "UNLOAD") && NamesGroup(words_.LastWord(i), Group)) ||
+        (EqualIgnoringCase(first, "U") && NamesGroup(words_.Word(i, 2), Group)))
       return 0;
     LoadOrder load;
     if (!ReadLoadOrder(words_, i, load) || !NamesGroup(load.group, Group)) continue;
@@ -171,15 +188,15 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
 
     // This load decides: the planet's stock, less what earlier loads of the
     // same cargo by this group take from it.
-    const planetelement* at = PlanetByName(Location);
-    double stock = at ? StockOf(*at, std::string(load.cargo)) : 0;
+    const uint32_t at = Planets().ByName(Location);
+    double stock = at != NameIndex::None ? StockOf(t_.Planets[at], load.cargo) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
       for (int j = i - 1; j >= 1; --j) {
         if (words_.InMessage(j)) continue;
         LoadOrder earlier;
         if (!ReadLoadOrder(words_, j, earlier) || !NamesGroup(earlier.group, Group)) continue;
-        if (UpperCase(earlier.cargo) != UpperCase(load.cargo)) continue;  // rare: same group
+        if (!EqualIgnoringCase(earlier.cargo, load.cargo)) continue;  // rare: same group
         const int n = IsIntegerText(earlier.count) ? TextToInteger(earlier.count) : TruncCount(g->ships);
         stock = std::max(0.0, stock - Capacity * n);
       }
