@@ -149,10 +149,10 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
 
 // Order lines with this first word that meet the condition give their key.
 template <typename Condition>
-std::vector<std::string_view> CollectKeys(const MoveCheckContext& c, const char* letter, int keyWord, Condition cond) {
+std::vector<std::string_view> CollectKeys(const MoveCheckContext& c, char letter, int keyWord, Condition cond) {
   std::vector<std::string_view> keys;
   for (int i : c.OrderLines())
-    if (c.Word(i, 1) == letter && cond(i)) keys.push_back(c.Word(i, keyWord));
+    if (c.Letter(i) == letter && cond(i)) keys.push_back(c.Word(i, keyWord));
   return keys;
 }
 
@@ -195,39 +195,39 @@ auto ByKind(const char* integerText, const char* otherText) {
 }
 
 void CheckDuplicatesBeforeRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
-  ReportRepeats(CollectKeys(c, "P", 2, Always), Fixed(" \"set production\" commands found for planet "), out);
-  ReportRepeats(CollectKeys(c, "N", 2, Always), Fixed(" \"rename planet\" commands found for planet "), out);
-  ReportRepeats(CollectKeys(c, "N", 3, Always), Fixed(" \"rename planet\" commands found, which renames to "), out);
-  ReportRepeats(CollectKeys(c, "K", 2, Always),
+  ReportRepeats(CollectKeys(c, 'P', 2, Always), Fixed(" \"set production\" commands found for planet "), out);
+  ReportRepeats(CollectKeys(c, 'N', 2, Always), Fixed(" \"rename planet\" commands found for planet "), out);
+  ReportRepeats(CollectKeys(c, 'N', 3, Always), Fixed(" \"rename planet\" commands found, which renames to "), out);
+  ReportRepeats(CollectKeys(c, 'K', 2, Always),
                 Fixed(" \"change status of planet\" commands found for planet "), out);
   std::vector<std::string_view> peaceWar;
   for (int i : c.OrderLines())
-    if (c.Word(i, 1) == "A" || c.Word(i, 1) == "W") peaceWar.push_back(c.Word(i, 2));
+    if (c.Letter(i) == 'A' || c.Letter(i) == 'W') peaceWar.push_back(c.Word(i, 2));
   ReportRepeats(peaceWar, Fixed(" \"declare peace/war\" commands found for race "), out);
   auto noWord4 = [&](int i) { return c.WordCount(i) < 4; };
-  ReportRepeats(CollectKeys(c, "I", 2, noWord4),
+  ReportRepeats(CollectKeys(c, 'I', 2, noWord4),
                 ByKind(" \"intercept\" commands found for all ships of group ",
                        " \"intercept\" commands found for fleet "),
                 out);
-  ReportRepeats(CollectKeys(c, "J", 2, noWord4),
+  ReportRepeats(CollectKeys(c, 'J', 2, noWord4),
                 ByKind(" \"add group\" commands found for all ships of group ",
                        " \"merge fleet\" commands found for fleet "),
                 out);
   auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && !EqualIgnoringCase(c.Word(i, 2), "MAX"); };
-  ReportRepeats(CollectKeys(c, "L", 2, wholeGroup), Fixed(" \"load\" commands found for all ships of group "), out);
-  ReportRepeats(CollectKeys(c, "T", 2, Always), Fixed(" \"new name\" commands found for fleet or shiptype "), out);
-  ReportRepeats(CollectKeys(c, "T", 3, Always),
+  ReportRepeats(CollectKeys(c, 'L', 2, wholeGroup), Fixed(" \"load\" commands found for all ships of group "), out);
+  ReportRepeats(CollectKeys(c, 'T', 2, Always), Fixed(" \"new name\" commands found for fleet or shiptype "), out);
+  ReportRepeats(CollectKeys(c, 'T', 3, Always),
                 Fixed(" \"new name\" commands found, which renames to fleet or shiptype "), out);
 }
 
 void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
   auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && !EqualIgnoringCase(c.Word(i, 2), "MAX"); };
-  ReportRepeats(CollectKeys(c, "S", 2, wholeGroup),
+  ReportRepeats(CollectKeys(c, 'S', 2, wholeGroup),
                 ByKind(" \"send\" commands found for all ships of group ",
                        " \"send\" commands found for all ships of fleet "),
                 out);
   // Unloads: each key against the keys after it, nothing removed.
-  const std::vector<std::string_view> keys = CollectKeys(c, "U", 2, [&](int i) { return c.WordCount(i) == 2; });
+  const std::vector<std::string_view> keys = CollectKeys(c, 'U', 2, [&](int i) { return c.WordCount(i) == 2; });
   const std::vector<int> counts = CountsFromHere(keys);
   for (size_t k = 0; k < keys.size(); ++k)
     if (counts[k] >= 2) out.push_back(RepeatFinding(counts[k], " \"unload\" commands found for all ships of group ", keys[k]));
@@ -264,11 +264,16 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
     while (k < last && (Line(k).empty() || Line(k)[0] != '@')) ++k;
     i = k;
   }
+  letters_.resize(static_cast<size_t>(raw_.Count()));
+  for (int i = 0; i < raw_.Count(); ++i)
+    if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
   for (int i : orderLines_) {
-    if (Word(i, 1) != "D") continue;
+    if (Letter(i) != 'D') continue;
     if (Word(i, 2) == "FLEET") createdFleets_.push_back(Word(i, 3));
     else designedTypes_.push_back(Word(i, 2));
   }
+  races_.Reserve(t.Races.size());
+  fleets_.Reserve(t.Fleets.size());
   for (size_t k = 0; k < t.Races.size(); ++k) races_.Add(t.Races[k].name, static_cast<uint32_t>(k));
   for (size_t k = 0; k < t.Fleets.size(); ++k) fleets_.Add(t.Fleets[k].name, static_cast<uint32_t>(k));
   for (size_t k = 0; k < t.ShipTypes.size(); ++k)
@@ -276,11 +281,15 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
       types_.Add(t.ShipTypes[k].name, static_cast<uint32_t>(k));
   own_ = FindOwnGroups(t);
   if (own_) {
+    numberTexts_.reserve(own_->groups.size());
     for (size_t k = 0; k < own_->groups.size(); ++k) {
       const groupelement& g = own_->groups[k];
       if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, static_cast<uint32_t>(k));
       const double n = std::trunc(g.number);
-      if (n >= INT32_MIN && n <= INT32_MAX) groups_.emplace(static_cast<int32_t>(n), k);
+      if (n >= INT32_MIN && n <= INT32_MAX && groups_.emplace(static_cast<int32_t>(n), k).second) {
+        numberTexts_.push_back(std::to_string(static_cast<int32_t>(n)));
+        groupsByText_.Add(numberTexts_.back(), static_cast<uint32_t>(k));
+      }
     }
   }
 }
@@ -302,7 +311,10 @@ int MoveCheckContext::PlanetKind(std::string_view w) const {
 }
 
 const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
-  if (!own_ || !IsIntegerText(number)) return nullptr;
+  if (!own_) return nullptr;
+  if (const uint32_t at = groupsByText_.Find(number); at != NameIndex::None) return &own_->groups[at];
+  // Other spellings of a number: "012", "+12", "$C".
+  if (!IsIntegerText(number)) return nullptr;
   auto it = groups_.find(TextToInteger(number));
   return it == groups_.end() ? nullptr : &own_->groups[it->second];
 }

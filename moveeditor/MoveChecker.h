@@ -45,6 +45,8 @@ class MoveCheckContext {
   // Word N of line i's part before the first ";", "" when absent.
   const std::string& Word(int i, int N) const { return words_.Word(i, N); }
   int WordCount(int i) const { return words_.WordCount(i); }
+  // Line i's command when its first word is one character ("S"), else 0.
+  char Letter(int i) const { return letters_[static_cast<size_t>(i)]; }
   // The order lines (lines 1 .. Count-2 less the text and closing lines of
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
@@ -84,11 +86,14 @@ class MoveCheckContext {
   ArrivalCalculator arrival_;
   const MoveWords& words_;
   std::vector<int> orderLines_;
+  std::vector<char> letters_;
   std::vector<std::string_view> createdFleets_;  // by "D FLEET" orders
   std::vector<std::string_view> designedTypes_;  // by "D" orders
   GameNames races_{true}, fleets_{true}, types_{true};  // letter case ignored
   GameNames fleetGroups_;                              // own groups by fleet, exact
   std::unordered_map<int32_t, size_t> groups_;         // own groups by number
+  std::vector<std::string> numberTexts_;               // the numbers written plainly ("12"),
+  NameIndex groupsByText_;                             // to find them without reading the number
   const racegroupselement* own_ = nullptr;
 };
 

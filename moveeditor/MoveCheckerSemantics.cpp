@@ -173,7 +173,7 @@ long long CountValue(std::string_view S) {
 
 void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out) {
   for (int i : c.OrderLines()) {
-    if (c.Word(i, 1) != "T") continue;
+    if (c.Letter(i) != 'T') continue;
     const std::string& from = c.Word(i, 2);
     const std::string& to = c.Word(i, 3);
     const bool fromFleet = c.FleetExists(from);
@@ -192,8 +192,8 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) 
   BookedShips booked;
   for (int i : c.OrderLines()) {
     const std::string& first = c.Word(i, 1);
-    if (first == "E") CheckErase(c, i, out);
-    else if (first == "M") CheckMapArea(c, i, out);
+    if (c.Letter(i) == 'E') CheckErase(c, i, out);
+    else if (c.Letter(i) == 'M') CheckMapArea(c, i, out);
     else if (!first.empty() && std::strchr("BGIJLSUX", first[0])) CheckGroupOrder(c, i, booked, out);
   }
   // More ships taken from a group than it holds.
@@ -206,7 +206,7 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) 
 
 void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
   for (int i : c.OrderLines()) {
-    if (c.Word(i, 1) != "L") continue;
+    if (c.Letter(i) != 'L') continue;
     const std::string& group = c.Word(i, 2);
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
@@ -248,9 +248,7 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
 
 // The word of an order that holds its ship count, or 0 when it takes none.
 int CountWord(const MoveCheckContext& c, int i) {
-  const std::string& first = c.Word(i, 1);
-  if (first.size() != 1) return 0;
-  switch (first[0]) {
+  switch (c.Letter(i)) {
     case 'G':
     case 'U':
     case 'X':
@@ -277,7 +275,7 @@ void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out) {
     const std::string& count = c.Word(i, n);
     if (count.empty() || (IsIntegerText(count) && TextToInteger(count) >= 1)) continue;
     // A load's count that is no number at all is the load pass's syntax error.
-    if (c.Word(i, 1) == "L" && !IsIntegerText(count)) continue;
+    if (c.Letter(i) == 'L' && !IsIntegerText(count)) continue;
     out.push_back(Quoted(c.DisplayText(i), " The ship count must be a whole number of at least 1."));
   }
 }
@@ -287,13 +285,12 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
   static const char* const kRefusedOptions[] = {"FLEETTABLES", "NAMECASE", "TWOCOL",  "UNDERSCORES",
                                                  "FORECAST",    "XCENTER",  "YCENTER"};
   for (int i : c.OrderLines()) {
-    const std::string& first = c.Word(i, 1);
-    if (first == "O") {
+    if (c.Letter(i) == 'O') {
       const std::string& keyword = EqualIgnoringCase(c.Word(i, 2), "NO") ? c.Word(i, 3) : c.Word(i, 2);
       for (const char* refused : kRefusedOptions)
         if (EqualIgnoringCase(keyword, refused))
           out.push_back(Quoted(c.DisplayText(i), " GalaxyNG does not have this option any more."));
-    } else if (first == "Y" && c.WordCount(i) == 1) {
+    } else if (c.Letter(i) == 'Y' && c.WordCount(i) == 1) {
       out.push_back(Quoted(c.DisplayText(i), " GalaxyNG cannot delete a password, it needs a new one."));
     }
   }
