@@ -12,8 +12,6 @@ namespace om {
 
 namespace {
 
-const std::string kEmpty;
-
 // A ship count held as a floating-point number, truncated to an integer.
 int TruncCount(double ships) {
   if (!(ships > 0)) return 0;
@@ -27,7 +25,7 @@ bool NamesGroup(std::string_view word, int Group) {
 }
 
 // The value of a word's leading digits, 0 when it has none.
-int LeadingDigits(const std::string& word) {
+int LeadingDigits(std::string_view word) {
   long long v = 0;
   for (char c : word) {
     if (c < '0' || c > '9') break;
@@ -46,7 +44,7 @@ struct LoadOrder {
 };
 
 bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
-  const std::string& first = w.Word(i, 1);
+  const std::string_view first = w.Word(i, 1);
   if (EqualIgnoringCase(first, "LOAD")) {
     out = {w.LastWord(i), w.Word(i, 3), w.Word(i, 5)};
     return true;
@@ -129,11 +127,15 @@ MoveWords::MoveWords(const Move& move) {
   first_.reserve(static_cast<size_t>(count) + 1);
   words_.reserve(static_cast<size_t>(count) * 4);
   message_.assign(static_cast<size_t>(count), false);
+  size_t size = 0;
+  for (const std::string& line : move.lines) size += line.size();
+  text_.reserve(size);  // so that the views below stay valid
   for (const std::string& line : move.lines) {
     first_.push_back(words_.size());
-    const std::string_view order = std::string_view(line).substr(0, line.find(';'));
-    const LineWords words(order);
-    for (int n = 1; n <= words.Count(); ++n) words_.emplace_back(words.Word(n));
+    const size_t start = text_.size();
+    text_.append(line, 0, line.find(';'));
+    const LineWords words(std::string_view(text_).substr(start));
+    for (int n = 1; n <= words.Count(); ++n) words_.push_back(words.Word(n));
   }
   first_.push_back(words_.size());
   // Message blocks, found once: a block runs from its first line to its
@@ -148,14 +150,14 @@ MoveWords::MoveWords(const Move& move) {
   }
 }
 
-const std::string& MoveWords::Word(int i, int N) const {
-  if (N < 1 || N > WordCount(i)) return kEmpty;
+std::string_view MoveWords::Word(int i, int N) const {
+  if (N < 1 || N > WordCount(i)) return {};
   return words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
 }
 
-const std::string& MoveWords::LastWord(int i) const {
+std::string_view MoveWords::LastWord(int i) const {
   const int n = WordCount(i);
-  return n == 0 ? kEmpty : words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(n - 1)];
+  return n == 0 ? std::string_view() : words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(n - 1)];
 }
 
 int MoveWords::WordCount(int i) const {
@@ -177,7 +179,7 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
   const int from = std::min(Index, words_.Count() - 1);
   for (int i = from; i >= 1; --i) {
     if (words_.InMessage(i)) continue;
-    const std::string& first = words_.Word(i, 1);
+    const std::string_view first = words_.Word(i, 1);
     if ((EqualIgnoringCase(first, "UNLOAD") && NamesGroup(words_.LastWord(i), Group)) ||
         (EqualIgnoringCase(first, "U") && NamesGroup(words_.Word(i, 2), Group)))
       return 0;
@@ -253,7 +255,7 @@ int ArrivalCalculator::FleetETA(const std::string& Fleet, const std::string& Tar
     const int last = std::min(Index, words_.Count() - 1);
     for (int i = 0; i <= last; ++i) {
       if (words_.InMessage(i)) continue;
-      std::string groupWord;
+      std::string_view groupWord;
       if (move_.natural) {
         if (words_.Word(i, 1) == "Add" && words_.Word(i, 9) == Fleet) groupWord = words_.Word(i, 6);
         else continue;
@@ -314,7 +316,7 @@ std::string ArrivalCalculator::EtaLine(const std::string& Original, int Index) c
   } else if (object == "MAX") {
     // The group most recently split off, by the order above.
     const int above = Index - 1;
-    std::string group, count;
+    std::string_view group, count;
     if (above >= 1 && !words_.InMessage(above)) {
       const std::string verb = UpperCase(words_.Word(above, 1));
       if (verb == "LOAD") group = words_.LastWord(above), count = words_.Word(above, 5);

@@ -61,18 +61,22 @@ class PlanetIndex {
 class MoveWords {
  public:
   explicit MoveWords(const Move& move);
+  MoveWords(const MoveWords&) = delete;  // the words view its own copy of the text
+  MoveWords& operator=(const MoveWords&) = delete;
   int Count() const { return static_cast<int>(message_.size()); }
   // Word N (1-based) of line i, "" when the line has fewer words.
-  const std::string& Word(int i, int N) const;
+  std::string_view Word(int i, int N) const;
   // The last word of line i ("" for an empty line).
-  const std::string& LastWord(int i) const;
+  std::string_view LastWord(int i) const;
   int WordCount(int i) const;
   // Line i belongs to a message block (its first, text or closing line).
   bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)]; }
 
  private:
-  // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1].
-  std::vector<std::string> words_;
+  // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], views
+  // of text_: the lines as read (the move may change while they are in use).
+  std::string text_;
+  std::vector<std::string_view> words_;
   std::vector<size_t> first_;
   std::vector<bool> message_;
 };

@@ -93,7 +93,7 @@ const std::vector<LetterRules>& CheckRules() {
 }
 
 // Kinds 12 to 14 fail when their test holds, the others when it does not.
-bool Fails(const MoveCheckContext& c, int kind, const std::string& w) {
+bool Fails(const MoveCheckContext& c, int kind, std::string_view w) {
   switch (kind) {
     case kPlanetExists: return !c.PlanetExists(w);
     case kIsOwnPlanet: return !c.IsOwnPlanet(w);

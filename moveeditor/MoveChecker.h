@@ -43,7 +43,7 @@ class MoveCheckContext {
   int Count() const { return raw_.Count(); }
   const std::string& Line(int i) const { return raw_.lines[static_cast<size_t>(i)]; }
   // Word N of line i's part before the first ";", "" when absent.
-  const std::string& Word(int i, int N) const { return words_.Word(i, N); }
+  std::string_view Word(int i, int N) const { return words_.Word(i, N); }
   int WordCount(int i) const { return words_.WordCount(i); }
   // Line i's command when its first word is one character ("S"), else 0.
   char Letter(int i) const { return letters_[static_cast<size_t>(i)]; }

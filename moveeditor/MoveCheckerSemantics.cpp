@@ -48,7 +48,7 @@ class BookedShips {
 
 void CheckErase(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
   // The game takes a ship type's name in any letter case.
-  const std::string& type = c.Word(i, 2);
+  const std::string_view type = c.Word(i, 2);
   if (!c.ShipTypeExists(type)) return;
   TurnData& t = c.Turn();
   if (const racegroupselement* own = FindOwnGroups(t)) {
@@ -71,7 +71,7 @@ void CheckErase(const MoveCheckContext& c, int i, std::vector<std::string>& out)
 void CheckMapArea(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
   for (int n = 2; n <= 4; ++n)
     if (!IsNumberText(c.Word(i, n))) out.push_back(Joined({"Syntax error in line: ", c.Line(i)}));
-  const std::string& size = c.Word(i, 4);
+  const std::string_view size = c.Word(i, 4);
   if (IsNumberText(size) && TextToNumber(size) < 1) out.push_back(Quoted(c.Line(i), " Values has to be at least 1."));
 }
 
@@ -87,7 +87,7 @@ bool SamePlanet(const groupelement& a, const groupelement& b) {
 
 void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std::vector<std::string>& out) {
   const char letter = c.Word(i, 1)[0];
-  const std::string& group = c.Word(i, 2);
+  const std::string_view group = c.Word(i, 2);
   if (EqualIgnoringCase(group, "MAX")) return;
 
   // The ship count the order names.
@@ -174,8 +174,8 @@ long long CountValue(std::string_view S) {
 void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out) {
   for (int i : c.OrderLines()) {
     if (c.Letter(i) != 'T') continue;
-    const std::string& from = c.Word(i, 2);
-    const std::string& to = c.Word(i, 3);
+    const std::string_view from = c.Word(i, 2);
+    const std::string_view to = c.Word(i, 3);
     const bool fromFleet = c.FleetExists(from);
     if (fromFleet && c.FleetExists(to)) {
       out.push_back(Quoted(c.Line(i)));
@@ -191,7 +191,7 @@ void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out
 void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) {
   BookedShips booked;
   for (int i : c.OrderLines()) {
-    const std::string& first = c.Word(i, 1);
+    const std::string_view first = c.Word(i, 1);
     if (c.Letter(i) == 'E') CheckErase(c, i, out);
     else if (c.Letter(i) == 'M') CheckMapArea(c, i, out);
     else if (!first.empty() && std::strchr("BGIJLSUX", first[0])) CheckGroupOrder(c, i, booked, out);
@@ -207,7 +207,7 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) 
 void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
   for (int i : c.OrderLines()) {
     if (c.Letter(i) != 'L') continue;
-    const std::string& group = c.Word(i, 2);
+    const std::string_view group = c.Word(i, 2);
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
     const std::string shown = c.DisplayText(i);
@@ -227,7 +227,7 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
       out.push_back(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
       continue;
     }
-    std::string count = c.Word(i, 4);
+    std::string count(c.Word(i, 4));
     if (EqualIgnoringCase(count, "AMOUNT")) count.clear();
     if (count.empty()) count = std::to_string(TruncShips(g->ships));
     if (!IsIntegerText(count)) {
@@ -272,7 +272,7 @@ void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out) {
   for (int i : c.OrderLines()) {
     const int n = CountWord(c, i);
     if (n == 0) continue;
-    const std::string& count = c.Word(i, n);
+    const std::string_view count = c.Word(i, n);
     if (count.empty() || (IsIntegerText(count) && TextToInteger(count) >= 1)) continue;
     // A load's count that is no number at all is the load pass's syntax error.
     if (c.Letter(i) == 'L' && !IsIntegerText(count)) continue;
@@ -286,7 +286,7 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
                                                  "FORECAST",    "XCENTER",  "YCENTER"};
   for (int i : c.OrderLines()) {
     if (c.Letter(i) == 'O') {
-      const std::string& keyword = EqualIgnoringCase(c.Word(i, 2), "NO") ? c.Word(i, 3) : c.Word(i, 2);
+      const std::string_view keyword = EqualIgnoringCase(c.Word(i, 2), "NO") ? c.Word(i, 3) : c.Word(i, 2);
       for (const char* refused : kRefusedOptions)
         if (EqualIgnoringCase(keyword, refused))
           out.push_back(Quoted(c.DisplayText(i), " GalaxyNG does not have this option any more."));
