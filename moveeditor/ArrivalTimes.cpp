@@ -93,11 +93,15 @@ PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
     ids_.push_back(p.id);
     names_.push_back(p.name);
   }
-  byId_.Reserve(Planets.size());
+  byIdOrName_.Reserve(Planets.size() * 2);
   byName_.Reserve(Planets.size());
   for (size_t k = 0; k < Planets.size(); ++k) {
-    if (!ids_[k].empty()) byId_.Add(ids_[k], static_cast<uint32_t>(k));
-    if (!names_[k].empty()) byName_.Add(names_[k], static_cast<uint32_t>(k));
+    const auto at = static_cast<uint32_t>(k);
+    if (!ids_[k].empty()) byIdOrName_.Add(ids_[k], at);
+    if (!names_[k].empty()) {
+      byIdOrName_.Add(names_[k], at);
+      byName_.Add(names_[k], at);
+    }
   }
 }
 
@@ -116,8 +120,7 @@ std::shared_ptr<const PlanetIndex> PlanetIndex::Of(const std::vector<planeteleme
 }
 
 uint32_t PlanetIndex::ByIdOrName(std::string_view Word) const {
-  if (Word.empty()) return NameIndex::None;
-  return std::min(byId_.Find(Word), byName_.Find(Word));
+  return Word.empty() ? NameIndex::None : byIdOrName_.Find(Word);
 }
 
 // ---------------------------------------------------------------- words
@@ -148,21 +151,6 @@ MoveWords::MoveWords(const Move& move) {
     }
     k = end + 1;
   }
-}
-
-std::string_view MoveWords::Word(int i, int N) const {
-  if (N < 1 || N > WordCount(i)) return {};
-  return words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
-}
-
-std::string_view MoveWords::LastWord(int i) const {
-  const int n = WordCount(i);
-  return n == 0 ? std::string_view() : words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(n - 1)];
-}
-
-int MoveWords::WordCount(int i) const {
-  if (i < 0 || i >= Count()) return 0;
-  return static_cast<int>(first_[static_cast<size_t>(i) + 1] - first_[static_cast<size_t>(i)]);
 }
 
 // ---------------------------------------------------------------- arrival

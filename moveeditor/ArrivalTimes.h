@@ -47,13 +47,14 @@ class PlanetIndex {
   // stored cut to 20 characters also matches the whole name), or NameIndex::None.
   uint32_t ByIdOrName(std::string_view Word) const;
   // Position of the first planet with exactly this name, or NameIndex::None.
-  uint32_t ByName(std::string_view Name) const { return Name.empty() ? NameIndex::None : byName_.FindWhole(Name); }
+  uint32_t ByName(std::string_view Name) const { return Name.empty() ? NameIndex::None : byName_.Find(Name); }
 
  private:
   bool BuiltFrom(const std::vector<planetelement>& Planets) const;
 
   std::vector<std::string> ids_, names_;  // copies, which the indexes view
-  GameNames byId_, byName_;
+  GameNames byIdOrName_;
+  NameIndex byName_;
 };
 
 // The words of every line of a move (the part before its first ";", so that a
@@ -65,10 +66,16 @@ class MoveWords {
   MoveWords& operator=(const MoveWords&) = delete;
   int Count() const { return static_cast<int>(message_.size()); }
   // Word N (1-based) of line i, "" when the line has fewer words.
-  std::string_view Word(int i, int N) const;
+  std::string_view Word(int i, int N) const {
+    if (N < 1 || N > WordCount(i)) return {};
+    return words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
+  }
   // The last word of line i ("" for an empty line).
-  std::string_view LastWord(int i) const;
-  int WordCount(int i) const;
+  std::string_view LastWord(int i) const { return Word(i, WordCount(i)); }
+  int WordCount(int i) const {
+    if (i < 0 || i >= Count()) return 0;
+    return static_cast<int>(first_[static_cast<size_t>(i) + 1] - first_[static_cast<size_t>(i)]);
+  }
   // Line i belongs to a message block (its first, text or closing line).
   bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)]; }
 

@@ -101,8 +101,6 @@ class GameNames {
     if (word.size() > 20) best = std::min(best, cut20_.Find(word.substr(0, 20)));
     return best;
   }
-  // The first position with exactly this name.
-  uint32_t FindWhole(std::string_view word) const { return whole_.Find(word); }
 
  private:
   NameIndex whole_, cut20_;
