@@ -13,7 +13,6 @@ namespace om {
 
 namespace {
 
-constexpr long double kDefenceFactor = 3.107232506L;
 constexpr long double kHitRatio = 0.251L;
 constexpr uint32_t kDraws = 20000;
 
@@ -202,17 +201,18 @@ class BattleState {
     int64_t fired = 0;
     BattleRandom random = *random_;  // a copy the compiler can keep in a register
     for (int64_t i = 1; i <= armedCount_ && goesOn_; ++i) {
-      const size_t k = random.Next(static_cast<uint32_t>(unfired_.size()));
+      const uint32_t k = random.Next(static_cast<uint32_t>(unfired_.size()));
       const Unfired drawn = unfired_[k];
-      TakeUnfired(drawn.node);
+      TakeUnfiredAt(k);
       fired += Shoot(drawn.slot, random);
     }
     *random_ = random;
     return fired;
   }
 
-  void TakeUnfired(uint32_t node) {
-    const uint32_t at = place_[node];
+  // Takes the ship at place At out of the unfired ones.
+  void TakeUnfiredAt(uint32_t at) {
+    const uint32_t node = unfired_[at].node;
     const Unfired last = unfired_.back();
     unfired_[at] = last;
     place_[last.node] = at;
@@ -221,25 +221,27 @@ class BattleState {
   }
 
   // The shots of one ship of the armed group in Slot; returns the shots fired.
+  // Called only while the battle goes on, which only a kill can change.
   int64_t Shoot(size_t slot, BattleRandom& random) {
     const size_t shooter = armedGroups_[slot];
     const SimShip& a = s_.groups[shooter];
-    const int enemy = 1 - side_[shooter];
-    const size_t g = s_.groups.size();
-    const int32_t* draws = killDraws_.empty() ? nullptr : &killDraws_[slot * g];
+    std::vector<uint32_t>& targets = sideShips_[1 - side_[shooter]];
+    const int32_t* draws = killDraws_.empty() ? nullptr : &killDraws_[slot * s_.groups.size()];
+    std::string* const log = log_;
     const int64_t shots = shots_[slot];
     int64_t shot = 0;
-    std::vector<uint32_t>& targets = sideShips_[enemy];
-    for (; shot < shots && goesOn_; ++shot) {
+    while (shot < shots) {
+      ++shot;
       const uint32_t place = random.Next(static_cast<uint32_t>(targets.size()));
       const size_t target = targets[place];
       const int32_t n = draws ? draws[target] : Draws(shooter, target);
       const bool kills = n < 0 || static_cast<int32_t>(random.Next(kDraws)) < n;
-      if (log_ && log_->size() < BattleLogShotLimit) LogShot(a, s_.groups[target], kills);
+      if (log && log->size() < BattleLogShotLimit) LogShot(a, s_.groups[target], kills);
       if (kills) {
         targets[place] = targets.back();
         targets.pop_back();
         Remove(target);
+        if (!goesOn_) break;
       }
     }
     return shot;
@@ -258,7 +260,7 @@ class BattleState {
     if (armedSlot_[group] >= 0) {
       const size_t slot = static_cast<size_t>(armedSlot_[group]);
       const uint32_t node = armedFirst_[slot] + static_cast<uint32_t>(armedHead_[slot]);
-      if (place_[node] != kFired) TakeUnfired(node);
+      if (place_[node] != kFired) TakeUnfiredAt(place_[node]);
       ++armedHead_[slot];
       --armedCount_;
     }
@@ -366,7 +368,7 @@ double DefenceStrength(const SimShip& S) {
   const long double mass =
       static_cast<long double>(S.drive) + weaponsMass + S.shields + S.cargo + S.quantity / cargoTech;
   if (!(mass > 0.0L)) return 0.0;
-  const double d = static_cast<double>(static_cast<long double>(S.shields) * S.shieldsTech * kDefenceFactor /
+  const double d = static_cast<double>(static_cast<long double>(S.shields) * S.shieldsTech * DefenceFactor /
                                        std::pow(mass, 1.0L / 3.0L));
   return std::isfinite(d) && d > 0.0 ? d : 0.0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ArrivalTimes.h"
+#include "BattleEngine.h"
 #include "Numbers.h"
 #include "ReportRows.h"
 #include "TextRoutines.h"
@@ -57,7 +58,7 @@ double DesignCargoCapacity(const ShipDesignValues& v) { return GroupCargoCapacit
 double DesignFullLoadMass(const ShipDesignValues& v) { return v.cargo * v.cargo / 10 + v.cargo; }
 
 double DesignDefence(const ShipDesignValues& v, double Mass) {
-  const long double d = static_cast<long double>(v.shields) * v.shieldsTech / CubeRoot(Mass) * CubeRoot(30.0L);
+  const long double d = static_cast<long double>(v.shields) * v.shieldsTech / CubeRoot(Mass) * DefenceFactor;
   return static_cast<double>(d);
 }
 

@@ -12,8 +12,6 @@ namespace om {
 
 namespace {
 
-const std::string kEmpty;
-
 // A ship count held as a floating-point number, truncated to an integer.
 int TruncCount(double ships) {
   if (!(ships > 0)) return 0;
@@ -27,7 +25,7 @@ bool NamesGroup(std::string_view word, int Group) {
 }
 
 // The value of a word's leading digits, 0 when it has none.
-int LeadingDigits(const std::string& word) {
+int LeadingDigits(std::string_view word) {
   long long v = 0;
   for (char c : word) {
     if (c < '0' || c > '9') break;
@@ -45,36 +43,24 @@ struct LoadOrder {
   std::string_view count;
 };
 
-// Word equals Upper ignoring letter case (Upper in capitals).
-bool IsWord(const std::string& word, std::string_view upper) {
-  if (word.size() != upper.size()) return false;
-  for (size_t k = 0; k < word.size(); ++k) {
-    char c = word[k];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upper[k]) return false;
-  }
-  return true;
-}
-
 bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
-  const std::string& first = w.Word(i, 1);
-  if (IsWord(first, "LOAD")) {
+  const std::string_view first = w.Word(i, 1);
+  if (EqualIgnoringCase(first, "LOAD")) {
     out = {w.LastWord(i), w.Word(i, 3), w.Word(i, 5)};
     return true;
   }
-  if (IsWord(first, "L")) {
+  if (EqualIgnoringCase(first, "L")) {
     out = {w.Word(i, 2), w.Word(i, 3), w.Word(i, 4)};
     return true;
   }
   return false;
 }
 
-double StockOf(const planetelement& p, const std::string& cargo) {
-  const std::string c = UpperCase(cargo);
+double StockOf(const planetelement& p, std::string_view cargo) {
   double stock = 0;
-  if (c == "CAP") stock = p.cap;
-  else if (c == "COL") stock = p.col;
-  else if (c == "MAT") stock = p.mat;
+  if (EqualIgnoringCase(cargo, "CAP")) stock = p.cap;
+  else if (EqualIgnoringCase(cargo, "COL")) stock = p.col;
+  else if (EqualIgnoringCase(cargo, "MAT")) stock = p.mat;
   return stock < 0 ? 0 : stock;
 }
 
@@ -98,21 +84,63 @@ std::string EtaComment(int Turns) {
   return " ; ETA " + std::to_string(Turns) + " turns";
 }
 
+// ---------------------------------------------------------------- planets
+
+PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
+  ids_.reserve(Planets.size());
+  names_.reserve(Planets.size());
+  for (const planetelement& p : Planets) {
+    ids_.push_back(p.id);
+    names_.push_back(p.name);
+  }
+  byIdOrName_.Reserve(Planets.size() * 2);
+  byName_.Reserve(Planets.size());
+  for (size_t k = 0; k < Planets.size(); ++k) {
+    const auto at = static_cast<uint32_t>(k);
+    if (!ids_[k].empty()) byIdOrName_.Add(ids_[k], at);
+    if (!names_[k].empty()) {
+      byIdOrName_.Add(names_[k], at);
+      byName_.Add(names_[k], at);
+    }
+  }
+}
+
+bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
+  if (Planets.size() != ids_.size()) return false;
+  for (size_t k = 0; k < Planets.size(); ++k)
+    if (Planets[k].id != ids_[k] || Planets[k].name != names_[k]) return false;
+  return true;
+}
+
+std::shared_ptr<const PlanetIndex> PlanetIndex::Of(const std::vector<planetelement>& Planets) {
+  // One turn is shown at a time, so one index is kept.
+  thread_local std::shared_ptr<const PlanetIndex> kept;
+  if (!kept || !kept->BuiltFrom(Planets)) kept = std::make_shared<const PlanetIndex>(Planets);
+  return kept;
+}
+
+uint32_t PlanetIndex::ByIdOrName(std::string_view Word) const {
+  return Word.empty() ? NameIndex::None : byIdOrName_.Find(Word);
+}
+
 // ---------------------------------------------------------------- words
 
 MoveWords::MoveWords(const Move& move) {
   const int count = move.Count();
-  words_.resize(static_cast<size_t>(count));
+  first_.reserve(static_cast<size_t>(count) + 1);
+  words_.reserve(static_cast<size_t>(count) * 4);
   message_.assign(static_cast<size_t>(count), false);
-  for (int i = 0; i < count; ++i) {
-    const std::string line = StripComment(move.lines[static_cast<size_t>(i)]);
-    auto& w = words_[static_cast<size_t>(i)];
-    for (int n = 1;; ++n) {
-      std::string word = ExtractWord(line, n);
-      if (word.empty()) break;
-      w.push_back(std::move(word));
-    }
+  size_t size = 0;
+  for (const std::string& line : move.lines) size += line.size();
+  text_.reserve(size);  // so that the views below stay valid
+  for (const std::string& line : move.lines) {
+    first_.push_back(words_.size());
+    const size_t start = text_.size();
+    text_.append(line, 0, line.find(';'));
+    const LineWords words(std::string_view(text_).substr(start));
+    for (int n = 1; n <= words.Count(); ++n) words_.push_back(words.Word(n));
   }
+  first_.push_back(words_.size());
   // Message blocks, found once: a block runs from its first line to its
   // closing line. (The head of a block left open on the line before the end
   // line stands alone; it is no order either way.)
@@ -125,34 +153,13 @@ MoveWords::MoveWords(const Move& move) {
   }
 }
 
-const std::string& MoveWords::Word(int i, int N) const {
-  if (i < 0 || i >= Count() || N < 1) return kEmpty;
-  const auto& w = words_[static_cast<size_t>(i)];
-  return static_cast<size_t>(N) <= w.size() ? w[static_cast<size_t>(N - 1)] : kEmpty;
-}
-
-const std::string& MoveWords::LastWord(int i) const {
-  if (i < 0 || i >= Count() || words_[static_cast<size_t>(i)].empty()) return kEmpty;
-  return words_[static_cast<size_t>(i)].back();
-}
-
-int MoveWords::WordCount(int i) const {
-  if (i < 0 || i >= Count()) return 0;
-  return static_cast<int>(words_[static_cast<size_t>(i)].size());
-}
-
 // ---------------------------------------------------------------- arrival
 
 ArrivalCalculator::ArrivalCalculator(TurnData& t, const Move& move) : t_(t), move_(move), words_(move) {}
 
-const planetelement* ArrivalCalculator::PlanetByName(const std::string& Name) const {
-  if (!indexed_) {
-    planetByName_.Reserve(t_.Planets.size());
-    for (size_t k = 0; k < t_.Planets.size(); ++k) planetByName_.Add(t_.Planets[k].name, static_cast<uint32_t>(k));
-    indexed_ = true;
-  }
-  const uint32_t at = planetByName_.Find(Name);
-  return at == NameIndex::None ? nullptr : &t_.Planets[at];
+const PlanetIndex& ArrivalCalculator::Planets() const {
+  if (!planets_) planets_ = PlanetIndex::Of(t_.Planets);
+  return *planets_;
 }
 
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& Location, double Quantity,
@@ -160,9 +167,9 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
   const int from = std::min(Index, words_.Count() - 1);
   for (int i = from; i >= 1; --i) {
     if (words_.InMessage(i)) continue;
-    const std::string& first = words_.Word(i, 1);
-    if ((IsWord(first, "UNLOAD") && NamesGroup(words_.LastWord(i), Group)) ||
-        (IsWord(first, "U") && NamesGroup(words_.Word(i, 2), Group)))
+    const std::string_view first = words_.Word(i, 1);
+    if ((EqualIgnoringCase(first, "UNLOAD") && NamesGroup(words_.LastWord(i), Group)) ||
+        (EqualIgnoringCase(first, "U") && NamesGroup(words_.Word(i, 2), Group)))
       return 0;
     LoadOrder load;
     if (!ReadLoadOrder(words_, i, load) || !NamesGroup(load.group, Group)) continue;
@@ -171,15 +178,15 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
 
     // This load decides: the planet's stock, less what earlier loads of the
     // same cargo by this group take from it.
-    const planetelement* at = PlanetByName(Location);
-    double stock = at ? StockOf(*at, std::string(load.cargo)) : 0;
+    const uint32_t at = Planets().ByName(Location);
+    double stock = at != NameIndex::None ? StockOf(t_.Planets[at], load.cargo) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
       for (int j = i - 1; j >= 1; --j) {
         if (words_.InMessage(j)) continue;
         LoadOrder earlier;
         if (!ReadLoadOrder(words_, j, earlier) || !NamesGroup(earlier.group, Group)) continue;
-        if (UpperCase(earlier.cargo) != UpperCase(load.cargo)) continue;  // rare: same group
+        if (!EqualIgnoringCase(earlier.cargo, load.cargo)) continue;  // rare: same group
         const int n = IsIntegerText(earlier.count) ? TextToInteger(earlier.count) : TruncCount(g->ships);
         stock = std::max(0.0, stock - Capacity * n);
       }
@@ -236,7 +243,7 @@ int ArrivalCalculator::FleetETA(const std::string& Fleet, const std::string& Tar
     const int last = std::min(Index, words_.Count() - 1);
     for (int i = 0; i <= last; ++i) {
       if (words_.InMessage(i)) continue;
-      std::string groupWord;
+      std::string_view groupWord;
       if (move_.natural) {
         if (words_.Word(i, 1) == "Add" && words_.Word(i, 9) == Fleet) groupWord = words_.Word(i, 6);
         else continue;
@@ -297,7 +304,7 @@ std::string ArrivalCalculator::EtaLine(const std::string& Original, int Index) c
   } else if (object == "MAX") {
     // The group most recently split off, by the order above.
     const int above = Index - 1;
-    std::string group, count;
+    std::string_view group, count;
     if (above >= 1 && !words_.InMessage(above)) {
       const std::string verb = UpperCase(words_.Word(above, 1));
       if (verb == "LOAD") group = words_.LastWord(above), count = words_.Word(above, 5);

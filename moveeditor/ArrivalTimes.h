@@ -4,7 +4,9 @@
 // the load and unload orders written earlier in the move.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Move.h"
@@ -28,22 +30,61 @@ int TravelTurns(double Distance, double Speed);
 // The comment for a result: "" for 0 and 1 turns.
 std::string EtaComment(int Turns);
 
+// The shown turn's planets by id and by name, to the position of the first
+// planet so named. An empty id or name names no planet. It is built once for a
+// turn's planets and shared while they stay the same: the checks and the
+// arrival times look names up in every order.
+class PlanetIndex {
+ public:
+  explicit PlanetIndex(const std::vector<planetelement>& Planets);
+  PlanetIndex(const PlanetIndex&) = delete;  // the indexes view its own copies
+  PlanetIndex& operator=(const PlanetIndex&) = delete;
+  // The index of these planets: the one kept when it was built from the same
+  // ids and names in the same order, else a new one, kept from then on.
+  static std::shared_ptr<const PlanetIndex> Of(const std::vector<planetelement>& Planets);
+
+  // Position of the first planet with the word as its id or name (a name
+  // stored cut to 20 characters also matches the whole name), or NameIndex::None.
+  uint32_t ByIdOrName(std::string_view Word) const;
+  // Position of the first planet with exactly this name, or NameIndex::None.
+  uint32_t ByName(std::string_view Name) const { return Name.empty() ? NameIndex::None : byName_.Find(Name); }
+
+ private:
+  bool BuiltFrom(const std::vector<planetelement>& Planets) const;
+
+  std::vector<std::string> ids_, names_;  // copies, which the indexes view
+  GameNames byIdOrName_;
+  NameIndex byName_;
+};
+
 // The words of every line of a move (the part before its first ";", so that a
 // comment never counts) and which lines are message text. Built once per pass.
 class MoveWords {
  public:
   explicit MoveWords(const Move& move);
-  int Count() const { return static_cast<int>(words_.size()); }
+  MoveWords(const MoveWords&) = delete;  // the words view its own copy of the text
+  MoveWords& operator=(const MoveWords&) = delete;
+  int Count() const { return static_cast<int>(message_.size()); }
   // Word N (1-based) of line i, "" when the line has fewer words.
-  const std::string& Word(int i, int N) const;
+  std::string_view Word(int i, int N) const {
+    if (N < 1 || N > WordCount(i)) return {};
+    return words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
+  }
   // The last word of line i ("" for an empty line).
-  const std::string& LastWord(int i) const;
-  int WordCount(int i) const;
+  std::string_view LastWord(int i) const { return Word(i, WordCount(i)); }
+  int WordCount(int i) const {
+    if (i < 0 || i >= Count()) return 0;
+    return static_cast<int>(first_[static_cast<size_t>(i) + 1] - first_[static_cast<size_t>(i)]);
+  }
   // Line i belongs to a message block (its first, text or closing line).
   bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)]; }
 
  private:
-  std::vector<std::vector<std::string>> words_;
+  // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], views
+  // of text_: the lines as read (the move may change while they are in use).
+  std::string text_;
+  std::vector<std::string_view> words_;
+  std::vector<size_t> first_;
   std::vector<bool> message_;
 };
 
@@ -68,16 +109,14 @@ class ArrivalCalculator {
   std::string EtaLine(const std::string& Line, int Index) const;
 
   const MoveWords& Words() const { return words_; }
+  // The turn's planet index, taken on first use.
+  const PlanetIndex& Planets() const;
 
  private:
-  // The first planet of that name, found through an index built on first use.
-  const planetelement* PlanetByName(const std::string& Name) const;
-
   TurnData& t_;
   const Move& move_;
   MoveWords words_;
-  mutable NameIndex planetByName_;
-  mutable bool indexed_ = false;
+  mutable std::shared_ptr<const PlanetIndex> planets_;
 };
 
 // Rewrites the arrival-time comments of the move's order lines from

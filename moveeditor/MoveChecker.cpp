@@ -19,10 +19,6 @@ Move RawMove(const std::vector<std::string>& lines) {
   return m;
 }
 
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
-}
-
 // ---------------------------------------------------------------- argument rules
 
 enum Kind {
@@ -97,7 +93,7 @@ const std::vector<LetterRules>& CheckRules() {
 }
 
 // Kinds 12 to 14 fail when their test holds, the others when it does not.
-bool Fails(const MoveCheckContext& c, int kind, const std::string& w) {
+bool Fails(const MoveCheckContext& c, int kind, std::string_view w) {
   switch (kind) {
     case kPlanetExists: return !c.PlanetExists(w);
     case kIsOwnPlanet: return !c.IsOwnPlanet(w);
@@ -119,7 +115,7 @@ bool Fails(const MoveCheckContext& c, int kind, const std::string& w) {
 }
 
 void CheckHeader(const MoveCheckContext& c, std::vector<std::string>& out) {
-  bool ok = c.Count() > 0 && UpperCase(c.Word(0, 1)) == "#GALAXY" &&
+  bool ok = c.Count() > 0 && EqualIgnoringCase(c.Word(0, 1), "#GALAXY") &&
             SameName(c.Turn().OwnRaceName, c.Word(0, 3), true);
   if (!ok) out.push_back("Syntax error in first line of move.");
 }
@@ -132,7 +128,7 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
     if (line[0] == '@') {
       for (int n = 2; n <= c.WordCount(i); ++n) {
         if (!c.RaceExists(c.Word(i, n))) {
-          out.push_back("Error in line \"" + line + "\": Race does not exists.");
+          out.push_back(Joined({"Error in line \"", line, "\": Race does not exists."}));
           break;
         }
       }
@@ -144,7 +140,7 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
       // Ships break off a group in hyperspace too; only leaving a fleet waits.
       if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
       if (Fails(c, rule.kind, c.Word(i, rule.word)))
-        out.push_back("Error in line \"" + c.DisplayText(i) + "\": " + kCheckMessages[rule.kind]);
+        out.push_back(Joined({"Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]}));
     }
   }
 }
@@ -153,127 +149,113 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
 
 // Order lines with this first word that meet the condition give their key.
 template <typename Condition>
-std::vector<std::string> CollectKeys(const MoveCheckContext& c, const char* letter, int keyWord, Condition cond) {
-  std::vector<std::string> keys;
+std::vector<std::string_view> CollectKeys(const MoveCheckContext& c, char letter, int keyWord, Condition cond) {
+  std::vector<std::string_view> keys;
   for (int i : c.OrderLines())
-    if (c.Word(i, 1) == letter && cond(i)) keys.push_back(c.Word(i, keyWord));
+    if (c.Letter(i) == letter && cond(i)) keys.push_back(c.Word(i, keyWord));
   return keys;
 }
 
 bool Always(int) { return true; }
 
-// Every key found more than once, once with its count; the message text may
-// depend on the key.
+// For each key, how often it stands from its own place to the end.
+std::vector<int> CountsFromHere(const std::vector<std::string_view>& keys) {
+  NameIndex last;  // a key to its last place
+  last.Reserve(keys.size());
+  std::vector<int> seen(keys.size(), 0), counts(keys.size());
+  for (size_t k = keys.size(); k-- > 0;) counts[k] = ++seen[last.Add(keys[k], static_cast<uint32_t>(k))];
+  return counts;
+}
+
+std::string RepeatFinding(int count, std::string_view text, std::string_view key) {
+  return Joined({"Error: ", std::to_string(count), text, key});
+}
+
+// Every key found more than once, once with its count. A key's copies in
+// any letter case are not examined again. The message text may depend on
+// the key.
 template <typename Message>
-void ReportRepeats(std::vector<std::string> keys, Message message, std::vector<std::string>& out) {
-  size_t pos = 0;
-  while (keys.size() >= 2 && pos + 1 < keys.size()) {
-    const std::string key = keys[pos];
-    const long count = std::count(keys.begin() + static_cast<long>(pos), keys.end(), key);
-    if (count >= 2) {
-      out.push_back("Error: " + std::to_string(count) + message(key) + key);
-      // Every copy goes, in any letter case; pos then holds the next key not
-      // yet examined (keys before it that went shift it back).
-      std::vector<std::string> kept;
-      size_t before = 0;
-      for (size_t k = 0; k < keys.size(); ++k) {
-        if (EqualIgnoringCase(keys[k], key)) {
-          if (k < pos) ++before;
-        } else {
-          kept.push_back(std::move(keys[k]));
-        }
-      }
-      keys = std::move(kept);
-      pos -= before;
-    } else {
-      ++pos;
-    }
+void ReportRepeats(const std::vector<std::string_view>& keys, Message message, std::vector<std::string>& out) {
+  const std::vector<int> counts = CountsFromHere(keys);
+  std::vector<bool> done(keys.size(), false);
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (done[k] || counts[k] < 2) continue;
+    out.push_back(RepeatFinding(counts[k], message(keys[k]), keys[k]));
+    for (size_t j = k + 1; j < keys.size(); ++j)
+      if (EqualIgnoringCase(keys[j], keys[k])) done[j] = true;
   }
 }
 
 auto Fixed(const char* text) {
-  return [text](const std::string&) { return std::string(text); };
+  return [text](std::string_view) { return std::string_view(text); };
 }
 
 auto ByKind(const char* integerText, const char* otherText) {
-  return [=](const std::string& key) { return std::string(IsIntegerText(key) ? integerText : otherText); };
+  return [=](std::string_view key) { return std::string_view(IsIntegerText(key) ? integerText : otherText); };
 }
 
 void CheckDuplicatesBeforeRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
-  ReportRepeats(CollectKeys(c, "P", 2, Always), Fixed(" \"set production\" commands found for planet "), out);
-  ReportRepeats(CollectKeys(c, "N", 2, Always), Fixed(" \"rename planet\" commands found for planet "), out);
-  ReportRepeats(CollectKeys(c, "N", 3, Always), Fixed(" \"rename planet\" commands found, which renames to "), out);
-  ReportRepeats(CollectKeys(c, "K", 2, Always),
+  ReportRepeats(CollectKeys(c, 'P', 2, Always), Fixed(" \"set production\" commands found for planet "), out);
+  ReportRepeats(CollectKeys(c, 'N', 2, Always), Fixed(" \"rename planet\" commands found for planet "), out);
+  ReportRepeats(CollectKeys(c, 'N', 3, Always), Fixed(" \"rename planet\" commands found, which renames to "), out);
+  ReportRepeats(CollectKeys(c, 'K', 2, Always),
                 Fixed(" \"change status of planet\" commands found for planet "), out);
-  std::vector<std::string> peaceWar;
+  std::vector<std::string_view> peaceWar;
   for (int i : c.OrderLines())
-    if (c.Word(i, 1) == "A" || c.Word(i, 1) == "W") peaceWar.push_back(c.Word(i, 2));
+    if (c.Letter(i) == 'A' || c.Letter(i) == 'W') peaceWar.push_back(c.Word(i, 2));
   ReportRepeats(peaceWar, Fixed(" \"declare peace/war\" commands found for race "), out);
   auto noWord4 = [&](int i) { return c.WordCount(i) < 4; };
-  ReportRepeats(CollectKeys(c, "I", 2, noWord4),
+  ReportRepeats(CollectKeys(c, 'I', 2, noWord4),
                 ByKind(" \"intercept\" commands found for all ships of group ",
                        " \"intercept\" commands found for fleet "),
                 out);
-  ReportRepeats(CollectKeys(c, "J", 2, noWord4),
+  ReportRepeats(CollectKeys(c, 'J', 2, noWord4),
                 ByKind(" \"add group\" commands found for all ships of group ",
                        " \"merge fleet\" commands found for fleet "),
                 out);
-  auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && UpperCase(c.Word(i, 2)) != "MAX"; };
-  ReportRepeats(CollectKeys(c, "L", 2, wholeGroup), Fixed(" \"load\" commands found for all ships of group "), out);
-  ReportRepeats(CollectKeys(c, "T", 2, Always), Fixed(" \"new name\" commands found for fleet or shiptype "), out);
-  ReportRepeats(CollectKeys(c, "T", 3, Always),
+  auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && !EqualIgnoringCase(c.Word(i, 2), "MAX"); };
+  ReportRepeats(CollectKeys(c, 'L', 2, wholeGroup), Fixed(" \"load\" commands found for all ships of group "), out);
+  ReportRepeats(CollectKeys(c, 'T', 2, Always), Fixed(" \"new name\" commands found for fleet or shiptype "), out);
+  ReportRepeats(CollectKeys(c, 'T', 3, Always),
                 Fixed(" \"new name\" commands found, which renames to fleet or shiptype "), out);
 }
 
 void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
-  auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && UpperCase(c.Word(i, 2)) != "MAX"; };
-  ReportRepeats(CollectKeys(c, "S", 2, wholeGroup),
+  auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && !EqualIgnoringCase(c.Word(i, 2), "MAX"); };
+  ReportRepeats(CollectKeys(c, 'S', 2, wholeGroup),
                 ByKind(" \"send\" commands found for all ships of group ",
                        " \"send\" commands found for all ships of fleet "),
                 out);
   // Unloads: each key against the keys after it, nothing removed.
-  const std::vector<std::string> keys = CollectKeys(c, "U", 2, [&](int i) { return c.WordCount(i) == 2; });
-  for (size_t k = 0; k < keys.size(); ++k) {
-    const long count = std::count(keys.begin() + static_cast<long>(k), keys.end(), keys[k]);
-    if (count >= 2)
-      out.push_back("Error: " + std::to_string(count) + " \"unload\" commands found for all ships of group " +
-                    keys[k]);
-  }
+  const std::vector<std::string_view> keys = CollectKeys(c, 'U', 2, [&](int i) { return c.WordCount(i) == 2; });
+  const std::vector<int> counts = CountsFromHere(keys);
+  for (size_t k = 0; k < keys.size(); ++k)
+    if (counts[k] >= 2) out.push_back(RepeatFinding(counts[k], " \"unload\" commands found for all ships of group ", keys[k]));
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- context
 
-bool SameName(const std::string& Stored, const std::string& Word, bool IgnoreCase) {
-  auto same = [&](const std::string& a, const std::string& b) {
-    return IgnoreCase ? EqualIgnoringCase(a, b) : a == b;
-  };
+bool SameName(std::string_view Stored, std::string_view Word, bool IgnoreCase) {
+  auto same = [&](std::string_view a, std::string_view b) { return IgnoreCase ? EqualIgnoringCase(a, b) : a == b; };
   if (same(Stored, Word)) return true;
   return Stored.size() == 20 && Word.size() > 20 && same(Stored, Word.substr(0, 20));
 }
 
-void MoveCheckContext::Names::Add(std::string_view name, size_t at) {
-  whole.Add(name, static_cast<uint32_t>(at));
-  if (name.size() == 20) cut20.Add(name, static_cast<uint32_t>(at));
-}
-
-size_t MoveCheckContext::Names::Find(std::string_view w) const {
-  size_t best = std::string::npos;
-  if (uint32_t at = whole.Find(w); at != NameIndex::None) best = at;
-  if (w.size() > 20)
-    if (uint32_t at = cut20.Find(w.substr(0, 20)); at != NameIndex::None) best = std::min<size_t>(best, at);
-  return best;
-}
-
-std::string_view MoveCheckContext::Kept(std::string text) {
-  names_.push_back(std::make_unique<std::string>(std::move(text)));
-  return *names_.back();
+std::string Joined(std::initializer_list<std::string_view> Parts) {
+  size_t size = 0;
+  for (std::string_view p : Parts) size += p.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view p : Parts) text += p;
+  return text;
 }
 
 MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay)
     : t_(t), raw_(RawMove(RawLines)), naturalDisplay_(NaturalDisplay), arrival_(t, raw_), words_(arrival_.Words()) {
   const int last = raw_.Count() - 1;
+  orderLines_.reserve(static_cast<size_t>(std::max(last, 0)));
   for (int i = 1; i < last; ++i) {
     orderLines_.push_back(i);
     if (Line(i).empty() || Line(i)[0] != '@') continue;
@@ -282,29 +264,32 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
     while (k < last && (Line(k).empty() || Line(k)[0] != '@')) ++k;
     i = k;
   }
+  letters_.resize(static_cast<size_t>(raw_.Count()));
+  for (int i = 0; i < raw_.Count(); ++i)
+    if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
   for (int i : orderLines_) {
-    if (Word(i, 1) != "D") continue;
-    if (Word(i, 2) == "FLEET") createdFleets_.push_back(UpperCase(Word(i, 3)));
-    else designedTypes_.push_back(UpperCase(Word(i, 2)));
+    if (Letter(i) != 'D') continue;
+    if (Word(i, 2) == "FLEET") createdFleets_.push_back(Word(i, 3));
+    else designedTypes_.push_back(Word(i, 2));
   }
-  planets_.whole.Reserve(t.Planets.size() * 2);
-  for (size_t k = 0; k < t.Planets.size(); ++k) {
-    // An empty id or name names no planet.
-    if (!t.Planets[k].id.empty()) planets_.Add(t.Planets[k].id, k);
-    if (!t.Planets[k].name.empty()) planets_.Add(t.Planets[k].name, k);
-  }
-  for (size_t k = 0; k < t.Races.size(); ++k) racesUpper_.Add(Kept(UpperCase(t.Races[k].name)), k);
-  for (size_t k = 0; k < t.Fleets.size(); ++k) fleetsUpper_.Add(Kept(UpperCase(t.Fleets[k].name)), k);
+  races_.Reserve(t.Races.size());
+  fleets_.Reserve(t.Fleets.size());
+  for (size_t k = 0; k < t.Races.size(); ++k) races_.Add(t.Races[k].name, static_cast<uint32_t>(k));
+  for (size_t k = 0; k < t.Fleets.size(); ++k) fleets_.Add(t.Fleets[k].name, static_cast<uint32_t>(k));
   for (size_t k = 0; k < t.ShipTypes.size(); ++k)
     if (t.ShipTypes[k].fromReport && t.ShipTypes[k].race == t.OwnRaceName)
-      typesUpper_.Add(Kept(UpperCase(t.ShipTypes[k].name)), k);
+      types_.Add(t.ShipTypes[k].name, static_cast<uint32_t>(k));
   own_ = FindOwnGroups(t);
   if (own_) {
+    numberTexts_.reserve(own_->groups.size());
     for (size_t k = 0; k < own_->groups.size(); ++k) {
       const groupelement& g = own_->groups[k];
-      if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, k);
+      if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, static_cast<uint32_t>(k));
       const double n = std::trunc(g.number);
-      if (n >= INT32_MIN && n <= INT32_MAX) groups_.emplace(static_cast<int32_t>(n), k);
+      if (n >= INT32_MIN && n <= INT32_MAX && groups_.emplace(static_cast<int32_t>(n), k).second) {
+        numberTexts_.push_back(std::to_string(static_cast<int32_t>(n)));
+        groupsByText_.Add(numberTexts_.back(), static_cast<uint32_t>(k));
+      }
     }
   }
 }
@@ -315,78 +300,81 @@ std::string MoveCheckContext::DisplayText(int i) const {
   return natural.empty() ? Line(i) : natural;
 }
 
-const planetelement* MoveCheckContext::PlanetNamed(const std::string& w) const {
-  if (w.empty()) return nullptr;
-  const size_t at = planets_.Find(w);
-  return at == std::string::npos ? nullptr : &t_.Planets[at];
+const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
+  const uint32_t at = arrival_.Planets().ByIdOrName(w);
+  return at == NameIndex::None ? nullptr : &t_.Planets[at];
 }
 
-int MoveCheckContext::PlanetKind(const std::string& w) const {
+int MoveCheckContext::PlanetKind(std::string_view w) const {
   const planetelement* p = PlanetNamed(w);
   return p ? p->kind : 10;
 }
 
-const groupelement* MoveCheckContext::OwnGroup(const std::string& number) const {
-  if (!own_ || !IsIntegerText(number)) return nullptr;
+const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
+  if (!own_) return nullptr;
+  if (const uint32_t at = groupsByText_.Find(number); at != NameIndex::None) return &own_->groups[at];
+  // Other spellings of a number: "012", "+12", "$C".
+  if (!IsIntegerText(number)) return nullptr;
   auto it = groups_.find(TextToInteger(number));
   return it == groups_.end() ? nullptr : &own_->groups[it->second];
 }
 
-const groupelement* MoveCheckContext::FirstOfFleet(const std::string& fleet) const {
+const groupelement* MoveCheckContext::FirstOfFleet(std::string_view fleet) const {
   if (!own_ || fleet.empty()) return nullptr;
-  const size_t at = fleetGroups_.Find(fleet);
-  return at == std::string::npos ? nullptr : &own_->groups[at];
+  const uint32_t at = fleetGroups_.Find(fleet);
+  return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
 bool MoveCheckContext::GalaxyNG() const { return IsGalaxyNG(t_); }
 
-bool MoveCheckContext::IsGroupNumberOrMax(const std::string& w) const {
-  return UpperCase(w) == "MAX" || OwnGroup(w) != nullptr;
+bool MoveCheckContext::IsGroupNumberOrMax(std::string_view w) const {
+  return EqualIgnoringCase(w, "MAX") || OwnGroup(w) != nullptr;
 }
 
-bool MoveCheckContext::RaceExists(const std::string& w) const {
-  return racesUpper_.Find(UpperCase(w)) != std::string::npos;
+bool MoveCheckContext::RaceExists(std::string_view w) const { return races_.Find(w) != NameIndex::None; }
+
+bool IsCargoType(std::string_view w) {
+  return EqualIgnoringCase(w, "CAP") || EqualIgnoringCase(w, "COL") || EqualIgnoringCase(w, "MAT");
 }
 
-bool IsCargoType(const std::string& w) {
-  const std::string u = UpperCase(w);
-  return u == "CAP" || u == "COL" || u == "MAT";
+bool IsRouteCargoType(std::string_view w) {
+  return IsCargoType(w) || EqualIgnoringCase(w, "ALL") || EqualIgnoringCase(w, "EMP");
 }
 
-bool IsRouteCargoType(const std::string& w) {
-  const std::string u = UpperCase(w);
-  return IsCargoType(w) || u == "ALL" || u == "EMP";
+bool MoveCheckContext::IsProductionType(std::string_view w) const {
+  for (const char* product : {"CAP", "MAT", "DRIVE", "WEAPONS", "SHIELDS", "CARGO"})
+    if (EqualIgnoringCase(w, product)) return true;
+  return ShipTypeExists(w);
 }
 
-bool MoveCheckContext::IsProductionType(const std::string& w) const {
-  const std::string u = UpperCase(w);
-  return u == "CAP" || u == "MAT" || u == "DRIVE" || u == "WEAPONS" || u == "SHIELDS" || u == "CARGO" ||
-         ShipTypeExists(w);
+namespace {
+
+// Created in this move: the name in any letter case.
+bool Listed(const std::vector<std::string_view>& names, std::string_view w) {
+  return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualIgnoringCase(n, w); });
 }
 
-bool MoveCheckContext::FleetExists(const std::string& w) const {
-  const std::string u = UpperCase(w);
-  if (fleetsUpper_.Find(u) != std::string::npos) return true;
-  return std::find(createdFleets_.begin(), createdFleets_.end(), u) != createdFleets_.end();
+}  // namespace
+
+bool MoveCheckContext::FleetExists(std::string_view w) const {
+  return fleets_.Find(w) != NameIndex::None || Listed(createdFleets_, w);
 }
 
-bool MoveCheckContext::ShipTypeExists(const std::string& w) const {
-  const std::string u = UpperCase(w);
-  if (typesUpper_.Find(u) != std::string::npos) return true;
-  return std::find(designedTypes_.begin(), designedTypes_.end(), u) != designedTypes_.end();
+bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
+  return types_.Find(w) != NameIndex::None || Listed(designedTypes_, w);
 }
 
-bool MoveCheckContext::GroupInHyperspace(const std::string& w) const {
+bool MoveCheckContext::GroupInHyperspace(std::string_view w) const {
   const groupelement* g = OwnGroup(w);
   return g && g->distance > 0;
 }
 
-bool MoveCheckContext::FleetInHyperspace(const std::string& w) const {
+bool MoveCheckContext::FleetInHyperspace(std::string_view w) const {
   const groupelement* g = FirstOfFleet(w);
   return g && g->distance > 0;
 }
 
-bool MoveCheckContext::IsShipCountOrFleet(const std::string& w) const {
+bool MoveCheckContext::IsShipCountOrFleet(std::string_view w) const {
   return IsIntegerText(w) || FleetExists(w) || w == "FLEET";
 }
 

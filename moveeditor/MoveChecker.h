@@ -3,7 +3,7 @@
 // the order the passes find them; no finding stops the check.
 #pragma once
 
-#include <memory>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,8 +43,10 @@ class MoveCheckContext {
   int Count() const { return raw_.Count(); }
   const std::string& Line(int i) const { return raw_.lines[static_cast<size_t>(i)]; }
   // Word N of line i's part before the first ";", "" when absent.
-  const std::string& Word(int i, int N) const { return words_.Word(i, N); }
+  std::string_view Word(int i, int N) const { return words_.Word(i, N); }
   int WordCount(int i) const { return words_.WordCount(i); }
+  // Line i's command when its first word is one character ("S"), else 0.
+  char Letter(int i) const { return letters_[static_cast<size_t>(i)]; }
   // The order lines (lines 1 .. Count-2 less the text and closing lines of
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
@@ -54,27 +56,27 @@ class MoveCheckContext {
   const ArrivalCalculator& Arrival() const { return arrival_; }
 
   // 10 when no planet has the word as its id or name, else the first match's kind.
-  int PlanetKind(const std::string& w) const;
-  bool PlanetExists(const std::string& w) const { return PlanetKind(w) != 10; }
-  bool IsOwnPlanet(const std::string& w) const { return PlanetKind(w) == KindOwn; }
-  bool IsGroupNumberOrMax(const std::string& w) const;
-  bool RaceExists(const std::string& w) const;
-  bool IsProductionType(const std::string& w) const;
-  bool FleetExists(const std::string& w) const;
-  bool ShipTypeExists(const std::string& w) const;
-  bool GroupOrFleetExists(const std::string& w) const { return FleetExists(w) || IsGroupNumberOrMax(w); }
-  bool FleetOrShipTypeExists(const std::string& w) const { return FleetExists(w) || ShipTypeExists(w); }
-  bool GroupInHyperspace(const std::string& w) const;
-  bool FleetInHyperspace(const std::string& w) const;
-  bool GroupOrFleetInHyperspace(const std::string& w) const { return GroupInHyperspace(w) || FleetInHyperspace(w); }
-  bool IsShipCountOrFleet(const std::string& w) const;
+  int PlanetKind(std::string_view w) const;
+  bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10; }
+  bool IsOwnPlanet(std::string_view w) const { return PlanetKind(w) == KindOwn; }
+  bool IsGroupNumberOrMax(std::string_view w) const;
+  bool RaceExists(std::string_view w) const;
+  bool IsProductionType(std::string_view w) const;
+  bool FleetExists(std::string_view w) const;
+  bool ShipTypeExists(std::string_view w) const;
+  bool GroupOrFleetExists(std::string_view w) const { return FleetExists(w) || IsGroupNumberOrMax(w); }
+  bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
+  bool GroupInHyperspace(std::string_view w) const;
+  bool FleetInHyperspace(std::string_view w) const;
+  bool GroupOrFleetInHyperspace(std::string_view w) const { return GroupInHyperspace(w) || FleetInHyperspace(w); }
+  bool IsShipCountOrFleet(std::string_view w) const;
 
   // The turn's objects by the words that name them, looked up through
   // indexes built once per check. A name stored cut to 20 characters also
   // matches the whole name.
-  const planetelement* PlanetNamed(const std::string& w) const;  // by id or name, first in list order
-  const groupelement* OwnGroup(const std::string& number) const;  // a whole number's group
-  const groupelement* FirstOfFleet(const std::string& fleet) const;
+  const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
+  const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
+  const groupelement* FirstOfFleet(std::string_view fleet) const;
   bool GalaxyNG() const;
 
  private:
@@ -84,31 +86,25 @@ class MoveCheckContext {
   ArrivalCalculator arrival_;
   const MoveWords& words_;
   std::vector<int> orderLines_;
-  std::vector<std::string> createdFleets_;  // in upper case
-  std::vector<std::string> designedTypes_;  // in upper case
-
-  // Name (or id) to the position of its first object; names of exactly 20
-  // characters also under "cut20".
-  struct Names {
-    NameIndex whole, cut20;
-    void Add(std::string_view name, size_t at);
-    // Position of the first object named w, or npos.
-    size_t Find(std::string_view w) const;
-  };
-  Names planets_;
-  Names racesUpper_, fleetsUpper_, typesUpper_;  // letter case ignored
-  Names fleetGroups_;                            // own groups by fleet, exact
-  std::unordered_map<int32_t, size_t> groups_;   // own groups by number
+  std::vector<char> letters_;
+  std::vector<std::string_view> createdFleets_;  // by "D FLEET" orders
+  std::vector<std::string_view> designedTypes_;  // by "D" orders
+  GameNames races_{true}, fleets_{true}, types_{true};  // letter case ignored
+  GameNames fleetGroups_;                              // own groups by fleet, exact
+  std::unordered_map<int32_t, size_t> groups_;         // own groups by number
+  std::vector<std::string> numberTexts_;               // the numbers written plainly ("12"),
+  NameIndex groupsByText_;                             // to find them without reading the number
   const racegroupselement* own_ = nullptr;
-  std::string_view Kept(std::string text);  // an upper-case key kept for the check's life
-  std::vector<std::unique_ptr<std::string>> names_;
 };
 
 // Names as the game compares them: equal, or Stored is a name cut to 20
 // characters and Word the whole name.
-bool SameName(const std::string& Stored, const std::string& Word, bool IgnoreCase);
+bool SameName(std::string_view Stored, std::string_view Word, bool IgnoreCase);
 
-bool IsCargoType(const std::string& w);
-bool IsRouteCargoType(const std::string& w);
+bool IsCargoType(std::string_view w);
+bool IsRouteCargoType(std::string_view w);
+
+// The pieces of a finding's text joined, in one allocation.
+std::string Joined(std::initializer_list<std::string_view> Parts);
 
 }  // namespace om

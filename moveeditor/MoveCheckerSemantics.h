@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MoveChecker.h"
@@ -35,6 +36,6 @@ void CheckMessageEnds(const MoveCheckContext& c, std::vector<std::string>& out);
 
 // A count's integer value: a whole integer's value, else that of its leading
 // digits after leading blanks (0 when it has none).
-long long CountValue(const std::string& S);
+long long CountValue(std::string_view S);
 
 }  // namespace om

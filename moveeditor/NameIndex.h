@@ -1,12 +1,15 @@
 // Names (or ids) of the turn's objects to the position of the first object
 // with that name, for look-ups that a check makes per order word. The keys
-// view texts that outlive the index. Open addressing in one flat table: it is
-// built anew for every check, so it must cost little to fill.
+// view texts that outlive the index. Open addressing in one flat table: most
+// are built anew for every check, so they must cost little to fill.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "OrderLanguage.h"
 
 namespace om {
 
@@ -14,14 +17,17 @@ class NameIndex {
  public:
   static constexpr uint32_t None = UINT32_MAX;
 
+  // IgnoreCase: keys that differ only in the case of the letters a..z are one key.
+  explicit NameIndex(bool IgnoreCase = false) : ignoreCase_(IgnoreCase) {}
+
   void Reserve(size_t keys) {
     size_t capacity = 16;
     while (capacity < keys * 2) capacity *= 2;
     if (capacity > slots_.size()) Rehash(capacity);
   }
 
-  // Keeps the first position added for a key.
-  void Add(std::string_view key, uint32_t at) {
+  // Keeps the first position added for a key, and returns it.
+  uint32_t Add(std::string_view key, uint32_t at) {
     if ((size_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
     const uint64_t h = Hash(key);
     for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
@@ -29,9 +35,9 @@ class NameIndex {
       if (s.at == None) {
         s = Slot{h, key, at};
         ++size_;
-        return;
+        return at;
       }
-      if (s.hash == h && s.key == key) return;
+      if (s.hash == h && Same(s.key, key)) return s.at;
     }
   }
 
@@ -41,7 +47,7 @@ class NameIndex {
     for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
       const Slot& s = slots_[i];
       if (s.at == None) return None;
-      if (s.hash == h && s.key == key) return s.at;
+      if (s.hash == h && Same(s.key, key)) return s.at;
     }
   }
 
@@ -52,10 +58,17 @@ class NameIndex {
     uint32_t at = None;
   };
 
-  static uint64_t Hash(std::string_view s) {
+  uint64_t Hash(std::string_view s) const {
     uint64_t h = 1469598103934665603ull;  // FNV-1a: names are short
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    if (ignoreCase_)
+      for (char c : s) h = (h ^ static_cast<unsigned char>(UpperCaseLetter(c))) * 1099511628211ull;
+    else
+      for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
     return h ^ (h >> 29);
+  }
+
+  bool Same(std::string_view a, std::string_view b) const {
+    return ignoreCase_ ? EqualIgnoringCase(a, b) : a == b;
   }
 
   void Rehash(size_t capacity) {
@@ -66,8 +79,31 @@ class NameIndex {
       if (s.at != None) Add(s.key, s.at);
   }
 
+  bool ignoreCase_;
   std::vector<Slot> slots_;
   size_t size_ = 0;
+};
+
+// Names as the game compares them: equal, or a name stored cut to 20
+// characters names the whole name too.
+class GameNames {
+ public:
+  explicit GameNames(bool IgnoreCase = false) : whole_(IgnoreCase), cut20_(IgnoreCase) {}
+
+  void Reserve(size_t keys) { whole_.Reserve(keys); }
+  void Add(std::string_view name, uint32_t at) {
+    whole_.Add(name, at);
+    if (name.size() == 20) cut20_.Add(name, at);
+  }
+  // The first position named Word, or NameIndex::None.
+  uint32_t Find(std::string_view word) const {
+    uint32_t best = whole_.Find(word);
+    if (word.size() > 20) best = std::min(best, cut20_.Find(word.substr(0, 20)));
+    return best;
+  }
+
+ private:
+  NameIndex whole_, cut20_;
 };
 
 }  // namespace om

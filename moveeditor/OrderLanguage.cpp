@@ -1,5 +1,7 @@
 #include "OrderLanguage.h"
 
+#include <algorithm>
+
 #include "TextRoutines.h"
 
 namespace om {
@@ -410,9 +412,13 @@ const std::vector<uint8_t>& CommandListOrder(bool raw, bool blind) {
 
 std::string UpperCase(std::string_view S) {
   std::string out(S);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = UpperCaseLetter(c);
   return out;
+}
+
+bool EqualIgnoringCase(std::string_view A, std::string_view B) {
+  return A.size() == B.size() &&
+         std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
 }
 
 bool IsRawLine(std::string_view Line) { return Line.size() >= 2 && IsBlank(Line[1]); }

@@ -342,6 +342,36 @@ TEST(MoveCheckerSemantics, LoadsFindCargoAtThePlanet) {
             (Lines{"Error in line \"Load cargo MAT onto all ships of group 14\":", "   No cargo of that type at planet."}));
 }
 
+// The planets are indexed once and the index is kept between checks: a check
+// must still see the planets as they are now, in this turn or another.
+TEST(MoveChecker, PlanetsAreLookedUpAsTheyStandNow) {
+  TurnData t = Turn();
+  const Lines move = RawMove({"S 12 Venus", "P Earth CAP", "L 14 COL"});
+  ASSERT_EQ(CheckRawMove(t, move, false), Lines{});
+
+  TurnData renamed = Turn();  // same count, another name
+  renamed.Planets[2].name = "Vesta";
+  TurnData moved = Turn();  // Mars (with the colonists) at another place in the list
+  std::swap(moved.Planets[0], moved.Planets[3]);
+  TurnData fewer = Turn();
+  fewer.Planets.erase(fewer.Planets.begin() + 1);
+  const struct {
+    TurnData* turn;
+    Lines findings;
+  } cases[] = {
+      {&renamed, {"Error in line \"S 12 Venus\": Planet does not exists."}},
+      {&t, {}},
+      {&moved, {}},
+      {&fewer, {"Error in line \"P Earth CAP\": You don't own that planet."}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckRawMove(*c.turn, move, false), c.findings);
+
+  // The planet's stock decides a load: Mars without colonists.
+  t.Planets[0].name = "Ares";
+  t.Planets.push_back(Planet("Mars", KindOwn));
+  EXPECT_EQ(CheckRawMove(t, move, false), (Lines{"Error in line \"L 14 COL\":", "   No cargo of that type at planet."}));
+}
+
 TEST(MoveChecker, FindingsTextEndsEveryLineInCrLf) {
   EXPECT_EQ(FindingsText({"a", "   b"}), "a\r\n   b\r\n");
   EXPECT_EQ(FindingsText({}), "");
