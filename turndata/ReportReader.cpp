@@ -99,32 +99,26 @@ Section ClassifySection(std::string_view title, const std::string& planetWord) {
 }
 
 // The lines of one report, one pass at a time, with the line in hand and the
-// one before it.
+// one before it. The lines point into the text, which must outlive them.
 class LineSource {
  public:
-  // Lines as TextReader reads them: a line ends at CR, an LF right after the
-  // CR belongs to the line end, Ctrl-Z ends the text. The text must outlive it.
-  explicit LineSource(std::string_view text) : text_(text.substr(0, std::min(text.size(), text.find('\x1a')))) {}
+  explicit LineSource(std::string_view text) : text_(TextBeforeCtrlZ(text)) {}
   // Reads the next line; false, with an empty line in hand, when none is left.
   bool Next() {
-    std::swap(prev, line);  // the old line's storage takes the new one
+    prev = line;
     if (pos_ >= text_.size()) {
-      line.clear();
+      line = {};
       valid = false;
       return false;
     }
-    size_t cr = text_.find('\r', pos_);
-    if (cr == std::string_view::npos) cr = text_.size();
-    line.assign(text_.substr(pos_, cr - pos_));
-    pos_ = cr + 1;
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    line = TakeTextLine(text_, pos_);
     valid = true;
     return true;
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
 
-  std::string line;
-  std::string prev;
+  std::string_view line;
+  std::string_view prev;
   bool valid = false;  // a line is in hand
 
  private:
@@ -134,8 +128,8 @@ class LineSource {
 
 // Drops the title in hand, reads to the column header (the first line with at
 // least one character) and one line more, the first row candidate. Gives the header.
-std::string SkipToRows(LineSource& s) {
-  std::string header;
+std::string_view SkipToRows(LineSource& s) {
+  std::string_view header;
   while (s.Next()) {
     if (!s.line.empty()) {
       header = s.line;
@@ -235,14 +229,14 @@ void ReportRead::PreviousPass(const std::string& text) {
   planetWord_ = PlanetWordFor(t_.GameType);
   if (FindStatusOfPlayers(s)) {
     SkipToRows(s);
-    ForEachRow(s, ng_, [&](const std::string& row) { ParsePlayerLine(t_, row, 2); });
+    ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
   }
   while (s.valid && !IsEndMarker(s.line)) {
     if (IsPlanetSectionTitle(s.line, planetWord_)) {
       const Section sec = ClassifySection(s.line, planetWord_);
-      const std::string header = SkipToRows(s);
+      const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      ForEachRow(s, ng_, [&](const std::string& row) { ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols); });
+      ForEachRow(s, ng_, [&](std::string_view row) { ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols); });
       continue;
     }
     s.Next();
@@ -280,9 +274,9 @@ void ReportRead::HeaderPass(const std::string& text) {
   if (headerFound && !s.AtEnd()) {
     std::string race;
     if (IsPlusHeaderLine(s.line)) {
-      race = s.line.substr(0, s.line.find(" Report for "));
+      race = std::string(s.line.substr(0, s.line.find(" Report for ")));
     } else {
-      race = s.line.substr(s.line.find("Report for ") + 11);
+      race = std::string(s.line.substr(s.line.find("Report for ") + 11));
     }
     race = std::string(SpacesToUnderscores(Trim(race)));
     const size_t comma = race.find(',');
@@ -294,35 +288,35 @@ void ReportRead::HeaderPass(const std::string& text) {
   while (s.valid && !IsEndMarker(s.line)) {
     const size_t shipTypes = s.line.find(" Ship Types");
     if (shipTypes != std::string::npos) {
-      std::string race = Trim(std::string_view(s.line).substr(0, shipTypes));
+      std::string race = Trim(s.line.substr(0, shipTypes));
       if (race == "Your") race = t_.OwnRaceName;
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { ParseShipTypeLine(t_, row, race, true); });
+      ForEachRow(s, ng_, [&](std::string_view row) { ParseShipTypeLine(t_, row, race, true); });
       continue;
     }
     if (!frameFound_ && IsBorderLine(s.line)) {
       frameFound_ = true;
       // Upper-left corner "x0,y0" on the line above the border.
-      const std::string& upper = s.prev;
+      const std::string_view upper = s.prev;
       const size_t comma = upper.find(',');
       if (comma != std::string::npos && comma + 1 < upper.size()) {
-        t_.MapOriginX = TextToInteger(std::string_view(upper).substr(0, comma));
+        t_.MapOriginX = TextToInteger(upper.substr(0, comma));
         size_t end = comma + 1;
         while (end < upper.size() && !IsBlank(upper[end])) ++end;
-        t_.MapOriginY = TextToInteger(std::string_view(upper).substr(comma + 1, end - comma - 1));
+        t_.MapOriginY = TextToInteger(upper.substr(comma + 1, end - comma - 1));
       }
       while (s.Next() && !IsBorderLine(s.line)) {
       }
       if (s.valid && s.Next()) {
         // Lower-right corner "x1,y1" at the end of the line below the border.
-        const std::string& lower = s.line;
+        const std::string_view lower = s.line;
         const size_t last = lower.rfind(',');
         if (last != std::string::npos) {
           size_t start = last;
           while (start > 0 && static_cast<unsigned char>(lower[start - 1]) > 32) --start;
           if (start > 0) {
-            const int64_t x1 = TextToInteger(std::string_view(lower).substr(start, last - start));
-            const int64_t y1 = TextToInteger(std::string_view(lower).substr(last + 1));
+            const int64_t x1 = TextToInteger(lower.substr(start, last - start));
+            const int64_t y1 = TextToInteger(lower.substr(last + 1));
             frameWidth_ = Saturate(std::abs(x1 - t_.MapOriginX));
             frameHeight_ = Saturate(std::abs(y1 - t_.MapOriginY));
             frameSet_ = true;
@@ -346,12 +340,12 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
   LineSource s(text);
   if (!FindStatusOfPlayers(s)) return;
   SkipToRows(s);
-  ForEachRow(s, ng_, [&](const std::string& row) { ParsePlayerLine(t_, row, 1); });
+  ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
   if (PlayersOnly || !s.valid) return;
 
   s.Next();  // the main pass starts after the line that ended the players' table
   while (s.valid && !IsEndMarker(s.line)) {
-    const std::string& line = s.line;
+    const std::string_view line = s.line;
     if (state_ == 0 && IsBorderLine(line)) {
       ReadMap(s);
       state_ = -1;
@@ -369,10 +363,10 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
     if (IsPlanetSectionTitle(line, planetWord_)) {
       const Section sec = ClassifySection(line, planetWord_);
       if (sec.ownUnidentifiedOrUninhabited) state_ = 1;
-      const std::string header = SkipToRows(s);
+      const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
       const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
-      ForEachRow(s, ng_, [&](const std::string& row) {
+      ForEachRow(s, ng_, [&](std::string_view row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
         if (numbered)
           plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
@@ -385,13 +379,13 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
     }
     if (Contains(line, "Fleet Speed")) {
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 1))}); });
+      ForEachRow(s, ng_, [&](std::string_view row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 1))}); });
       continue;
     }
     if (Contains(line, "Your Fleets") && WordCount(line) == 2) {
       // Galaxy PLUS: number, name, groups, destination, origin, distance, speed.
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 2))}); });
+      ForEachRow(s, ng_, [&](std::string_view row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 2))}); });
       continue;
     }
     if (Contains(line, " Groups") && !Contains(line, "Incoming Groups")) {
@@ -449,11 +443,11 @@ void ReportRead::ReadFleetBlock(LineSource& s) {
 }
 
 void ReportRead::ReadGroupTable(LineSource& s) {
-  std::string race = Trim(std::string_view(s.line).substr(0, s.line.find(" Groups")));
+  std::string race = Trim(s.line.substr(0, s.line.find(" Groups")));
   if (race == "Your") race = t_.OwnRaceName;
   s.Next();
   s.Next();
-  const std::string header = s.valid ? s.line : std::string();
+  const std::string_view header = s.valid ? s.line : std::string_view();
   const bool fleetColumn = W(header, 10) == "F" || W(header, 11) == "F";
   GroupColumns columns = GroupColumns::Classic;
   // Galaxy PLUS: "G # T D W S C T Q D F R P M L S" (F is the origin, L the
@@ -517,9 +511,9 @@ void ReportRead::BombingsAndIncomingPass(const std::string& text) {
     }
   }
   if (bombings) {
-    const std::string header = SkipToRows(s);
+    const std::string_view header = SkipToRows(s);
     const bool plus = W(header, 3) == "#";
-    ForEachRow(s, ng_, [&](const std::string& row) { ParseBombingLine(t_, row, plus); });
+    ForEachRow(s, ng_, [&](std::string_view row) { ParseBombingLine(t_, row, plus); });
   } else {
     s = LineSource(text);
     s.Next();
@@ -527,7 +521,7 @@ void ReportRead::BombingsAndIncomingPass(const std::string& text) {
   while (s.valid && !IsEndMarker(s.line)) {
     if (Contains(s.line, "Incoming Groups")) {
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) {
+      ForEachRow(s, ng_, [&](std::string_view row) {
         ParseIncomingGroupLine(t_, row);
         incomingelement& g = t_.IncomingGroups.back();
         if (!plusNumbers_.empty() && (g.origin.starts_with("#") || g.destination.starts_with("#"))) {

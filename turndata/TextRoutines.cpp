@@ -26,27 +26,21 @@ LineWords::LineWords(std::string_view Line) : line_(Line) {
   while (true) {
     while (i < n && IsBlank(Line[i])) ++i;
     if (i >= n) break;
-    if (count_ < kInline)
-      inline_[count_] = i;
-    else
-      more_.push_back(i);
-    ++count_;
-    // A word that starts with a quote is skipped to the closing one.
-    if (Line[i] == '"') {
-      const size_t close = Line.find('"', i + 1);
+    const size_t start = i;
+    while (i < n && !IsBlank(Line[i])) ++i;
+    Span word{start, i};
+    // A word that starts with a quote is skipped to the closing one; the word
+    // itself still ends at its first blank.
+    if (Line[start] == '"') {
+      const size_t close = Line.find('"', start + 1);
       i = (close == std::string_view::npos) ? n : close + 1;
-    } else {
-      while (i < n && !IsBlank(Line[i])) ++i;
     }
+    if (count_ < kInline)
+      inline_[count_] = word;
+    else
+      more_.push_back(word);
+    ++count_;
   }
-}
-
-std::string_view LineWords::Word(int N) const {
-  if (N < 1 || static_cast<size_t>(N) > count_) return {};
-  const size_t start = Start(static_cast<size_t>(N) - 1);
-  size_t end = start;
-  while (end < line_.size() && !IsBlank(line_[end])) ++end;
-  return line_.substr(start, end - start);
 }
 
 namespace {
@@ -272,13 +266,24 @@ bool SameName(std::string_view A, std::string_view B) {
   return shorter.size() == 20 && longer.size() == 21 && longer.starts_with(shorter);
 }
 
+std::string_view TextBeforeCtrlZ(std::string_view Text) { return Text.substr(0, Text.find('\x1a')); }
+
+std::string_view TakeTextLine(std::string_view Text, size_t& Pos) {
+  size_t cr = Text.find('\r', Pos);
+  if (cr == std::string_view::npos) cr = Text.size();
+  const std::string_view line = Text.substr(Pos, cr - Pos);
+  Pos = cr + 1;
+  if (Pos < Text.size() && Text[Pos] == '\n') ++Pos;
+  if (Pos > Text.size()) Pos = Text.size();
+  return line;
+}
+
 TextReader::TextReader(std::string text) { SetText(std::move(text)); }
 
 void TextReader::SetText(std::string text) {
   text_ = std::move(text);
   pos_ = 0;
-  end_ = text_.find('\x1a');
-  if (end_ == std::string::npos) end_ = text_.size();
+  end_ = TextBeforeCtrlZ(text_).size();
 }
 
 bool TextReader::Open(const std::string& FileName) {
@@ -293,16 +298,7 @@ bool TextReader::Open(const std::string& FileName) {
 
 std::string TextReader::ReadTextLine() {
   if (pos_ >= end_) return {};
-  size_t cr = text_.find('\r', pos_);
-  if (cr == std::string::npos || cr >= end_) {
-    std::string line = text_.substr(pos_, end_ - pos_);
-    pos_ = end_;
-    return line;
-  }
-  std::string line = text_.substr(pos_, cr - pos_);
-  pos_ = cr + 1;
-  if (pos_ < end_ && text_[pos_] == '\n') ++pos_;
-  return line;
+  return std::string(TakeTextLine(std::string_view(text_).substr(0, end_), pos_));
 }
 
 bool TextReader::AtEndOfText() const { return pos_ >= end_; }
