@@ -621,14 +621,14 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
   const LineWords w(Line);
-  planetelement p;
+  // Filled in place: a big game has thousands of rows.
+  planetelement& p = (Current == 1 ? t.Planets : t.PreviousPlanets).emplace_back();
   const bool unidentified = Kind == 1 && IsRace == 0;
   int o = 0;
   if (t.GameType == GameTypeBlind && !unidentified) {
     o = 1;
     p.name = std::string(w.Word(2));
-    const std::string id = std::string(w.Word(1));
-    if (id != p.name) p.id = id;
+    if (w.Word(1) != p.name) p.id = std::string(w.Word(1));
     p.x = Num(w, o + 2);
     p.y = Num(w, o + 3);
   } else if (Columns.plus && !unidentified) {
@@ -672,7 +672,6 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     p.owner = t.OwnRaceName;
   p.kind = Kind + IsRace;
   p.isRacePlanet = Kind == 0 && IsRace == 1;
-  (Current == 1 ? t.Planets : t.PreviousPlanets).push_back(std::move(p));
 }
 
 void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row) {

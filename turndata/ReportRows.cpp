@@ -1,7 +1,6 @@
 #include "ReportRows.h"
 
 #include <cmath>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -269,15 +268,14 @@ void AddLostPlanets(TurnData& t) { AddLostPlanets(t, nullptr); }
 
 void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
   const int32_t keptBelow = IsBlind(t) ? 1 : 2;
-  // Positions of the uninhabited planets of this turn, and the first
-  // information record at each position.
+  // Positions of the uninhabited planets of this turn.
   std::unordered_set<PositionKey, PositionKeyHash> uninhabited;
   uninhabited.reserve(t.Planets.size());
   for (const planetelement& now : t.Planets)
     if (now.kind == KindUninhabited && now.x == now.x && now.y == now.y)
       uninhabited.insert(MakePositionKey(now.x, now.y));
   if (uninhabited.empty()) return;
-  std::optional<FirstAtPosition<turninfoelement>> infos;  // made at the first lost planet
+  const size_t firstLost = t.Bombings.size();
   for (const planetelement& before : t.PreviousPlanets) {
     if (before.kind >= keptBelow) continue;
     if (before.x != before.x || before.y != before.y) continue;  // NaN is at no position
@@ -287,17 +285,28 @@ void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
     b.y = before.y;
     b.planet = before.name;
     b.planetId = before.id;
-    if (!infos) {
-      if (LoadTurnInfos) LoadTurnInfos();
-      infos.emplace(t.TurnInfos);
-    }
-    const long k = infos->Find(before.x, before.y);
-    if (k >= 0) {
-      const int32_t o = t.TurnInfos[static_cast<size_t>(k)].owner;
-      if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
-        b.owner = t.PreviousRaces[static_cast<size_t>(o)].name;
-    }
     t.Bombings.push_back(std::move(b));
+  }
+  if (t.Bombings.size() == firstLost) return;
+
+  // The owner of a lost planet is that of the first information record at its
+  // position; only the lost planets' positions are looked up.
+  if (LoadTurnInfos) LoadTurnInfos();
+  constexpr size_t none = static_cast<size_t>(-1);
+  std::unordered_map<PositionKey, size_t, PositionKeyHash> firstRecord;
+  for (size_t k = firstLost; k < t.Bombings.size(); ++k)
+    firstRecord.try_emplace(MakePositionKey(t.Bombings[k].x, t.Bombings[k].y), none);
+  for (size_t i = 0; i < t.TurnInfos.size(); ++i) {
+    auto found = firstRecord.find(MakePositionKey(t.TurnInfos[i].x, t.TurnInfos[i].y));
+    if (found != firstRecord.end() && found->second == none) found->second = i;
+  }
+  for (size_t k = firstLost; k < t.Bombings.size(); ++k) {
+    bombingelement& b = t.Bombings[k];
+    const size_t i = firstRecord.at(MakePositionKey(b.x, b.y));
+    if (i == none) continue;
+    const int32_t o = t.TurnInfos[i].owner;
+    if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
+      b.owner = t.PreviousRaces[static_cast<size_t>(o)].name;
   }
 }
 

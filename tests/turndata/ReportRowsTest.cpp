@@ -288,7 +288,9 @@ TEST(LostPlanets, OwnPlanetNowUninhabitedIsBombedWithItsOwner) {
   info.x = 1;
   info.y = 1;
   info.owner = 1;
-  t.TurnInfos = {info};
+  turninfoelement later = info;  // a later record at the same position does not count
+  later.owner = 0;
+  t.TurnInfos = {info, later};
   AddLostPlanets(t);
   ASSERT_EQ(t.Bombings.size(), 2u);
   EXPECT_EQ(t.Bombings[0].planet, "A");
