@@ -16,7 +16,18 @@ namespace {
 
 constexpr std::string_view kStatusOfPlayers = "Status of Players";
 
-bool Contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
+// s.find(what). Report rows are full of blanks, so a text that starts with
+// blanks is searched for from its first other byte.
+size_t Find(std::string_view s, std::string_view what) {
+  const size_t lead = what.find_first_not_of(' ');
+  if (lead == 0 || lead == std::string_view::npos) return s.find(what);
+  const std::string_view rest = what.substr(lead);
+  for (size_t at = s.find(rest, lead); at != std::string_view::npos; at = s.find(rest, at + 1))
+    if (s.substr(at - lead, lead) == what.substr(0, lead)) return at - lead;
+  return std::string_view::npos;
+}
+
+bool Contains(std::string_view s, std::string_view what) { return Find(s, what) != std::string_view::npos; }
 
 std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
 
@@ -186,7 +197,7 @@ class ReportRead {
   // Players' table, then (unless PlayersOnly) the main pass, in one pass over the text.
   void PlayersAndMainPass(const std::string& text, bool PlayersOnly);
   void ScaleShipMarks();
-  void BombingsAndIncomingPass(const std::string& text);
+  void BombingsAndIncomingPass(const std::string& text, const PlanetsByName& names);
   void ResolvePlusNumbers();
   void CoverPlanetsWithGalaxy();
 
@@ -274,7 +285,7 @@ void ReportRead::HeaderPass(const std::string& text) {
   if (headerFound && !s.AtEnd()) {
     std::string race;
     if (IsPlusHeaderLine(s.line)) {
-      race = std::string(s.line.substr(0, s.line.find(" Report for ")));
+      race = std::string(s.line.substr(0, Find(s.line, " Report for ")));
     } else {
       race = std::string(s.line.substr(s.line.find("Report for ") + 11));
     }
@@ -286,7 +297,7 @@ void ReportRead::HeaderPass(const std::string& text) {
 
   if (!FindStatusOfPlayers(s)) return;
   while (s.valid && !IsEndMarker(s.line)) {
-    const size_t shipTypes = s.line.find(" Ship Types");
+    const size_t shipTypes = Find(s.line, " Ship Types");
     if (shipTypes != std::string::npos) {
       std::string race = Trim(s.line.substr(0, shipTypes));
       if (race == "Your") race = t_.OwnRaceName;
@@ -443,7 +454,7 @@ void ReportRead::ReadFleetBlock(LineSource& s) {
 }
 
 void ReportRead::ReadGroupTable(LineSource& s) {
-  std::string race = Trim(s.line.substr(0, s.line.find(" Groups")));
+  std::string race = Trim(s.line.substr(0, Find(s.line, " Groups")));
   if (race == "Your") race = t_.OwnRaceName;
   s.Next();
   s.Next();
@@ -498,7 +509,7 @@ void ReportRead::ResolvePlusNumbers() {
     for (auto& g : r.groups) g.location = PlusName(g.location);
 }
 
-void ReportRead::BombingsAndIncomingPass(const std::string& text) {
+void ReportRead::BombingsAndIncomingPass(const std::string& text, const PlanetsByName& names) {
   LineSource s(text);
   bool bombings = false;
   if (FindStatusOfPlayers(s)) {
@@ -513,7 +524,7 @@ void ReportRead::BombingsAndIncomingPass(const std::string& text) {
   if (bombings) {
     const std::string_view header = SkipToRows(s);
     const bool plus = W(header, 3) == "#";
-    ForEachRow(s, ng_, [&](std::string_view row) { ParseBombingLine(t_, row, plus); });
+    ForEachRow(s, ng_, [&](std::string_view row) { ParseBombingLine(t_, row, plus, names); });
   } else {
     s = LineSource(text);
     s.Next();
@@ -522,7 +533,7 @@ void ReportRead::BombingsAndIncomingPass(const std::string& text) {
     if (Contains(s.line, "Incoming Groups")) {
       SkipToRows(s);
       ForEachRow(s, ng_, [&](std::string_view row) {
-        ParseIncomingGroupLine(t_, row);
+        ParseIncomingGroupLine(t_, row, names);
         incomingelement& g = t_.IncomingGroups.back();
         if (!plusNumbers_.empty() && (g.origin.starts_with("#") || g.destination.starts_with("#"))) {
           g.origin = PlusName(g.origin);
@@ -731,8 +742,9 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
 
     read.ScaleShipMarks();
     FindVanishedRaces(t);
-    read.BombingsAndIncomingPass(text);
-    SetBattleFlagsStrengthsAndSpeeds(t);
+    const PlanetsByName names(t.Planets);  // the planets are all read
+    read.BombingsAndIncomingPass(text, names);
+    SetBattleFlagsStrengthsAndSpeeds(t, names);
 
     if (h.BattleSizeButtonDown()) h.SetPlanetBattleSize();
     h.CorrectBecauseOfPlanetSizeButton();

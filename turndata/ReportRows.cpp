@@ -52,12 +52,6 @@ battleraceelement& BattleRace(TurnData& t, const std::string& planet, const std:
   return battle->races.back();
 }
 
-const planetelement* PlanetNamed(const TurnData& t, const std::string& name) {
-  for (const auto& p : t.Planets)
-    if (p.name == name) return &p;
-  return nullptr;
-}
-
 void AddSpeed(std::vector<speedelement>& speeds, double speed) {
   for (const auto& s : speeds)
     if (s.speed == speed) return;
@@ -65,6 +59,27 @@ void AddSpeed(std::vector<speedelement>& speeds, double speed) {
 }
 
 }  // namespace
+
+PlanetsByName::PlanetsByName(const std::vector<planetelement>& Planets)
+    : planets_(Planets), next_(Planets.size(), None) {
+  first_.reserve(Planets.size());
+  std::vector<size_t> last(Planets.size(), None);  // by first planet: the last one of its name so far
+  for (size_t k = 0; k < Planets.size(); ++k) {
+    auto [it, fresh] = first_.try_emplace(Planets[k].name, k);
+    if (!fresh) next_[last[it->second]] = k;
+    last[it->second] = k;
+  }
+}
+
+size_t PlanetsByName::First(std::string_view Name) const {
+  auto found = first_.find(Name);
+  return found == first_.end() ? None : found->second;
+}
+
+const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
+  const size_t k = First(Name);
+  return k == None ? nullptr : &planets_[k];
+}
 
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
   const LineWords w(Line);
@@ -212,6 +227,10 @@ void ParseRouteLine(TurnData& t, std::string_view Line) {
 }
 
 void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
+  ParseIncomingGroupLine(t, Line, PlanetsByName(t.Planets));
+}
+
+void ParseIncomingGroupLine(TurnData& t, std::string_view Line, const PlanetsByName& Names) {
   const LineWords w(Line);
   incomingelement g;
   const bool blind = IsBlind(t);
@@ -220,12 +239,12 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
   g.distance = Num(w, blind ? 5 : 3);
   g.speed = Num(w, blind ? 6 : 4);
   g.mass = Num(w, blind ? 7 : 5);
-  if (const planetelement* p = PlanetNamed(t, g.origin)) {
+  if (const planetelement* p = Names.FirstPlanet(g.origin)) {
     g.originX = p->x;
     g.originY = p->y;
     g.originId = p->id;
   }
-  if (const planetelement* p = PlanetNamed(t, g.destination)) {
+  if (const planetelement* p = Names.FirstPlanet(g.destination)) {
     g.destinationX = p->x;
     g.destinationY = p->y;
     g.destinationId = p->id;
@@ -234,6 +253,10 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
 }
 
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
+  ParseBombingLine(t, Line, PlusColumns, PlanetsByName(t.Planets));
+}
+
+void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names) {
   const LineWords w(Line);
   const int o = PlusColumns ? 1 : 0;  // the planet's number stands before its name
   const std::string planet = std::string(w.Word(3 + o));
@@ -243,7 +266,7 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
   if (!b) {
     bombingelement fresh;
     fresh.planet = planet;
-    if (const planetelement* p = PlanetNamed(t, planet)) {
+    if (const planetelement* p = Names.FirstPlanet(planet)) {
       fresh.x = p->x;
       fresh.y = p->y;
       fresh.planetId = p->id;
@@ -329,28 +352,16 @@ void FindVanishedRaces(TurnData& t) {
   }
 }
 
-void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
+void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) { SetBattleFlagsStrengthsAndSpeeds(t, PlanetsByName(t.Planets)); }
+
+void SetBattleFlagsStrengthsAndSpeeds(TurnData& t, const PlanetsByName& Names) {
   for (const battleelement& b : t.Battles) {
-    for (auto& p : t.Planets)
-      if (p.name == b.planet) { p.hasBattle = true; break; }
+    const size_t k = Names.First(b.planet);
+    if (k != PlanetsByName::None) t.Planets[k].hasBattle = true;
   }
 
   // Every planet of a name collects the groups at that name (names may repeat);
   // the first planet of a name collects the speeds.
-  // byName holds the first planet of each name, next the following one of the same name.
-  constexpr size_t none = static_cast<size_t>(-1);
-  std::unordered_map<std::string_view, size_t> byName;
-  std::vector<size_t> next(t.Planets.size(), none);
-  {
-    byName.reserve(t.Planets.size());
-    std::vector<size_t> last(t.Planets.size(), none);
-    for (size_t k = 0; k < t.Planets.size(); ++k) {
-      auto [it, fresh] = byName.try_emplace(t.Planets[k].name, k);
-      if (!fresh) next[last[it->second]] = k;
-      last[it->second] = k;
-    }
-  }
-
   std::vector<double> ships(t.Planets.size(), 0.0);
   std::vector<double> attack(t.Planets.size(), 0.0);
   std::vector<double> defence(t.Planets.size(), 0.0);
@@ -360,11 +371,11 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
     const bool ownRace = r.race == t.OwnRaceName;
     for (const groupelement& g : r.groups) {
       if (g.distance != 0) continue;
-      auto found = byName.find(g.location);
-      if (found == byName.end()) continue;
+      const size_t first = Names.First(g.location);
+      if (first == PlanetsByName::None) continue;
       const double mass = EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo) + g.quantity;
       const double n = g.shipsAfterBattle > -1 ? g.shipsAfterBattle : g.ships;
-      for (size_t k = found->second; k != none; k = next[k]) {
+      for (size_t k = first; k != PlanetsByName::None; k = Names.Next(k)) {
         planetelement& p = t.Planets[k];
         if (ownRace) {
           if (!g.inBattle) p.hasOwnGroups = true;
@@ -380,11 +391,11 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
           defence[k] += n;
       }
       if (g.shipsAfterBattle != 0 && mass > 0) {
-        planetelement& first = t.Planets[found->second];
+        planetelement& firstOfName = t.Planets[first];
         const double speed = g.driveTech * g.drive * 20 / mass;
         if (std::isfinite(speed)) {
-          AddSpeed(first.groupSpeeds, speed);
-          if (!g.fleet.empty()) AddSpeed(first.fleetSpeeds, speed);
+          AddSpeed(firstOfName.groupSpeeds, speed);
+          if (!g.fleet.empty()) AddSpeed(firstOfName.fleetSpeeds, speed);
         }
       }
     }

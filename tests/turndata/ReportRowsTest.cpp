@@ -228,7 +228,7 @@ TEST(RouteRows, VariantOrder) {
 
 TEST(IncomingRows, PositionsFromPlanetsOrNoPosition) {
   TurnData t = Turn();
-  t.Planets = {Planet("Home", 10, 20), Planet("Gate", 3, 4, "G7")};
+  t.Planets = {Planet("Home", 10, 20), Planet("Gate", 3, 4, "G7"), Planet("Home", 30, 40)};  // the first Home counts
   ParseIncomingGroupLine(t, "Gate Home 12.5 8 30");
   ParseIncomingGroupLine(t, "Nowhere Home 1 2 3");
   const incomingelement& a = t.IncomingGroups[0];
