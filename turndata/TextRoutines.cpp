@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -20,20 +21,34 @@ std::string ExtractWord(std::string_view Line, int N) { return std::string(LineW
 
 int WordCount(std::string_view Line) { return LineWords(Line).Count(); }
 
+namespace {
+
+// IsBlank for every byte, looked up in the word splitter's inner loops.
+constexpr auto kBlanks = [] {
+  std::array<bool, 256> blanks{};
+  for (int c = 0; c < 256; ++c) blanks[static_cast<size_t>(c)] = IsBlank(static_cast<unsigned char>(c));
+  return blanks;
+}();
+
+bool Blank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
 LineWords::LineWords(std::string_view Line) : line_(Line) {
-  size_t i = 0;
-  const size_t n = Line.size();
+  const char* const begin = Line.data();
+  const char* const end = begin + Line.size();
+  const char* p = begin;
   while (true) {
-    while (i < n && IsBlank(Line[i])) ++i;
-    if (i >= n) break;
-    const size_t start = i;
-    while (i < n && !IsBlank(Line[i])) ++i;
-    Span word{start, i};
+    while (p < end && Blank(*p)) ++p;
+    if (p == end) break;
+    const char* const start = p;
+    while (p < end && !Blank(*p)) ++p;
+    const Span word{static_cast<size_t>(start - begin), static_cast<size_t>(p - begin)};
     // A word that starts with a quote is skipped to the closing one; the word
     // itself still ends at its first blank.
-    if (Line[start] == '"') {
-      const size_t close = Line.find('"', start + 1);
-      i = (close == std::string_view::npos) ? n : close + 1;
+    if (*start == '"') {
+      const size_t close = Line.find('"', word.start + 1);
+      p = (close == std::string_view::npos) ? end : begin + close + 1;
     }
     if (count_ < kInline)
       inline_[count_] = word;
@@ -165,26 +180,22 @@ namespace {
 bool ShortDecimal(std::string_view S, double& value) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t i = 0;
-  const size_t n = S.size();
-  const bool negative = i < n && S[i] == '-';
-  if (i < n && (S[i] == '-' || S[i] == '+')) ++i;
+  const char* p = S.data();
+  const char* const end = p + S.size();
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  // More digits than fit wrap the mantissa around, but such a text is refused below.
   uint64_t mantissa = 0;
-  int digits = 0, decimals = 0;
-  bool point = false;
-  for (; i < n; ++i) {
-    const char c = S[i];
-    if (IsDigit(c)) {
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-      if (++digits > 15) return false;
-      decimals += point;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
+  const char* const whole = p;
+  while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+  const ptrdiff_t wholeDigits = p - whole;
+  ptrdiff_t decimals = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+    decimals = p - fraction;
   }
-  if (digits == 0) return false;
+  if (p != end || wholeDigits + decimals == 0 || wholeDigits + decimals > 15) return false;
   const double v = static_cast<double>(mantissa) / kPowers[decimals];
   value = negative ? -v : v;
   return true;

@@ -11,8 +11,8 @@
 namespace om {
 
 // A blank is a byte 0..32 or 160.
-inline bool IsBlank(unsigned char c) { return c <= 32 || c == 160; }
-inline bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
+constexpr bool IsBlank(unsigned char c) { return c <= 32 || c == 160; }
+constexpr bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
 
 // The N-th (1-based) blank-separated word of Line, or "". Skipped words that
 // start with a double quote run to the closing quote; the word returned is
