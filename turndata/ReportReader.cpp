@@ -638,17 +638,17 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
   int o = 0;
   if (t.GameType == GameTypeBlind && !unidentified) {
     o = 1;
-    p.name = std::string(w.Word(2));
-    if (w.Word(1) != p.name) p.id = std::string(w.Word(1));
+    p.name.assign(w.Word(2));
+    if (w.Word(1) != p.name) p.id.assign(w.Word(1));
     p.x = Num(w, o + 2);
     p.y = Num(w, o + 3);
   } else if (Columns.plus && !unidentified) {
     o = 1;
-    p.name = std::string(w.Word(4));
+    p.name.assign(w.Word(4));
     p.x = Num(w, 2);
     p.y = Num(w, 3);
   } else {
-    p.name = std::string(w.Word(1));
+    p.name.assign(w.Word(1));
     p.x = Num(w, 2);
     p.y = Num(w, 3);
   }
@@ -666,7 +666,7 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     p.cap = ValueOrUnknown(w, o + 6);
     p.mat = ValueOrUnknown(w, o + 7);
   } else {
-    p.producing = std::string(w.Word(o + 8));
+    p.producing.assign(w.Word(o + 8));
     if (t.GameType == GameTypeBlind) {
       p.col = ValueOrUnknown(w, o + 9);
       p.cap = ValueOrUnknown(w, o + 10);
@@ -678,7 +678,7 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     }
   }
   if (!Race.empty())
-    p.owner = std::string(Race);
+    p.owner.assign(Race);
   else if (Kind == 0 && IsRace == 0)
     p.owner = t.OwnRaceName;
   p.kind = Kind + IsRace;
@@ -713,7 +713,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     if (N > std::numeric_limits<int32_t>::min()) {
       const std::string previousName = t.ReportFileName(N - 1);
       std::string previous;
-      if (FileReadable(previousName) && ReadFileBytes(previousName, previous)) {
+      if (ReadFileBytes(previousName, previous)) {
         read.SetLayoutOf(previous);
         read.PreviousPass(previous);
       }
@@ -721,7 +721,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       t.Planets.reserve(t.PreviousPlanets.size());
     }
     const std::string name = t.ReportFileName(N);
-    if (!FileReadable(name) || !ReadFileBytes(name, text)) {
+    if (!ReadFileBytes(name, text)) {
       FreeTurnData(t, true);
       t.CurrentTurn = before;
       return;

@@ -62,19 +62,28 @@ void AddSpeed(std::vector<speedelement>& speeds, double speed) {
 
 PlanetsByName::PlanetsByName(const std::vector<planetelement>& Planets)
     : planets_(Planets), next_(Planets.size(), None) {
-  first_.reserve(Planets.size());
+  size_t size = 16;
+  while (size < 2 * Planets.size()) size *= 2;  // at most half full
+  slots_.assign(size, None);
   std::vector<size_t> last(Planets.size(), None);  // by first planet: the last one of its name so far
   for (size_t k = 0; k < Planets.size(); ++k) {
-    auto [it, fresh] = first_.try_emplace(Planets[k].name, k);
-    if (!fresh) next_[last[it->second]] = k;
-    last[it->second] = k;
+    size_t& first = slots_[Slot(Planets[k].name)];
+    if (first == None)
+      first = k;
+    else
+      next_[last[first]] = k;
+    last[first] = k;
   }
 }
 
-size_t PlanetsByName::First(std::string_view Name) const {
-  auto found = first_.find(Name);
-  return found == first_.end() ? None : found->second;
+size_t PlanetsByName::Slot(std::string_view Name) const {
+  const size_t mask = slots_.size() - 1;
+  size_t at = std::hash<std::string_view>{}(Name) & mask;
+  while (slots_[at] != None && planets_[slots_[at]].name != Name) at = (at + 1) & mask;
+  return at;
 }
+
+size_t PlanetsByName::First(std::string_view Name) const { return slots_[Slot(Name)]; }
 
 const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
   const size_t k = First(Name);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ShipFormulas.h"
@@ -43,8 +42,12 @@ class PlanetsByName {
   const planetelement* FirstPlanet(std::string_view Name) const;
 
  private:
+  // The slot of Name in an open hash table of first planets: the one holding
+  // a planet of that name, or the free one where it belongs.
+  size_t Slot(std::string_view Name) const;
+
   const std::vector<planetelement>& planets_;
-  std::unordered_map<std::string_view, size_t> first_;
+  std::vector<size_t> slots_;  // first planet of a name, or None
   std::vector<size_t> next_;
 };
 
