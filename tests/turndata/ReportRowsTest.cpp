@@ -349,6 +349,41 @@ TEST(Strengths, StrongestPlanetHasFifteenAndSpeedsAreDistinct) {
   EXPECT_FALSE(t.Planets[0].hasBattle);
 }
 
+// Names repeat in big games (a name per table row): the index leads from each
+// name to its planets in list order, and unknown names to none.
+TEST(PlanetNames, EveryPlanetOfANameInListOrder) {
+  std::vector<planetelement> planets;
+  for (int k = 0; k < 700; ++k) planets.push_back(Planet("P" + std::to_string(k % 250), k, k));
+  planets.push_back(Planet("", 1, 1));
+  const PlanetsByName names(planets);
+  for (const planetelement& p : planets) {
+    std::vector<size_t> expected;
+    for (size_t k = 0; k < planets.size(); ++k)
+      if (planets[k].name == p.name) expected.push_back(k);
+    std::vector<size_t> got;
+    for (size_t k = names.First(p.name); k != PlanetsByName::None; k = names.Next(k)) got.push_back(k);
+    EXPECT_EQ(got, expected) << p.name;
+  }
+  EXPECT_EQ(names.First("P250"), PlanetsByName::None);
+  EXPECT_EQ(names.FirstPlanet("Q"), nullptr);
+  EXPECT_EQ(PlanetsByName(std::vector<planetelement>{}).First("P1"), PlanetsByName::None);
+}
+
+TEST(Strengths, GroupsCountForEveryPlanetOfTheirNameSpeedsForTheFirst) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Twin", 0, 0), Planet("Other", 5, 5), Planet("Twin", 9, 9)};
+  ParseGroupLine(t, "1 10 Gunboat 1 1 1 1 - 0 Twin", "Us", false, "", "");
+  t.Battles.push_back(battleelement{"Twin", {}});
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  EXPECT_EQ(t.Planets[0].shipStrength, 15);
+  EXPECT_EQ(t.Planets[2].shipStrength, 15);
+  EXPECT_EQ(t.Planets[1].shipStrength, 0);
+  EXPECT_EQ(t.Planets[0].groupSpeeds.size(), 1u);
+  EXPECT_TRUE(t.Planets[2].groupSpeeds.empty());
+  EXPECT_TRUE(t.Planets[0].hasBattle);
+  EXPECT_FALSE(t.Planets[2].hasBattle);
+}
+
 TEST(Strengths, NoGroupsGiveZeroEverywhere) {
   TurnData t;
   t.Planets = {Planet("A", 0, 0), Planet("B", 1, 1)};
