@@ -608,7 +608,7 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
     r.planets = Num(w, m - 1);
     if (!noRelation) r.relation = std::string(w.Word(m));
 
-    const std::string row = Trim(Line);
+    const std::string_view row = TrimmedView(Line);
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     size_t pos = row.size();
     for (int k = 0; k < K && pos > 0; ++k) {
@@ -621,10 +621,9 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
         while (pos > 0 && !blank(row[pos - 1])) --pos;
       }
     }
-    std::string name = std::string(Trim(std::string_view(row).substr(0, pos)));
-    for (char& c : name)
+    r.name = Trim(row.substr(0, pos));
+    for (char& c : r.name)
       if (static_cast<unsigned char>(c) < 33) c = '_';
-    r.name = name;
   }
   (Which == 1 ? t.Races : t.PreviousRaces).push_back(std::move(r));
 }

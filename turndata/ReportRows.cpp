@@ -343,13 +343,13 @@ void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
 }
 
 void FindVanishedRaces(TurnData& t) {
+  std::unordered_set<std::string_view> present;
+  present.reserve(t.Races.size());
+  for (const raceelement& now : t.Races) present.insert(now.name);
   size_t p = 0;
   while (p < t.PreviousRaces.size()) {
     const raceelement& r = t.PreviousRaces[p];
-    bool present = false;
-    for (const raceelement& now : t.Races)
-      if (now.name == r.name) { present = true; break; }
-    if (r.planets == 0 && !present) {
+    if (r.planets == 0 && present.count(r.name) == 0) {
       // Removing it shifts the races behind it, so p is already the position
       // the walk from the head would reach next.
       t.VanishedRaces.push_back(r.name);

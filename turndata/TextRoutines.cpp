@@ -251,12 +251,14 @@ std::string ExpandTabs(std::string_view Line) {
 
 bool IsOn(std::string_view S) { return S == "on"; }
 
-std::string Trim(std::string_view S) {
+std::string_view TrimmedView(std::string_view S) {
   size_t b = 0, e = S.size();
   while (b < e && static_cast<unsigned char>(S[b]) <= 32) ++b;
   while (e > b && static_cast<unsigned char>(S[e - 1]) <= 32) --e;
-  return std::string(S.substr(b, e - b));
+  return S.substr(b, e - b);
 }
+
+std::string Trim(std::string_view S) { return std::string(TrimmedView(S)); }
 
 bool FileReadable(const std::string& FileName) {
   if (FileName.empty()) return false;

@@ -57,6 +57,7 @@ bool IsOn(std::string_view S);
 
 // Leading and trailing bytes 0..32 removed (160 stays).
 std::string Trim(std::string_view S);
+std::string_view TrimmedView(std::string_view S);
 
 // True when FileName names an existing regular file that can be opened for reading.
 bool FileReadable(const std::string& FileName);
