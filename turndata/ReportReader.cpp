@@ -16,7 +16,18 @@ namespace {
 
 constexpr std::string_view kStatusOfPlayers = "Status of Players";
 
-bool Contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
+// s.find(what). Report rows are full of blanks, so a text that starts with
+// blanks is searched for from its first other byte.
+size_t Find(std::string_view s, std::string_view what) {
+  const size_t lead = what.find_first_not_of(' ');
+  if (lead == 0 || lead == std::string_view::npos) return s.find(what);
+  const std::string_view rest = what.substr(lead);
+  for (size_t at = s.find(rest, lead); at != std::string_view::npos; at = s.find(rest, at + 1))
+    if (s.substr(at - lead, lead) == what.substr(0, lead)) return at - lead;
+  return std::string_view::npos;
+}
+
+bool Contains(std::string_view s, std::string_view what) { return Find(s, what) != std::string_view::npos; }
 
 std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
 
@@ -99,32 +110,26 @@ Section ClassifySection(std::string_view title, const std::string& planetWord) {
 }
 
 // The lines of one report, one pass at a time, with the line in hand and the
-// one before it.
+// one before it. The lines point into the text, which must outlive them.
 class LineSource {
  public:
-  // Lines as TextReader reads them: a line ends at CR, an LF right after the
-  // CR belongs to the line end, Ctrl-Z ends the text. The text must outlive it.
-  explicit LineSource(std::string_view text) : text_(text.substr(0, std::min(text.size(), text.find('\x1a')))) {}
+  explicit LineSource(std::string_view text) : text_(TextBeforeCtrlZ(text)) {}
   // Reads the next line; false, with an empty line in hand, when none is left.
   bool Next() {
-    std::swap(prev, line);  // the old line's storage takes the new one
+    prev = line;
     if (pos_ >= text_.size()) {
-      line.clear();
+      line = {};
       valid = false;
       return false;
     }
-    size_t cr = text_.find('\r', pos_);
-    if (cr == std::string_view::npos) cr = text_.size();
-    line.assign(text_.substr(pos_, cr - pos_));
-    pos_ = cr + 1;
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    line = TakeTextLine(text_, pos_);
     valid = true;
     return true;
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
 
-  std::string line;
-  std::string prev;
+  std::string_view line;
+  std::string_view prev;
   bool valid = false;  // a line is in hand
 
  private:
@@ -134,8 +139,8 @@ class LineSource {
 
 // Drops the title in hand, reads to the column header (the first line with at
 // least one character) and one line more, the first row candidate. Gives the header.
-std::string SkipToRows(LineSource& s) {
-  std::string header;
+std::string_view SkipToRows(LineSource& s) {
+  std::string_view header;
   while (s.Next()) {
     if (!s.line.empty()) {
       header = s.line;
@@ -192,7 +197,7 @@ class ReportRead {
   // Players' table, then (unless PlayersOnly) the main pass, in one pass over the text.
   void PlayersAndMainPass(const std::string& text, bool PlayersOnly);
   void ScaleShipMarks();
-  void BombingsAndIncomingPass(const std::string& text);
+  void BombingsAndIncomingPass(const std::string& text, const PlanetsByName& names);
   void ResolvePlusNumbers();
   void CoverPlanetsWithGalaxy();
 
@@ -235,14 +240,14 @@ void ReportRead::PreviousPass(const std::string& text) {
   planetWord_ = PlanetWordFor(t_.GameType);
   if (FindStatusOfPlayers(s)) {
     SkipToRows(s);
-    ForEachRow(s, ng_, [&](const std::string& row) { ParsePlayerLine(t_, row, 2); });
+    ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
   }
   while (s.valid && !IsEndMarker(s.line)) {
     if (IsPlanetSectionTitle(s.line, planetWord_)) {
       const Section sec = ClassifySection(s.line, planetWord_);
-      const std::string header = SkipToRows(s);
+      const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      ForEachRow(s, ng_, [&](const std::string& row) { ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols); });
+      ForEachRow(s, ng_, [&](std::string_view row) { ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols); });
       continue;
     }
     s.Next();
@@ -280,9 +285,9 @@ void ReportRead::HeaderPass(const std::string& text) {
   if (headerFound && !s.AtEnd()) {
     std::string race;
     if (IsPlusHeaderLine(s.line)) {
-      race = s.line.substr(0, s.line.find(" Report for "));
+      race = std::string(s.line.substr(0, Find(s.line, " Report for ")));
     } else {
-      race = s.line.substr(s.line.find("Report for ") + 11);
+      race = std::string(s.line.substr(s.line.find("Report for ") + 11));
     }
     race = std::string(SpacesToUnderscores(Trim(race)));
     const size_t comma = race.find(',');
@@ -292,37 +297,37 @@ void ReportRead::HeaderPass(const std::string& text) {
 
   if (!FindStatusOfPlayers(s)) return;
   while (s.valid && !IsEndMarker(s.line)) {
-    const size_t shipTypes = s.line.find(" Ship Types");
+    const size_t shipTypes = Find(s.line, " Ship Types");
     if (shipTypes != std::string::npos) {
-      std::string race = Trim(std::string_view(s.line).substr(0, shipTypes));
+      std::string race = Trim(s.line.substr(0, shipTypes));
       if (race == "Your") race = t_.OwnRaceName;
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { ParseShipTypeLine(t_, row, race, true); });
+      ForEachRow(s, ng_, [&](std::string_view row) { ParseShipTypeLine(t_, row, race, true); });
       continue;
     }
     if (!frameFound_ && IsBorderLine(s.line)) {
       frameFound_ = true;
       // Upper-left corner "x0,y0" on the line above the border.
-      const std::string& upper = s.prev;
+      const std::string_view upper = s.prev;
       const size_t comma = upper.find(',');
       if (comma != std::string::npos && comma + 1 < upper.size()) {
-        t_.MapOriginX = TextToInteger(std::string_view(upper).substr(0, comma));
+        t_.MapOriginX = TextToInteger(upper.substr(0, comma));
         size_t end = comma + 1;
         while (end < upper.size() && !IsBlank(upper[end])) ++end;
-        t_.MapOriginY = TextToInteger(std::string_view(upper).substr(comma + 1, end - comma - 1));
+        t_.MapOriginY = TextToInteger(upper.substr(comma + 1, end - comma - 1));
       }
       while (s.Next() && !IsBorderLine(s.line)) {
       }
       if (s.valid && s.Next()) {
         // Lower-right corner "x1,y1" at the end of the line below the border.
-        const std::string& lower = s.line;
+        const std::string_view lower = s.line;
         const size_t last = lower.rfind(',');
         if (last != std::string::npos) {
           size_t start = last;
           while (start > 0 && static_cast<unsigned char>(lower[start - 1]) > 32) --start;
           if (start > 0) {
-            const int64_t x1 = TextToInteger(std::string_view(lower).substr(start, last - start));
-            const int64_t y1 = TextToInteger(std::string_view(lower).substr(last + 1));
+            const int64_t x1 = TextToInteger(lower.substr(start, last - start));
+            const int64_t y1 = TextToInteger(lower.substr(last + 1));
             frameWidth_ = Saturate(std::abs(x1 - t_.MapOriginX));
             frameHeight_ = Saturate(std::abs(y1 - t_.MapOriginY));
             frameSet_ = true;
@@ -346,12 +351,12 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
   LineSource s(text);
   if (!FindStatusOfPlayers(s)) return;
   SkipToRows(s);
-  ForEachRow(s, ng_, [&](const std::string& row) { ParsePlayerLine(t_, row, 1); });
+  ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
   if (PlayersOnly || !s.valid) return;
 
   s.Next();  // the main pass starts after the line that ended the players' table
   while (s.valid && !IsEndMarker(s.line)) {
-    const std::string& line = s.line;
+    const std::string_view line = s.line;
     if (state_ == 0 && IsBorderLine(line)) {
       ReadMap(s);
       state_ = -1;
@@ -369,10 +374,10 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
     if (IsPlanetSectionTitle(line, planetWord_)) {
       const Section sec = ClassifySection(line, planetWord_);
       if (sec.ownUnidentifiedOrUninhabited) state_ = 1;
-      const std::string header = SkipToRows(s);
+      const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
       const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
-      ForEachRow(s, ng_, [&](const std::string& row) {
+      ForEachRow(s, ng_, [&](std::string_view row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
         if (numbered)
           plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
@@ -385,13 +390,13 @@ void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
     }
     if (Contains(line, "Fleet Speed")) {
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 1))}); });
+      ForEachRow(s, ng_, [&](std::string_view row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 1))}); });
       continue;
     }
     if (Contains(line, "Your Fleets") && WordCount(line) == 2) {
       // Galaxy PLUS: number, name, groups, destination, origin, distance, speed.
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 2))}); });
+      ForEachRow(s, ng_, [&](std::string_view row) { t_.Fleets.push_back(fleetelement{std::string(W(row, 2))}); });
       continue;
     }
     if (Contains(line, " Groups") && !Contains(line, "Incoming Groups")) {
@@ -449,11 +454,11 @@ void ReportRead::ReadFleetBlock(LineSource& s) {
 }
 
 void ReportRead::ReadGroupTable(LineSource& s) {
-  std::string race = Trim(std::string_view(s.line).substr(0, s.line.find(" Groups")));
+  std::string race = Trim(s.line.substr(0, Find(s.line, " Groups")));
   if (race == "Your") race = t_.OwnRaceName;
   s.Next();
   s.Next();
-  const std::string header = s.valid ? s.line : std::string();
+  const std::string_view header = s.valid ? s.line : std::string_view();
   const bool fleetColumn = W(header, 10) == "F" || W(header, 11) == "F";
   GroupColumns columns = GroupColumns::Classic;
   // Galaxy PLUS: "G # T D W S C T Q D F R P M L S" (F is the origin, L the
@@ -504,7 +509,7 @@ void ReportRead::ResolvePlusNumbers() {
     for (auto& g : r.groups) g.location = PlusName(g.location);
 }
 
-void ReportRead::BombingsAndIncomingPass(const std::string& text) {
+void ReportRead::BombingsAndIncomingPass(const std::string& text, const PlanetsByName& names) {
   LineSource s(text);
   bool bombings = false;
   if (FindStatusOfPlayers(s)) {
@@ -517,9 +522,9 @@ void ReportRead::BombingsAndIncomingPass(const std::string& text) {
     }
   }
   if (bombings) {
-    const std::string header = SkipToRows(s);
+    const std::string_view header = SkipToRows(s);
     const bool plus = W(header, 3) == "#";
-    ForEachRow(s, ng_, [&](const std::string& row) { ParseBombingLine(t_, row, plus); });
+    ForEachRow(s, ng_, [&](std::string_view row) { ParseBombingLine(t_, row, plus, names); });
   } else {
     s = LineSource(text);
     s.Next();
@@ -527,8 +532,8 @@ void ReportRead::BombingsAndIncomingPass(const std::string& text) {
   while (s.valid && !IsEndMarker(s.line)) {
     if (Contains(s.line, "Incoming Groups")) {
       SkipToRows(s);
-      ForEachRow(s, ng_, [&](const std::string& row) {
-        ParseIncomingGroupLine(t_, row);
+      ForEachRow(s, ng_, [&](std::string_view row) {
+        ParseIncomingGroupLine(t_, row, names);
         incomingelement& g = t_.IncomingGroups.back();
         if (!plusNumbers_.empty() && (g.origin.starts_with("#") || g.destination.starts_with("#"))) {
           g.origin = PlusName(g.origin);
@@ -603,7 +608,7 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
     r.planets = Num(w, m - 1);
     if (!noRelation) r.relation = std::string(w.Word(m));
 
-    const std::string row = Trim(Line);
+    const std::string_view row = TrimmedView(Line);
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     size_t pos = row.size();
     for (int k = 0; k < K && pos > 0; ++k) {
@@ -616,10 +621,9 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
         while (pos > 0 && !blank(row[pos - 1])) --pos;
       }
     }
-    std::string name = std::string(Trim(std::string_view(row).substr(0, pos)));
-    for (char& c : name)
+    r.name = Trim(row.substr(0, pos));
+    for (char& c : r.name)
       if (static_cast<unsigned char>(c) < 33) c = '_';
-    r.name = name;
   }
   (Which == 1 ? t.Races : t.PreviousRaces).push_back(std::move(r));
 }
@@ -627,23 +631,23 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
   const LineWords w(Line);
-  planetelement p;
+  // Filled in place: a big game has thousands of rows.
+  planetelement& p = (Current == 1 ? t.Planets : t.PreviousPlanets).emplace_back();
   const bool unidentified = Kind == 1 && IsRace == 0;
   int o = 0;
   if (t.GameType == GameTypeBlind && !unidentified) {
     o = 1;
-    p.name = std::string(w.Word(2));
-    const std::string id = std::string(w.Word(1));
-    if (id != p.name) p.id = id;
+    p.name.assign(w.Word(2));
+    if (w.Word(1) != p.name) p.id.assign(w.Word(1));
     p.x = Num(w, o + 2);
     p.y = Num(w, o + 3);
   } else if (Columns.plus && !unidentified) {
     o = 1;
-    p.name = std::string(w.Word(4));
+    p.name.assign(w.Word(4));
     p.x = Num(w, 2);
     p.y = Num(w, 3);
   } else {
-    p.name = std::string(w.Word(1));
+    p.name.assign(w.Word(1));
     p.x = Num(w, 2);
     p.y = Num(w, 3);
   }
@@ -661,7 +665,7 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     p.cap = ValueOrUnknown(w, o + 6);
     p.mat = ValueOrUnknown(w, o + 7);
   } else {
-    p.producing = std::string(w.Word(o + 8));
+    p.producing.assign(w.Word(o + 8));
     if (t.GameType == GameTypeBlind) {
       p.col = ValueOrUnknown(w, o + 9);
       p.cap = ValueOrUnknown(w, o + 10);
@@ -673,12 +677,11 @@ void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::s
     }
   }
   if (!Race.empty())
-    p.owner = std::string(Race);
+    p.owner.assign(Race);
   else if (Kind == 0 && IsRace == 0)
     p.owner = t.OwnRaceName;
   p.kind = Kind + IsRace;
   p.isRacePlanet = Kind == 0 && IsRace == 1;
-  (Current == 1 ? t.Planets : t.PreviousPlanets).push_back(std::move(p));
 }
 
 void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row) {
@@ -709,7 +712,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     if (N > std::numeric_limits<int32_t>::min()) {
       const std::string previousName = t.ReportFileName(N - 1);
       std::string previous;
-      if (FileReadable(previousName) && ReadFileBytes(previousName, previous)) {
+      if (ReadFileBytes(previousName, previous)) {
         read.SetLayoutOf(previous);
         read.PreviousPass(previous);
       }
@@ -717,7 +720,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       t.Planets.reserve(t.PreviousPlanets.size());
     }
     const std::string name = t.ReportFileName(N);
-    if (!FileReadable(name) || !ReadFileBytes(name, text)) {
+    if (!ReadFileBytes(name, text)) {
       FreeTurnData(t, true);
       t.CurrentTurn = before;
       return;
@@ -738,8 +741,9 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
 
     read.ScaleShipMarks();
     FindVanishedRaces(t);
-    read.BombingsAndIncomingPass(text);
-    SetBattleFlagsStrengthsAndSpeeds(t);
+    const PlanetsByName names(t.Planets);  // the planets are all read
+    read.BombingsAndIncomingPass(text, names);
+    SetBattleFlagsStrengthsAndSpeeds(t, names);
 
     if (h.BattleSizeButtonDown()) h.SetPlanetBattleSize();
     h.CorrectBecauseOfPlanetSizeButton();

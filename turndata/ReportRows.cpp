@@ -1,7 +1,6 @@
 #include "ReportRows.h"
 
 #include <cmath>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -53,12 +52,6 @@ battleraceelement& BattleRace(TurnData& t, const std::string& planet, const std:
   return battle->races.back();
 }
 
-const planetelement* PlanetNamed(const TurnData& t, const std::string& name) {
-  for (const auto& p : t.Planets)
-    if (p.name == name) return &p;
-  return nullptr;
-}
-
 void AddSpeed(std::vector<speedelement>& speeds, double speed) {
   for (const auto& s : speeds)
     if (s.speed == speed) return;
@@ -66,6 +59,36 @@ void AddSpeed(std::vector<speedelement>& speeds, double speed) {
 }
 
 }  // namespace
+
+PlanetsByName::PlanetsByName(const std::vector<planetelement>& Planets)
+    : planets_(Planets), next_(Planets.size(), None) {
+  size_t size = 16;
+  while (size < 2 * Planets.size()) size *= 2;  // at most half full
+  slots_.assign(size, None);
+  std::vector<size_t> last(Planets.size(), None);  // by first planet: the last one of its name so far
+  for (size_t k = 0; k < Planets.size(); ++k) {
+    size_t& first = slots_[Slot(Planets[k].name)];
+    if (first == None)
+      first = k;
+    else
+      next_[last[first]] = k;
+    last[first] = k;
+  }
+}
+
+size_t PlanetsByName::Slot(std::string_view Name) const {
+  const size_t mask = slots_.size() - 1;
+  size_t at = std::hash<std::string_view>{}(Name) & mask;
+  while (slots_[at] != None && planets_[slots_[at]].name != Name) at = (at + 1) & mask;
+  return at;
+}
+
+size_t PlanetsByName::First(std::string_view Name) const { return slots_[Slot(Name)]; }
+
+const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
+  const size_t k = First(Name);
+  return k == None ? nullptr : &planets_[k];
+}
 
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
   const LineWords w(Line);
@@ -213,6 +236,10 @@ void ParseRouteLine(TurnData& t, std::string_view Line) {
 }
 
 void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
+  ParseIncomingGroupLine(t, Line, PlanetsByName(t.Planets));
+}
+
+void ParseIncomingGroupLine(TurnData& t, std::string_view Line, const PlanetsByName& Names) {
   const LineWords w(Line);
   incomingelement g;
   const bool blind = IsBlind(t);
@@ -221,12 +248,12 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
   g.distance = Num(w, blind ? 5 : 3);
   g.speed = Num(w, blind ? 6 : 4);
   g.mass = Num(w, blind ? 7 : 5);
-  if (const planetelement* p = PlanetNamed(t, g.origin)) {
+  if (const planetelement* p = Names.FirstPlanet(g.origin)) {
     g.originX = p->x;
     g.originY = p->y;
     g.originId = p->id;
   }
-  if (const planetelement* p = PlanetNamed(t, g.destination)) {
+  if (const planetelement* p = Names.FirstPlanet(g.destination)) {
     g.destinationX = p->x;
     g.destinationY = p->y;
     g.destinationId = p->id;
@@ -235,6 +262,10 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
 }
 
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
+  ParseBombingLine(t, Line, PlusColumns, PlanetsByName(t.Planets));
+}
+
+void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names) {
   const LineWords w(Line);
   const int o = PlusColumns ? 1 : 0;  // the planet's number stands before its name
   const std::string planet = std::string(w.Word(3 + o));
@@ -244,7 +275,7 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
   if (!b) {
     bombingelement fresh;
     fresh.planet = planet;
-    if (const planetelement* p = PlanetNamed(t, planet)) {
+    if (const planetelement* p = Names.FirstPlanet(planet)) {
       fresh.x = p->x;
       fresh.y = p->y;
       fresh.planetId = p->id;
@@ -269,15 +300,14 @@ void AddLostPlanets(TurnData& t) { AddLostPlanets(t, nullptr); }
 
 void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
   const int32_t keptBelow = IsBlind(t) ? 1 : 2;
-  // Positions of the uninhabited planets of this turn, and the first
-  // information record at each position.
+  // Positions of the uninhabited planets of this turn.
   std::unordered_set<PositionKey, PositionKeyHash> uninhabited;
   uninhabited.reserve(t.Planets.size());
   for (const planetelement& now : t.Planets)
     if (now.kind == KindUninhabited && now.x == now.x && now.y == now.y)
       uninhabited.insert(MakePositionKey(now.x, now.y));
   if (uninhabited.empty()) return;
-  std::optional<FirstAtPosition<turninfoelement>> infos;  // made at the first lost planet
+  const size_t firstLost = t.Bombings.size();
   for (const planetelement& before : t.PreviousPlanets) {
     if (before.kind >= keptBelow) continue;
     if (before.x != before.x || before.y != before.y) continue;  // NaN is at no position
@@ -287,28 +317,39 @@ void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
     b.y = before.y;
     b.planet = before.name;
     b.planetId = before.id;
-    if (!infos) {
-      if (LoadTurnInfos) LoadTurnInfos();
-      infos.emplace(t.TurnInfos);
-    }
-    const long k = infos->Find(before.x, before.y);
-    if (k >= 0) {
-      const int32_t o = t.TurnInfos[static_cast<size_t>(k)].owner;
-      if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
-        b.owner = t.PreviousRaces[static_cast<size_t>(o)].name;
-    }
     t.Bombings.push_back(std::move(b));
+  }
+  if (t.Bombings.size() == firstLost) return;
+
+  // The owner of a lost planet is that of the first information record at its
+  // position; only the lost planets' positions are looked up.
+  if (LoadTurnInfos) LoadTurnInfos();
+  constexpr size_t none = static_cast<size_t>(-1);
+  std::unordered_map<PositionKey, size_t, PositionKeyHash> firstRecord;
+  for (size_t k = firstLost; k < t.Bombings.size(); ++k)
+    firstRecord.try_emplace(MakePositionKey(t.Bombings[k].x, t.Bombings[k].y), none);
+  for (size_t i = 0; i < t.TurnInfos.size(); ++i) {
+    auto found = firstRecord.find(MakePositionKey(t.TurnInfos[i].x, t.TurnInfos[i].y));
+    if (found != firstRecord.end() && found->second == none) found->second = i;
+  }
+  for (size_t k = firstLost; k < t.Bombings.size(); ++k) {
+    bombingelement& b = t.Bombings[k];
+    const size_t i = firstRecord.at(MakePositionKey(b.x, b.y));
+    if (i == none) continue;
+    const int32_t o = t.TurnInfos[i].owner;
+    if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())
+      b.owner = t.PreviousRaces[static_cast<size_t>(o)].name;
   }
 }
 
 void FindVanishedRaces(TurnData& t) {
+  std::unordered_set<std::string_view> present;
+  present.reserve(t.Races.size());
+  for (const raceelement& now : t.Races) present.insert(now.name);
   size_t p = 0;
   while (p < t.PreviousRaces.size()) {
     const raceelement& r = t.PreviousRaces[p];
-    bool present = false;
-    for (const raceelement& now : t.Races)
-      if (now.name == r.name) { present = true; break; }
-    if (r.planets == 0 && !present) {
+    if (r.planets == 0 && present.count(r.name) == 0) {
       // Removing it shifts the races behind it, so p is already the position
       // the walk from the head would reach next.
       t.VanishedRaces.push_back(r.name);
@@ -320,28 +361,16 @@ void FindVanishedRaces(TurnData& t) {
   }
 }
 
-void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
+void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) { SetBattleFlagsStrengthsAndSpeeds(t, PlanetsByName(t.Planets)); }
+
+void SetBattleFlagsStrengthsAndSpeeds(TurnData& t, const PlanetsByName& Names) {
   for (const battleelement& b : t.Battles) {
-    for (auto& p : t.Planets)
-      if (p.name == b.planet) { p.hasBattle = true; break; }
+    const size_t k = Names.First(b.planet);
+    if (k != PlanetsByName::None) t.Planets[k].hasBattle = true;
   }
 
   // Every planet of a name collects the groups at that name (names may repeat);
   // the first planet of a name collects the speeds.
-  // byName holds the first planet of each name, next the following one of the same name.
-  constexpr size_t none = static_cast<size_t>(-1);
-  std::unordered_map<std::string_view, size_t> byName;
-  std::vector<size_t> next(t.Planets.size(), none);
-  {
-    byName.reserve(t.Planets.size());
-    std::vector<size_t> last(t.Planets.size(), none);
-    for (size_t k = 0; k < t.Planets.size(); ++k) {
-      auto [it, fresh] = byName.try_emplace(t.Planets[k].name, k);
-      if (!fresh) next[last[it->second]] = k;
-      last[it->second] = k;
-    }
-  }
-
   std::vector<double> ships(t.Planets.size(), 0.0);
   std::vector<double> attack(t.Planets.size(), 0.0);
   std::vector<double> defence(t.Planets.size(), 0.0);
@@ -351,11 +380,11 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
     const bool ownRace = r.race == t.OwnRaceName;
     for (const groupelement& g : r.groups) {
       if (g.distance != 0) continue;
-      auto found = byName.find(g.location);
-      if (found == byName.end()) continue;
+      const size_t first = Names.First(g.location);
+      if (first == PlanetsByName::None) continue;
       const double mass = EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo) + g.quantity;
       const double n = g.shipsAfterBattle > -1 ? g.shipsAfterBattle : g.ships;
-      for (size_t k = found->second; k != none; k = next[k]) {
+      for (size_t k = first; k != PlanetsByName::None; k = Names.Next(k)) {
         planetelement& p = t.Planets[k];
         if (ownRace) {
           if (!g.inBattle) p.hasOwnGroups = true;
@@ -371,11 +400,11 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t) {
           defence[k] += n;
       }
       if (g.shipsAfterBattle != 0 && mass > 0) {
-        planetelement& first = t.Planets[found->second];
+        planetelement& firstOfName = t.Planets[first];
         const double speed = g.driveTech * g.drive * 20 / mass;
         if (std::isfinite(speed)) {
-          AddSpeed(first.groupSpeeds, speed);
-          if (!g.fleet.empty()) AddSpeed(first.fleetSpeeds, speed);
+          AddSpeed(firstOfName.groupSpeeds, speed);
+          if (!g.fleet.empty()) AddSpeed(firstOfName.fleetSpeeds, speed);
         }
       }
     }

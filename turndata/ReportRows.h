@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ShipFormulas.h"
 #include "TurnData.h"
@@ -27,10 +28,36 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view Race, b
                     std::string_view BattlePlanet, std::string_view FleetName,
                     GroupColumns Columns = GroupColumns::Classic);
 
+// The planets of a list by name: names may repeat, so each name leads to its
+// first planet and each planet to the next one of its name. The list must not
+// change while the index is in use.
+class PlanetsByName {
+ public:
+  static constexpr size_t None = static_cast<size_t>(-1);
+  explicit PlanetsByName(const std::vector<planetelement>& Planets);
+  // Index of the first planet of that name, or None.
+  size_t First(std::string_view Name) const;
+  // Index of the next planet of the same name as planet K, or None.
+  size_t Next(size_t K) const { return next_[K]; }
+  const planetelement* FirstPlanet(std::string_view Name) const;
+
+ private:
+  // The slot of Name in an open hash table of first planets: the one holding
+  // a planet of that name, or the free one where it belongs.
+  size_t Slot(std::string_view Name) const;
+
+  const std::vector<planetelement>& planets_;
+  std::vector<size_t> slots_;  // first planet of a name, or None
+  std::vector<size_t> next_;
+};
+
 void ParseRouteLine(TurnData& t, std::string_view Line);
+// Positions come from the first planet of each name in Planets.
 void ParseIncomingGroupLine(TurnData& t, std::string_view Line);
+void ParseIncomingGroupLine(TurnData& t, std::string_view Line, const PlanetsByName& Names);
 // PlusColumns: the "Galaxy PLUS" layout, with the planet's number before its name.
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns = false);
+void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names);
 
 
 // Derived steps of a read, in the order the reader runs them.
@@ -44,5 +71,6 @@ void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos);
 void FindVanishedRaces(TurnData& t);
 // Battle flags, the planets' strengths (0..15) and the group speeds per planet.
 void SetBattleFlagsStrengthsAndSpeeds(TurnData& t);
+void SetBattleFlagsStrengthsAndSpeeds(TurnData& t, const PlanetsByName& Names);
 
 }  // namespace om

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -20,33 +21,41 @@ std::string ExtractWord(std::string_view Line, int N) { return std::string(LineW
 
 int WordCount(std::string_view Line) { return LineWords(Line).Count(); }
 
-LineWords::LineWords(std::string_view Line) : line_(Line) {
-  size_t i = 0;
-  const size_t n = Line.size();
-  while (true) {
-    while (i < n && IsBlank(Line[i])) ++i;
-    if (i >= n) break;
-    if (count_ < kInline)
-      inline_[count_] = i;
-    else
-      more_.push_back(i);
-    ++count_;
-    // A word that starts with a quote is skipped to the closing one.
-    if (Line[i] == '"') {
-      const size_t close = Line.find('"', i + 1);
-      i = (close == std::string_view::npos) ? n : close + 1;
-    } else {
-      while (i < n && !IsBlank(Line[i])) ++i;
-    }
-  }
-}
+namespace {
 
-std::string_view LineWords::Word(int N) const {
-  if (N < 1 || static_cast<size_t>(N) > count_) return {};
-  const size_t start = Start(static_cast<size_t>(N) - 1);
-  size_t end = start;
-  while (end < line_.size() && !IsBlank(line_[end])) ++end;
-  return line_.substr(start, end - start);
+// IsBlank for every byte, looked up in the word splitter's inner loops.
+constexpr auto kBlanks = [] {
+  std::array<bool, 256> blanks{};
+  for (int c = 0; c < 256; ++c) blanks[static_cast<size_t>(c)] = IsBlank(static_cast<unsigned char>(c));
+  return blanks;
+}();
+
+bool Blank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+LineWords::LineWords(std::string_view Line) : line_(Line) {
+  const char* const begin = Line.data();
+  const char* const end = begin + Line.size();
+  const char* p = begin;
+  while (true) {
+    while (p < end && Blank(*p)) ++p;
+    if (p == end) break;
+    const char* const start = p;
+    while (p < end && !Blank(*p)) ++p;
+    const Span word{static_cast<size_t>(start - begin), static_cast<size_t>(p - begin)};
+    // A word that starts with a quote is skipped to the closing one; the word
+    // itself still ends at its first blank.
+    if (*start == '"') {
+      const size_t close = Line.find('"', word.start + 1);
+      p = (close == std::string_view::npos) ? end : begin + close + 1;
+    }
+    if (count_ < kInline)
+      inline_[count_] = word;
+    else
+      more_.push_back(word);
+    ++count_;
+  }
 }
 
 namespace {
@@ -171,26 +180,22 @@ namespace {
 bool ShortDecimal(std::string_view S, double& value) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t i = 0;
-  const size_t n = S.size();
-  const bool negative = i < n && S[i] == '-';
-  if (i < n && (S[i] == '-' || S[i] == '+')) ++i;
+  const char* p = S.data();
+  const char* const end = p + S.size();
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  // More digits than fit wrap the mantissa around, but such a text is refused below.
   uint64_t mantissa = 0;
-  int digits = 0, decimals = 0;
-  bool point = false;
-  for (; i < n; ++i) {
-    const char c = S[i];
-    if (IsDigit(c)) {
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-      if (++digits > 15) return false;
-      decimals += point;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
+  const char* const whole = p;
+  while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+  const ptrdiff_t wholeDigits = p - whole;
+  ptrdiff_t decimals = 0;
+  if (p < end && *p == '.') {
+    const char* const fraction = ++p;
+    while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+    decimals = p - fraction;
   }
-  if (digits == 0) return false;
+  if (p != end || wholeDigits + decimals == 0 || wholeDigits + decimals > 15) return false;
   const double v = static_cast<double>(mantissa) / kPowers[decimals];
   value = negative ? -v : v;
   return true;
@@ -246,12 +251,14 @@ std::string ExpandTabs(std::string_view Line) {
 
 bool IsOn(std::string_view S) { return S == "on"; }
 
-std::string Trim(std::string_view S) {
+std::string_view TrimmedView(std::string_view S) {
   size_t b = 0, e = S.size();
   while (b < e && static_cast<unsigned char>(S[b]) <= 32) ++b;
   while (e > b && static_cast<unsigned char>(S[e - 1]) <= 32) --e;
-  return std::string(S.substr(b, e - b));
+  return S.substr(b, e - b);
 }
+
+std::string Trim(std::string_view S) { return std::string(TrimmedView(S)); }
 
 bool FileReadable(const std::string& FileName) {
   if (FileName.empty()) return false;
@@ -272,13 +279,24 @@ bool SameName(std::string_view A, std::string_view B) {
   return shorter.size() == 20 && longer.size() == 21 && longer.starts_with(shorter);
 }
 
+std::string_view TextBeforeCtrlZ(std::string_view Text) { return Text.substr(0, Text.find('\x1a')); }
+
+std::string_view TakeTextLine(std::string_view Text, size_t& Pos) {
+  size_t cr = Text.find('\r', Pos);
+  if (cr == std::string_view::npos) cr = Text.size();
+  const std::string_view line = Text.substr(Pos, cr - Pos);
+  Pos = cr + 1;
+  if (Pos < Text.size() && Text[Pos] == '\n') ++Pos;
+  if (Pos > Text.size()) Pos = Text.size();
+  return line;
+}
+
 TextReader::TextReader(std::string text) { SetText(std::move(text)); }
 
 void TextReader::SetText(std::string text) {
   text_ = std::move(text);
   pos_ = 0;
-  end_ = text_.find('\x1a');
-  if (end_ == std::string::npos) end_ = text_.size();
+  end_ = TextBeforeCtrlZ(text_).size();
 }
 
 bool TextReader::Open(const std::string& FileName) {
@@ -293,16 +311,7 @@ bool TextReader::Open(const std::string& FileName) {
 
 std::string TextReader::ReadTextLine() {
   if (pos_ >= end_) return {};
-  size_t cr = text_.find('\r', pos_);
-  if (cr == std::string::npos || cr >= end_) {
-    std::string line = text_.substr(pos_, end_ - pos_);
-    pos_ = end_;
-    return line;
-  }
-  std::string line = text_.substr(pos_, cr - pos_);
-  pos_ = cr + 1;
-  if (pos_ < end_ && text_[pos_] == '\n') ++pos_;
-  return line;
+  return std::string(TakeTextLine(std::string_view(text_).substr(0, end_), pos_));
 }
 
 bool TextReader::AtEndOfText() const { return pos_ >= end_; }

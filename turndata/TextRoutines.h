@@ -11,8 +11,8 @@
 namespace om {
 
 // A blank is a byte 0..32 or 160.
-inline bool IsBlank(unsigned char c) { return c <= 32 || c == 160; }
-inline bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
+constexpr bool IsBlank(unsigned char c) { return c <= 32 || c == 160; }
+constexpr bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); }
 
 // The N-th (1-based) blank-separated word of Line, or "". Skipped words that
 // start with a double quote run to the closing quote; the word returned is
@@ -28,16 +28,24 @@ class LineWords {
   explicit LineWords(std::string_view Line);
   int Count() const { return static_cast<int>(count_); }
   // "" before the first word and after the last.
-  std::string_view Word(int N) const;
+  std::string_view Word(int N) const {
+    if (N < 1 || static_cast<size_t>(N) > count_) return {};
+    const Span& s = At(static_cast<size_t>(N) - 1);
+    return line_.substr(s.start, s.end - s.start);
+  }
 
  private:
-  size_t Start(size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
+  struct Span {
+    size_t start;
+    size_t end;
+  };
+  const Span& At(size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
 
   static constexpr size_t kInline = 24;
   std::string_view line_;
-  size_t inline_[kInline];
+  Span inline_[kInline];
   size_t count_ = 0;
-  std::vector<size_t> more_;
+  std::vector<Span> more_;
 };
 
 bool IsIntegerText(std::string_view S);
@@ -49,6 +57,7 @@ bool IsOn(std::string_view S);
 
 // Leading and trailing bytes 0..32 removed (160 stays).
 std::string Trim(std::string_view S);
+std::string_view TrimmedView(std::string_view S);
 
 // True when FileName names an existing regular file that can be opened for reading.
 bool FileReadable(const std::string& FileName);
@@ -68,9 +77,17 @@ std::string Cut20(std::string_view S);
 // name, or one is the other cut to 20 characters.
 bool SameName(std::string_view A, std::string_view B);
 
-// Line reader over a whole text held in memory. A line ends at CR; an LF right
-// after the CR belongs to the line end; a lone LF is an ordinary byte; Ctrl-Z
-// ends the text.
+// The line rules of every report and information file: a line ends at CR; an
+// LF right after the CR belongs to the line end; a lone LF is an ordinary
+// byte; Ctrl-Z ends the text.
+
+// Text up to its first Ctrl-Z.
+std::string_view TextBeforeCtrlZ(std::string_view Text);
+// The line of Text (cut by TextBeforeCtrlZ) that starts at Pos, which must lie
+// inside Text; Pos moves to the start of the next line.
+std::string_view TakeTextLine(std::string_view Text, size_t& Pos);
+
+// Line reader over a whole text held in memory, by the rules above.
 class TextReader {
  public:
   TextReader() = default;

@@ -228,7 +228,7 @@ TEST(RouteRows, VariantOrder) {
 
 TEST(IncomingRows, PositionsFromPlanetsOrNoPosition) {
   TurnData t = Turn();
-  t.Planets = {Planet("Home", 10, 20), Planet("Gate", 3, 4, "G7")};
+  t.Planets = {Planet("Home", 10, 20), Planet("Gate", 3, 4, "G7"), Planet("Home", 30, 40)};  // the first Home counts
   ParseIncomingGroupLine(t, "Gate Home 12.5 8 30");
   ParseIncomingGroupLine(t, "Nowhere Home 1 2 3");
   const incomingelement& a = t.IncomingGroups[0];
@@ -288,7 +288,9 @@ TEST(LostPlanets, OwnPlanetNowUninhabitedIsBombedWithItsOwner) {
   info.x = 1;
   info.y = 1;
   info.owner = 1;
-  t.TurnInfos = {info};
+  turninfoelement later = info;  // a later record at the same position does not count
+  later.owner = 0;
+  t.TurnInfos = {info, later};
   AddLostPlanets(t);
   ASSERT_EQ(t.Bombings.size(), 2u);
   EXPECT_EQ(t.Bombings[0].planet, "A");
@@ -345,6 +347,41 @@ TEST(Strengths, StrongestPlanetHasFifteenAndSpeedsAreDistinct) {
   EXPECT_EQ(t.Planets[2].shipStrength, 0);
   EXPECT_TRUE(t.Planets[2].hasBattle);
   EXPECT_FALSE(t.Planets[0].hasBattle);
+}
+
+// Names repeat in big games (a name per table row): the index leads from each
+// name to its planets in list order, and unknown names to none.
+TEST(PlanetNames, EveryPlanetOfANameInListOrder) {
+  std::vector<planetelement> planets;
+  for (int k = 0; k < 700; ++k) planets.push_back(Planet("P" + std::to_string(k % 250), k, k));
+  planets.push_back(Planet("", 1, 1));
+  const PlanetsByName names(planets);
+  for (const planetelement& p : planets) {
+    std::vector<size_t> expected;
+    for (size_t k = 0; k < planets.size(); ++k)
+      if (planets[k].name == p.name) expected.push_back(k);
+    std::vector<size_t> got;
+    for (size_t k = names.First(p.name); k != PlanetsByName::None; k = names.Next(k)) got.push_back(k);
+    EXPECT_EQ(got, expected) << p.name;
+  }
+  EXPECT_EQ(names.First("P250"), PlanetsByName::None);
+  EXPECT_EQ(names.FirstPlanet("Q"), nullptr);
+  EXPECT_EQ(PlanetsByName(std::vector<planetelement>{}).First("P1"), PlanetsByName::None);
+}
+
+TEST(Strengths, GroupsCountForEveryPlanetOfTheirNameSpeedsForTheFirst) {
+  TurnData t = Turn();
+  t.Planets = {Planet("Twin", 0, 0), Planet("Other", 5, 5), Planet("Twin", 9, 9)};
+  ParseGroupLine(t, "1 10 Gunboat 1 1 1 1 - 0 Twin", "Us", false, "", "");
+  t.Battles.push_back(battleelement{"Twin", {}});
+  SetBattleFlagsStrengthsAndSpeeds(t);
+  EXPECT_EQ(t.Planets[0].shipStrength, 15);
+  EXPECT_EQ(t.Planets[2].shipStrength, 15);
+  EXPECT_EQ(t.Planets[1].shipStrength, 0);
+  EXPECT_EQ(t.Planets[0].groupSpeeds.size(), 1u);
+  EXPECT_TRUE(t.Planets[2].groupSpeeds.empty());
+  EXPECT_TRUE(t.Planets[0].hasBattle);
+  EXPECT_FALSE(t.Planets[2].hasBattle);
 }
 
 TEST(Strengths, NoGroupsGiveZeroEverywhere) {
