@@ -287,7 +287,6 @@ bool InferTurnOwners(TurnData& t) {
     struct Candidate {
       double x, y, size, population, industry, resources;
       std::vector<int32_t> codes;
-      bool Holds(int32_t c) const { return std::find(codes.begin(), codes.end(), c) != codes.end(); }
       bool HoldsAlone(int32_t c) const { return codes.size() == 1 && codes.front() == c; }
     };
     std::vector<Candidate> candidates;
@@ -302,11 +301,8 @@ bool InferTurnOwners(TurnData& t) {
     double commonReach = 0.0;
     for (const auto& r : t.Races) commonReach = std::max(commonReach, r.driveTech * 20);
 
-    // The reach of an owner code, or -1 when it cannot have gained this planet.
-    std::unordered_map<int32_t, double> reachOf;
+    // The reach of an owner code, or -1 when it cannot have gained a planet.
     auto reach = [&](int32_t o) {
-      auto it = reachOf.find(o);
-      if (it != reachOf.end()) return it->second;
       const raceelement* r = nullptr;
       const raceelement* q = nullptr;
       if (o >= 1000) {
@@ -316,19 +312,44 @@ bool InferTurnOwners(TurnData& t) {
         if (static_cast<size_t>(o) < t.Races.size()) r = &t.Races[static_cast<size_t>(o)];
         if (static_cast<size_t>(o) < t.PreviousRaces.size()) q = &t.PreviousRaces[static_cast<size_t>(o)];
       }
-      double value = -1.0;
-      if (r && q && (ng31 || std::trunc(r->planets - q->planets) > 0)) value = ng31 ? commonReach : r->driveTech * 20;
-      reachOf.emplace(o, value);
-      return value;
+      if (r && q && (ng31 || std::trunc(r->planets - q->planets) > 0)) return ng31 ? commonReach : r->driveTech * 20;
+      return -1.0;
     };
 
-    for (auto& c : candidates) {
+    // The positions of each owner that can have gained a planet, by x: a
+    // candidate needs to look only at those whose x lies within reach, as the
+    // distance is never shorter than the difference in x.
+    struct Reacher {
+      int32_t code;
+      double reach;
+      std::vector<std::pair<double, double>> points;
+    };
+    std::vector<Reacher> reachers;
+    {
+      std::unordered_map<int32_t, long> at;  // owner code -> its reacher, -1 when it reaches nothing
       for (const auto& rec : records) {
-        const int32_t o = rec.owner;
-        if (o < 0 || c.Holds(o)) continue;
-        const double d = reach(o);
-        if (d < 0) continue;
-        if (Distance(c.x, c.y, rec.x, rec.y) <= d) c.codes.push_back(o);
+        if (rec.owner < 0 || rec.x != rec.x || rec.y != rec.y) continue;  // NaN is never within reach
+        auto [it, added] = at.try_emplace(rec.owner, -1);
+        if (added) {
+          const double d = reach(rec.owner);
+          if (!(d >= 0)) continue;
+          it->second = static_cast<long>(reachers.size());
+          reachers.push_back({rec.owner, d, {}});
+        }
+        if (it->second >= 0) reachers[static_cast<size_t>(it->second)].points.emplace_back(rec.x, rec.y);
+      }
+      for (auto& r : reachers) std::sort(r.points.begin(), r.points.end());
+    }
+    for (auto& c : candidates) {
+      for (const auto& r : reachers) {
+        auto p = std::partition_point(r.points.begin(), r.points.end(),
+                                      [&](const auto& q) { return c.x - q.first > r.reach; });
+        for (; p != r.points.end() && !(p->first - c.x > r.reach); ++p) {
+          if (Distance(c.x, c.y, p->first, p->second) <= r.reach) {
+            c.codes.push_back(r.code);
+            break;
+          }
+        }
       }
     }
 
