@@ -133,24 +133,23 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
   const std::string name = PlanetInfoFileName(t);
   if (!Exists(name)) return;
   TextReader r = OpenOrThrow(name);
-  FirstAtPosition<planetelement> planets(t.Planets);
   while (!r.AtEndOfText()) {
     planetinfoelement p;
-    if (!ParsePlanetInfoLine(r.ReadTextLine(), p)) continue;
-    if (Apply) {
-      long i = planets.Find(p.x, p.y);
-      if (i >= 0) {
-        planetelement& planet = t.Planets[static_cast<size_t>(i)];
-        auto fill = [](double from, double& to) {
-          if (from != UnknownValue && to == UnknownValue) to = from;
-        };
-        fill(p.size, planet.size);
-        fill(p.population, planet.population);
-        fill(p.industry, planet.industry);
-        fill(p.resources, planet.resources);
-      }
-    }
-    t.PlanetInfos.push_back(p);
+    if (ParsePlanetInfoLine(r.ReadTextLine(), p)) t.PlanetInfos.push_back(p);
+  }
+  if (!Apply) return;
+  FirstAtPosition<planetelement> planets(t.Planets);
+  for (const planetinfoelement& p : t.PlanetInfos) {
+    long i = planets.Find(p.x, p.y);
+    if (i < 0) continue;
+    planetelement& planet = t.Planets[static_cast<size_t>(i)];
+    auto fill = [](double from, double& to) {
+      if (from != UnknownValue && to == UnknownValue) to = from;
+    };
+    fill(p.size, planet.size);
+    fill(p.population, planet.population);
+    fill(p.industry, planet.industry);
+    fill(p.resources, planet.resources);
   }
 }
 
@@ -214,33 +213,32 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
   // With reports named ".omi" the file of a turn would be its report: never read it as one.
   if (!IsReservedReportExtension(t.ReportExt) && Exists(name)) {
     TextReader r = OpenOrThrow(name);
-    FirstAtPosition<planetelement> planets(t.Planets);
     while (!r.AtEndOfText()) {
       turninfoelement rec;
-      if (!ParseTurnInfoLine(r.ReadTextLine(), rec)) continue;
-      if (Apply) {
-        long i = planets.Find(rec.x, rec.y);
-        if (i >= 0) {
-          planetelement& planet = t.Planets[static_cast<size_t>(i)];
-          if (rec.owner > -1) {
-            planet.kind = -(rec.owner + 1);
-            if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
-              planet.owner = std::string(t.Races[static_cast<size_t>(rec.owner)].name);
-          } else if (planet.owner.empty()) {
-            planet.kind = KindOther;
-          }
-          if (planet.owner.empty()) {
-            planet.size = rec.size;
-            planet.population = rec.population;
-            planet.industry = rec.industry;
-            planet.resources = rec.resources;
-          }
-        }
-      }
-      t.TurnInfos.push_back(rec);
+      if (ParseTurnInfoLine(r.ReadTextLine(), rec)) t.TurnInfos.push_back(rec);
     }
   }
   if (!Apply) return;
+
+  FirstAtPosition<planetelement> planets(t.Planets);
+  for (const turninfoelement& rec : t.TurnInfos) {
+    long i = planets.Find(rec.x, rec.y);
+    if (i < 0) continue;
+    planetelement& planet = t.Planets[static_cast<size_t>(i)];
+    if (rec.owner > -1) {
+      planet.kind = -(rec.owner + 1);
+      if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
+        planet.owner = std::string(t.Races[static_cast<size_t>(rec.owner)].name);
+    } else if (planet.owner.empty()) {
+      planet.kind = KindOther;
+    }
+    if (planet.owner.empty()) {
+      planet.size = rec.size;
+      planet.population = rec.population;
+      planet.industry = rec.industry;
+      planet.resources = rec.resources;
+    }
+  }
 
   if (t.GameType == GameTypeBlind) {
     std::unordered_map<std::string, int32_t> raceIndex;
