@@ -1,6 +1,8 @@
 #include "InformationFiles.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -87,6 +89,93 @@ bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
   r.resources = TextToNumber(w[6]);
   return true;
 }
+
+// One line of "planets.omi" and of a per-turn file, without its line end.
+void AppendInfoLine(std::string& out, const planetinfoelement& p) {
+  out += FileNumber(p.x);
+  out += '\t';
+  out += FileNumber(p.y);
+  out += '\t';
+  out += FileNumber(p.size);
+  out += '\t';
+  out += FileNumber(p.population);
+  out += '\t';
+  out += FileNumber(p.industry);
+  out += '\t';
+  out += FileNumber(p.resources);
+}
+
+void AppendInfoLine(std::string& out, const turninfoelement& r) {
+  out += FileNumber(r.x);
+  out += '\t';
+  out += FileNumber(r.y);
+  out += '\t';
+  out += std::to_string(r.owner);
+  out += '\t';
+  out += FileNumber(r.size);
+  out += '\t';
+  out += FileNumber(r.population);
+  out += '\t';
+  out += FileNumber(r.industry);
+  out += '\t';
+  out += FileNumber(r.resources);
+}
+
+bool ParseInfoLine(const std::string& line, planetinfoelement& p) { return ParsePlanetInfoLine(line, p); }
+bool ParseInfoLine(const std::string& line, turninfoelement& r) { return ParseTurnInfoLine(line, r); }
+
+// The bits of every field, so that equal keys make equal lines.
+using RecordKey = std::array<uint64_t, 7>;
+
+RecordKey KeyOf(const planetinfoelement& p) {
+  return {std::bit_cast<uint64_t>(p.x),          std::bit_cast<uint64_t>(p.y),
+          std::bit_cast<uint64_t>(p.size),       std::bit_cast<uint64_t>(p.population),
+          std::bit_cast<uint64_t>(p.industry),   std::bit_cast<uint64_t>(p.resources), 0};
+}
+
+RecordKey KeyOf(const turninfoelement& r) {
+  return {std::bit_cast<uint64_t>(r.x),          std::bit_cast<uint64_t>(r.y),
+          static_cast<uint64_t>(r.owner),        std::bit_cast<uint64_t>(r.size),
+          std::bit_cast<uint64_t>(r.population), std::bit_cast<uint64_t>(r.industry),
+          std::bit_cast<uint64_t>(r.resources)};
+}
+
+struct RecordKeyHash {
+  size_t operator()(const RecordKey& k) const {
+    uint64_t h = 0;
+    for (const uint64_t b : k) h = (h ^ b) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
+// The lines of one kind of file as last written: each with the record that
+// reading it back gives (none when the reader skips it).
+template <typename Record>
+class LineMemory {
+ public:
+  struct Line {
+    std::string text;
+    bool readsBack = false;
+    Record readBack;
+  };
+  // A new file begins: the lines the file before did not use are forgotten.
+  void NextFile() {
+    previous_ = std::move(current_);
+    current_.clear();
+  }
+  const Line& Of(const Record& r) {
+    const RecordKey key = KeyOf(r);
+    if (auto it = current_.find(key); it != current_.end()) return it->second;
+    if (auto node = previous_.extract(key)) return current_.insert(std::move(node)).position->second;
+    Line made;
+    AppendInfoLine(made.text, r);
+    made.readsBack = ParseInfoLine(made.text, made.readBack);
+    return current_.emplace(key, std::move(made)).first->second;
+  }
+
+ private:
+  std::unordered_map<RecordKey, Line, RecordKeyHash> current_, previous_;
+};
 
 // A ship type line of "ships.omi": name, D, A, W, S, C.
 bool ValidShipTypeLine(const std::string& line) {
@@ -189,17 +278,7 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync) {
   std::string out;
   out.reserve(t.PlanetInfos.size() * 48);
   for (const auto& p : t.PlanetInfos) {
-    out += FileNumber(p.x);
-    out += '\t';
-    out += FileNumber(p.y);
-    out += '\t';
-    out += FileNumber(p.size);
-    out += '\t';
-    out += FileNumber(p.population);
-    out += '\t';
-    out += FileNumber(p.industry);
-    out += '\t';
-    out += FileNumber(p.resources);
+    AppendInfoLine(out, p);
     out += "\r\n";
   }
   WriteOrThrow(PlanetInfoFileName(t), out, Sync);
@@ -276,23 +355,63 @@ void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync) {
   std::string out;
   out.reserve(t.TurnInfos.size() * 52);
   for (const auto& r : t.TurnInfos) {
-    out += FileNumber(r.x);
-    out += '\t';
-    out += FileNumber(r.y);
-    out += '\t';
-    out += std::to_string(r.owner);
-    out += '\t';
-    out += FileNumber(r.size);
-    out += '\t';
-    out += FileNumber(r.population);
-    out += '\t';
-    out += FileNumber(r.industry);
-    out += '\t';
-    out += FileNumber(r.resources);
+    AppendInfoLine(out, r);
     out += "\r\n";
   }
   WriteOrThrow(TurnInfoFileName(t, Turn), out, Sync);
 }
+
+// ---------------------------------------------------------------- a build's writes
+
+struct InfoFileWriter::Memory {
+  LineMemory<turninfoelement> turnLines;
+  LineMemory<planetinfoelement> planetLines;
+  int32_t lastTurn = -1;
+  std::vector<turninfoelement> turnRecords;
+  bool planetsWritten = false;
+  std::vector<planetinfoelement> planetRecords;
+};
+
+InfoFileWriter::InfoFileWriter() : m_(std::make_unique<Memory>()) {}
+InfoFileWriter::~InfoFileWriter() = default;
+
+namespace {
+
+// The text of a file made of remembered lines, and the records it reads back as.
+template <typename Record>
+std::string FileText(LineMemory<Record>& lines, const std::vector<Record>& records, std::vector<Record>& readBack) {
+  lines.NextFile();
+  readBack.clear();
+  std::string out;
+  out.reserve(records.size() * 52);
+  for (const Record& r : records) {
+    const auto& line = lines.Of(r);
+    out += line.text;
+    out += "\r\n";
+    if (line.readsBack) readBack.push_back(line.readBack);
+  }
+  return out;
+}
+
+}  // namespace
+
+void InfoFileWriter::WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync) {
+  if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
+  m_->lastTurn = -1;
+  WriteOrThrow(TurnInfoFileName(t, Turn), FileText(m_->turnLines, t.TurnInfos, m_->turnRecords), Sync);
+  m_->lastTurn = Turn;
+}
+
+void InfoFileWriter::WritePlanetInfoFile(const TurnData& t, bool Sync) {
+  m_->planetsWritten = false;
+  WriteOrThrow(PlanetInfoFileName(t), FileText(m_->planetLines, t.PlanetInfos, m_->planetRecords), Sync);
+  m_->planetsWritten = true;
+}
+
+int32_t InfoFileWriter::LastTurn() const { return m_->lastTurn; }
+const std::vector<turninfoelement>& InfoFileWriter::TurnRecords() const { return m_->turnRecords; }
+bool InfoFileWriter::PlanetsWritten() const { return m_->planetsWritten; }
+const std::vector<planetinfoelement>& InfoFileWriter::PlanetRecords() const { return m_->planetRecords; }
 
 // ---------------------------------------------------------------- ships.omi
 

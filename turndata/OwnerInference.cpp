@@ -164,7 +164,9 @@ bool ClusterPseudoPlayers(std::vector<turninfoelement>& Records, int32_t N) {
   return true;
 }
 
-void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync) {
+namespace {
+
+void BuildTurnZero(TurnData& t, InferenceHost* host, bool Sync, InfoFileWriter& files) {
   const bool sameSize = PrepareGameInfo(t);
   const int32_t n = t.PlanetsPerPlayer;
   t.GalaxyNGVersion31 = false;
@@ -196,8 +198,15 @@ void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync) {
     t.PlanetInfos.push_back(p);
   }
   if (t.GameType == GameTypeBlind || !clustered) t.TurnInfos.clear();
-  WriteTurnInfoFile(t, 0, Sync);
-  WritePlanetInfoFile(t, Sync);
+  files.WriteTurnInfoFile(t, 0, Sync);
+  files.WritePlanetInfoFile(t, Sync);
+}
+
+}  // namespace
+
+void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync) {
+  InfoFileWriter files;
+  BuildTurnZero(t, host, Sync, files);
 }
 
 // ---------------------------------------------------------------- turn k > 0
@@ -428,13 +437,30 @@ bool InferTurnOwners(TurnData& t) {
   return planetInfosChanged;
 }
 
-void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync) {
-  ReadTurnInfoFile(t, Turn - 1, false);
-  ReadPlanetInfoFile(t, false);
+namespace {
+
+// The files that the build itself wrote just before are not read again: the
+// writer has them as reading them would give.
+void BuildTurnStep(TurnData& t, int32_t Turn, bool Sync, InfoFileWriter& files) {
+  if (files.LastTurn() == Turn - 1)
+    t.TurnInfos = files.TurnRecords();
+  else
+    ReadTurnInfoFile(t, Turn - 1, false);
+  if (files.PlanetsWritten())
+    t.PlanetInfos = files.PlanetRecords();
+  else
+    ReadPlanetInfoFile(t, false);
   // "planets.omi" is written once, after both steps.
   const bool updated = UpdatePlanetInfos(t);
-  if (InferTurnOwners(t) || updated) WritePlanetInfoFile(t, Sync);
-  WriteTurnInfoFile(t, Turn, Sync);
+  if (InferTurnOwners(t) || updated) files.WritePlanetInfoFile(t, Sync);
+  files.WriteTurnInfoFile(t, Turn, Sync);
+}
+
+}  // namespace
+
+void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync) {
+  InfoFileWriter files;
+  BuildTurnStep(t, Turn, Sync, files);
 }
 
 // ---------------------------------------------------------------- the build
@@ -444,6 +470,7 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost
   // A game's option switches are its own: the reports of this game set them anew.
   t.GameOptions = DefaultGameOptions();
   BuildGuard guard(t, host);
+  InfoFileWriter files;
   for (int32_t k = 0; k <= t.LastTurn; ++k) {
     if (FileReadable(TurnInfoFileName(t, k))) continue;
     if (k == 0) {
@@ -460,9 +487,9 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost
     // reports should a crash lose them.
     const bool sync = k == t.LastTurn;
     if (k == 0)
-      BuildTurnZeroInfo(t, host, sync);
+      BuildTurnZero(t, host, sync, files);
     else
-      BuildTurnInfo(t, k, sync);
+      BuildTurnStep(t, k, sync, files);
   }
 }
 
