@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ class GameLoadHost : public ReaderHost, public InferenceHost {
   int32_t MapViewWidth() const override { return 0; }
   // Sets the zoom (and whatever controls follow it).
   void SetZoom(TurnData& t, int32_t z) override { t.Zoom = z; }
+  // Keeps the players' table of each report the build reads, while a load
+  // collects them for the chart.
+  void ReportRead(const TurnData& t, int32_t Turn) override;
+
+  // The players' table of a report as the build read it, and the game type it was read with.
+  struct PlayersRead {
+    int32_t gameType = GameTypeUnknown;
+    std::vector<raceelement> races;
+  };
+  // Where ReportRead keeps them (by turn); nothing is kept while null.
+  std::map<int32_t, PlayersRead>* playersRead = nullptr;
 };
 
 struct GameLoadResult {

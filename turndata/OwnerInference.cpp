@@ -76,6 +76,7 @@ void ReadTurn(TurnData& t, int32_t Turn, InferenceHost* host, ReaderHost* reader
   if (!host) return;
   if (t.Zoom == -1 && t.GalaxyWidth > 0) host->SetZoom(t, std::max(1, host->MapViewWidth() / t.GalaxyWidth));
   host->ShowProgress(t);
+  host->ReportRead(t, Turn);
 }
 
 }  // namespace

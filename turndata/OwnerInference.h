@@ -44,6 +44,12 @@ class InferenceHost {
   // The report of Turn gave no races or no planets, so no information file was
   // built for it; the next start tries again.
   virtual void ReportUnusable(int32_t Turn) { (void)Turn; }
+  // The build has read the report of Turn into t (t.CurrentTurn is Turn unless
+  // the report could not be read), before anything of its own is done to it.
+  virtual void ReportRead(const TurnData& t, int32_t Turn) {
+    (void)t;
+    (void)Turn;
+  }
 };
 
 // Builds the per-turn information file of every turn 0..LastTurn that has none,
