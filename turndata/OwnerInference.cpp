@@ -235,9 +235,11 @@ bool InferTurnOwners(TurnData& t) {
     }
   }
 
+  // The planet knowledge by position; only new knowledge is added to it below.
+  FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
+
   // Bombed planets and planets that became uninhabited: owner and population unknown.
   {
-    FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
     PositionSet bombed;
     for (const auto& b : t.Bombings) {
       bombed.Add(b.x, b.y);
@@ -261,7 +263,6 @@ bool InferTurnOwners(TurnData& t) {
 
   // New planet knowledge.
   {
-    FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
     for (const auto& p : t.Planets) {
       if (!(p.size >= 0) || infos.Contains(p.x, p.y)) continue;
       planetinfoelement info;
@@ -292,20 +293,25 @@ bool InferTurnOwners(TurnData& t) {
 
   if (t.GameType == GameTypeBlind) return planetInfosChanged;
 
+  // The records by position; from here on records are only added, each to it too.
+  FirstAtPosition<turninfoelement> known(records);
+  auto addRecord = [&](const turninfoelement& r) {
+    known.Add(r.x, r.y, records.size());
+    records.push_back(r);
+  };
+
   // Inference of the owners of newly seen planets.
   {
     struct Candidate {
       double x, y, size, population, industry, resources;
       std::vector<int32_t> codes;
+      bool Holds(int32_t c) const { return std::find(codes.begin(), codes.end(), c) != codes.end(); }
       bool HoldsAlone(int32_t c) const { return codes.size() == 1 && codes.front() == c; }
     };
     std::vector<Candidate> candidates;
-    {
-      FirstAtPosition<turninfoelement> known(records);
-      for (const auto& p : t.Planets)
-        if (p.kind == KindOther && !known.Contains(p.x, p.y))
-          candidates.push_back({p.x, p.y, p.size, p.population, p.industry, p.resources, {}});
-    }
+    for (const auto& p : t.Planets)
+      if (p.kind == KindOther && !known.Contains(p.x, p.y))
+        candidates.push_back({p.x, p.y, p.size, p.population, p.industry, p.resources, {}});
 
     const bool ng31 = t.GameType == GameTypeNG31;
     double commonReach = 0.0;
@@ -326,41 +332,33 @@ bool InferTurnOwners(TurnData& t) {
       return -1.0;
     };
 
-    // The positions of each owner that can have gained a planet, by x: a
-    // candidate needs to look only at those whose x lies within reach, as the
-    // distance is never shorter than the difference in x.
-    struct Reacher {
+    // Where the owners that can have gained a planet stand, by x: a candidate
+    // needs to look only at those whose x lies within the farthest reach, as
+    // the distance is never shorter than the difference in x.
+    struct Reaching {
+      double x, y, reach;
       int32_t code;
-      double reach;
-      std::vector<std::pair<double, double>> points;
     };
-    std::vector<Reacher> reachers;
+    std::vector<Reaching> reaching;
+    double farthest = 0.0;
     {
-      std::unordered_map<int32_t, long> at;  // owner code -> its reacher, -1 when it reaches nothing
+      std::unordered_map<int32_t, double> reachOf;
       for (const auto& rec : records) {
         if (rec.owner < 0 || rec.x != rec.x || rec.y != rec.y) continue;  // NaN is never within reach
-        auto [it, added] = at.try_emplace(rec.owner, -1);
-        if (added) {
-          const double d = reach(rec.owner);
-          if (!(d >= 0)) continue;
-          it->second = static_cast<long>(reachers.size());
-          reachers.push_back({rec.owner, d, {}});
-        }
-        if (it->second >= 0) reachers[static_cast<size_t>(it->second)].points.emplace_back(rec.x, rec.y);
+        auto [it, added] = reachOf.try_emplace(rec.owner, 0.0);
+        if (added) it->second = reach(rec.owner);
+        const double d = it->second;
+        if (!(d >= 0)) continue;
+        reaching.push_back({rec.x, rec.y, d, rec.owner});
+        farthest = std::max(farthest, d);
       }
-      for (auto& r : reachers) std::sort(r.points.begin(), r.points.end());
+      std::sort(reaching.begin(), reaching.end(), [](const Reaching& a, const Reaching& b) { return a.x < b.x; });
     }
     for (auto& c : candidates) {
-      for (const auto& r : reachers) {
-        auto p = std::partition_point(r.points.begin(), r.points.end(),
-                                      [&](const auto& q) { return c.x - q.first > r.reach; });
-        for (; p != r.points.end() && !(p->first - c.x > r.reach); ++p) {
-          if (Distance(c.x, c.y, p->first, p->second) <= r.reach) {
-            c.codes.push_back(r.code);
-            break;
-          }
-        }
-      }
+      auto p = std::partition_point(reaching.begin(), reaching.end(),
+                                    [&](const Reaching& q) { return c.x - q.x > farthest; });
+      for (; p != reaching.end() && !(p->x - c.x > farthest); ++p)
+        if (Distance(c.x, c.y, p->x, p->y) <= p->reach && !c.Holds(p->code)) c.codes.push_back(p->code);
     }
 
     const size_t raceCount = std::min(t.Races.size(), t.PreviousRaces.size());
@@ -386,7 +384,7 @@ bool InferTurnOwners(TurnData& t) {
       r.population = c.population;
       r.industry = c.industry;
       r.resources = c.resources;
-      records.push_back(r);
+      addRecord(r);
     };
 
     std::vector<Candidate> remaining;
@@ -411,7 +409,6 @@ bool InferTurnOwners(TurnData& t) {
 
   // Planets whose owner the report names.
   {
-    FirstAtPosition<turninfoelement> known(records);
     std::unordered_map<std::string, int32_t> raceIndex;
     for (size_t i = 0; i < t.Races.size(); ++i) raceIndex.try_emplace(t.Races[i].name, static_cast<int32_t>(i));
     for (const auto& p : t.Planets) {
@@ -431,8 +428,7 @@ bool InferTurnOwners(TurnData& t) {
       r.population = p.population;
       r.industry = p.industry;
       r.resources = p.resources;
-      known.Add(p.x, p.y, records.size());
-      records.push_back(r);
+      addRecord(r);
     }
   }
   return planetInfosChanged;
