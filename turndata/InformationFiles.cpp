@@ -246,30 +246,48 @@ void UpdatePlanetInfoFile(TurnData& t) {
   if (UpdatePlanetInfos(t)) WritePlanetInfoFile(t);
 }
 
+namespace {
+
+// Size and resources are only filled in; population and industry follow the planet.
+void UpdateFromPlanet(const planetelement& planet, planetinfoelement& info, bool& changed) {
+  auto fillIn = [&changed](double from, double& to) {
+    if (to == UnknownValue && from != UnknownValue && from != to) {
+      to = from;
+      changed = true;
+    }
+  };
+  auto follow = [&changed](double from, double& to) {
+    if (from != to) {
+      to = from;
+      changed = true;
+    }
+  };
+  fillIn(planet.size, info.size);
+  follow(planet.population, info.population);
+  follow(planet.industry, info.industry);
+  fillIn(planet.resources, info.resources);
+}
+
+}  // namespace
+
 bool UpdatePlanetInfos(TurnData& t) {
   if (t.PlanetInfos.empty()) return false;
-  FirstAtPosition<planetelement> planets(t.Planets);
+  // Each record follows the first planet at its position. The records are
+  // fewer than the planets, so they are the ones indexed.
+  std::unordered_map<PositionKey, std::vector<size_t>, PositionKeyHash> waiting;
+  waiting.reserve(t.PlanetInfos.size());
+  for (size_t k = 0; k < t.PlanetInfos.size(); ++k) {
+    const planetinfoelement& info = t.PlanetInfos[k];
+    if (info.x == info.x && info.y == info.y) waiting[MakePositionKey(info.x, info.y)].push_back(k);  // NaN is nowhere
+  }
   bool changed = false;
-  for (auto& info : t.PlanetInfos) {
-    long i = planets.Find(info.x, info.y);
-    if (i < 0) continue;
-    const planetelement& planet = t.Planets[static_cast<size_t>(i)];
-    auto fillIn = [&changed](double from, double& to) {
-      if (to == UnknownValue && from != UnknownValue && from != to) {
-        to = from;
-        changed = true;
-      }
-    };
-    auto follow = [&changed](double from, double& to) {
-      if (from != to) {
-        to = from;
-        changed = true;
-      }
-    };
-    fillIn(planet.size, info.size);
-    follow(planet.population, info.population);
-    follow(planet.industry, info.industry);
-    fillIn(planet.resources, info.resources);
+  for (size_t i = 0; i < t.Planets.size() && !waiting.empty(); ++i) {
+    const planetelement& planet = t.Planets[i];
+    if (planet.x != planet.x || planet.y != planet.y) continue;
+    auto it = waiting.find(MakePositionKey(planet.x, planet.y));
+    if (it == waiting.end()) continue;
+    for (const size_t k : it->second) UpdateFromPlanet(planet, t.PlanetInfos[k], changed);
+    waiting.erase(it);
   }
   return changed;
 }

@@ -363,12 +363,20 @@ bool InferTurnOwners(TurnData& t) {
 
     const size_t raceCount = std::min(t.Races.size(), t.PreviousRaces.size());
     auto gain = [&](size_t i) { return std::trunc(t.Races[i].planets - t.PreviousRaces[i].planets); };
+    // The races that some candidate holds: dropping any other changes nothing.
+    std::vector<char> held(raceCount, 0);
+    for (const auto& c : candidates)
+      for (const int32_t code : c.codes)
+        if (code >= 0 && static_cast<size_t>(code) < raceCount) held[static_cast<size_t>(code)] = 1;
     auto dropCode = [&](int32_t code) {
+      if (!held[static_cast<size_t>(code)]) return;
+      held[static_cast<size_t>(code)] = 0;
       for (auto& c : candidates) std::erase(c.codes, code);
     };
 
     // A race that gained fewer planets than it alone can have taken gets none of them.
     for (size_t i = 0; i < raceCount; ++i) {
+      if (!held[i]) continue;
       const int32_t code = static_cast<int32_t>(i);
       const auto alone = std::count_if(candidates.begin(), candidates.end(),
                                        [code](const Candidate& c) { return c.HoldsAlone(code); });

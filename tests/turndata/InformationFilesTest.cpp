@@ -346,6 +346,29 @@ TEST_F(InfoFiles, UpdatePlanetFile) {
   EXPECT_FALSE(fs::exists(Path("planets.omi")));
 }
 
+TEST_F(InfoFiles, UpdatedRecordsFollowTheFirstPlanetAtTheirPosition) {
+  planetinfoelement info;
+  info.x = 0.0;
+  info.y = 5;
+  info.population = 100;
+  planetinfoelement elsewhere = info;
+  elsewhere.x = 9;
+  t.PlanetInfos = {info, elsewhere, info};  // two records at one position
+  planetelement first = Planet("A", -0.0, 5, 700);
+  first.population = 300;
+  planetelement second = Planet("B", 0.0, 5, 800);
+  second.population = 400;
+  t.Planets = {Planet("C", 1, 5, 10), first, second};
+  EXPECT_TRUE(UpdatePlanetInfos(t));
+  for (size_t k : {0u, 2u}) {
+    EXPECT_EQ(t.PlanetInfos[k].size, 700) << k;
+    EXPECT_EQ(t.PlanetInfos[k].population, 300) << k;
+  }
+  EXPECT_EQ(t.PlanetInfos[1].size, UnknownValue);  // no planet there
+  EXPECT_EQ(t.PlanetInfos[1].population, 100);
+  EXPECT_FALSE(UpdatePlanetInfos(t));
+}
+
 // ------------------------------------------------------------ per-turn files
 
 struct ApplyCase {
