@@ -148,7 +148,7 @@ struct RecordKeyHash {
   }
 };
 
-// The lines of one kind of file as last written: each with the record that
+// The lines of one kind of file as written lately: each with the record that
 // reading it back gives (none when the reader skips it).
 template <typename Record>
 class LineMemory {
@@ -157,24 +157,33 @@ class LineMemory {
     std::string text;
     bool readsBack = false;
     Record readBack;
+    uint32_t file = 0;  // the last file that used it
   };
-  // A new file begins: the lines the file before did not use are forgotten.
+  // A new file begins. Lines that neither the file before nor this one uses
+  // are forgotten once they are as many as those in use.
   void NextFile() {
-    previous_ = std::move(current_);
-    current_.clear();
+    ++file_;
+    if (lines_.size() > 2 * used_ + 64) std::erase_if(lines_, [&](const auto& e) { return e.second.file + 1 < file_; });
+    used_ = 0;
   }
   const Line& Of(const Record& r) {
-    const RecordKey key = KeyOf(r);
-    if (auto it = current_.find(key); it != current_.end()) return it->second;
-    if (auto node = previous_.extract(key)) return current_.insert(std::move(node)).position->second;
-    Line made;
-    AppendInfoLine(made.text, r);
-    made.readsBack = ParseInfoLine(made.text, made.readBack);
-    return current_.emplace(key, std::move(made)).first->second;
+    auto [it, added] = lines_.try_emplace(KeyOf(r));
+    Line& line = it->second;
+    if (added) {
+      AppendInfoLine(line.text, r);
+      line.readsBack = ParseInfoLine(line.text, line.readBack);
+    }
+    if (line.file != file_) {
+      line.file = file_;
+      ++used_;
+    }
+    return line;
   }
 
  private:
-  std::unordered_map<RecordKey, Line, RecordKeyHash> current_, previous_;
+  std::unordered_map<RecordKey, Line, RecordKeyHash> lines_;
+  uint32_t file_ = 0;
+  size_t used_ = 0;
 };
 
 // A ship type line of "ships.omi": name, D, A, W, S, C.
