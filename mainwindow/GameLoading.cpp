@@ -85,24 +85,33 @@ void GameLoadHost::ReportRead(const TurnData& t, int32_t Turn) {
 
 namespace {
 
-// Keeps the players of the reports the build reads for as long as it lives.
-class CollectPlayers {
+// What the build read and wrote, kept for as long as it lives: the players of
+// the reports it read and the files it wrote last.
+class WhatTheBuildDid {
  public:
-  explicit CollectPlayers(GameLoadHost& host) : host_(host) { host_.playersRead = &read_; }
-  ~CollectPlayers() { host_.playersRead = nullptr; }
-  CollectPlayers(const CollectPlayers&) = delete;
-  CollectPlayers& operator=(const CollectPlayers&) = delete;
+  explicit WhatTheBuildDid(GameLoadHost& host) : host_(host) {
+    host_.playersRead = &read_;
+    host_.filesWritten = &files_;
+  }
+  ~WhatTheBuildDid() {
+    host_.playersRead = nullptr;
+    host_.filesWritten = nullptr;
+  }
+  WhatTheBuildDid(const WhatTheBuildDid&) = delete;
+  WhatTheBuildDid& operator=(const WhatTheBuildDid&) = delete;
   // The players of Turn as a players-only read with GameType would give them, or null.
-  const std::vector<raceelement>* Of(int32_t Turn, int32_t GameType) const {
+  const std::vector<raceelement>* PlayersOf(int32_t Turn, int32_t GameType) const {
     auto it = read_.find(Turn);
     // Only Blind Galaxy reads the table differently.
     if (it == read_.end() || (it->second.gameType == GameTypeBlind) != (GameType == GameTypeBlind)) return nullptr;
     return &it->second.races;
   }
+  const InfoFileWriter& Files() const { return files_; }
 
  private:
   GameLoadHost& host_;
   std::map<int32_t, GameLoadHost::PlayersRead> read_;
+  InfoFileWriter files_;
 };
 
 }  // namespace
@@ -120,7 +129,7 @@ GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
 
   try {
     t.LastTurn = last;
-    CollectPlayers built(host);
+    WhatTheBuildDid built(host);
     host.BuildTurnInfoFiles(t);
     t.CurrentTurn = t.LastTurn;
     t.GalaxyWidth = -1;
@@ -151,7 +160,7 @@ GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
     bool chartRead = false;
     for (int32_t k = 0; k <= t.LastTurn; ++k) {
       const std::vector<raceelement>* races =
-          k == t.LastTurn ? (chartRead ? nullptr : &t.Races) : built.Of(k, chart.GameType);
+          k == t.LastTurn ? (chartRead ? nullptr : &t.Races) : built.PlayersOf(k, chart.GameType);
       if (races) {
         chart.Races = *races;
       } else {
@@ -165,9 +174,20 @@ GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
     t.ChartTurns = std::move(chart.ChartTurns);
     t.ChartRaces = std::move(chart.ChartRaces);
 
+    // The information files that the build has just written are not read back.
     ReadShipsInfoFile(t);
-    ReadTurnInfoFile(t, t.CurrentTurn, true);
-    ReadPlanetInfoFile(t, true);
+    if (built.Files().LastTurn() == t.CurrentTurn) {
+      t.TurnInfos = built.Files().TurnRecords();
+      ApplyTurnInfos(t);
+    } else {
+      ReadTurnInfoFile(t, t.CurrentTurn, true);
+    }
+    if (built.Files().PlanetsWritten()) {
+      t.PlanetInfos = built.Files().PlanetRecords();
+      ApplyPlanetInfos(t);
+    } else {
+      ReadPlanetInfoFile(t, true);
+    }
   } catch (const IoError& e) {
     return Fail(t, e.what());
   }

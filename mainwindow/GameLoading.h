@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InformationFiles.h"
 #include "OwnerInference.h"
 #include "ReportReader.h"
 #include "TurnData.h"
@@ -22,8 +23,9 @@ class GameLoadHost : public ReaderHost, public InferenceHost {
  public:
   // Blanks the planet display (no planet, no position).
   virtual void BlankPlanetDisplay() {}
-  // Builds the per-turn information files that are missing (owner inference).
-  virtual void BuildTurnInfoFiles(TurnData& t) { om::BuildTurnInfoFiles(t, this, this); }
+  // Builds the per-turn information files that are missing (owner inference),
+  // writing them through filesWritten.
+  virtual void BuildTurnInfoFiles(TurnData& t) { om::BuildTurnInfoFiles(t, this, this, filesWritten); }
   // Width in pixels of the view the map is shown in.
   int32_t MapViewWidth() const override { return 0; }
   // Sets the zoom (and whatever controls follow it).
@@ -39,6 +41,8 @@ class GameLoadHost : public ReaderHost, public InferenceHost {
   };
   // Where ReportRead keeps them (by turn); nothing is kept while null.
   std::map<int32_t, PlayersRead>* playersRead = nullptr;
+  // While a load builds the files: the writer that then holds the files written last.
+  InfoFileWriter* filesWritten = nullptr;
 };
 
 struct GameLoadResult {

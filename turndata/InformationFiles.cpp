@@ -235,7 +235,10 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
     planetinfoelement p;
     if (ParsePlanetInfoLine(r.ReadTextLine(), p)) t.PlanetInfos.push_back(p);
   }
-  if (!Apply) return;
+  if (Apply) ApplyPlanetInfos(t);
+}
+
+void ApplyPlanetInfos(TurnData& t) {
   FirstAtPosition<planetelement> planets(t.Planets);
   for (const planetinfoelement& p : t.PlanetInfos) {
     long i = planets.Find(p.x, p.y);
@@ -324,8 +327,10 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
       if (ParseTurnInfoLine(r.ReadTextLine(), rec)) t.TurnInfos.push_back(rec);
     }
   }
-  if (!Apply) return;
+  if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown);
+}
 
+void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
   FirstAtPosition<planetelement> planets(t.Planets);
   for (const turninfoelement& rec : t.TurnInfos) {
     long i = planets.Find(rec.x, rec.y);

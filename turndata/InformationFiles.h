@@ -20,6 +20,8 @@ namespace om {
 // Rebuilds PlanetInfos from "planets.omi" (a missing file gives an empty list).
 // With Apply, fills the unknown values of the first planet at each record's position.
 void ReadPlanetInfoFile(TurnData& t, bool Apply);
+// That filling in, from PlanetInfos as they are.
+void ApplyPlanetInfos(TurnData& t);
 // Brings PlanetInfos up to date from Planets: size and resources are only filled
 // in, population and industry follow the report. Rewrites the file when anything changed.
 void UpdatePlanetInfoFile(TurnData& t);
@@ -35,6 +37,8 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync = true);
 // owners and marker half-sizes of IncomingGroups; PlanetSizeButtonDown is the
 // state of the map's planet-size layer.
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown = false);
+// What Apply does, from TurnInfos as they are.
+void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown = false);
 void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync = true);
 
 // Writes the per-turn files and "planets.omi" for a build that writes them

@@ -470,12 +470,13 @@ void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync) {
 
 // ---------------------------------------------------------------- the build
 
-void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost) {
+void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost, InfoFileWriter* Files) {
   if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
   // A game's option switches are its own: the reports of this game set them anew.
   t.GameOptions = DefaultGameOptions();
   BuildGuard guard(t, host);
-  InfoFileWriter files;
+  InfoFileWriter own;
+  InfoFileWriter& files = Files ? *Files : own;
   for (int32_t k = 0; k <= t.LastTurn; ++k) {
     if (FileReadable(TurnInfoFileName(t, k))) continue;
     if (k == 0) {

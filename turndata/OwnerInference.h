@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "InformationFiles.h"
 #include "ReportReader.h"
 #include "TurnData.h"
 
@@ -57,8 +58,11 @@ class InferenceHost {
 // LastTurn and PlanetsPerPlayer must be set). Zoom is restored and the cursor
 // reset even when an error (IoError) ends the build. CurrentTurn and the turn
 // lists hold the last report read. The game's option switches start from their
-// defaults. Throws IoError when the reports carry the extension ".omi".
-void BuildTurnInfoFiles(TurnData& t, InferenceHost* host = nullptr, ReaderHost* readerHost = nullptr);
+// defaults. Throws IoError when the reports carry the extension ".omi". The
+// files are written through Files when given, which then holds the files
+// written last.
+void BuildTurnInfoFiles(TurnData& t, InferenceHost* host = nullptr, ReaderHost* readerHost = nullptr,
+                        InfoFileWriter* Files = nullptr);
 
 // The steps of one turn, on a turn already read into t.
 

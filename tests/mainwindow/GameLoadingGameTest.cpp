@@ -171,6 +171,40 @@ TEST(LoadGameFolder, TheChartHoldsEveryPlayersTableWhateverTheBuildRead) {
   }
 }
 
+// The loaded turn's planets with what the information files gave them, and the records.
+std::vector<std::string> LoadedTurnText(const TurnData& t) {
+  std::vector<std::string> out;
+  char buf[400];
+  for (const planetelement& p : t.Planets) {
+    std::snprintf(buf, sizeof buf, "%s %s k%d %a %a %a %a %a %a", p.name.c_str(), p.owner.c_str(), p.kind, p.x, p.y,
+                  p.size, p.population, p.industry, p.resources);
+    out.push_back(buf);
+  }
+  for (const turninfoelement& r : t.TurnInfos) {
+    std::snprintf(buf, sizeof buf, "r %a %a %d %a %a %a %a", r.x, r.y, r.owner, r.size, r.population, r.industry,
+                  r.resources);
+    out.push_back(buf);
+  }
+  for (const planetinfoelement& i : t.PlanetInfos) {
+    std::snprintf(buf, sizeof buf, "i %a %a %a %a %a %a", i.x, i.y, i.size, i.population, i.industry, i.resources);
+    out.push_back(buf);
+  }
+  return out;
+}
+
+TEST(LoadGameFolder, AFirstLoadShowsTheTurnAsALaterStartDoes) {
+  omtest::TempDir dir;
+  Generate(dir, gamegen::Variant::GalaxyNG, 6, 8);
+  TurnData first = GameIn(dir.str(), "turn");
+  ViewHost host;
+  ASSERT_TRUE(LoadGame(first, host).ok);  // builds every file
+  TurnData later = GameIn(dir.str(), "turn");
+  ASSERT_TRUE(LoadGame(later, host).ok);  // reads them
+  EXPECT_FALSE(later.TurnInfos.empty());
+  EXPECT_EQ(LoadedTurnText(first), LoadedTurnText(later));
+  EXPECT_EQ(ChartText(first), ChartText(later));
+}
+
 TEST(LoadGameFolder, GapEndsTheGameAndStandardLegendKeepsFirstAppearance) {
   omtest::TempDir dir;
   Generate(dir, gamegen::Variant::Standard, 5);
