@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -90,35 +91,27 @@ bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
   return true;
 }
 
+// Numbers in the files' form, TAB between them.
+void AppendNumbers(std::string& out, std::initializer_list<double> values) {
+  bool first = true;
+  for (const double v : values) {
+    if (!first) out += '\t';
+    first = false;
+    out += FileNumber(v);
+  }
+}
+
 // One line of "planets.omi" and of a per-turn file, without its line end.
 void AppendInfoLine(std::string& out, const planetinfoelement& p) {
-  out += FileNumber(p.x);
-  out += '\t';
-  out += FileNumber(p.y);
-  out += '\t';
-  out += FileNumber(p.size);
-  out += '\t';
-  out += FileNumber(p.population);
-  out += '\t';
-  out += FileNumber(p.industry);
-  out += '\t';
-  out += FileNumber(p.resources);
+  AppendNumbers(out, {p.x, p.y, p.size, p.population, p.industry, p.resources});
 }
 
 void AppendInfoLine(std::string& out, const turninfoelement& r) {
-  out += FileNumber(r.x);
-  out += '\t';
-  out += FileNumber(r.y);
+  AppendNumbers(out, {r.x, r.y});
   out += '\t';
   out += std::to_string(r.owner);
   out += '\t';
-  out += FileNumber(r.size);
-  out += '\t';
-  out += FileNumber(r.population);
-  out += '\t';
-  out += FileNumber(r.industry);
-  out += '\t';
-  out += FileNumber(r.resources);
+  AppendNumbers(out, {r.size, r.population, r.industry, r.resources});
 }
 
 bool ParseInfoLine(const std::string& line, planetinfoelement& p) { return ParsePlanetInfoLine(line, p); }
@@ -464,15 +457,7 @@ void WriteShipsInfoFile(const TurnData& t) {
     if (s.race != t.OwnRaceName) continue;
     out += s.name;
     out += '\t';
-    out += FileNumber(s.drive);
-    out += '\t';
-    out += FileNumber(s.attacks);
-    out += '\t';
-    out += FileNumber(s.weapons);
-    out += '\t';
-    out += FileNumber(s.shields);
-    out += '\t';
-    out += FileNumber(s.cargo);
+    AppendNumbers(out, {s.drive, s.attacks, s.weapons, s.shields, s.cargo});
     out += "\r\n";
   }
   WriteOrThrow(ShipsInfoFileName(t), out, true);
