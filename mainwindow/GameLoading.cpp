@@ -76,6 +76,46 @@ GameLoadResult Fail(TurnData& t, std::string message) {
 
 }  // namespace
 
+void GameLoadHost::ReportRead(const TurnData& t, int32_t Turn) {
+  if (!playersRead) return;
+  PlayersRead& read = (*playersRead)[Turn];
+  read.gameType = t.GameType;
+  read.races = t.CurrentTurn == Turn ? t.Races : std::vector<raceelement>();
+}
+
+namespace {
+
+// What the build read and wrote, kept for as long as it lives: the players of
+// the reports it read and the files it wrote last.
+class WhatTheBuildDid {
+ public:
+  explicit WhatTheBuildDid(GameLoadHost& host) : host_(host) {
+    host_.playersRead = &read_;
+    host_.filesWritten = &files_;
+  }
+  ~WhatTheBuildDid() {
+    host_.playersRead = nullptr;
+    host_.filesWritten = nullptr;
+  }
+  WhatTheBuildDid(const WhatTheBuildDid&) = delete;
+  WhatTheBuildDid& operator=(const WhatTheBuildDid&) = delete;
+  // The players of Turn as a players-only read with GameType would give them, or null.
+  const std::vector<raceelement>* PlayersOf(int32_t Turn, int32_t GameType) const {
+    auto it = read_.find(Turn);
+    // Only Blind Galaxy reads the table differently.
+    if (it == read_.end() || (it->second.gameType == GameTypeBlind) != (GameType == GameTypeBlind)) return nullptr;
+    return &it->second.races;
+  }
+  const InfoFileWriter& Files() const { return files_; }
+
+ private:
+  GameLoadHost& host_;
+  std::map<int32_t, GameLoadHost::PlayersRead> read_;
+  InfoFileWriter files_;
+};
+
+}  // namespace
+
 GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
   t.GameType = GameTypeUnknown;
   t.GameOptions = DefaultGameOptions();  // one game's switches never carry into the next
@@ -89,6 +129,7 @@ GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
 
   try {
     t.LastTurn = last;
+    WhatTheBuildDid built(host);
     host.BuildTurnInfoFiles(t);
     t.CurrentTurn = t.LastTurn;
     t.GalaxyWidth = -1;
@@ -105,26 +146,48 @@ GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
     if (!NewestReportUsable(t)) return Fail(t, BadReportMessage(t.LastTurn));
 
     // Every report's players for the chart, read beside the newest turn so that
-    // it need not be read again. Each turn is read from the one before it, so
-    // a report that went missing meanwhile gives an empty chart turn instead of
+    // it need not be read again; the reports the build has just read are not
+    // read again either. Each turn is read from the one before it, so a report
+    // that went missing meanwhile gives an empty chart turn instead of
     // shifting every later turn.
     TurnData chart;
     chart.TurnDirectory = t.TurnDirectory;
     chart.ReportName = t.ReportName;
     chart.ReportExt = t.ReportExt;
     chart.GameType = t.GameType;
+    // The newest turn's players are those just read, unless a chart read came
+    // after them: then it is read too, so that the report label ends on it.
+    bool chartRead = false;
     for (int32_t k = 0; k <= t.LastTurn; ++k) {
-      chart.CurrentTurn = k - 1;
-      ReadTurnReport(chart, 1, true, &host);
+      const std::vector<raceelement>* races =
+          k == t.LastTurn ? (chartRead ? nullptr : &t.Races) : built.PlayersOf(k, chart.GameType);
+      if (races) {
+        chart.Races = *races;
+      } else {
+        chart.CurrentTurn = k - 1;
+        ReadTurnReport(chart, 1, true, &host);
+        chartRead = true;
+      }
       AppendChartTurn(chart);
     }
     BuildChartLegend(chart);
     t.ChartTurns = std::move(chart.ChartTurns);
     t.ChartRaces = std::move(chart.ChartRaces);
 
+    // The information files that the build has just written are not read back.
     ReadShipsInfoFile(t);
-    ReadTurnInfoFile(t, t.CurrentTurn, true);
-    ReadPlanetInfoFile(t, true);
+    if (built.Files().LastTurn() == t.CurrentTurn) {
+      t.TurnInfos = built.Files().TurnRecords();
+      ApplyTurnInfos(t);
+    } else {
+      ReadTurnInfoFile(t, t.CurrentTurn, true);
+    }
+    if (built.Files().PlanetsWritten()) {
+      t.PlanetInfos = built.Files().PlanetRecords();
+      ApplyPlanetInfos(t);
+    } else {
+      ReadPlanetInfoFile(t, true);
+    }
   } catch (const IoError& e) {
     return Fail(t, e.what());
   }

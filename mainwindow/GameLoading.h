@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "InformationFiles.h"
 #include "OwnerInference.h"
 #include "ReportReader.h"
 #include "TurnData.h"
@@ -21,12 +23,26 @@ class GameLoadHost : public ReaderHost, public InferenceHost {
  public:
   // Blanks the planet display (no planet, no position).
   virtual void BlankPlanetDisplay() {}
-  // Builds the per-turn information files that are missing (owner inference).
-  virtual void BuildTurnInfoFiles(TurnData& t) { om::BuildTurnInfoFiles(t, this, this); }
+  // Builds the per-turn information files that are missing (owner inference),
+  // writing them through filesWritten.
+  virtual void BuildTurnInfoFiles(TurnData& t) { om::BuildTurnInfoFiles(t, this, this, filesWritten); }
   // Width in pixels of the view the map is shown in.
   int32_t MapViewWidth() const override { return 0; }
   // Sets the zoom (and whatever controls follow it).
   void SetZoom(TurnData& t, int32_t z) override { t.Zoom = z; }
+  // Keeps the players' table of each report the build reads, while a load
+  // collects them for the chart.
+  void ReportRead(const TurnData& t, int32_t Turn) override;
+
+  // The players' table of a report as the build read it, and the game type it was read with.
+  struct PlayersRead {
+    int32_t gameType = GameTypeUnknown;
+    std::vector<raceelement> races;
+  };
+  // Where ReportRead keeps them (by turn); nothing is kept while null.
+  std::map<int32_t, PlayersRead>* playersRead = nullptr;
+  // While a load builds the files: the writer that then holds the files written last.
+  InfoFileWriter* filesWritten = nullptr;
 };
 
 struct GameLoadResult {

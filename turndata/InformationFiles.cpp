@@ -1,9 +1,12 @@
 #include "InformationFiles.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -88,6 +91,94 @@ bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
   return true;
 }
 
+// Numbers in the files' form, TAB between them.
+void AppendNumbers(std::string& out, std::initializer_list<double> values) {
+  bool first = true;
+  for (const double v : values) {
+    if (!first) out += '\t';
+    first = false;
+    out += FileNumber(v);
+  }
+}
+
+// One line of "planets.omi" and of a per-turn file, without its line end.
+void AppendInfoLine(std::string& out, const planetinfoelement& p) {
+  AppendNumbers(out, {p.x, p.y, p.size, p.population, p.industry, p.resources});
+}
+
+void AppendInfoLine(std::string& out, const turninfoelement& r) {
+  AppendNumbers(out, {r.x, r.y});
+  out += '\t';
+  out += std::to_string(r.owner);
+  out += '\t';
+  AppendNumbers(out, {r.size, r.population, r.industry, r.resources});
+}
+
+bool ParseInfoLine(const std::string& line, planetinfoelement& p) { return ParsePlanetInfoLine(line, p); }
+bool ParseInfoLine(const std::string& line, turninfoelement& r) { return ParseTurnInfoLine(line, r); }
+
+// The bits of every field, so that equal keys make equal lines.
+using RecordKey = std::array<uint64_t, 7>;
+
+RecordKey KeyOf(const planetinfoelement& p) {
+  return {std::bit_cast<uint64_t>(p.x),          std::bit_cast<uint64_t>(p.y),
+          std::bit_cast<uint64_t>(p.size),       std::bit_cast<uint64_t>(p.population),
+          std::bit_cast<uint64_t>(p.industry),   std::bit_cast<uint64_t>(p.resources), 0};
+}
+
+RecordKey KeyOf(const turninfoelement& r) {
+  return {std::bit_cast<uint64_t>(r.x),          std::bit_cast<uint64_t>(r.y),
+          static_cast<uint64_t>(r.owner),        std::bit_cast<uint64_t>(r.size),
+          std::bit_cast<uint64_t>(r.population), std::bit_cast<uint64_t>(r.industry),
+          std::bit_cast<uint64_t>(r.resources)};
+}
+
+struct RecordKeyHash {
+  size_t operator()(const RecordKey& k) const {
+    uint64_t h = 0;
+    for (const uint64_t b : k) h = (h ^ b) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
+// The lines of one kind of file as written lately: each with the record that
+// reading it back gives (none when the reader skips it).
+template <typename Record>
+class LineMemory {
+ public:
+  struct Line {
+    std::string text;
+    bool readsBack = false;
+    Record readBack;
+    uint32_t file = 0;  // the last file that used it
+  };
+  // A new file begins. Lines that neither the file before nor this one uses
+  // are forgotten once they are as many as those in use.
+  void NextFile() {
+    ++file_;
+    if (lines_.size() > 2 * used_ + 64) std::erase_if(lines_, [&](const auto& e) { return e.second.file + 1 < file_; });
+    used_ = 0;
+  }
+  const Line& Of(const Record& r) {
+    auto [it, added] = lines_.try_emplace(KeyOf(r));
+    Line& line = it->second;
+    if (added) {
+      AppendInfoLine(line.text, r);
+      line.readsBack = ParseInfoLine(line.text, line.readBack);
+    }
+    if (line.file != file_) {
+      line.file = file_;
+      ++used_;
+    }
+    return line;
+  }
+
+ private:
+  std::unordered_map<RecordKey, Line, RecordKeyHash> lines_;
+  uint32_t file_ = 0;
+  size_t used_ = 0;
+};
+
 // A ship type line of "ships.omi": name, D, A, W, S, C.
 bool ValidShipTypeLine(const std::string& line) {
   std::string_view w[6];
@@ -133,24 +224,26 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
   const std::string name = PlanetInfoFileName(t);
   if (!Exists(name)) return;
   TextReader r = OpenOrThrow(name);
-  FirstAtPosition<planetelement> planets(t.Planets);
   while (!r.AtEndOfText()) {
     planetinfoelement p;
-    if (!ParsePlanetInfoLine(r.ReadTextLine(), p)) continue;
-    if (Apply) {
-      long i = planets.Find(p.x, p.y);
-      if (i >= 0) {
-        planetelement& planet = t.Planets[static_cast<size_t>(i)];
-        auto fill = [](double from, double& to) {
-          if (from != UnknownValue && to == UnknownValue) to = from;
-        };
-        fill(p.size, planet.size);
-        fill(p.population, planet.population);
-        fill(p.industry, planet.industry);
-        fill(p.resources, planet.resources);
-      }
-    }
-    t.PlanetInfos.push_back(p);
+    if (ParsePlanetInfoLine(r.ReadTextLine(), p)) t.PlanetInfos.push_back(p);
+  }
+  if (Apply) ApplyPlanetInfos(t);
+}
+
+void ApplyPlanetInfos(TurnData& t) {
+  FirstAtPosition<planetelement> planets(t.Planets);
+  for (const planetinfoelement& p : t.PlanetInfos) {
+    long i = planets.Find(p.x, p.y);
+    if (i < 0) continue;
+    planetelement& planet = t.Planets[static_cast<size_t>(i)];
+    auto fill = [](double from, double& to) {
+      if (from != UnknownValue && to == UnknownValue) to = from;
+    };
+    fill(p.size, planet.size);
+    fill(p.population, planet.population);
+    fill(p.industry, planet.industry);
+    fill(p.resources, planet.resources);
   }
 }
 
@@ -158,30 +251,48 @@ void UpdatePlanetInfoFile(TurnData& t) {
   if (UpdatePlanetInfos(t)) WritePlanetInfoFile(t);
 }
 
+namespace {
+
+// Size and resources are only filled in; population and industry follow the planet.
+void UpdateFromPlanet(const planetelement& planet, planetinfoelement& info, bool& changed) {
+  auto fillIn = [&changed](double from, double& to) {
+    if (to == UnknownValue && from != UnknownValue && from != to) {
+      to = from;
+      changed = true;
+    }
+  };
+  auto follow = [&changed](double from, double& to) {
+    if (from != to) {
+      to = from;
+      changed = true;
+    }
+  };
+  fillIn(planet.size, info.size);
+  follow(planet.population, info.population);
+  follow(planet.industry, info.industry);
+  fillIn(planet.resources, info.resources);
+}
+
+}  // namespace
+
 bool UpdatePlanetInfos(TurnData& t) {
   if (t.PlanetInfos.empty()) return false;
-  FirstAtPosition<planetelement> planets(t.Planets);
+  // Each record follows the first planet at its position. The records are
+  // fewer than the planets, so they are the ones indexed.
+  std::unordered_map<PositionKey, std::vector<size_t>, PositionKeyHash> waiting;
+  waiting.reserve(t.PlanetInfos.size());
+  for (size_t k = 0; k < t.PlanetInfos.size(); ++k) {
+    const planetinfoelement& info = t.PlanetInfos[k];
+    if (info.x == info.x && info.y == info.y) waiting[MakePositionKey(info.x, info.y)].push_back(k);  // NaN is nowhere
+  }
   bool changed = false;
-  for (auto& info : t.PlanetInfos) {
-    long i = planets.Find(info.x, info.y);
-    if (i < 0) continue;
-    const planetelement& planet = t.Planets[static_cast<size_t>(i)];
-    auto fillIn = [&changed](double from, double& to) {
-      if (to == UnknownValue && from != UnknownValue && from != to) {
-        to = from;
-        changed = true;
-      }
-    };
-    auto follow = [&changed](double from, double& to) {
-      if (from != to) {
-        to = from;
-        changed = true;
-      }
-    };
-    fillIn(planet.size, info.size);
-    follow(planet.population, info.population);
-    follow(planet.industry, info.industry);
-    fillIn(planet.resources, info.resources);
+  for (size_t i = 0; i < t.Planets.size() && !waiting.empty(); ++i) {
+    const planetelement& planet = t.Planets[i];
+    if (planet.x != planet.x || planet.y != planet.y) continue;
+    auto it = waiting.find(MakePositionKey(planet.x, planet.y));
+    if (it == waiting.end()) continue;
+    for (const size_t k : it->second) UpdateFromPlanet(planet, t.PlanetInfos[k], changed);
+    waiting.erase(it);
   }
   return changed;
 }
@@ -190,17 +301,7 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync) {
   std::string out;
   out.reserve(t.PlanetInfos.size() * 48);
   for (const auto& p : t.PlanetInfos) {
-    out += FileNumber(p.x);
-    out += '\t';
-    out += FileNumber(p.y);
-    out += '\t';
-    out += FileNumber(p.size);
-    out += '\t';
-    out += FileNumber(p.population);
-    out += '\t';
-    out += FileNumber(p.industry);
-    out += '\t';
-    out += FileNumber(p.resources);
+    AppendInfoLine(out, p);
     out += "\r\n";
   }
   WriteOrThrow(PlanetInfoFileName(t), out, Sync);
@@ -214,33 +315,34 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButt
   // With reports named ".omi" the file of a turn would be its report: never read it as one.
   if (!IsReservedReportExtension(t.ReportExt) && Exists(name)) {
     TextReader r = OpenOrThrow(name);
-    FirstAtPosition<planetelement> planets(t.Planets);
     while (!r.AtEndOfText()) {
       turninfoelement rec;
-      if (!ParseTurnInfoLine(r.ReadTextLine(), rec)) continue;
-      if (Apply) {
-        long i = planets.Find(rec.x, rec.y);
-        if (i >= 0) {
-          planetelement& planet = t.Planets[static_cast<size_t>(i)];
-          if (rec.owner > -1) {
-            planet.kind = -(rec.owner + 1);
-            if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
-              planet.owner = std::string(t.Races[static_cast<size_t>(rec.owner)].name);
-          } else if (planet.owner.empty()) {
-            planet.kind = KindOther;
-          }
-          if (planet.owner.empty()) {
-            planet.size = rec.size;
-            planet.population = rec.population;
-            planet.industry = rec.industry;
-            planet.resources = rec.resources;
-          }
-        }
-      }
-      t.TurnInfos.push_back(rec);
+      if (ParseTurnInfoLine(r.ReadTextLine(), rec)) t.TurnInfos.push_back(rec);
     }
   }
-  if (!Apply) return;
+  if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown);
+}
+
+void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
+  FirstAtPosition<planetelement> planets(t.Planets);
+  for (const turninfoelement& rec : t.TurnInfos) {
+    long i = planets.Find(rec.x, rec.y);
+    if (i < 0) continue;
+    planetelement& planet = t.Planets[static_cast<size_t>(i)];
+    if (rec.owner > -1) {
+      planet.kind = -(rec.owner + 1);
+      if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
+        planet.owner = std::string(t.Races[static_cast<size_t>(rec.owner)].name);
+    } else if (planet.owner.empty()) {
+      planet.kind = KindOther;
+    }
+    if (planet.owner.empty()) {
+      planet.size = rec.size;
+      planet.population = rec.population;
+      planet.industry = rec.industry;
+      planet.resources = rec.resources;
+    }
+  }
 
   if (t.GameType == GameTypeBlind) {
     std::unordered_map<std::string, int32_t> raceIndex;
@@ -278,23 +380,63 @@ void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync) {
   std::string out;
   out.reserve(t.TurnInfos.size() * 52);
   for (const auto& r : t.TurnInfos) {
-    out += FileNumber(r.x);
-    out += '\t';
-    out += FileNumber(r.y);
-    out += '\t';
-    out += std::to_string(r.owner);
-    out += '\t';
-    out += FileNumber(r.size);
-    out += '\t';
-    out += FileNumber(r.population);
-    out += '\t';
-    out += FileNumber(r.industry);
-    out += '\t';
-    out += FileNumber(r.resources);
+    AppendInfoLine(out, r);
     out += "\r\n";
   }
   WriteOrThrow(TurnInfoFileName(t, Turn), out, Sync);
 }
+
+// ---------------------------------------------------------------- a build's writes
+
+struct InfoFileWriter::Memory {
+  LineMemory<turninfoelement> turnLines;
+  LineMemory<planetinfoelement> planetLines;
+  int32_t lastTurn = -1;
+  std::vector<turninfoelement> turnRecords;
+  bool planetsWritten = false;
+  std::vector<planetinfoelement> planetRecords;
+};
+
+InfoFileWriter::InfoFileWriter() : m_(std::make_unique<Memory>()) {}
+InfoFileWriter::~InfoFileWriter() = default;
+
+namespace {
+
+// The text of a file made of remembered lines, and the records it reads back as.
+template <typename Record>
+std::string FileText(LineMemory<Record>& lines, const std::vector<Record>& records, std::vector<Record>& readBack) {
+  lines.NextFile();
+  readBack.clear();
+  std::string out;
+  out.reserve(records.size() * 52);
+  for (const Record& r : records) {
+    const auto& line = lines.Of(r);
+    out += line.text;
+    out += "\r\n";
+    if (line.readsBack) readBack.push_back(line.readBack);
+  }
+  return out;
+}
+
+}  // namespace
+
+void InfoFileWriter::WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync) {
+  if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
+  m_->lastTurn = -1;
+  WriteOrThrow(TurnInfoFileName(t, Turn), FileText(m_->turnLines, t.TurnInfos, m_->turnRecords), Sync);
+  m_->lastTurn = Turn;
+}
+
+void InfoFileWriter::WritePlanetInfoFile(const TurnData& t, bool Sync) {
+  m_->planetsWritten = false;
+  WriteOrThrow(PlanetInfoFileName(t), FileText(m_->planetLines, t.PlanetInfos, m_->planetRecords), Sync);
+  m_->planetsWritten = true;
+}
+
+int32_t InfoFileWriter::LastTurn() const { return m_->lastTurn; }
+const std::vector<turninfoelement>& InfoFileWriter::TurnRecords() const { return m_->turnRecords; }
+bool InfoFileWriter::PlanetsWritten() const { return m_->planetsWritten; }
+const std::vector<planetinfoelement>& InfoFileWriter::PlanetRecords() const { return m_->planetRecords; }
 
 // ---------------------------------------------------------------- ships.omi
 
@@ -315,15 +457,7 @@ void WriteShipsInfoFile(const TurnData& t) {
     if (s.race != t.OwnRaceName) continue;
     out += s.name;
     out += '\t';
-    out += FileNumber(s.drive);
-    out += '\t';
-    out += FileNumber(s.attacks);
-    out += '\t';
-    out += FileNumber(s.weapons);
-    out += '\t';
-    out += FileNumber(s.shields);
-    out += '\t';
-    out += FileNumber(s.cargo);
+    AppendNumbers(out, {s.drive, s.attacks, s.weapons, s.shields, s.cargo});
     out += "\r\n";
   }
   WriteOrThrow(ShipsInfoFileName(t), out, true);

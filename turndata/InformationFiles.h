@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "TurnData.h"
 
@@ -18,6 +20,8 @@ namespace om {
 // Rebuilds PlanetInfos from "planets.omi" (a missing file gives an empty list).
 // With Apply, fills the unknown values of the first planet at each record's position.
 void ReadPlanetInfoFile(TurnData& t, bool Apply);
+// That filling in, from PlanetInfos as they are.
+void ApplyPlanetInfos(TurnData& t);
 // Brings PlanetInfos up to date from Planets: size and resources are only filled
 // in, population and industry follow the report. Rewrites the file when anything changed.
 void UpdatePlanetInfoFile(TurnData& t);
@@ -33,7 +37,37 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync = true);
 // owners and marker half-sizes of IncomingGroups; PlanetSizeButtonDown is the
 // state of the map's planet-size layer.
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown = false);
+// What Apply does, from TurnInfos as they are.
+void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown = false);
 void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync = true);
+
+// Writes the per-turn files and "planets.omi" for a build that writes them
+// turn after turn, with the same bytes as WriteTurnInfoFile and
+// WritePlanetInfoFile. Each line written is remembered with the record that
+// reading it back gives, so a record written again unchanged is neither
+// formatted nor read again, and the records of the files written last are at
+// hand as reading the files would give them.
+class InfoFileWriter {
+ public:
+  InfoFileWriter();
+  ~InfoFileWriter();
+  InfoFileWriter(const InfoFileWriter&) = delete;
+  InfoFileWriter& operator=(const InfoFileWriter&) = delete;
+
+  void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync = true);
+  void WritePlanetInfoFile(const TurnData& t, bool Sync = true);
+  // The turn of the last per-turn file written, -1 before the first (or after a failed write).
+  int32_t LastTurn() const;
+  // The records of that file as reading it gives them.
+  const std::vector<turninfoelement>& TurnRecords() const;
+  // True once "planets.omi" was written; PlanetRecords() then holds it as reading it gives.
+  bool PlanetsWritten() const;
+  const std::vector<planetinfoelement>& PlanetRecords() const;
+
+ private:
+  struct Memory;
+  std::unique_ptr<Memory> m_;
+};
 
 // Adds or updates each line of "ships.omi" as a ship type of the own race; a
 // missing or unreadable file is skipped.

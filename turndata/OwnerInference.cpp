@@ -76,6 +76,7 @@ void ReadTurn(TurnData& t, int32_t Turn, InferenceHost* host, ReaderHost* reader
   if (!host) return;
   if (t.Zoom == -1 && t.GalaxyWidth > 0) host->SetZoom(t, std::max(1, host->MapViewWidth() / t.GalaxyWidth));
   host->ShowProgress(t);
+  host->ReportRead(t, Turn);
 }
 
 }  // namespace
@@ -164,7 +165,9 @@ bool ClusterPseudoPlayers(std::vector<turninfoelement>& Records, int32_t N) {
   return true;
 }
 
-void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync) {
+namespace {
+
+void BuildTurnZero(TurnData& t, InferenceHost* host, bool Sync, InfoFileWriter& files) {
   const bool sameSize = PrepareGameInfo(t);
   const int32_t n = t.PlanetsPerPlayer;
   t.GalaxyNGVersion31 = false;
@@ -196,8 +199,15 @@ void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync) {
     t.PlanetInfos.push_back(p);
   }
   if (t.GameType == GameTypeBlind || !clustered) t.TurnInfos.clear();
-  WriteTurnInfoFile(t, 0, Sync);
-  WritePlanetInfoFile(t, Sync);
+  files.WriteTurnInfoFile(t, 0, Sync);
+  files.WritePlanetInfoFile(t, Sync);
+}
+
+}  // namespace
+
+void BuildTurnZeroInfo(TurnData& t, InferenceHost* host, bool Sync) {
+  InfoFileWriter files;
+  BuildTurnZero(t, host, Sync, files);
 }
 
 // ---------------------------------------------------------------- turn k > 0
@@ -225,9 +235,11 @@ bool InferTurnOwners(TurnData& t) {
     }
   }
 
+  // The planet knowledge by position; only new knowledge is added to it below.
+  FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
+
   // Bombed planets and planets that became uninhabited: owner and population unknown.
   {
-    FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
     PositionSet bombed;
     for (const auto& b : t.Bombings) {
       bombed.Add(b.x, b.y);
@@ -251,7 +263,6 @@ bool InferTurnOwners(TurnData& t) {
 
   // New planet knowledge.
   {
-    FirstAtPosition<planetinfoelement> infos(t.PlanetInfos);
     for (const auto& p : t.Planets) {
       if (!(p.size >= 0) || infos.Contains(p.x, p.y)) continue;
       planetinfoelement info;
@@ -282,6 +293,13 @@ bool InferTurnOwners(TurnData& t) {
 
   if (t.GameType == GameTypeBlind) return planetInfosChanged;
 
+  // The records by position; from here on records are only added, each to it too.
+  FirstAtPosition<turninfoelement> known(records);
+  auto addRecord = [&](const turninfoelement& r) {
+    known.Add(r.x, r.y, records.size());
+    records.push_back(r);
+  };
+
   // Inference of the owners of newly seen planets.
   {
     struct Candidate {
@@ -291,22 +309,16 @@ bool InferTurnOwners(TurnData& t) {
       bool HoldsAlone(int32_t c) const { return codes.size() == 1 && codes.front() == c; }
     };
     std::vector<Candidate> candidates;
-    {
-      FirstAtPosition<turninfoelement> known(records);
-      for (const auto& p : t.Planets)
-        if (p.kind == KindOther && !known.Contains(p.x, p.y))
-          candidates.push_back({p.x, p.y, p.size, p.population, p.industry, p.resources, {}});
-    }
+    for (const auto& p : t.Planets)
+      if (p.kind == KindOther && !known.Contains(p.x, p.y))
+        candidates.push_back({p.x, p.y, p.size, p.population, p.industry, p.resources, {}});
 
     const bool ng31 = t.GameType == GameTypeNG31;
     double commonReach = 0.0;
     for (const auto& r : t.Races) commonReach = std::max(commonReach, r.driveTech * 20);
 
-    // The reach of an owner code, or -1 when it cannot have gained this planet.
-    std::unordered_map<int32_t, double> reachOf;
+    // The reach of an owner code, or -1 when it cannot have gained a planet.
     auto reach = [&](int32_t o) {
-      auto it = reachOf.find(o);
-      if (it != reachOf.end()) return it->second;
       const raceelement* r = nullptr;
       const raceelement* q = nullptr;
       if (o >= 1000) {
@@ -316,30 +328,55 @@ bool InferTurnOwners(TurnData& t) {
         if (static_cast<size_t>(o) < t.Races.size()) r = &t.Races[static_cast<size_t>(o)];
         if (static_cast<size_t>(o) < t.PreviousRaces.size()) q = &t.PreviousRaces[static_cast<size_t>(o)];
       }
-      double value = -1.0;
-      if (r && q && (ng31 || std::trunc(r->planets - q->planets) > 0)) value = ng31 ? commonReach : r->driveTech * 20;
-      reachOf.emplace(o, value);
-      return value;
+      if (r && q && (ng31 || std::trunc(r->planets - q->planets) > 0)) return ng31 ? commonReach : r->driveTech * 20;
+      return -1.0;
     };
 
-    for (auto& c : candidates) {
+    // Where the owners that can have gained a planet stand, by x: a candidate
+    // needs to look only at those whose x lies within the farthest reach, as
+    // the distance is never shorter than the difference in x.
+    struct Reaching {
+      double x, y, reach;
+      int32_t code;
+    };
+    std::vector<Reaching> reaching;
+    double farthest = 0.0;
+    {
+      std::unordered_map<int32_t, double> reachOf;
       for (const auto& rec : records) {
-        const int32_t o = rec.owner;
-        if (o < 0 || c.Holds(o)) continue;
-        const double d = reach(o);
-        if (d < 0) continue;
-        if (Distance(c.x, c.y, rec.x, rec.y) <= d) c.codes.push_back(o);
+        if (rec.owner < 0 || rec.x != rec.x || rec.y != rec.y) continue;  // NaN is never within reach
+        auto [it, added] = reachOf.try_emplace(rec.owner, 0.0);
+        if (added) it->second = reach(rec.owner);
+        const double d = it->second;
+        if (!(d >= 0)) continue;
+        reaching.push_back({rec.x, rec.y, d, rec.owner});
+        farthest = std::max(farthest, d);
       }
+      std::sort(reaching.begin(), reaching.end(), [](const Reaching& a, const Reaching& b) { return a.x < b.x; });
+    }
+    for (auto& c : candidates) {
+      auto p = std::partition_point(reaching.begin(), reaching.end(),
+                                    [&](const Reaching& q) { return c.x - q.x > farthest; });
+      for (; p != reaching.end() && !(p->x - c.x > farthest); ++p)
+        if (Distance(c.x, c.y, p->x, p->y) <= p->reach && !c.Holds(p->code)) c.codes.push_back(p->code);
     }
 
     const size_t raceCount = std::min(t.Races.size(), t.PreviousRaces.size());
     auto gain = [&](size_t i) { return std::trunc(t.Races[i].planets - t.PreviousRaces[i].planets); };
+    // The races that some candidate holds: dropping any other changes nothing.
+    std::vector<char> held(raceCount, 0);
+    for (const auto& c : candidates)
+      for (const int32_t code : c.codes)
+        if (code >= 0 && static_cast<size_t>(code) < raceCount) held[static_cast<size_t>(code)] = 1;
     auto dropCode = [&](int32_t code) {
+      if (!held[static_cast<size_t>(code)]) return;
+      held[static_cast<size_t>(code)] = 0;
       for (auto& c : candidates) std::erase(c.codes, code);
     };
 
     // A race that gained fewer planets than it alone can have taken gets none of them.
     for (size_t i = 0; i < raceCount; ++i) {
+      if (!held[i]) continue;
       const int32_t code = static_cast<int32_t>(i);
       const auto alone = std::count_if(candidates.begin(), candidates.end(),
                                        [code](const Candidate& c) { return c.HoldsAlone(code); });
@@ -355,7 +392,7 @@ bool InferTurnOwners(TurnData& t) {
       r.population = c.population;
       r.industry = c.industry;
       r.resources = c.resources;
-      records.push_back(r);
+      addRecord(r);
     };
 
     std::vector<Candidate> remaining;
@@ -380,7 +417,6 @@ bool InferTurnOwners(TurnData& t) {
 
   // Planets whose owner the report names.
   {
-    FirstAtPosition<turninfoelement> known(records);
     std::unordered_map<std::string, int32_t> raceIndex;
     for (size_t i = 0; i < t.Races.size(); ++i) raceIndex.try_emplace(t.Races[i].name, static_cast<int32_t>(i));
     for (const auto& p : t.Planets) {
@@ -400,29 +436,47 @@ bool InferTurnOwners(TurnData& t) {
       r.population = p.population;
       r.industry = p.industry;
       r.resources = p.resources;
-      known.Add(p.x, p.y, records.size());
-      records.push_back(r);
+      addRecord(r);
     }
   }
   return planetInfosChanged;
 }
 
-void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync) {
-  ReadTurnInfoFile(t, Turn - 1, false);
-  ReadPlanetInfoFile(t, false);
+namespace {
+
+// The files that the build itself wrote just before are not read again: the
+// writer has them as reading them would give.
+void BuildTurnStep(TurnData& t, int32_t Turn, bool Sync, InfoFileWriter& files) {
+  if (files.LastTurn() == Turn - 1)
+    t.TurnInfos = files.TurnRecords();
+  else
+    ReadTurnInfoFile(t, Turn - 1, false);
+  if (files.PlanetsWritten())
+    t.PlanetInfos = files.PlanetRecords();
+  else
+    ReadPlanetInfoFile(t, false);
   // "planets.omi" is written once, after both steps.
   const bool updated = UpdatePlanetInfos(t);
-  if (InferTurnOwners(t) || updated) WritePlanetInfoFile(t, Sync);
-  WriteTurnInfoFile(t, Turn, Sync);
+  if (InferTurnOwners(t) || updated) files.WritePlanetInfoFile(t, Sync);
+  files.WriteTurnInfoFile(t, Turn, Sync);
+}
+
+}  // namespace
+
+void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync) {
+  InfoFileWriter files;
+  BuildTurnStep(t, Turn, Sync, files);
 }
 
 // ---------------------------------------------------------------- the build
 
-void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost) {
+void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost, InfoFileWriter* Files) {
   if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
   // A game's option switches are its own: the reports of this game set them anew.
   t.GameOptions = DefaultGameOptions();
   BuildGuard guard(t, host);
+  InfoFileWriter own;
+  InfoFileWriter& files = Files ? *Files : own;
   for (int32_t k = 0; k <= t.LastTurn; ++k) {
     if (FileReadable(TurnInfoFileName(t, k))) continue;
     if (k == 0) {
@@ -439,9 +493,9 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost
     // reports should a crash lose them.
     const bool sync = k == t.LastTurn;
     if (k == 0)
-      BuildTurnZeroInfo(t, host, sync);
+      BuildTurnZero(t, host, sync, files);
     else
-      BuildTurnInfo(t, k, sync);
+      BuildTurnStep(t, k, sync, files);
   }
 }
 

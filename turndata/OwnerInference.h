@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "InformationFiles.h"
 #include "ReportReader.h"
 #include "TurnData.h"
 
@@ -44,6 +45,12 @@ class InferenceHost {
   // The report of Turn gave no races or no planets, so no information file was
   // built for it; the next start tries again.
   virtual void ReportUnusable(int32_t Turn) { (void)Turn; }
+  // The build has read the report of Turn into t (t.CurrentTurn is Turn unless
+  // the report could not be read), before anything of its own is done to it.
+  virtual void ReportRead(const TurnData& t, int32_t Turn) {
+    (void)t;
+    (void)Turn;
+  }
 };
 
 // Builds the per-turn information file of every turn 0..LastTurn that has none,
@@ -51,8 +58,11 @@ class InferenceHost {
 // LastTurn and PlanetsPerPlayer must be set). Zoom is restored and the cursor
 // reset even when an error (IoError) ends the build. CurrentTurn and the turn
 // lists hold the last report read. The game's option switches start from their
-// defaults. Throws IoError when the reports carry the extension ".omi".
-void BuildTurnInfoFiles(TurnData& t, InferenceHost* host = nullptr, ReaderHost* readerHost = nullptr);
+// defaults. Throws IoError when the reports carry the extension ".omi". The
+// files are written through Files when given, which then holds the files
+// written last.
+void BuildTurnInfoFiles(TurnData& t, InferenceHost* host = nullptr, ReaderHost* readerHost = nullptr,
+                        InfoFileWriter* Files = nullptr);
 
 // The steps of one turn, on a turn already read into t.
 

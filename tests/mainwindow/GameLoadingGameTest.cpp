@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "GameGenerator.h"
 #include "GameLoading.h"
+#include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
 
@@ -90,6 +92,117 @@ TEST(LoadGameFolder, GeneratedGalaxyNGGame) {
   EXPECT_EQ(fs::last_write_time(dir.path() / "turn3.omi"), mtime);
   EXPECT_EQ(t.ChartTurns.size(), chart);
   EXPECT_EQ(t.Zoom, 2);
+}
+
+namespace {
+
+// Every chart entry, exactly.
+std::vector<std::string> ChartText(const TurnData& t) {
+  std::vector<std::string> out;
+  char buf[400];
+  for (size_t k = 0; k < t.ChartTurns.size(); ++k)
+    for (const ChartEntry& e : t.ChartTurns[k].entries) {
+      std::snprintf(buf, sizeof buf, "%zu %s %a %a %a %a %a %a %a %a %a", k, e.key.c_str(), e.production, e.industry,
+                    e.population, e.planets, e.techSum, e.driveTech, e.weaponsTech, e.shieldsTech, e.cargoTech);
+      out.push_back(buf);
+    }
+  return out;
+}
+
+// The chart as reading every report's players' table gives it.
+std::vector<std::string> ChartOfPlayersTables(const TurnData& loaded) {
+  TurnData chart = GameIn(loaded.TurnDirectory, loaded.ReportName);
+  chart.GameType = loaded.GameType;
+  for (int32_t k = 0; k <= loaded.LastTurn; ++k) {
+    chart.CurrentTurn = k - 1;
+    ReadTurnReport(chart, 1, true);
+    AppendChartTurn(chart);
+  }
+  return ChartText(chart);
+}
+
+// Answers the game question with another game type.
+struct RetypingHost : ViewHost {
+  int32_t answer = GameTypeUnknown;
+  bool AskGameInfo(const std::string&, int32_t& GameType, bool&) override {
+    if (answer == GameTypeUnknown) return false;
+    GameType = answer;
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(LoadGameFolder, TheChartHoldsEveryPlayersTableWhateverTheBuildRead) {
+  struct Case {
+    const char* what;
+    gamegen::Variant variant;
+    std::vector<int> keptFiles;  // information files of these turns are there before the load
+    int32_t answer;              // of the game question
+  } cases[] = {
+      {"first load", gamegen::Variant::GalaxyNG, {}, GameTypeUnknown},
+      {"every file there", gamegen::Variant::GalaxyNG, {0, 1, 2, 3, 4, 5}, GameTypeUnknown},
+      {"newest files missing", gamegen::Variant::GalaxyNG, {0, 1, 2}, GameTypeUnknown},
+      {"Blind Galaxy", gamegen::Variant::Blind, {}, GameTypeUnknown},
+      {"Standard Galaxy answered GalaxyNG", gamegen::Variant::Standard, {}, GameTypeNG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    omtest::TempDir dir;
+    Generate(dir, c.variant, 5);
+    if (!c.keptFiles.empty()) {
+      TurnData t = GameIn(dir.str(), "turn");
+      ViewHost host;
+      ASSERT_TRUE(LoadGame(t, host).ok);
+      for (int k = 0; k <= 5; ++k)
+        if (std::find(c.keptFiles.begin(), c.keptFiles.end(), k) == c.keptFiles.end())
+          fs::remove(dir.path() / ("turn" + std::to_string(k) + ".omi"));
+    }
+    TurnData t = GameIn(dir.str(), "turn");
+    RetypingHost host;
+    host.answer = c.answer;
+    ASSERT_TRUE(LoadGame(t, host).ok);
+    if (c.answer != GameTypeUnknown) {
+      EXPECT_EQ(t.GameType, c.answer);
+    }
+    EXPECT_EQ(ChartText(t), ChartOfPlayersTables(t));
+    ASSERT_FALSE(host.labels.empty());
+    EXPECT_EQ(host.labels.back(), "report: 5");
+  }
+}
+
+// The loaded turn's planets with what the information files gave them, and the records.
+std::vector<std::string> LoadedTurnText(const TurnData& t) {
+  std::vector<std::string> out;
+  char buf[400];
+  for (const planetelement& p : t.Planets) {
+    std::snprintf(buf, sizeof buf, "%s %s k%d %a %a %a %a %a %a", p.name.c_str(), p.owner.c_str(), p.kind, p.x, p.y,
+                  p.size, p.population, p.industry, p.resources);
+    out.push_back(buf);
+  }
+  for (const turninfoelement& r : t.TurnInfos) {
+    std::snprintf(buf, sizeof buf, "r %a %a %d %a %a %a %a", r.x, r.y, r.owner, r.size, r.population, r.industry,
+                  r.resources);
+    out.push_back(buf);
+  }
+  for (const planetinfoelement& i : t.PlanetInfos) {
+    std::snprintf(buf, sizeof buf, "i %a %a %a %a %a %a", i.x, i.y, i.size, i.population, i.industry, i.resources);
+    out.push_back(buf);
+  }
+  return out;
+}
+
+TEST(LoadGameFolder, AFirstLoadShowsTheTurnAsALaterStartDoes) {
+  omtest::TempDir dir;
+  Generate(dir, gamegen::Variant::GalaxyNG, 6, 8);
+  TurnData first = GameIn(dir.str(), "turn");
+  ViewHost host;
+  ASSERT_TRUE(LoadGame(first, host).ok);  // builds every file
+  TurnData later = GameIn(dir.str(), "turn");
+  ASSERT_TRUE(LoadGame(later, host).ok);  // reads them
+  EXPECT_FALSE(later.TurnInfos.empty());
+  EXPECT_EQ(LoadedTurnText(first), LoadedTurnText(later));
+  EXPECT_EQ(ChartText(first), ChartText(later));
 }
 
 TEST(LoadGameFolder, GapEndsTheGameAndStandardLegendKeepsFirstAppearance) {

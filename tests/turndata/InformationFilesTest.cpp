@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 #include "InformationFiles.h"
 #include "TestPaths.h"
@@ -163,6 +166,86 @@ TEST_F(InfoFiles, FilesKeepThePointUnderACommaLocale) {
   EXPECT_EQ(GetFile(Path("planets.omi")), text);
 }
 
+// Each record's fields, exactly, to compare what a writer holds with what reading gives.
+std::vector<std::string> Fields(const std::vector<turninfoelement>& list) {
+  std::vector<std::string> out;
+  char buf[200];
+  for (const auto& r : list) {
+    std::snprintf(buf, sizeof buf, "%a %a %d %a %a %a %a", r.x, r.y, r.owner, r.size, r.population, r.industry,
+                  r.resources);
+    out.push_back(buf);
+  }
+  return out;
+}
+
+std::vector<std::string> Fields(const std::vector<planetinfoelement>& list) {
+  std::vector<std::string> out;
+  char buf[200];
+  for (const auto& p : list) {
+    std::snprintf(buf, sizeof buf, "%a %a %a %a %a %a", p.x, p.y, p.size, p.population, p.industry, p.resources);
+    out.push_back(buf);
+  }
+  return out;
+}
+
+TEST_F(InfoFiles, ABuildsWriterWritesTheSameBytesAndHoldsWhatTheyReadBack) {
+  auto record = [](double x, int32_t owner, double size) {
+    turninfoelement r;
+    r.x = x;
+    r.y = 7;
+    r.owner = owner;
+    r.size = size;
+    r.population = size / 2;
+    return r;
+  };
+  auto info = [](double x, double population) {
+    planetinfoelement p;
+    p.x = x;
+    p.y = 7;
+    p.size = 1000.125;
+    p.population = population;
+    return p;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // Values that change on the way through the file (rounded, huge, NaN, -0),
+  // a line the reader skips, a repeated record; then the same positions with
+  // other values and one record less, as the next turn of a build writes them.
+  const std::vector<std::vector<turninfoelement>> turns = {
+      {record(1.125, 0, 2.675), record(-0.0, 3, nan), record(1e307, 1002, 0.5), record(2, 2000000, 1),
+       record(1.125, 0, 2.675)},
+      {record(1.125, 1, 2.675), record(-0.0, 3, 0.004), record(1e307, 1002, 0.5), record(1.125, 0, 2.675)},
+  };
+  const std::vector<std::vector<planetinfoelement>> planets = {
+      {info(1.125, 0.005), info(-0.0, nan), info(1.125, 0.005)},
+      {info(1.125, 0.015), info(-0.0, nan)},
+  };
+  InfoFileWriter files;
+  EXPECT_EQ(files.LastTurn(), -1);
+  EXPECT_FALSE(files.PlanetsWritten());
+  for (size_t k = 0; k < turns.size(); ++k) {
+    SCOPED_TRACE(k);
+    t.TurnInfos = turns[k];
+    t.PlanetInfos = planets[k];
+    WriteTurnInfoFile(t, 1);
+    WritePlanetInfoFile(t);
+    const std::string turnBytes = GetFile(Path("turn1.omi"));
+    const std::string planetBytes = GetFile(Path("planets.omi"));
+
+    files.WriteTurnInfoFile(t, 2, false);
+    files.WritePlanetInfoFile(t, false);
+    EXPECT_EQ(GetFile(Path("turn2.omi")), turnBytes);
+    EXPECT_EQ(GetFile(Path("planets.omi")), planetBytes);
+    EXPECT_EQ(files.LastTurn(), 2);
+    EXPECT_TRUE(files.PlanetsWritten());
+
+    ReadTurnInfoFile(t, 2, false);
+    ReadPlanetInfoFile(t, false);
+    EXPECT_EQ(Fields(files.TurnRecords()), Fields(t.TurnInfos));
+    EXPECT_EQ(Fields(files.PlanetRecords()), Fields(t.PlanetInfos));
+  }
+  EXPECT_EQ(files.TurnRecords().size(), 4u);
+}
+
 TEST_F(InfoFiles, WriteFailureThrows) {
   t.TurnDirectory = dir.str() + "missing-folder/";
   EXPECT_THROW(WritePlanetInfoFile(t), IoError);
@@ -261,6 +344,29 @@ TEST_F(InfoFiles, UpdatePlanetFile) {
   fs::remove(Path("planets.omi"));
   UpdatePlanetInfoFile(t);
   EXPECT_FALSE(fs::exists(Path("planets.omi")));
+}
+
+TEST_F(InfoFiles, UpdatedRecordsFollowTheFirstPlanetAtTheirPosition) {
+  planetinfoelement info;
+  info.x = 0.0;
+  info.y = 5;
+  info.population = 100;
+  planetinfoelement elsewhere = info;
+  elsewhere.x = 9;
+  t.PlanetInfos = {info, elsewhere, info};  // two records at one position
+  planetelement first = Planet("A", -0.0, 5, 700);
+  first.population = 300;
+  planetelement second = Planet("B", 0.0, 5, 800);
+  second.population = 400;
+  t.Planets = {Planet("C", 1, 5, 10), first, second};
+  EXPECT_TRUE(UpdatePlanetInfos(t));
+  for (size_t k : {0u, 2u}) {
+    EXPECT_EQ(t.PlanetInfos[k].size, 700) << k;
+    EXPECT_EQ(t.PlanetInfos[k].population, 300) << k;
+  }
+  EXPECT_EQ(t.PlanetInfos[1].size, UnknownValue);  // no planet there
+  EXPECT_EQ(t.PlanetInfos[1].population, 100);
+  EXPECT_FALSE(UpdatePlanetInfos(t));
 }
 
 // ------------------------------------------------------------ per-turn files

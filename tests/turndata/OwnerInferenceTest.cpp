@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "InformationFiles.h"
 #include "OwnerInference.h"
@@ -255,6 +256,35 @@ TEST_F(Inference, ANewPlanetGoesToTheOneRaceThatGrewAndReachesIt) {
   EXPECT_EQ(t.Races[1].attributedPlanets, 1);
   EXPECT_EQ(CodeAt(t, 100, 110), -1);  // near B, but B did not grow
   EXPECT_EQ(CodeAt(t, 60, 0), -1);     // beyond A's reach
+}
+
+TEST(InferenceReach, MeasuredFromTheNearestRecordOfTheRace) {
+  // Race A grew by one (reach 20) and holds planets at (0, 0) and (100, 0);
+  // race B, which reaches far but did not grow, holds one at (300, 0).
+  struct Case {
+    double x, y;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {120, 0, 1},     {-20, 0, 1},      // exactly at the reach, either side in x
+      {112, 16, 1},    {113, 16, -1},    // 20 and 20.6 away, x well within reach
+      {120.01, 0, -1}, {50, 0, -1},      // beyond the reach of every record
+      {60, 10, -1},    {300, 10, -1},
+  };
+  for (const Case& c : cases) {
+    TurnData t;
+    t.GameType = GameTypeNG;
+    t.OwnRaceName = "Me";
+    for (const auto& [name, after, drive] : {std::tuple{"Me", 3.0, 1.0}, {"A", 4.0, 1.0}, {"B", 3.0, 50.0}}) {
+      t.Races.push_back(Race(name, after, drive));
+      t.PreviousRaces.push_back(Race(name, 3, drive));
+    }
+    t.TurnInfos = {Record(100, 0, 1), Record(300, 0, 2), Record(0, 0, 1)};
+    t.Planets = {Planet(100, 0, KindOther), Planet(300, 0, KindOther), Planet(0, 0, KindOther),
+                 Planet(c.x, c.y, KindOther)};
+    InferTurnOwners(t);
+    EXPECT_EQ(CodeAt(t, c.x, c.y), c.code) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(Inference, TooFewGainedPlanetsForTheCandidatesGiveNone) {
