@@ -3,13 +3,17 @@
 // painting by parts.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "MapColours.h"
+#include "MapPainter.h"
 #include "MapTestTurn.h"
+#include "QtCanvas.h"
 #include "WidgetMap.h"
 
 namespace {
@@ -246,6 +250,45 @@ TEST_F(WidgetMapTest, PaintingByPartsMatchesTheWholeMap) {
     }
   EXPECT_EQ(parts, whole);
   EXPECT_EQ(map->grab().toImage().convertToFormat(QImage::Format_RGB32), whole);
+}
+
+// The map keeps an index of where the planets are. A new turn, another zoom
+// or a list of another length is noticed by itself, a change in place once
+// the map is refreshed: the picture is then the one painted from scratch.
+TEST_F(WidgetMapTest, TheMapFollowsTheTurnItShows) {
+  auto fromScratch = [&](const QRect& area) {
+    const int m = om::MapPaintMargin(t, map->layers());
+    const QRect big = area.adjusted(-m, -m, m, m);
+    QImage image(big.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      QPainter p(&image);
+      p.translate(-big.topLeft());
+      om::QtCanvas c(p, &image, big.topLeft());
+      om::PaintMap(c, t, map->paintOptions(), map->visibleMapRect(), {big.x(), big.y(), big.width(), big.height()});
+    }
+    return image.copy(QRect(area.topLeft() - big.topLeft(), area.size()));
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool refresh;
+  } changes[] = {
+      {"a planet more", [&] { t.Planets.push_back(MakePlanet("Pluto", 30, 20, om::KindOwn)); }, false},
+      {"another zoom", [&] { om::SetZoom(t, 3); }, false},
+      {"the next turn, as many planets", [&] { t.Planets[0].x = 90, ++t.CurrentTurn; }, false},
+      {"a planet moved in place", [&] { t.Planets[1].y = 80; }, true},
+      {"no planets", [&] { t.Planets.clear(); }, false},
+  };
+  for (const Change& c : changes) {
+    const QRect seen = QRect(QPoint(hp(), vp()), view());
+    const QImage before = map->renderArea(seen);
+    c.apply();
+    if (c.refresh) map->refresh();
+    const QImage after = map->renderArea(seen);
+    EXPECT_NE(after, before) << c.what;
+    EXPECT_EQ(after, fromScratch(seen)) << c.what;
+  }
 }
 
 }  // namespace
