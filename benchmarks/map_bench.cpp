@@ -7,13 +7,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <variant>
 #include <vector>
 
 #include "../tests/mainwindow/MapDemoTurn.h"
+#include "BenchTiming.h"
 #include "GameGenerator.h"
 #include "MapGeometry.h"
 #include "MapMarkerSizes.h"
@@ -263,36 +263,25 @@ void PaintAgainstReference(benchmark::State& state) {
     RecordingCanvas recorder(canvas, ops);
     om::PaintMap(recorder, t, index, o, view, clip);
   }
-  using Clock = std::chrono::steady_clock;
-  double taskSeconds = 0, referenceSeconds = 0;
-  for (auto _ : state) {
-    image.fill(Qt::black);
-    const auto t0 = Clock::now();
-    {
-      QPainter painter(&image);
-      painter.translate(-area.topLeft());
-      om::QtCanvas canvas(painter, &image, area.topLeft());
-      om::PaintMap(canvas, t, index, o, view, clip);
-    }
-    const auto t1 = Clock::now();
-    image.fill(Qt::black);
-    const auto t2 = Clock::now();
-    {
-      QPainter painter(&image);
-      painter.translate(-area.topLeft());
-      Replay(painter, ops);
-    }
-    const auto t3 = Clock::now();
+  // Each paint starts on black; what the one before drew counts as used.
+  const auto blank = [&] {
     benchmark::DoNotOptimize(image.constBits());
-    const double task = std::chrono::duration<double>(t1 - t0).count();
-    taskSeconds += task;
-    referenceSeconds += std::chrono::duration<double>(t3 - t2).count();
-    state.SetIterationTime(task);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["task_ms"] = taskSeconds / n * 1000;
-  state.counters["reference_ms"] = referenceSeconds / n * 1000;
-  state.counters["ratio"] = referenceSeconds > 0 ? taskSeconds / referenceSeconds : 0;
+    image.fill(Qt::black);
+  };
+  ombench::TimeAgainstReference(
+      state,
+      [&] {
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        om::QtCanvas canvas(painter, &image, area.topLeft());
+        om::PaintMap(canvas, t, index, o, view, clip);
+      },
+      [&] {
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        Replay(painter, ops);
+      },
+      {blank, blank});
   state.counters["primitives"] = static_cast<double>(ops.size());
   state.SetLabel(std::to_string(t.Races.size()) + " races, " + std::to_string(t.Planets.size()) + " planets, zoom " +
                  std::to_string(t.Zoom));
