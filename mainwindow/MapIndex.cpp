@@ -91,7 +91,6 @@ MapIndex::MapIndex(const TurnData& t, const MapLayers& layers) : source_(SourceO
 
   std::vector<PixelGrid::Point> points;
   points.reserve(t.Planets.size());
-  std::unordered_map<std::string, uint32_t> firstById;
   firstByName_.reserve(t.Planets.size());
   for (size_t i = 0; i < t.Planets.size(); ++i) {
     const planetelement& p = t.Planets[i];
@@ -101,7 +100,6 @@ MapIndex::MapIndex(const TurnData& t, const MapLayers& layers) : source_(SourceO
     largestMarker_ = i == 0 ? w : std::max(largestMarker_, w);
     longestLabel_ = std::max({longestLabel_, p.name.size(), p.id.size()});
     firstByName_.try_emplace(p.name, static_cast<uint32_t>(i));
-    firstById.try_emplace(p.id, static_cast<uint32_t>(i));
   }
   planets_ = PixelGrid(std::move(points), width, height);
 
@@ -112,6 +110,7 @@ MapIndex::MapIndex(const TurnData& t, const MapLayers& layers) : source_(SourceO
   shipMarks_ = PixelGrid(std::move(marks), width, height);
 
   // A route's planet: the first of that name, else the first of that id.
+  std::unordered_map<std::string, uint32_t> firstById;  // made for the first name no planet has
   routes_.resize(t.Routes.size());
   for (size_t k = 0; k < t.Routes.size(); ++k) {
     const routeelement& r = t.Routes[k];
@@ -119,6 +118,8 @@ MapIndex::MapIndex(const TurnData& t, const MapLayers& layers) : source_(SourceO
     for (int e = 0; e < 5; ++e) {
       uint32_t found = PlanetNamed(*names[e]);
       if (found == None) {
+        if (firstById.empty())
+          for (size_t i = 0; i < t.Planets.size(); ++i) firstById.try_emplace(t.Planets[i].id, static_cast<uint32_t>(i));
         auto it = firstById.find(*names[e]);
         if (it != firstById.end()) found = it->second;
       }
