@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <string>
 
+#include "MapAreaPaint.h"
 #include "MapColours.h"
 #include "MapDemoTurn.h"
 #include "MapMarkerSizes.h"
@@ -627,24 +628,6 @@ class UnlimitedCanvas : public om::QtCanvas {
   int TextWidthLimit(size_t) override { return -1; }
 };
 
-// Area painted as the map widget paints an exposed area: widened by the margin.
-QImage PaintArea(const TurnData& t, const om::MapIndex& index, const om::MapPaintOptions& o, const om::MapRect& view,
-                 const QRect& area, bool limited = true) {
-  const int m = index.Margin();
-  const QRect big = area.adjusted(-m, -m, m, m);
-  QImage image(big.size(), QImage::Format_RGB32);
-  image.fill(Qt::black);
-  {
-    QPainter p(&image);
-    p.translate(-big.topLeft());
-    om::QtCanvas qt(p, &image, big.topLeft());
-    UnlimitedCanvas unlimited(p, &image, big.topLeft());
-    om::PaintMap(limited ? static_cast<om::Canvas&>(qt) : unlimited, t, index, o, view,
-                 {big.x(), big.y(), big.width(), big.height()});
-  }
-  return image.copy(QRect(area.topLeft() - big.topLeft(), area.size()));
-}
-
 // What reaches into the view from outside it or across a painted strip's
 // edge (names, rings, circles, routes, group paths, the distance line) looks
 // the same whether the view is painted whole or strip by strip as scrolling
@@ -671,8 +654,8 @@ TEST(MapPainter, AViewPaintedInStripsIsTheViewPaintedWhole) {
     om::SetPlanetBattleSize(t, o.layers);
     const om::MapIndex index(t, o.layers);
     const QRect area(view.left, view.top, view.width, view.height);
-    const QImage whole = PaintArea(t, index, o, view, area);
-    EXPECT_EQ(PaintArea(t, index, o, view, area, false), whole) << "zoom " << zoom;
+    const QImage whole = omtest::PaintMapArea(t, index, o, view, area);
+    EXPECT_EQ(omtest::PaintMapArea<UnlimitedCanvas>(t, index, o, view, area), whole) << "zoom " << zoom;
     EXPECT_GT(Picture{whole}.count(Gray, QRect(0, 0, 60, view.height)), 20) << "zoom " << zoom;
     for (QSize strip : {QSize(97, view.height), QSize(view.width, 61)}) {
       QImage parts(area.size(), QImage::Format_RGB32);
@@ -681,7 +664,7 @@ TEST(MapPainter, AViewPaintedInStripsIsTheViewPaintedWhole) {
       for (int y = 0; y < area.height(); y += strip.height())
         for (int x = 0; x < area.width(); x += strip.width()) {
           const QRect part = QRect(area.topLeft() + QPoint(x, y), strip) & area;
-          p.drawImage(part.topLeft() - area.topLeft(), PaintArea(t, index, o, view, part));
+          p.drawImage(part.topLeft() - area.topLeft(), omtest::PaintMapArea(t, index, o, view, part));
         }
       p.end();
       EXPECT_EQ(parts, whole) << "zoom " << zoom << ", strips " << strip.width() << " x " << strip.height();

@@ -3,17 +3,15 @@
 // painting by parts.
 #include <gtest/gtest.h>
 
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
+#include "MapAreaPaint.h"
 #include "MapColours.h"
-#include "MapPainter.h"
 #include "MapTestTurn.h"
-#include "QtCanvas.h"
 #include "WidgetMap.h"
 
 namespace {
@@ -257,17 +255,7 @@ TEST_F(WidgetMapTest, PaintingByPartsMatchesTheWholeMap) {
 // the map is refreshed: the picture is then the one painted from scratch.
 TEST_F(WidgetMapTest, TheMapFollowsTheTurnItShows) {
   auto fromScratch = [&](const QRect& area) {
-    const int m = om::MapPaintMargin(t, map->layers());
-    const QRect big = area.adjusted(-m, -m, m, m);
-    QImage image(big.size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-      QPainter p(&image);
-      p.translate(-big.topLeft());
-      om::QtCanvas c(p, &image, big.topLeft());
-      om::PaintMap(c, t, map->paintOptions(), map->visibleMapRect(), {big.x(), big.y(), big.width(), big.height()});
-    }
-    return image.copy(QRect(area.topLeft() - big.topLeft(), area.size()));
+    return omtest::PaintMapArea(t, om::MapIndex(t, map->layers()), map->paintOptions(), map->visibleMapRect(), area);
   };
   struct Change {
     const char* what;
