@@ -12,14 +12,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "GameGenerator.h"
 #include "GameLoading.h"
 #include "InformationFiles.h"
@@ -138,31 +137,6 @@ size_t ReadAndCountLines(const std::vector<fs::path>& files) {
   return lines;
 }
 
-using Clock = std::chrono::steady_clock;
-
-// Runs task and reference once per iteration (setup untimed), timing each;
-// the benchmark's own time is the task's.
-void TimeAgainstReference(benchmark::State& state, const std::function<void()>& setup,
-                          const std::function<void()>& task, const std::function<void()>& reference) {
-  double taskSeconds = 0, referenceSeconds = 0;
-  for (auto _ : state) {
-    if (setup) setup();
-    const auto t0 = Clock::now();
-    task();
-    const auto t1 = Clock::now();
-    reference();
-    const auto t2 = Clock::now();
-    const double taskTime = std::chrono::duration<double>(t1 - t0).count();
-    taskSeconds += taskTime;
-    referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(taskTime);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["task_ms"] = taskSeconds / n * 1000;
-  state.counters["reference_ms"] = referenceSeconds / n * 1000;
-  state.counters["ratio"] = referenceSeconds > 0 ? taskSeconds / referenceSeconds : 0;
-}
-
 // The newest report with the one before it (and the information file of that
 // turn, as the program reads it once the files are built).
 void BM_ReadNewestTurn(benchmark::State& state) {
@@ -176,8 +150,8 @@ void BM_ReadNewestTurn(benchmark::State& state) {
   const std::vector<fs::path> files = {g->folder / (g->name + std::to_string(g->last - 1) + ".txt"),
                                        g->folder / (g->name + std::to_string(g->last) + ".txt")};
   size_t lines = 0;
-  TimeAgainstReference(
-      state, nullptr,
+  ombench::TimeAgainstReference(
+      state,
       [&] {
         t.CurrentTurn = g->last;
         ReadTurnReport(t, 0, false);
@@ -204,14 +178,16 @@ void LoadAgainstReading(benchmark::State& state, bool Fresh) {
   }
   bool ok = true;
   size_t lines = 0;
-  TimeAgainstReference(
-      state, Fresh ? std::function<void()>([&] { RemoveInformationFiles(*g); }) : nullptr,
+  ombench::Untimed untimed;
+  if (Fresh) untimed.beforeTask = [&] { RemoveInformationFiles(*g); };
+  ombench::TimeAgainstReference(
+      state,
       [&] {
         TurnData t = GameData(*g);
         GameLoadHost host;
         ok = LoadGame(t, host).ok && ok;
       },
-      [&] { lines = ReadAndCountLines(files); });
+      [&] { lines = ReadAndCountLines(files); }, untimed);
   benchmark::DoNotOptimize(lines);
   if (!ok) state.SkipWithError("the game did not load");
   state.SetLabel(g->label);

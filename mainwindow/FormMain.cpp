@@ -1084,7 +1084,7 @@ void TFormMain::SetStepControls(bool backward, bool forward) {
 }
 
 void TFormMain::SizeMap(int32_t width, int32_t height) { Map->resize(std::max(0, width), std::max(0, height)); }
-void TFormMain::RepaintMap() { Map->update(); }
+void TFormMain::RepaintMap() { Map->refresh(); }
 bool TFormMain::PlanetSizeButtonDown() const { return Layers->isOn(MapLayer::PlanetSize); }
 ReaderHost* TFormMain::Reader() { return this; }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "MapColours.h"
@@ -39,8 +37,9 @@ int32_t RingCount(const planetelement& p, const MapLayers& l) {
 
 class MapPainter {
  public:
-  MapPainter(Canvas& c, const TurnData& t, const MapPaintOptions& o, const MapRect& view, const MapRect& clip)
-      : c_(c), t_(t), o_(o), l_(o.layers), view_(view), clip_(clip), sized_(l_[MapLayer::PlanetSize]) {
+  MapPainter(Canvas& c, const TurnData& t, const MapIndex& index, const MapPaintOptions& o, const MapRect& view,
+             const MapRect& clip)
+      : c_(c), t_(t), ix_(index), o_(o), l_(o.layers), view_(view), clip_(clip), sized_(l_[MapLayer::PlanetSize]) {
     ChooseSelectedRace();
     FindPlanetsInView();
   }
@@ -65,58 +64,46 @@ class MapPainter {
   // A planet and its pixel on the map.
   struct PlacedPlanet {
     const planetelement* p;
+    uint32_t index;
     int32_t px, py;
   };
 
-  // One walk over all planets: those whose marker or bars lie in the view,
-  // and those whose name label can reach the clip's rows, in report order.
-  // At a high zoom only a few planets are near the view.
+  // The planets whose marker or bars lie in the view, and those whose name
+  // label can reach the clip's rows, in report order. The index gives those
+  // near: a rectangle round everything either test can keep.
   void FindPlanetsInView() {
-    for (const planetelement& p : t_.Planets) {
-      const int32_t py = MapY(t_, p.y);
-      if (py >= view_.bottom()) continue;  // below the view: neither
-      const int32_t px = MapX(t_, p.x);
-      if (px >= view_.right()) continue;
-      if (IsVisibleOnMap(px, py)) inView_.push_back({&p, px, py});
-      const int32_t labelTop = py + PlanetMarkerSize(p, sized_) + 2;
+    const PixelGrid& grid = ix_.Planets();
+    std::vector<uint32_t> found;
+    grid.Find(int64_t{view_.left} - 5, int64_t{view_.top} - 5, view_.right(), view_.bottom(), found);
+    for (uint32_t i : found) {
+      if (i >= t_.Planets.size()) break;
+      const PixelGrid::Point& at = grid.at(i);
+      if (IsVisibleOnMap(at.x, at.y)) inView_.push_back({&t_.Planets[i], i, at.x, at.y});
+    }
+    if (!l_[MapLayer::Names]) return;
+    // Labels stand 2 pixels below their marker and are kept from 64 rows
+    // above the clip on; a name whose middle is left of the view is left out
+    // (PaintNames), and no name is wider than the canvas's limit for the
+    // longest one.
+    const int limit = c_.TextWidthLimit(ix_.LongestLabel());
+    const int64_t left = limit < 0 ? INT64_MIN : int64_t{view_.left} - limit / 2;
+    const int64_t top = int64_t{clip_.top} - 66 - ix_.LargestMarker();
+    const int64_t bottom = std::min<int64_t>(view_.bottom(), int64_t{clip_.bottom()} - 2 - ix_.SmallestMarker());
+    grid.Find(left, top, view_.right(), bottom, found);
+    for (uint32_t i : found) {
+      if (i >= t_.Planets.size()) break;
+      const planetelement& p = t_.Planets[i];
+      const PixelGrid::Point& at = grid.at(i);
+      const int32_t labelTop = at.y + PlanetMarkerSize(p, sized_) + 2;
       if (labelTop + 64 < clip_.top || labelTop >= clip_.bottom()) continue;
-      nameRows_.push_back({&p, px, py});
+      nameRows_.push_back({&p, i, at.x, at.y});
     }
   }
 
-  // The planets the routes name: for each name the first planet of that name,
-  // else the first of that id. Found in one walk over the planets.
-  void FindRoutePlanets() {
-    for (const routeelement& r : t_.Routes)
-      for (const std::string* name : {&r.planet, &r.capRoute, &r.matRoute, &r.colRoute, &r.empRoute})
-        routePlanets_.try_emplace(*name, nullptr);
-    size_t missing = routePlanets_.size();
-    for (const planetelement& p : t_.Planets) {
-      if (missing == 0) break;
-      auto it = routePlanets_.find(p.name);
-      if (it != routePlanets_.end() && !it->second) {
-        it->second = &p;
-        --missing;
-      }
-    }
-    if (missing == 0) return;
-    std::unordered_map<std::string_view, const planetelement*> byId;
-    for (const auto& [name, planet] : routePlanets_)
-      if (!planet) byId.emplace(name, nullptr);
-    for (const planetelement& p : t_.Planets) {
-      auto it = byId.find(p.id);
-      if (it != byId.end() && !it->second) it->second = &p;
-    }
-    for (auto& [name, planet] : routePlanets_)
-      if (!planet) planet = byId[name];
-  }
-
-  bool GetPlanetPosition(const std::string& name, double& x, double& y) const {
-    auto it = routePlanets_.find(name);
-    if (it == routePlanets_.end() || !it->second) return false;
-    x = it->second->x;
-    y = it->second->y;
-    return true;
+  // The planet a route's end names; null when none has that name or id.
+  const planetelement* RoutePlanet(size_t route, int end) const {
+    const uint32_t i = ix_.RoutePlanet(route, end);
+    return i < t_.Planets.size() ? &t_.Planets[i] : nullptr;
   }
 
   void DrawArrow(Colour colour, double X1, double Y1, double X2, double Y2) {
@@ -179,12 +166,7 @@ class MapPainter {
     }
   }
 
-  bool IsBombed(const planetelement& p) const {
-    if (!l_[MapLayer::ShowBombings]) return false;
-    for (const bombingelement& b : t_.Bombings)
-      if (b.x == p.x && b.y == p.y) return true;
-    return false;
-  }
+  bool IsBombed(uint32_t planet) const { return l_[MapLayer::ShowBombings] && ix_.Bombed(planet); }
 
   bool RaceHasShipsThere(const planetelement& p) const {
     const MapHighlight& h = o_.highlight;
@@ -279,7 +261,7 @@ class MapPainter {
       int32_t o = 0;
       if (uninhabited) {
         if (CentreIsDrawn(px, py, w, h)) WhiteFrame(px - 1, py - 1, px + w + 1, py + h + 1);
-        const Colour colour = IsBombed(p) ? White : Gray;
+        const Colour colour = IsBombed(placed.index) ? White : Gray;
         if (RaceHasShipsThere(p))
           YellowBox(px, py, w, h);
         else
@@ -300,7 +282,7 @@ class MapPainter {
         if (BattleRings(p, px, py, w, h, true)) o = 2;
       } else {
         Colour colour = p.kind > 0 && t_.GameType == GameTypeBlind ? Blue : Red;
-        if (IsBombed(p)) colour = White;
+        if (IsBombed(placed.index)) colour = White;
         Marker(px, py, w, h, colour);
         if (BattleRings(p, px, py, w, h, false)) o = 2;
       }
@@ -320,19 +302,19 @@ class MapPainter {
                                   {MapLayer::MAT, &routeelement::matRoute, -1, Fuchsia},
                                   {MapLayer::COL, &routeelement::colRoute, +1, Aqua},
                                   {MapLayer::EMP, &routeelement::empRoute, +3, Red}};
-    FindRoutePlanets();
-    for (const routeelement& r : t_.Routes) {
-      double x, y;
-      if (!GetPlanetPosition(r.planet, x, y)) continue;
-      const int32_t startX = MapX(t_, x) + r.halfSizes[0] + 1, startY = MapY(t_, y) + r.halfSizes[1] + 1;
+    for (size_t n = 0; n < t_.Routes.size(); ++n) {
+      const routeelement& r = t_.Routes[n];
+      const planetelement* from = RoutePlanet(n, 0);
+      if (!from) continue;
+      const int32_t startX = MapX(t_, from->x) + r.halfSizes[0] + 1, startY = MapY(t_, from->y) + r.halfSizes[1] + 1;
       for (int k = 0; k < 4; ++k) {
         const Lane& lane = lanes[k];
         const std::string& to = r.*lane.destination;
         if (!l_[lane.layer] || to.empty() || to == "-" || to == r.planet) continue;
-        double tx, ty;
-        if (!GetPlanetPosition(to, tx, ty)) continue;
+        const planetelement* dest = RoutePlanet(n, 1 + k);
+        if (!dest) continue;
         int32_t sx = startX, sy = startY;
-        int32_t ex = MapX(t_, tx) + r.halfSizes[2 + 2 * k] + 1, ey = MapY(t_, ty) + r.halfSizes[3 + 2 * k] + 1;
+        int32_t ex = MapX(t_, dest->x) + r.halfSizes[2 + 2 * k] + 1, ey = MapY(t_, dest->y) + r.halfSizes[3 + 2 * k] + 1;
         if (std::abs(sx - ex) > std::abs(sy - ey)) {
           sy += lane.offset;
           ey += lane.offset;
@@ -394,8 +376,15 @@ class MapPainter {
   }
 
   void PaintShipMarks() {
-    for (const shipmarkelement& s : t_.ShipMarks) {
-      const int32_t sx = RoundPixel(t_.Zoom * s.x) + MapLeftMargin, sy = RoundPixel(t_.Zoom * s.y);
+    const PixelGrid& grid = ix_.ShipMarks();
+    std::vector<uint32_t> found;
+    grid.Find(std::max<int64_t>(int64_t{view_.left} - 5, int64_t{clip_.left} - 2),
+              std::max<int64_t>(int64_t{view_.top} - 5, int64_t{clip_.top} - 2), std::min(view_.right(), clip_.right()),
+              std::min(view_.bottom(), clip_.bottom()), found);
+    for (uint32_t i : found) {
+      if (i >= t_.ShipMarks.size()) break;
+      const shipmarkelement& s = t_.ShipMarks[i];
+      const int32_t sx = grid.at(i).x, sy = grid.at(i).y;
       if (!IsVisibleOnMap(sx, sy) || !clip_.Intersects(sx, sy, sx + 3, sy + 3)) continue;
       c_.SetBrushColour(s.kind == 0 ? Yellow : Fuchsia);
       c_.FillRect(sx, sy, sx + 3, sy + 3);
@@ -482,11 +471,10 @@ class MapPainter {
     };
     if (l_[MapLayer::GroupDistance] || l_[MapLayer::FleetDistance]) {
       const bool groups = l_[MapLayer::GroupDistance];
-      for (const planetelement& p : t_.Planets) {
-        if (p.name != m.name) continue;
-        for (const speedelement& s : groups ? p.groupSpeeds : p.fleetSpeeds) circle(s.speed);
-        break;
-      }
+      const uint32_t i = ix_.PlanetNamed(m.name);
+      if (i >= t_.Planets.size()) return;
+      const planetelement& p = t_.Planets[i];
+      for (const speedelement& s : groups ? p.groupSpeeds : p.fleetSpeeds) circle(s.speed);
       return;
     }
     // Only the rings that cross the exposed area: between the area's nearest
@@ -510,6 +498,7 @@ class MapPainter {
 
   Canvas& c_;
   const TurnData& t_;
+  const MapIndex& ix_;
   const MapPaintOptions& o_;
   const MapLayers& l_;
   const MapRect view_;
@@ -518,14 +507,19 @@ class MapPainter {
   std::string selectedRace_;
   std::vector<PlacedPlanet> inView_;
   std::vector<PlacedPlanet> nameRows_;
-  std::unordered_map<std::string_view, const planetelement*> routePlanets_;
 };
 
 }  // namespace
 
+void PaintMap(Canvas& c, const TurnData& t, const MapIndex& index, const MapPaintOptions& o, const MapRect& view,
+              const MapRect& clip) {
+  if (t.Zoom <= 0) return;
+  MapPainter(c, t, index, o, view, clip).Paint();
+}
+
 void PaintMap(Canvas& c, const TurnData& t, const MapPaintOptions& o, const MapRect& view, const MapRect& clip) {
   if (t.Zoom <= 0) return;
-  MapPainter(c, t, o, view, clip).Paint();
+  PaintMap(c, t, MapIndex(t, o.layers), o, view, clip);
 }
 
 int32_t MapPaintMargin(const TurnData& t, const MapLayers& layers) {

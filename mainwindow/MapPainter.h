@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "MapIndex.h"
 #include "MapLayers.h"
 #include "TurnData.h"
 
@@ -47,6 +48,10 @@ struct MapPaintOptions {
 // position and view size): planets, names, bars and ship marks outside it are
 // left out. Clip is the part that must be painted now; nothing wholly outside
 // it is drawn. The canvas must be black where nothing has been drawn yet.
+// Index must fit t and o.layers (MapIndex::Fits); without one, one is made
+// for this paint.
+void PaintMap(Canvas& c, const TurnData& t, const MapIndex& index, const MapPaintOptions& o, const MapRect& view,
+              const MapRect& clip);
 void PaintMap(Canvas& c, const TurnData& t, const MapPaintOptions& o, const MapRect& view, const MapRect& clip);
 
 // How far a planet's drawing (marker, frame, rings, crosses) can reach

@@ -54,7 +54,20 @@ WidgetMap::WidgetMap(QWidget* parent) : QWidget(parent) {
 
 void WidgetMap::setTurn(TurnData* turn) {
   turn_ = turn;
+  refresh();
+}
+
+void WidgetMap::refresh() {
+  indexStale_ = true;
   update();
+}
+
+const MapIndex& WidgetMap::index() const {
+  if (indexStale_ || !index_.Fits(*turn_, options_.layers)) {
+    index_ = MapIndex(*turn_, options_.layers);
+    indexStale_ = false;
+  }
+  return index_;
 }
 
 void WidgetMap::placeInto(QScrollArea* box) {
@@ -94,12 +107,12 @@ void WidgetMap::layerToggled(om::MapLayer layer, bool on) {
 
 void WidgetMap::setPlanetBattleSize() {
   if (turn_) SetPlanetBattleSize(*turn_, options_.layers);
-  update();
+  refresh();
 }
 
 void WidgetMap::correctBecauseOfPlanetSizeButton() {
   if (turn_) CorrectBecauseOfPlanetSizeButton(*turn_, options_.layers);
-  update();
+  refresh();
 }
 
 bool WidgetMap::canZoomIn() const {
@@ -209,7 +222,7 @@ void WidgetMap::paintInto(QImage& image, const QRect& area) const {
   painter.translate(-area.topLeft());
   QtCanvas canvas(painter, &image, area.topLeft());
   const MapRect clip{area.x(), area.y(), area.width(), area.height()};
-  PaintMap(canvas, *turn_, options_, visibleMapRect(), clip);
+  PaintMap(canvas, *turn_, index(), options_, visibleMapRect(), clip);
 }
 
 QImage WidgetMap::renderArea(const QRect& Area) const {
@@ -218,7 +231,7 @@ QImage WidgetMap::renderArea(const QRect& Area) const {
   if (!turn_ || Area.isEmpty()) return out;
   // Painted with a margin so that planets just outside the area frame the
   // ones inside it as they do on screen.
-  const int m = MapPaintMargin(*turn_, options_.layers);
+  const int m = index().Margin();
   const QRect area = Area.adjusted(-m, -m, m, m);
   QImage big(area.size(), QImage::Format_RGB32);
   paintInto(big, area);
@@ -241,7 +254,7 @@ void WidgetMap::paintEvent(QPaintEvent* event) {
       p.fillRect(exposed, Qt::black);
       return;
     }
-    const int m = MapPaintMargin(*turn_, options_.layers);
+    const int m = index().Margin();
     const QRect area = exposed.adjusted(-m, -m, m, m);
     if (buffer_.size() != area.size()) buffer_ = QImage(area.size(), QImage::Format_RGB32);
     paintInto(buffer_, area);

@@ -24,7 +24,12 @@ class WidgetMap : public QWidget {
  public:
   explicit WidgetMap(QWidget* parent = nullptr);
 
-  // The shown turn; not owned. Null shows an empty (black) map.
+  // The shown turn; not owned. Null shows an empty (black) map. The map keeps
+  // an index of the turn's planets and ship marks by their pixel: after the
+  // turn's lists change in place, call refresh (or one of the layer
+  // actions below, as the report reader does after each read). A change of
+  // a list's length, of the turn number, the zoom or the galaxy is noticed
+  // by itself.
   void setTurn(TurnData* turn);
   TurnData* turn() const { return turn_; }
 
@@ -85,7 +90,7 @@ class WidgetMap : public QWidget {
   void setPlanetBattleSize();
   void correctBecauseOfPlanetSizeButton();
   // The data, the marks or the options changed: repaint.
-  void refresh() { update(); }
+  void refresh();
 
  signals:
   // The mouse read-out labels: "X: ...", "Y: ..." and "DTO: ..." (empty
@@ -113,6 +118,8 @@ class WidgetMap : public QWidget {
  private:
   void zoomStep(int d);
   void paintInto(QImage& image, const QRect& area) const;
+  // The index for the turn as it stands, made again where it no longer fits.
+  const MapIndex& index() const;
   void setScroll(int x, int y);
   QSize viewSize() const;
 
@@ -121,6 +128,8 @@ class WidgetMap : public QWidget {
   MapPaintOptions options_;
   bool zoomAtMouse_ = false;
   QImage buffer_;  // one exposed area, reused between paints
+  mutable MapIndex index_;
+  mutable bool indexStale_ = true;
   QString readoutX_ = QStringLiteral("X:");
   QString readoutY_ = QStringLiteral("Y:");
 };

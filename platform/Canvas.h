@@ -11,6 +11,7 @@
 // Texts are 8-bit bytes as the reports hold them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -46,6 +47,13 @@ class Canvas {
   virtual void TextOut(int x, int y, std::string_view text) = 0;
   virtual int TextWidth(std::string_view text) = 0;
   virtual int TextHeight(std::string_view text) = 0;
+  // A width that no text of Length bytes exceeds, known without measuring
+  // one, so that a painter can leave out texts far from the painted area;
+  // -1 when the canvas cannot tell.
+  virtual int TextWidthLimit(size_t Length) {
+    (void)Length;
+    return -1;
+  }
 };
 
 }  // namespace om

@@ -6,6 +6,9 @@
 #include <QPen>
 #include <QStaticText>
 
+#include <algorithm>
+#include <climits>
+
 #include "CanvasLine.h"
 
 namespace om {
@@ -184,6 +187,20 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 int QtCanvas::TextWidth(std::string_view text) { return LayOut(text, metrics_).width; }
+
+int QtCanvas::TextWidthLimit(size_t Length) {
+  // The widest of the 256 characters a byte can be, each measured as a text
+  // of its own (a tab as far as the next tab stop); kerning and the rounding
+  // of each advance move a text's width by less than a pixel per character.
+  static const int widest = [] {
+    const QFontMetrics metrics(MapFont());
+    int w = 0;
+    for (int b = 0; b < 256; ++b) w = std::max(w, metrics.horizontalAdvance(QString(QChar(b))));
+    return w;
+  }();
+  const size_t limit = Length * static_cast<size_t>(widest + 1) + 1;
+  return limit > static_cast<size_t>(INT_MAX) || Length > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(limit);
+}
 
 int QtCanvas::TextHeight(std::string_view text) {
   (void)text;

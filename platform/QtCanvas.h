@@ -46,6 +46,7 @@ class QtCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
   int TextHeight(std::string_view text) override;
+  int TextWidthLimit(size_t Length) override;
 
  private:
   void ApplyPen();

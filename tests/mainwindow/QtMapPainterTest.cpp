@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <string>
 
+#include "MapAreaPaint.h"
 #include "MapColours.h"
+#include "MapDemoTurn.h"
 #include "MapMarkerSizes.h"
 #include "MapPainter.h"
 #include "MapTestTurn.h"
@@ -615,6 +617,58 @@ TEST(MapPainter, EachLayerOffLeavesItsPixelsUnpainted) {
     EXPECT_EQ(off.count(p.off, p.where), p.where.width() * p.where.height())
         << "layer " << om::LayerActions::buttonName(p.layer);
     if (p.layer == MapLayer::GroupDistance) t.SecondMapPoint = {90, 90, 2, 2, "Far"};
+  }
+}
+
+// A Qt canvas that cannot tell how wide a text may be: the painter then
+// measures every name left of the view.
+class UnlimitedCanvas : public om::QtCanvas {
+ public:
+  using om::QtCanvas::QtCanvas;
+  int TextWidthLimit(size_t) override { return -1; }
+};
+
+// What reaches into the view from outside it or across a painted strip's
+// edge (names, rings, circles, routes, group paths, the distance line) looks
+// the same whether the view is painted whole or strip by strip as scrolling
+// exposes it, and whether or not the painter leaves out names by their length.
+TEST(MapPainter, AViewPaintedInStripsIsTheViewPaintedWhole) {
+  om::MapPaintOptions o;
+  for (bool& on : o.layers.on) on = true;
+  o.layers[MapLayer::ShowInfo2] = false;
+  o.layers[MapLayer::GroupDistance] = o.layers[MapLayer::FleetDistance] = false;
+  o.numOfCircles = 60;
+  o.rangeInterval = 7;
+  for (int zoom : {5, 35}) {
+    TurnData t = omtest::MakeBigTurn(30, 1000, 300);
+    t.Zoom = zoom;
+    const om::planetelement& marked = t.Planets[2];
+    const om::MapRect view{PX(t, marked) - 300, PY(t, marked) - 200, 600, 400};
+    // Long names just left of the view, their middle inside it or not.
+    for (int offset : {12, 60, 130, 200}) {
+      const double x = (view.left - offset - om::MapLeftMargin) / static_cast<double>(zoom);
+      const double y = (view.top + 2 * offset) / static_cast<double>(zoom);
+      t.Planets.push_back(MakePlanet(std::string(30, 'W'), x, y, om::KindOwn));
+    }
+    om::CorrectBecauseOfPlanetSizeButton(t, o.layers);
+    om::SetPlanetBattleSize(t, o.layers);
+    const om::MapIndex index(t, o.layers);
+    const QRect area(view.left, view.top, view.width, view.height);
+    const QImage whole = omtest::PaintMapArea(t, index, o, view, area);
+    EXPECT_EQ(omtest::PaintMapArea<UnlimitedCanvas>(t, index, o, view, area), whole) << "zoom " << zoom;
+    EXPECT_GT(Picture{whole}.count(Gray, QRect(0, 0, 60, view.height)), 20) << "zoom " << zoom;
+    for (QSize strip : {QSize(97, view.height), QSize(view.width, 61)}) {
+      QImage parts(area.size(), QImage::Format_RGB32);
+      parts.fill(Qt::red);
+      QPainter p(&parts);
+      for (int y = 0; y < area.height(); y += strip.height())
+        for (int x = 0; x < area.width(); x += strip.width()) {
+          const QRect part = QRect(area.topLeft() + QPoint(x, y), strip) & area;
+          p.drawImage(part.topLeft() - area.topLeft(), omtest::PaintMapArea(t, index, o, view, part));
+        }
+      p.end();
+      EXPECT_EQ(parts, whole) << "zoom " << zoom << ", strips " << strip.width() << " x " << strip.height();
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
+#include "MapAreaPaint.h"
 #include "MapColours.h"
 #include "MapTestTurn.h"
 #include "WidgetMap.h"
@@ -246,6 +248,35 @@ TEST_F(WidgetMapTest, PaintingByPartsMatchesTheWholeMap) {
     }
   EXPECT_EQ(parts, whole);
   EXPECT_EQ(map->grab().toImage().convertToFormat(QImage::Format_RGB32), whole);
+}
+
+// The map keeps an index of where the planets are. A new turn, another zoom
+// or a list of another length is noticed by itself, a change in place once
+// the map is refreshed: the picture is then the one painted from scratch.
+TEST_F(WidgetMapTest, TheMapFollowsTheTurnItShows) {
+  auto fromScratch = [&](const QRect& area) {
+    return omtest::PaintMapArea(t, om::MapIndex(t, map->layers()), map->paintOptions(), map->visibleMapRect(), area);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool refresh;
+  } changes[] = {
+      {"a planet more", [&] { t.Planets.push_back(MakePlanet("Pluto", 30, 20, om::KindOwn)); }, false},
+      {"another zoom", [&] { om::SetZoom(t, 3); }, false},
+      {"the next turn, as many planets", [&] { t.Planets[0].x = 90, ++t.CurrentTurn; }, false},
+      {"a planet moved in place", [&] { t.Planets[1].y = 80; }, true},
+      {"no planets", [&] { t.Planets.clear(); }, false},
+  };
+  for (const Change& c : changes) {
+    const QRect seen = QRect(QPoint(hp(), vp()), view());
+    const QImage before = map->renderArea(seen);
+    c.apply();
+    if (c.refresh) map->refresh();
+    const QImage after = map->renderArea(seen);
+    EXPECT_NE(after, before) << c.what;
+    EXPECT_EQ(after, fromScratch(seen)) << c.what;
+  }
 }
 
 }  // namespace

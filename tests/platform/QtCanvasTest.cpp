@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "QtCanvas.h"
 
@@ -143,6 +144,29 @@ TEST(QtCanvas, TextStandsOnTheBrushColourAndMeasuresItself) {
     c.TextOut(2, 3, "Mars");
   });
   EXPECT_EQ(clear.count(Blue), 0);
+}
+
+// The map leaves out names far left of the view without measuring them, by
+// this limit: no text may be wider.
+TEST(QtCanvas, NoTextIsWiderThanTheLimitForItsLength) {
+  std::vector<std::string> texts;
+  for (int b = 0; b < 256; ++b) {
+    texts.push_back(std::string(1, static_cast<char>(b)));
+    texts.push_back(std::string(21, static_cast<char>(b)));
+  }
+  uint32_t seed = 5;
+  for (int k = 0; k < 400; ++k) {
+    std::string s;
+    for (int n = 2 + k % 40; n > 0; --n) {
+      seed = seed * 1664525u + 1013904223u;
+      s += static_cast<char>(32 + (seed >> 8) % 224);
+    }
+    texts.push_back(s);
+  }
+  texts.insert(texts.end(), {"WAVAWAVAWA", "Tattooed", "fiffiffi", "Ww\xc6\xc6\xbe\xbe"});
+  Drawn([&](om::QtCanvas& c) {
+    for (const std::string& s : texts) EXPECT_LE(c.TextWidth(s), c.TextWidthLimit(s.size())) << s;
+  });
 }
 
 TEST(QtCanvas, PixelsAreReadBackInMapCoordinates) {
