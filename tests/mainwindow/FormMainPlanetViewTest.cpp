@@ -229,7 +229,9 @@ TEST_P(SampleGames, IntelligenceIsKeptAcrossTurnsAndRuns) {
   }
 
   form.SpeedButtonplus->click();
-  if (at(turn).owner.empty() && at(turn).kind != KindOwn) EXPECT_EQ(at(turn).resources, 3);
+  if (at(turn).owner.empty() && at(turn).kind != KindOwn) {
+    EXPECT_EQ(at(turn).resources, 3);
+  }
   form.SpeedButtonminus->click();
   EXPECT_EQ(at(turn).kind, KindForPseudoPlayer(7));
   const int32_t shown = turn.CurrentTurn;
