@@ -733,9 +733,9 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     read.CoverPlanetsWithGalaxy();
 
     // The owners of lost planets come from the information file of the turn before.
-    AddLostPlanets(t, [&] {
+    AddLostPlanets(t, [&](const PositionSet& lost) {
       if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
-        ReadTurnInfoFile(t, N - 1, false);
+        ReadTurnInfoFile(t, N - 1, lost);
     });
     t.TurnInfos.clear();
 
