@@ -39,56 +39,58 @@ bool Exists(const std::string& FileName) {
   return std::filesystem::exists(FileName, ec);
 }
 
-// The text of a file that must be readable.
-TextReader OpenOrThrow(const std::string& FileName) {
-  TextReader r;
-  if (!r.Open(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
-  return r;
+// Hands each line of a file that must be readable to Handle, by the line
+// rules of the reports. The lines point into the file's text.
+template <class Handle>
+void ForEachFileLine(const std::string& FileName, Handle handle) {
+  std::string text;
+  if (!ReadFileBytes(FileName, text)) throw IoError("Could not read the file \"" + FileName + "\".");
+  const std::string_view body = TextBeforeCtrlZ(text);
+  for (size_t pos = 0; pos < body.size();) handle(TakeTextLine(body, pos));
 }
 
-// The first Count words of a line; false when the line has fewer, or when a
-// word from FirstNumber on is not a number (the IntegerField one not an integer).
-// The words point into the line.
+// The first Count words of a line; false when the line has fewer. The words
+// point into the line.
 template <size_t Count>
-bool SplitFields(const std::string& line, int FirstNumber, int IntegerField, std::string_view (&words)[Count]) {
+bool SplitWords(std::string_view line, std::string_view (&words)[Count]) {
   const LineWords split(line);
   if (split.Count() < static_cast<int>(Count)) return false;
-  for (int k = 1; k <= static_cast<int>(Count); ++k) {
-    const std::string_view w = split.Word(k);
-    if (k == IntegerField) {
-      if (!IsIntegerText(w)) return false;
-    } else if (k >= FirstNumber && !IsNumberText(w)) {
-      return false;
-    }
-    words[k - 1] = w;
-  }
+  for (size_t k = 0; k < Count; ++k) words[k] = split.Word(static_cast<int>(k) + 1);
   return true;
 }
 
-bool ParsePlanetInfoLine(const std::string& line, planetinfoelement& p) {
+// Words from the first on as numbers into values; false at the first word
+// that is none.
+bool ReadNumbers(const std::string_view* words, std::initializer_list<double*> values) {
+  for (double* v : values)
+    if (!ReadNumberText(*words++, *v)) return false;
+  return true;
+}
+
+// A line that is not all numbers (the owner an integer) reads as no record;
+// the fields are then left half filled.
+bool ParsePlanetInfoLine(std::string_view line, planetinfoelement& p) {
   std::string_view w[6];
-  if (!SplitFields(line, 1, 0, w)) return false;
-  p.x = TextToNumber(w[0]);
-  p.y = TextToNumber(w[1]);
-  p.size = TextToNumber(w[2]);
-  p.population = TextToNumber(w[3]);
-  p.industry = TextToNumber(w[4]);
-  p.resources = TextToNumber(w[5]);
-  return true;
+  return SplitWords(line, w) && ReadNumbers(w, {&p.x, &p.y, &p.size, &p.population, &p.industry, &p.resources});
 }
 
-bool ParseTurnInfoLine(const std::string& line, turninfoelement& r) {
+bool ParseTurnInfoLine(std::string_view line, turninfoelement& r) {
   std::string_view w[7];
-  if (!SplitFields(line, 1, 3, w)) return false;
-  r.x = TextToNumber(w[0]);
-  r.y = TextToNumber(w[1]);
-  r.owner = TextToInteger(w[2]);
-  if (r.owner > kLargestOwnerCode) return false;
-  r.size = TextToNumber(w[3]);
-  r.population = TextToNumber(w[4]);
-  r.industry = TextToNumber(w[5]);
-  r.resources = TextToNumber(w[6]);
-  return true;
+  return SplitWords(line, w) && ReadNumbers(w, {&r.x, &r.y}) && ReadIntegerText(w[2], r.owner) &&
+         r.owner <= kLargestOwnerCode && ReadNumbers(w + 3, {&r.size, &r.population, &r.industry, &r.resources});
+}
+
+// Where the record of a line stands: its first two words as numbers. False
+// when they are none (the line then gives no record).
+bool RecordPosition(std::string_view line, double& x, double& y) {
+  size_t pos = 0;
+  auto nextWord = [&] {
+    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    const size_t start = pos;
+    while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+    return line.substr(start, pos - start);
+  };
+  return ReadNumberText(nextWord(), x) && ReadNumberText(nextWord(), y);
 }
 
 // Numbers in the files' form, TAB between them.
@@ -114,8 +116,8 @@ void AppendInfoLine(std::string& out, const turninfoelement& r) {
   AppendNumbers(out, {r.size, r.population, r.industry, r.resources});
 }
 
-bool ParseInfoLine(const std::string& line, planetinfoelement& p) { return ParsePlanetInfoLine(line, p); }
-bool ParseInfoLine(const std::string& line, turninfoelement& r) { return ParseTurnInfoLine(line, r); }
+bool ParseInfoLine(std::string_view line, planetinfoelement& p) { return ParsePlanetInfoLine(line, p); }
+bool ParseInfoLine(std::string_view line, turninfoelement& r) { return ParseTurnInfoLine(line, r); }
 
 // The bits of every field, so that equal keys make equal lines.
 using RecordKey = std::array<uint64_t, 7>;
@@ -182,7 +184,7 @@ class LineMemory {
 // A ship type line of "ships.omi": name, D, A, W, S, C.
 bool ValidShipTypeLine(const std::string& line) {
   std::string_view w[6];
-  return SplitFields(line, 2, 0, w);
+  return SplitWords(line, w) && std::all_of(w + 1, w + 6, IsNumberText);
 }
 
 }  // namespace
@@ -223,11 +225,10 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
   t.PlanetInfos.clear();
   const std::string name = PlanetInfoFileName(t);
   if (!Exists(name)) return;
-  TextReader r = OpenOrThrow(name);
-  while (!r.AtEndOfText()) {
+  ForEachFileLine(name, [&](std::string_view line) {
     planetinfoelement p;
-    if (ParsePlanetInfoLine(r.ReadTextLine(), p)) t.PlanetInfos.push_back(p);
-  }
+    if (ParsePlanetInfoLine(line, p)) t.PlanetInfos.push_back(p);
+  });
   if (Apply) ApplyPlanetInfos(t);
 }
 
@@ -309,18 +310,33 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync) {
 
 // ---------------------------------------------------------------- per-turn files
 
-void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown) {
+namespace {
+
+// TurnInfos from the file of Turn, the lines that Wanted takes.
+template <class Wanted>
+void ReadTurnInfoRecords(TurnData& t, int32_t Turn, Wanted wanted) {
   t.TurnInfos.clear();
   const std::string name = TurnInfoFileName(t, Turn);
   // With reports named ".omi" the file of a turn would be its report: never read it as one.
-  if (!IsReservedReportExtension(t.ReportExt) && Exists(name)) {
-    TextReader r = OpenOrThrow(name);
-    while (!r.AtEndOfText()) {
-      turninfoelement rec;
-      if (ParseTurnInfoLine(r.ReadTextLine(), rec)) t.TurnInfos.push_back(rec);
-    }
-  }
+  if (IsReservedReportExtension(t.ReportExt) || !Exists(name)) return;
+  ForEachFileLine(name, [&](std::string_view line) {
+    turninfoelement rec;
+    if (wanted(line) && ParseTurnInfoLine(line, rec)) t.TurnInfos.push_back(rec);
+  });
+}
+
+}  // namespace
+
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown) {
+  ReadTurnInfoRecords(t, Turn, [](std::string_view) { return true; });
   if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown);
+}
+
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, const PositionSet& Positions) {
+  ReadTurnInfoRecords(t, Turn, [&](std::string_view line) {
+    double x = 0, y = 0;
+    return RecordPosition(line, x, y) && Positions.Contains(x, y);
+  });
 }
 
 void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {

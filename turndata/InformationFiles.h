@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PositionIndex.h"
 #include "TurnData.h"
 
 namespace om {
@@ -37,6 +38,9 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync = true);
 // owners and marker half-sizes of IncomingGroups; PlanetSizeButtonDown is the
 // state of the map's planet-size layer.
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown = false);
+// TurnInfos from the file of Turn as without Apply, but only the records at
+// Positions; the other lines are looked at no further than their position.
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, const PositionSet& Positions);
 // What Apply does, from TurnInfos as they are.
 void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown = false);
 void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync = true);

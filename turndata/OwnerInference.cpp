@@ -22,20 +22,6 @@ double Distance(double x1, double y1, double x2, double y2) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Positions of a set of planets or records, for the removals by position.
-class PositionSet {
- public:
-  void Add(double x, double y) { set_.insert(MakePositionKey(x, y)); }
-  bool Contains(double x, double y) const {
-    if (x != x || y != y) return false;
-    return set_.count(MakePositionKey(x, y)) != 0;
-  }
-  bool Empty() const { return set_.empty(); }
-
- private:
-  std::unordered_set<PositionKey, PositionKeyHash> set_;
-};
-
 void RemoveRecordsAt(std::vector<turninfoelement>& records, const PositionSet& where) {
   if (where.Empty()) return;
   std::erase_if(records, [&](const turninfoelement& r) { return where.Contains(r.x, r.y); });

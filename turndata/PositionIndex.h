@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace om {
@@ -31,6 +32,20 @@ struct PositionKeyHash {
     h ^= k.y + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
     return static_cast<size_t>(h);
   }
+};
+
+// A set of positions of planets or records.
+class PositionSet {
+ public:
+  void Add(double x, double y) { set_.insert(MakePositionKey(x, y)); }
+  bool Contains(double x, double y) const {
+    if (x != x || y != y) return false;  // NaN is nowhere
+    return set_.count(MakePositionKey(x, y)) != 0;
+  }
+  bool Empty() const { return set_.empty(); }
+
+ private:
+  std::unordered_set<PositionKey, PositionKeyHash> set_;
 };
 
 // The index of the first element of a list at each position.

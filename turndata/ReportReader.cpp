@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include "GameOptions.h"
 #include "InformationFiles.h"
@@ -109,32 +110,44 @@ Section ClassifySection(std::string_view title, const std::string& planetWord) {
   return s;
 }
 
+// The lines of one report, split once for all the passes over it. They point
+// into the text, which must outlive them.
+using ReportLines = std::vector<std::string_view>;
+
+ReportLines SplitLines(std::string_view text) {
+  const std::string_view body = TextBeforeCtrlZ(text);
+  ReportLines lines;
+  lines.reserve(body.size() / 32);
+  for (size_t pos = 0; pos < body.size();) lines.push_back(TakeTextLine(body, pos));
+  return lines;
+}
+
 // The lines of one report, one pass at a time, with the line in hand and the
-// one before it. The lines point into the text, which must outlive them.
+// one before it.
 class LineSource {
  public:
-  explicit LineSource(std::string_view text) : text_(TextBeforeCtrlZ(text)) {}
+  explicit LineSource(const ReportLines& lines) : lines_(&lines) {}
   // Reads the next line; false, with an empty line in hand, when none is left.
   bool Next() {
     prev = line;
-    if (pos_ >= text_.size()) {
+    if (AtEnd()) {
       line = {};
       valid = false;
       return false;
     }
-    line = TakeTextLine(text_, pos_);
+    line = (*lines_)[next_++];
     valid = true;
     return true;
   }
-  bool AtEnd() const { return pos_ >= text_.size(); }
+  bool AtEnd() const { return next_ >= lines_->size(); }
 
   std::string_view line;
   std::string_view prev;
   bool valid = false;  // a line is in hand
 
  private:
-  std::string_view text_;
-  size_t pos_ = 0;
+  const ReportLines* lines_;
+  size_t next_ = 0;
 };
 
 // Drops the title in hand, reads to the column header (the first line with at
@@ -164,7 +177,7 @@ void ForEachRow(LineSource& s, bool leadingSpaces, Handle handle) {
 // Reads lines up to the players' table; true when it was found.
 // True when the lines before the header line show the GalaxyNG server: its
 // release line, or the race-first header line of its Galaxy PLUS layout.
-bool WrittenByGalaxyNG(const std::string& text) {
+bool WrittenByGalaxyNG(const ReportLines& text) {
   LineSource s(text);
   while (s.Next()) {
     if (IsPlusHeaderLine(s.line)) return true;
@@ -190,14 +203,14 @@ class ReportRead {
  public:
   explicit ReportRead(TurnData& t) : t_(t) {}
 
-  void PreviousPass(const std::string& text);
+  void PreviousPass(const ReportLines& text);
   // Reads the rules of the GalaxyNG server's layouts for this text.
-  void SetLayoutOf(const std::string& text) { ng_ = WrittenByGalaxyNG(text); }
-  void HeaderPass(const std::string& text);
+  void SetLayoutOf(const ReportLines& text) { ng_ = WrittenByGalaxyNG(text); }
+  void HeaderPass(const ReportLines& text);
   // Players' table, then (unless PlayersOnly) the main pass, in one pass over the text.
-  void PlayersAndMainPass(const std::string& text, bool PlayersOnly);
+  void PlayersAndMainPass(const ReportLines& text, bool PlayersOnly);
   void ScaleShipMarks();
-  void BombingsAndIncomingPass(const std::string& text, const PlanetsByName& names);
+  void BombingsAndIncomingPass(const ReportLines& text, const PlanetsByName& names);
   void ResolvePlusNumbers();
   void CoverPlanetsWithGalaxy();
 
@@ -224,7 +237,7 @@ class ReportRead {
   std::unordered_map<std::string, std::string> plusNumbers_;
 };
 
-void ReportRead::PreviousPass(const std::string& text) {
+void ReportRead::PreviousPass(const ReportLines& text) {
   LineSource s(text);
   if (t_.GameType == GameTypeUnknown) {
     t_.GameType = GameTypeStandard;
@@ -254,7 +267,7 @@ void ReportRead::PreviousPass(const std::string& text) {
   }
 }
 
-void ReportRead::HeaderPass(const std::string& text) {
+void ReportRead::HeaderPass(const ReportLines& text) {
   LineSource s(text);
   int32_t detected = GameTypeUnknown;
   bool headerFound = false;
@@ -347,7 +360,7 @@ void ReportRead::HeaderPass(const std::string& text) {
   }
 }
 
-void ReportRead::PlayersAndMainPass(const std::string& text, bool PlayersOnly) {
+void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
   LineSource s(text);
   if (!FindStatusOfPlayers(s)) return;
   SkipToRows(s);
@@ -509,7 +522,7 @@ void ReportRead::ResolvePlusNumbers() {
     for (auto& g : r.groups) g.location = PlusName(g.location);
 }
 
-void ReportRead::BombingsAndIncomingPass(const std::string& text, const PlanetsByName& names) {
+void ReportRead::BombingsAndIncomingPass(const ReportLines& text, const PlanetsByName& names) {
   LineSource s(text);
   bool bombings = false;
   if (FindStatusOfPlayers(s)) {
@@ -703,8 +716,9 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     if (PlayersOnly) {
       h.SetReportLabel(label);
       if (!ReadFileBytes(t.ReportFileName(N), text)) text.clear();
-      read.SetLayoutOf(text);
-      read.PlayersAndMainPass(text, true);
+      const ReportLines lines = SplitLines(text);
+      read.SetLayoutOf(lines);
+      read.PlayersAndMainPass(lines, true);
       return;
     }
 
@@ -713,8 +727,9 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       const std::string previousName = t.ReportFileName(N - 1);
       std::string previous;
       if (ReadFileBytes(previousName, previous)) {
-        read.SetLayoutOf(previous);
-        read.PreviousPass(previous);
+        const ReportLines lines = SplitLines(previous);
+        read.SetLayoutOf(lines);
+        read.PreviousPass(lines);
       }
       // The planets of a game stay much the same from turn to turn.
       t.Planets.reserve(t.PreviousPlanets.size());
@@ -726,23 +741,24 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       return;
     }
     h.SetReportLabel(label);
-    read.SetLayoutOf(text);
-    read.HeaderPass(text);
-    read.PlayersAndMainPass(text, false);
+    const ReportLines lines = SplitLines(text);
+    read.SetLayoutOf(lines);
+    read.HeaderPass(lines);
+    read.PlayersAndMainPass(lines, false);
     read.ResolvePlusNumbers();
     read.CoverPlanetsWithGalaxy();
 
     // The owners of lost planets come from the information file of the turn before.
-    AddLostPlanets(t, [&] {
+    AddLostPlanets(t, [&](const PositionSet& lost) {
       if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
-        ReadTurnInfoFile(t, N - 1, false);
+        ReadTurnInfoFile(t, N - 1, lost);
     });
     t.TurnInfos.clear();
 
     read.ScaleShipMarks();
     FindVanishedRaces(t);
     const PlanetsByName names(t.Planets);  // the planets are all read
-    read.BombingsAndIncomingPass(text, names);
+    read.BombingsAndIncomingPass(lines, names);
     SetBattleFlagsStrengthsAndSpeeds(t, names);
 
     if (h.BattleSizeButtonDown()) h.SetPlanetBattleSize();

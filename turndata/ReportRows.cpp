@@ -298,7 +298,7 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, cons
 
 void AddLostPlanets(TurnData& t) { AddLostPlanets(t, nullptr); }
 
-void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
+void AddLostPlanets(TurnData& t, const std::function<void(const PositionSet&)>& LoadTurnInfos) {
   const int32_t keptBelow = IsBlind(t) ? 1 : 2;
   // Positions of the uninhabited planets of this turn.
   std::unordered_set<PositionKey, PositionKeyHash> uninhabited;
@@ -323,7 +323,11 @@ void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos) {
 
   // The owner of a lost planet is that of the first information record at its
   // position; only the lost planets' positions are looked up.
-  if (LoadTurnInfos) LoadTurnInfos();
+  if (LoadTurnInfos) {
+    PositionSet lost;
+    for (size_t k = firstLost; k < t.Bombings.size(); ++k) lost.Add(t.Bombings[k].x, t.Bombings[k].y);
+    LoadTurnInfos(lost);
+  }
   constexpr size_t none = static_cast<size_t>(-1);
   std::unordered_map<PositionKey, size_t, PositionKeyHash> firstRecord;
   for (size_t k = firstLost; k < t.Bombings.size(); ++k)

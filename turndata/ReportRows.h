@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PositionIndex.h"
 #include "ShipFormulas.h"
 #include "TurnData.h"
 
@@ -64,9 +65,10 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, cons
 // Planets of PreviousPlanets that are uninhabited now go to Bombings; TurnInfos
 // holds the previous turn's information records.
 void AddLostPlanets(TurnData& t);
-// The same, with TurnInfos filled by LoadTurnInfos when the first lost planet
-// is found (a turn without lost planets needs no information file).
-void AddLostPlanets(TurnData& t, const std::function<void()>& LoadTurnInfos);
+// The same, with TurnInfos filled by LoadTurnInfos once the lost planets are
+// known (a turn without lost planets needs no information file); it is given
+// their positions, the only ones whose records count.
+void AddLostPlanets(TurnData& t, const std::function<void(const PositionSet&)>& LoadTurnInfos);
 // Races of PreviousRaces without planets that are gone from Races.
 void FindVanishedRaces(TurnData& t);
 // Battle flags, the planets' strengths (0..15) and the group speeds per planet.

@@ -218,6 +218,16 @@ double TextToNumber(std::string_view S) {
   return value;
 }
 
+bool ReadNumberText(std::string_view S, double& Value) {
+  // Every short decimal is a number text.
+  if (ShortDecimal(S, Value)) return true;
+  if (!IsNumberText(S)) return false;
+  Value = TextToNumber(S);
+  return true;
+}
+
+bool ReadIntegerText(std::string_view S, int32_t& Value) { return ParseInteger(S, Value, false); }
+
 int32_t TextToInteger(std::string_view S) {
   int32_t v = 0;
   if (ParseInteger(S, v, false)) return v;

@@ -67,6 +67,10 @@ bool FileReadable(const std::string& FileName);
 // (0 when there is none).
 double TextToNumber(std::string_view S);
 int32_t TextToInteger(std::string_view S);
+// Test and conversion in one: true when IsNumberText(S) (IsIntegerText(S)),
+// Value then being TextToNumber(S) (TextToInteger(S)); Value is left alone otherwise.
+bool ReadNumberText(std::string_view S, double& Value);
+bool ReadIntegerText(std::string_view S, int32_t& Value);
 
 // Cut a stored text field to its first 20 bytes.
 std::string Cut20(std::string_view S);

@@ -31,6 +31,11 @@ struct speedelement {
 };
 
 struct planetelement {
+  // Every member has its initial value below; a constructor of our own spares
+  // clearing the whole record first whenever a new one is made (a big game
+  // reads thousands of them per turn).
+  planetelement() {}
+
   std::string name;
   std::string id;
   std::string producing;

@@ -246,6 +246,42 @@ TEST_F(InfoFiles, ABuildsWriterWritesTheSameBytesAndHoldsWhatTheyReadBack) {
   EXPECT_EQ(files.TurnRecords().size(), 4u);
 }
 
+// Reading only the records at some positions gives what the whole read gives
+// there: the lines the whole read skips stay skipped, positions compare by
+// value, and every record at a position is kept in file order.
+TEST_F(InfoFiles, TurnFileReadAtPositionsKeepsWhatTheWholeReadHasThere) {
+  PutFile(Path("turn4.omi"),
+          "5.00\t6.00\t2\t1.00\t1.00\t1.00\tx\r\n"      // wanted, but a field is no number
+          "5.00\t6.00\t2147483647\t1.00\t1.00\t1.00\t1.00\r\n"  // wanted, but no owner code
+          "5.00\t6.00\t3\r\n"                              // wanted, but short
+          "7.00\t8.00\t9\t1.00\t1.00\t1.00\t1.00\r\n"     // not wanted
+          "\"5.00 6.00\" 6.00\t3\t1.00\t1.00\t1.00\t1.00\r\n"  // quoted: no number
+          "5.00\t6.00\t4\t10.00\t9.00\t8.00\t7.00\r\n"
+          "\r\n"
+          "-0.00\t0\t1\t1.00\t2.00\t3.00\t4.00\r\n"
+          "  5\t6.0\t5\t1.00\t1.00\t1.00\t1.00 and more\r\n"
+          "5.00\t6\r\n"
+          "0.00\t6.00\t7\t1.00\t1.00\t1.00\t1.00\x1a"
+          "5.00\t6.00\t8\t1.00\t1.00\t1.00\t1.00\r\n");  // after Ctrl-Z
+  PositionSet wanted;
+  wanted.Add(5, 6);
+  wanted.Add(0, 0);
+  wanted.Add(1, 1);
+  ReadTurnInfoFile(t, 4, false);
+  std::vector<turninfoelement> expected;
+  for (const auto& r : t.TurnInfos)
+    if (wanted.Contains(r.x, r.y)) expected.push_back(r);
+  ReadTurnInfoFile(t, 4, wanted);
+  EXPECT_EQ(Fields(t.TurnInfos), Fields(expected));
+  ASSERT_EQ(t.TurnInfos.size(), 3u);
+  EXPECT_EQ(t.TurnInfos[0].owner, 4);
+  EXPECT_EQ(t.TurnInfos[1].owner, 1);
+  EXPECT_EQ(t.TurnInfos[2].owner, 5);
+
+  ReadTurnInfoFile(t, 5, wanted);  // no file
+  EXPECT_TRUE(t.TurnInfos.empty());
+}
+
 TEST_F(InfoFiles, WriteFailureThrows) {
   t.TurnDirectory = dir.str() + "missing-folder/";
   EXPECT_THROW(WritePlanetInfoFile(t), IoError);

@@ -105,6 +105,26 @@ TEST(NumberConversion, Table) {
   for (const auto& [s, v] : integers) EXPECT_EQ(TextToInteger(s), v) << "'" << s << "'";
 }
 
+// The one-step reads accept exactly what the tests accept and give exactly
+// what the conversions give; a refused text leaves the value alone.
+TEST(NumberConversion, OneStepReadsAgreeWithTestThenConvert) {
+  const std::string texts[] = {
+      "1.5", "-.5", "1E-3", ".", "e5", "-.", "1.", ".5", "  +3", "100.00", "-1.00", "0", "-0.00", "+7.25",
+      "1234567890123456.5", "12345678901234567", "1e999", "1e", "1.2.3", "1,5", "12 ", "+", "", "   ", "abc",
+      "1e+", "\t1", "12abc", "-", "2147483647", "2147483648", "-2147483648", "$FF", "0x1f", "X10", "+$10",
+      "0x", "$", "3\xa0",
+  };
+  for (const std::string& s : texts) {
+    double number = 42.0;
+    EXPECT_EQ(ReadNumberText(s, number), IsNumberText(s)) << "'" << s << "'";
+    const double expected = IsNumberText(s) ? TextToNumber(s) : 42.0;
+    EXPECT_EQ(std::memcmp(&number, &expected, sizeof number), 0) << "'" << s << "': " << number;
+    int32_t integer = 42;
+    EXPECT_EQ(ReadIntegerText(s, integer), IsIntegerText(s)) << "'" << s << "'";
+    EXPECT_EQ(integer, IsIntegerText(s) ? TextToInteger(s) : 42) << "'" << s << "'";
+  }
+}
+
 // Short decimals take a quicker way than longer numbers: both must give the
 // very same double as the standard conversion.
 TEST(NumberConversion, ShortDecimalsExactlyAsTheStandardConversion) {
