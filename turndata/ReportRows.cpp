@@ -12,7 +12,6 @@ namespace om {
 namespace {
 
 // The N-th word; a word before the first is missing (empty), like one after the last.
-std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
 std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
 // A word too big for a number ("1e999") counts as no number, so that no sum
 // or ratio of the turn turns into infinity or NaN.

@@ -84,7 +84,9 @@ TEST(GameInfo, HomePlanetCountAndSizes) {
     for (size_t i = 0; i < c.ownSizes.size(); ++i) t.Planets.push_back(Planet(i, 0, KindOwn, "Me", c.ownSizes[i]));
     EXPECT_EQ(PrepareGameInfo(t), c.same);
     EXPECT_EQ(t.GameInfoText, c.text);
-    if (c.presetPerPlayer == -1) EXPECT_EQ(t.PlanetsPerPlayer, static_cast<int32_t>(c.ownSizes.size()));
+    if (c.presetPerPlayer == -1) {
+      EXPECT_EQ(t.PlanetsPerPlayer, static_cast<int32_t>(c.ownSizes.size()));
+    }
   }
 }
 
