@@ -516,17 +516,21 @@ bool TFormMove::Save() {
   return saveTo(moveFileName_);
 }
 
-bool TFormMove::saveTo(const std::string& FileName) {
+// The move as its file holds it, with fresh ETAs; a line that cannot be
+// written is named in a message (with Addendum after it) and gives false.
+bool TFormMove::fileText(std::string& text, const QString& Addendum) {
   if (!move_.autoRecalcETAs) {
     recalc(1);
     refreshMove();
   }
+  const ConvertResult r = move_.FileText(turn_, text);
+  if (!r.ok) showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine) + Addendum);
+  return r.ok;
+}
+
+bool TFormMove::saveTo(const std::string& FileName) {
   std::string text;
-  ConvertResult r = move_.FileText(turn_, text);
-  if (!r.ok) {
-    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine) + "\r\nThe move was not saved.");
-    return false;
-  }
+  if (!fileText(text, "\r\nThe move was not saved.")) return false;
   // The order file holds the race's password: a new one is for its owner's eyes only.
   if (!WriteFileAtomically(FileName, text, NewFileAccess::OwnerOnly)) {
     showMessage(QMessageBox::Critical, "The file could not be written:\r\n" + Latin1Text(FileName));
@@ -557,16 +561,8 @@ void TFormMove::menuItemSaveAsClick() {
 }
 
 bool TFormMove::PutToClipboard() {
-  if (!move_.autoRecalcETAs) {
-    recalc(1);
-    refreshMove();
-  }
   std::string text;
-  ConvertResult r = move_.FileText(turn_, text);
-  if (!r.ok) {
-    showMessage(QMessageBox::Critical, UnrecognizedLine(r.badLine));
-    return false;
-  }
+  if (!fileText(text, QString())) return false;
   QGuiApplication::clipboard()->setText(Latin1Text(text));
   return true;
 }

@@ -156,6 +156,7 @@ class TFormMove : public QMainWindow, public BulkOrders {
   void UpdateHeaderLine();
   void setLoadedFile(const std::string& FileName);
   bool saveTo(const std::string& FileName);
+  bool fileText(std::string& text, const QString& Addendum);
   bool applyLoad(const std::vector<std::string>& lines);
   void recalc(int from);
   void requireSelection(bool (Move::*handler)());
