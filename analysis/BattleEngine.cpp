@@ -50,16 +50,25 @@ constexpr size_t kLargestKillTable = size_t{1} << 22;
 }  // namespace
 
 // The state of one battle, fought round by round so that a long battle can
-// be interrupted between rounds. Ships of a group are equal copies. Each side
-// keeps the list of its ships' groups: a target is drawn from it, and a
-// destroyed ship's place is taken by the last one. Shooters are single ships:
-// the armed ships of a group sit together in one numbering (a destroyed one
-// is its group's first), and each round a shooter is drawn among the ships
-// that have not fired yet, kept in a list from which a drawn or destroyed
-// ship is taken the same way.
-class BattleState {
+// be interrupted between rounds. Ships of a group are equal copies, so the
+// lists hold group numbers: E, the type of a number, is as narrow as the
+// groups allow, which keeps a battle of some ten thousand ships in the
+// fastest cache.
+//
+// Each side keeps the list of its ships' groups: a target is drawn from it,
+// and a destroyed ship's place is taken by the last one. Each round the armed
+// ships that may still fire are listed by their armed group, and a shooter is
+// drawn from that list the same way. The rules destroy a group's first armed
+// ship, which may have fired this round or not; as the ships that fired are
+// any of the group's, that first ship has not fired with the chance of the
+// group's unfired share, and one draw decides it. Its entry among the
+// unfired then stands for no ship: an entry drawn from a group with such
+// entries is one of them with the chance of their share, decided by one more
+// draw, and is dropped without a shot. The chances are those of the rules.
+template <typename E>
+class ShipBattle {
  public:
-  BattleState() : thresholds_(Thresholds()) {}
+  ShipBattle() : thresholds_(Thresholds()) {}
 
   // Sets up a new battle. The lists keep their memory from battle to battle:
   // a big battle's first touch of fresh memory costs more than its shots.
@@ -73,13 +82,12 @@ class BattleState {
     log_ = log;
     round_ = 0;
     ended_ = false;
-    armedNodes_ = 0;
     armedCount_ = 0;
-    for (auto* list : {&armedGroups_, &byDefence_[0], &byDefence_[1], &byAttack_[0], &byAttack_[1]}) list->clear();
-    for (auto* list : {&armedFirst_, &sideShips_[0], &sideShips_[1]}) list->clear();
+    for (auto* list : {&byDefence_[0], &byDefence_[1], &byAttack_[0], &byAttack_[1]}) list->clear();
+    sideShips_[0].clear();
+    sideShips_[1].clear();
+    shooters_.clear();
     unfired_.clear();
-    armedHead_.clear();
-    shots_.clear();
     defenceAt_[0] = defenceAt_[1] = attackAt_[0] = attackAt_[1] = 0;
     const size_t g = s_.groups.size();
     alive_ = s_.counts;
@@ -95,16 +103,15 @@ class BattleState {
       }
       const int side = ship.isAggressor ? 0 : 1;
       side_[i] = static_cast<uint8_t>(side);
-      sideShips_[side].insert(sideShips_[side].end(), static_cast<size_t>(alive_[i]), static_cast<uint32_t>(i));
+      sideShips_[side].insert(sideShips_[side].end(), static_cast<size_t>(alive_[i]), static_cast<E>(i));
       if (alive_[i] > 0 && IsArmed(ship)) {
-        armedSlot_[i] = static_cast<int32_t>(armedGroups_.size());
-        armedGroups_.push_back(i);
-        armedFirst_.push_back(static_cast<uint32_t>(armedNodes_));
-        armedHead_.push_back(0);
-        armedNodes_ += static_cast<size_t>(alive_[i]);
+        armedSlot_[i] = static_cast<int32_t>(shooters_.size());
+        Shooter shooter;
+        shooter.group = i;
+        shooter.targetSide = static_cast<uint32_t>(1 - side);
+        shooter.shots = ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ship.attacks);
+        shooters_.push_back(shooter);
         armedCount_ += alive_[i];
-        shots_.push_back(ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max()
-                                              : static_cast<int64_t>(ship.attacks));
       }
       if (alive_[i] > 0) {
         byDefence_[side].push_back(i);
@@ -117,16 +124,18 @@ class BattleState {
       std::stable_sort(byAttack_[side].begin(), byAttack_[side].end(),
                        [&](size_t a, size_t b) { return attack_[a] > attack_[b]; });
     }
-    place_.assign(armedNodes_, kFired);
-    unfired_.reserve(armedNodes_);
+    unfired_.reserve(static_cast<size_t>(armedCount_));
     // The draws that kill, per shooter and target group: 0..n-1 kill, -1 kills without a draw.
+    const size_t armed = shooters_.size();
     if (!sameShips) killDraws_.clear();
-    if (!sameShips && armedGroups_.size() * g <= kLargestKillTable) {
-      killDraws_.resize(armedGroups_.size() * g);
-      for (size_t a = 0; a < armedGroups_.size(); ++a)
+    if (!sameShips && armed * g <= kLargestKillTable) {
+      killDraws_.resize(armed * g);
+      for (size_t a = 0; a < armed; ++a)
         for (size_t t = 0; t < g; ++t)
-          if (side_[t] != side_[armedGroups_[a]]) killDraws_[a * g + t] = Draws(armedGroups_[a], t);
+          if (side_[t] != side_[shooters_[a].group]) killDraws_[a * g + t] = Draws(shooters_[a].group, t);
     }
+    if (!killDraws_.empty())
+      for (size_t a = 0; a < armed; ++a) shooters_[a].draws = &killDraws_[a * g];
     figuresReady_ = true;
     goesOn_ = GoesOn();
   }
@@ -156,7 +165,16 @@ class BattleState {
   }
 
  private:
-  static constexpr uint32_t kFired = std::numeric_limits<uint32_t>::max();
+  // An armed group as a shooter, with its round's count of ships that have
+  // not fired and of its entries among the unfired.
+  struct Shooter {
+    const int32_t* draws = nullptr;  // its row of killing draws, when there is a table
+    int64_t shots = 0;               // whole shots of one ship
+    size_t group = 0;
+    uint32_t targetSide = 0;
+    uint32_t entries = 0;
+    uint32_t unfired = 0;
+  };
 
   static bool SameShips(const BattleSetup& a, const BattleSetup& b) {
     if (a.groups.size() != b.groups.size() || a.counts != b.counts) return false;
@@ -192,58 +210,54 @@ class BattleState {
     if (log_) *log_ += "Round " + std::to_string(round_) + ":\r\n";
     // Every armed ship that is left may fire once.
     unfired_.clear();
-    for (size_t j = 0; j < armedGroups_.size(); ++j)
-      for (uint32_t node = armedFirst_[j] + static_cast<uint32_t>(armedHead_[j]);
-           node < armedFirst_[j] + static_cast<uint32_t>(armedHead_[j] + alive_[armedGroups_[j]]); ++node) {
-        place_[node] = static_cast<uint32_t>(unfired_.size());
-        unfired_.push_back({node, static_cast<uint32_t>(j)});
-      }
+    for (size_t j = 0; j < shooters_.size(); ++j) {
+      Shooter& shooter = shooters_[j];
+      const int64_t alive = alive_[shooter.group];
+      shooter.entries = shooter.unfired = static_cast<uint32_t>(alive);
+      unfired_.insert(unfired_.end(), static_cast<size_t>(alive), static_cast<E>(j));
+    }
+    E* const list = unfired_.data();
+    uint32_t entries = static_cast<uint32_t>(unfired_.size());
     int64_t fired = 0;
     BattleRandom random = *random_;  // a copy the compiler can keep in a register
-    for (int64_t i = 1; i <= armedCount_ && goesOn_; ++i) {
-      const uint32_t k = random.Next(static_cast<uint32_t>(unfired_.size()));
-      const Unfired drawn = unfired_[k];
-      TakeUnfiredAt(k);
-      fired += Shoot(drawn.slot, random);
+    for (int64_t i = 1; i <= armedCount_ && goesOn_ && entries > 0;) {
+      const uint32_t k = random.Next(entries);
+      Shooter& shooter = shooters_[list[k]];
+      list[k] = list[--entries];
+      const uint32_t mine = shooter.entries--;
+      if (mine > shooter.unfired && random.Next(mine) < mine - shooter.unfired) continue;  // stood for no ship
+      --shooter.unfired;
+      ++i;
+      fired += Shoot(shooter, random);
     }
     *random_ = random;
     return fired;
   }
 
-  // Takes the ship at place At out of the unfired ones.
-  void TakeUnfiredAt(uint32_t at) {
-    const uint32_t node = unfired_[at].node;
-    const Unfired last = unfired_.back();
-    unfired_[at] = last;
-    place_[last.node] = at;
-    unfired_.pop_back();
-    place_[node] = kFired;
-  }
-
-  // The shots of one ship of the armed group in Slot; returns the shots fired.
+  // The shots of one ship of the armed group; returns the shots fired.
   // Called only while the battle goes on, which only a kill can change.
-  int64_t Shoot(size_t slot, BattleRandom& random) {
-    const size_t shooter = armedGroups_[slot];
-    const SimShip& a = s_.groups[shooter];
-    std::vector<uint32_t>& targets = sideShips_[1 - side_[shooter]];
-    const int32_t* draws = killDraws_.empty() ? nullptr : &killDraws_[slot * s_.groups.size()];
+  int64_t Shoot(const Shooter& shooter, BattleRandom& random) {
+    std::vector<E>& list = sideShips_[shooter.targetSide];
+    E* const targets = list.data();
+    uint32_t left = static_cast<uint32_t>(list.size());
+    const int32_t* const draws = shooter.draws;
     std::string* const log = log_;
-    const int64_t shots = shots_[slot];
+    const int64_t shots = shooter.shots;
     int64_t shot = 0;
     while (shot < shots) {
       ++shot;
-      const uint32_t place = random.Next(static_cast<uint32_t>(targets.size()));
+      const uint32_t place = random.Next(left);
       const size_t target = targets[place];
-      const int32_t n = draws ? draws[target] : Draws(shooter, target);
+      const int32_t n = draws ? draws[target] : Draws(shooter.group, target);
       const bool kills = n < 0 || static_cast<int32_t>(random.Next(kDraws)) < n;
-      if (log && log->size() < BattleLogShotLimit) LogShot(a, s_.groups[target], kills);
+      if (log && log->size() < BattleLogShotLimit) LogShot(s_.groups[shooter.group], s_.groups[target], kills);
       if (kills) {
-        targets[place] = targets.back();
-        targets.pop_back();
-        Remove(target);
+        targets[place] = targets[--left];
+        Remove(target, random);
         if (!goesOn_) break;
       }
     }
+    list.resize(left);
     return shot;
   }
 
@@ -254,14 +268,16 @@ class BattleState {
              ": " + (kills ? "Ship destroyed!\r\n" : "Ship survived!\r\n");
   }
 
-  // Counts a ship of the group gone (its first armed ship, if armed); the
-  // battle may stop being able to go on only when a group is gone.
-  void Remove(size_t group) {
-    if (armedSlot_[group] >= 0) {
-      const size_t slot = static_cast<size_t>(armedSlot_[group]);
-      const uint32_t node = armedFirst_[slot] + static_cast<uint32_t>(armedHead_[slot]);
-      if (place_[node] != kFired) TakeUnfiredAt(place_[node]);
-      ++armedHead_[slot];
+  // Counts a ship of the group gone. An armed group's first ship goes: it
+  // has not fired with the chance of the group's unfired share. The battle
+  // may stop being able to go on only when a group is gone.
+  void Remove(size_t group, BattleRandom& random) {
+    const int32_t slot = armedSlot_[group];
+    if (slot >= 0) {
+      Shooter& shooter = shooters_[static_cast<size_t>(slot)];
+      const uint32_t alive = static_cast<uint32_t>(alive_[group]);
+      if (shooter.unfired > 0 && (shooter.unfired == alive || random.Next(alive) < shooter.unfired))
+        --shooter.unfired;
       --armedCount_;
     }
     --alive_[group];
@@ -329,26 +345,14 @@ class BattleState {
   std::vector<double> defence_;
   std::vector<long double> attack_;
   std::vector<uint8_t> side_;       // 0 aggressor, 1 defender
-  std::vector<int32_t> armedSlot_;  // place among the armed groups, -1 for none
+  std::vector<int32_t> armedSlot_;  // place among the shooters, -1 for none
   // Per side: the group of each of its ships left.
-  std::vector<uint32_t> sideShips_[2];
+  std::vector<E> sideShips_[2];
 
-  // Per armed group: the group, its first ship's number, how many of its ships are gone, whole shots.
-  std::vector<size_t> armedGroups_;
-  std::vector<uint32_t> armedFirst_;
-  std::vector<int64_t> armedHead_;
-  std::vector<int64_t> shots_;
-  std::vector<int32_t> killDraws_;  // [armed group x group], empty when too big
-  size_t armedNodes_ = 0;
-  int64_t armedCount_ = 0;
-  // Per armed ship its place in Unfired (kFired once it fired or is gone);
-  // Unfired holds the ships that may still fire this round, with their armed group.
-  struct Unfired {
-    uint32_t node;
-    uint32_t slot;
-  };
-  std::vector<uint32_t> place_;
-  std::vector<Unfired> unfired_;
+  std::vector<Shooter> shooters_;   // per armed group
+  std::vector<int32_t> killDraws_;  // [shooter x group], empty when too big
+  int64_t armedCount_ = 0;          // armed ships left
+  std::vector<E> unfired_;          // this round's entries of the ships that may still fire, by shooter
 
   // Per side: alive groups by rising defence, armed groups by falling attack,
   // each with the place of its first living group.
@@ -356,6 +360,33 @@ class BattleState {
   std::vector<size_t> byAttack_[2];
   size_t defenceAt_[2] = {0, 0};
   size_t attackAt_[2] = {0, 0};
+};
+
+// A battle, fought with the narrowest group numbers that hold its groups.
+class BattleState {
+ public:
+  void Begin(const BattleSetup& setup, BattleRandom& random, std::string* log) {
+    const size_t groups = setup.groups.size();
+    width_ = groups <= size_t{1} << 8 ? 0 : groups <= size_t{1} << 16 ? 1 : 2;
+    if (width_ == 0)
+      narrow_.Begin(setup, random, log);
+    else if (width_ == 1)
+      middle_.Begin(setup, random, log);
+    else
+      wide_.Begin(setup, random, log);
+  }
+  bool Fight(int64_t MaxShots) {
+    return width_ == 0 ? narrow_.Fight(MaxShots) : width_ == 1 ? middle_.Fight(MaxShots) : wide_.Fight(MaxShots);
+  }
+  BattleOutcome Outcome() const {
+    return width_ == 0 ? narrow_.Outcome() : width_ == 1 ? middle_.Outcome() : wide_.Outcome();
+  }
+
+ private:
+  int width_ = 0;
+  ShipBattle<uint8_t> narrow_;
+  ShipBattle<uint16_t> middle_;
+  ShipBattle<uint32_t> wide_;
 };
 
 bool IsArmed(const SimShip& S) { return S.attacks >= 1.0 && AttackStrength(S) > 0.0L; }

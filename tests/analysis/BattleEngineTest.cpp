@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -433,49 +435,67 @@ TEST(BattleEngine, WinShareFollowsStrength) {
 
 namespace {
 
-// The battle rules followed literally: one list entry per ship, the whole-list
-// search for a possible hit before every shooter and every shot. A shooter is
-// drawn among the ships that have not fired this round, a target from the
-// list of the other side's ships; in both lists a drawn (fired or destroyed)
-// ship's place is taken by the last one. A destroyed armed ship is the first
-// of its group among the shooters. Slow, but plainly right; the engine must
-// agree with it draw by draw.
+// The engine's way of fighting followed literally, with a record per armed
+// ship. A shooter is drawn among the round's entries of the armed ships that
+// have not fired, an entry standing for a ship of its group; a target from
+// the list of the other side's ships; in both lists a drawn entry's place is
+// taken by the last one. A destroyed armed ship has not fired with the chance
+// of its group's share of ships that have not (one draw when both can be);
+// its entry then stands for no ship, and an entry drawn from a group with such
+// entries is one of them with the chance of their share (one more draw).
+// Slow, but plainly right; the engine must agree with it draw by draw.
 BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::string& log) {
-  std::vector<size_t> all;    // the group of every ship left (both sides)
-  std::vector<size_t> armed;  // the group of every armed ship, by number
-  std::vector<bool> gone;     // per armed ship
+  struct Armed {
+    size_t group;
+    bool gone;
+    bool fired;
+  };
+  std::vector<size_t> all;  // the group of every ship left (both sides)
+  std::vector<Armed> armed;
   for (size_t g = 0; g < s.groups.size(); ++g)
     for (int64_t i = 0; i < s.counts[g]; ++i) {
       all.push_back(g);
-      if (IsArmed(s.groups[g])) armed.push_back(g);
+      if (IsArmed(s.groups[g])) armed.push_back({g, false, false});
     }
-  gone.assign(armed.size(), false);
   std::vector<size_t> aggressorShips, defenderShips;
   for (size_t g : all) (s.groups[g].isAggressor ? aggressorShips : defenderShips).push_back(g);
   auto ship = [&](size_t g) -> const SimShip& { return s.groups[g]; };
   auto name = [](const SimShip& x) { return x.shipType.empty() ? std::string("<no name given>") : x.shipType; };
   auto goesOn = [&] {
-    for (size_t a = 0; a < armed.size(); ++a)
+    for (const Armed& a : armed)
       for (size_t b : all)
-        if (!gone[a] && ship(armed[a]).isAggressor != ship(b).isAggressor && CanEverHit(ship(armed[a]), ship(b)))
+        if (!a.gone && ship(a.group).isAggressor != ship(b).isAggressor && CanEverHit(ship(a.group), ship(b)))
           return true;
     return false;
   };
-  std::vector<size_t> unfired;
-  auto takeUnfired = [&](size_t at) {
-    unfired[at] = unfired.back();
-    unfired.pop_back();
+  auto armedOf = [&](size_t g, bool fired) {
+    return static_cast<uint32_t>(std::count_if(armed.begin(), armed.end(), [&](const Armed& a) {
+      return a.group == g && !a.gone && a.fired == fired;
+    }));
+  };
+  auto firstOf = [&](size_t g, bool fired) -> Armed& {
+    return *std::find_if(armed.begin(), armed.end(),
+                         [&](const Armed& a) { return a.group == g && !a.gone && a.fired == fired; });
   };
   for (int round = 1; goesOn(); ++round) {
     log += "Round " + std::to_string(round) + ":\r\n";
-    unfired.clear();
+    std::vector<size_t> entries;
     size_t armedLeft = 0;
-    for (size_t a = 0; a < armed.size(); ++a)
-      if (!gone[a]) unfired.push_back(a), ++armedLeft;
-    for (size_t i = 1; i <= armedLeft && goesOn(); ++i) {
-      const size_t k = random.Next(static_cast<uint32_t>(unfired.size()));
-      const SimShip& shooter = ship(armed[unfired[k]]);
-      takeUnfired(k);
+    for (Armed& a : armed) {
+      a.fired = false;
+      if (!a.gone) entries.push_back(a.group), ++armedLeft;
+    }
+    for (size_t i = 1; i <= armedLeft && goesOn();) {
+      const size_t k = random.Next(static_cast<uint32_t>(entries.size()));
+      const size_t group = entries[k];
+      entries[k] = entries.back();
+      entries.pop_back();
+      const uint32_t mine = static_cast<uint32_t>(std::count(entries.begin(), entries.end(), group)) + 1;
+      const uint32_t unfired = armedOf(group, false);
+      if (mine > unfired && random.Next(mine) < mine - unfired) continue;
+      firstOf(group, false).fired = true;
+      ++i;
+      const SimShip& shooter = ship(group);
       for (int shot = 0; shot < static_cast<int>(shooter.attacks) && goesOn(); ++shot) {
         std::vector<size_t>& enemies = shooter.isAggressor ? defenderShips : aggressorShips;
         const size_t place = random.Next(static_cast<uint32_t>(enemies.size()));
@@ -484,16 +504,14 @@ BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::s
                            name(shooter) + " shoots at " + (shooter.isAggressor ? "Defenders " : "Aggressors ") +
                            "ship of type " + name(ship(target)) + ": ";
         if (ShotKills(shooter, ship(target), random)) {
-          if (IsArmed(ship(target))) {
-            size_t first = 0;
-            while (gone[first] || armed[first] != target) ++first;
-            gone[first] = true;
-            --armedLeft;
-            const auto at = std::find(unfired.begin(), unfired.end(), first);
-            if (at != unfired.end()) takeUnfired(static_cast<size_t>(at - unfired.begin()));
-          }
           enemies[place] = enemies.back();
           enemies.pop_back();
+          if (IsArmed(ship(target))) {
+            const uint32_t notFired = armedOf(target, false), alive = notFired + armedOf(target, true);
+            const bool hadNotFired = notFired > 0 && (notFired == alive || random.Next(alive) < notFired);
+            firstOf(target, !hadNotFired).gone = true;
+            --armedLeft;
+          }
           all.erase(std::find(all.begin(), all.end(), target));
           line += "Ship destroyed!\r\n";
         } else {
@@ -532,6 +550,121 @@ BattleOutcome ReferenceBattle(const BattleSetup& s, BattleRandom& random, std::s
   return outcome;
 }
 
+// What a battle came to: shots fired, rounds fought and the ships left of each group.
+struct BattleCourse {
+  int shots = 0;
+  int rounds = 0;
+  std::vector<int64_t> left;
+};
+
+// The battle rules as they are written: the ships in two lists in the order
+// of the grids, a shooter drawn again and again until one has not fired, a
+// target drawn again and again until one is of the other side, and a kill
+// taking the first ship of the target's group out of both lists, so that a
+// destroyed armed ship has fired or not as it happens to be. Fights the
+// battle and tells its course.
+BattleCourse RulesBattle(const BattleSetup& s, BattleRandom& random) {
+  struct Node {
+    size_t group;
+    bool fired;
+    size_t id;
+  };
+  std::vector<Node> allShips, armedShips;
+  for (size_t g = 0; g < s.groups.size(); ++g)
+    for (int64_t i = 0; i < s.counts[g]; ++i) {
+      allShips.push_back({g, false, allShips.size()});
+      if (IsArmed(s.groups[g])) armedShips.push_back({g, false, armedShips.size()});
+    }
+  // Whether the battle goes on, through the groups' ships left and which group can hurt which.
+  const size_t groups = s.groups.size();
+  std::vector<int64_t> alive = s.counts;
+  std::vector<char> hurts(groups * groups);
+  for (size_t a = 0; a < groups; ++a)
+    for (size_t b = 0; b < groups; ++b)
+      hurts[a * groups + b] = s.groups[a].isAggressor != s.groups[b].isAggressor && CanEverHit(s.groups[a], s.groups[b]);
+  auto goesOn = [&] {
+    for (size_t a = 0; a < groups; ++a)
+      for (size_t b = 0; b < groups; ++b)
+        if (alive[a] > 0 && alive[b] > 0 && hurts[a * groups + b]) return true;
+    return false;
+  };
+  auto removeFirst = [](std::vector<Node>& list, size_t group) {
+    list.erase(std::find_if(list.begin(), list.end(), [&](const Node& n) { return n.group == group; }));
+  };
+  BattleCourse course;
+  while (goesOn()) {
+    ++course.rounds;
+    for (Node& n : armedShips) n.fired = false;
+    for (size_t i = 1; i <= armedShips.size();) {
+      size_t k;
+      do k = random.Next(static_cast<uint32_t>(armedShips.size()));
+      while (armedShips[k].fired);
+      const size_t group = armedShips[k].group, id = armedShips[k].id;
+      const SimShip& shooter = s.groups[group];
+      for (int shot = 0; shot < static_cast<int>(shooter.attacks) && goesOn(); ++shot) {
+        size_t t;
+        do t = random.Next(static_cast<uint32_t>(allShips.size()));
+        while (s.groups[allShips[t].group].isAggressor == shooter.isAggressor);
+        const size_t target = allShips[t].group;
+        ++course.shots;
+        if (ShotKills(shooter, s.groups[target], random)) {
+          if (IsArmed(s.groups[target])) removeFirst(armedShips, target);
+          removeFirst(allShips, target);
+          --alive[target];
+        }
+      }
+      // Ships before the shooter's node may have gone: it is found again.
+      std::find_if(armedShips.begin(), armedShips.end(), [&](const Node& n) { return n.id == id; })->fired = true;
+      ++i;
+    }
+  }
+  course.left = alive;
+  return course;
+}
+
+// The course of a battle the engine fought, read from its log: the ships of
+// each group must have a type name of their own.
+BattleCourse CourseOf(const BattleSetup& s, const std::string& log) {
+  BattleCourse course;
+  course.shots = CountOf(log, " shoots at ");
+  course.rounds = CountOf(log, "Round ");
+  for (const SimShip& g : s.groups) {
+    const std::string side = g.isAggressor ? "Remaining aggressor ships:" : "Remaining defender ships:";
+    const size_t list = log.find(side);
+    const size_t line = list == std::string::npos ? list : log.find(" ships of type " + g.shipType + "\r\n", list);
+    const size_t start = line == std::string::npos ? line : log.rfind("\r\n   ", line);
+    course.left.push_back(start == std::string::npos ? 0 : std::stoll(log.substr(start + 5)));
+  }
+  return course;
+}
+
+// Pearson's statistic of two samples over the same categories, with the
+// categories seen fewer than ten times in both taken together; and the
+// number of categories it adds up.
+std::pair<double, int> TwoSampleChiSquare(std::map<std::string, int> a, std::map<std::string, int> b) {
+  std::map<std::string, std::pair<double, double>> cells;
+  for (const auto& [key, n] : a) cells[key].first += n;
+  for (const auto& [key, n] : b) cells[key].second += n;
+  std::pair<double, double> rare{0, 0};
+  double chi = 0;
+  int categories = 0;
+  auto add = [&](double x, double y) {
+    if (x + y == 0) return;
+    chi += (x - y) * (x - y) / (x + y);  // equal sample sizes
+    ++categories;
+  };
+  for (const auto& [key, n] : cells) {
+    if (n.first + n.second < 10) {
+      rare.first += n.first;
+      rare.second += n.second;
+    } else {
+      add(n.first, n.second);
+    }
+  }
+  add(rare.first, rare.second);
+  return {chi, categories};
+}
+
 }  // namespace
 
 TEST(BattleEngine, AgreesWithTheRulesFollowedLiterally) {
@@ -562,4 +695,60 @@ TEST(BattleEngine, AgreesWithTheRulesFollowedLiterally) {
     fought += engineLog.find("Round 1:") != std::string::npos;
   }
   EXPECT_GT(fought, 150);  // most of them came to shots
+}
+
+// The engine draws otherwise than the rules as written (no draw is thrown
+// away, and whether a destroyed ship had fired is drawn), but the chances are
+// the same: thousands of battles by each way come to the same spread of
+// shots, rounds and ships left. Gunships fire three shots, so whether a
+// destroyed one had fired matters to the shots of its round.
+TEST(BattleEngine, SameChancesAsTheRulesAsWritten) {
+  BattleSides sides;
+  sides.aggressor = {Row("20", "Fighter", "4", "1", "3", "1")};
+  sides.defender = {Row("3", "Battleship", "10", "6", "3", "1"), Row("4", "Frigate", "8", "3", "2", "4")};
+  const BattleSetup setup = BuildBattleSetup(sides);
+  constexpr int kBattles = 5000;
+  std::map<std::string, int> shots[2], rounds[2], left[2];
+  BattleRandom engine(11), rules(12);
+  for (int i = 0; i < kBattles; ++i) {
+    std::string log;
+    FightBattle(setup, engine, &log);
+    const BattleCourse courses[2] = {CourseOf(setup, log), RulesBattle(setup, rules)};
+    for (int way = 0; way < 2; ++way) {
+      const BattleCourse& c = courses[way];
+      ++shots[way][std::to_string(c.shots)];
+      ++rounds[way][std::to_string(c.rounds)];
+      std::string ships;
+      for (int64_t n : c.left) ships += std::to_string(n) + " ";
+      ++left[way][ships];
+    }
+  }
+  for (auto* spread : {shots, rounds, left}) {
+    const auto [chi, categories] = TwoSampleChiSquare(spread[0], spread[1]);
+    const double freedom = categories - 1;
+    ASSERT_GT(freedom, 0);
+    // Six standard deviations above what equal chances give.
+    EXPECT_LT(chi, freedom + 6 * std::sqrt(2 * freedom)) << categories << " categories";
+  }
+}
+
+// Battles of more groups than a byte or two can number are fought the same way.
+TEST(BattleEngine, ManyGroupsAgreeWithTheRulesFollowedLiterally) {
+  for (int empty : {300, 70000}) {
+    BattleSides sides;
+    sides.aggressor = {Row("5", "Fighter", "4", "1", "2", "1"), Row("2", "Gunship", "8", "3", "2", "4")};
+    // Rows of no ships number groups without adding ships.
+    sides.defender.assign(static_cast<size_t>(empty), Row("0", "Nothing", "1", "1", "1", "1"));
+    sides.defender.push_back(Row("6", "Fighter", "4", "1", "2", "1"));
+    sides.defender.push_back(Row("3", "Colony", "2", "0", "0", "0", "1"));
+    const BattleSetup setup = BuildBattleSetup(sides);
+    ASSERT_GT(setup.groups.size(), static_cast<size_t>(empty));
+    for (uint32_t seed : {3u, 4u}) {
+      BattleRandom engine(seed), reference(seed);
+      std::string engineLog, referenceLog;
+      EXPECT_EQ(FightBattle(setup, engine, &engineLog), ReferenceBattle(setup, reference, referenceLog));
+      EXPECT_EQ(engineLog, referenceLog) << empty << " empty rows";
+      EXPECT_EQ(engine.State(), reference.State());
+    }
+  }
 }
