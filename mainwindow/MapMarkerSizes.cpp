@@ -40,43 +40,32 @@ void SetPlanetBattleSize(TurnData& t, const MapLayers& layers) {
 
 void CorrectBecauseOfPlanetSizeButton(TurnData& t, const MapLayers& layers) {
   const bool on = layers[MapLayer::PlanetSize];
+  // Where names repeat, the last planet of the name sets the sizes; a mark
+  // whose two ends name the same planet takes it at its first end only.
+  const auto byName = LastPlanetIndex(t.Planets);
+  auto half = [&](const std::unordered_map<std::string_view, size_t>& index, const std::string& key, auto set) {
+    const auto it = index.find(key);
+    if (it != index.end()) set(PlanetHalfSize(t.Planets[it->second], on));
+  };
   if (t.FirstMapPoint.IsSet() || t.SecondMapPoint.IsSet()) {
-    for (const planetelement& p : t.Planets) {
-      const int32_t h = PlanetHalfSize(p, on);
-      if (p.name == t.FirstMapPoint.name) {
-        t.FirstMapPoint.halfWidth = h;
-        t.FirstMapPoint.halfHeight = h;
-      } else if (p.name == t.SecondMapPoint.name) {
-        t.SecondMapPoint.halfWidth = h;
-        t.SecondMapPoint.halfHeight = h;
-      }
-    }
+    half(byName, t.FirstMapPoint.name, [&](int32_t h) { t.FirstMapPoint.halfWidth = t.FirstMapPoint.halfHeight = h; });
+    if (t.SecondMapPoint.name != t.FirstMapPoint.name)
+      half(byName, t.SecondMapPoint.name,
+           [&](int32_t h) { t.SecondMapPoint.halfWidth = t.SecondMapPoint.halfHeight = h; });
   }
   auto byte = [](int32_t h) { return static_cast<uint8_t>(std::clamp(h, 0, 255)); };
   for (incomingelement& g : t.IncomingGroups) {
-    for (const planetelement& p : t.Planets) {
-      const uint8_t h = byte(PlanetHalfSize(p, on));
-      if (p.name == g.origin) {
-        g.originHalfWidth = h;
-        g.originHalfHeight = h;
-      } else if (p.name == g.destination) {
-        g.destinationHalfWidth = h;
-        g.destinationHalfHeight = h;
-      }
-    }
+    half(byName, g.origin, [&](int32_t h) { g.originHalfWidth = g.originHalfHeight = byte(h); });
+    if (g.destination != g.origin)
+      half(byName, g.destination, [&](int32_t h) { g.destinationHalfWidth = g.destinationHalfHeight = byte(h); });
   }
+  if (t.Routes.empty()) return;
+  // Route ends name a planet by its id where it has one.
+  const auto byId = LastPlanetIndex(t.Planets, true);
   for (routeelement& r : t.Routes) {
     const std::string* ends[5] = {&r.planet, &r.capRoute, &r.matRoute, &r.colRoute, &r.empRoute};
-    for (const planetelement& p : t.Planets) {
-      const std::string& key = p.id.empty() ? p.name : p.id;
-      const uint8_t h = byte(PlanetHalfSize(p, on));
-      for (int e = 0; e < 5; ++e) {
-        if (*ends[e] == key) {
-          r.halfSizes[2 * e] = h;
-          r.halfSizes[2 * e + 1] = h;
-        }
-      }
-    }
+    for (int e = 0; e < 5; ++e)
+      half(byId, *ends[e], [&](int32_t h) { r.halfSizes[2 * e] = r.halfSizes[2 * e + 1] = byte(h); });
   }
 }
 

@@ -371,9 +371,7 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
   }
 
   if (!t.IncomingGroups.empty()) {
-    // The last planet of each name: a later match overrides an earlier one.
-    std::unordered_map<std::string, size_t> lastByName;
-    for (size_t i = 0; i < t.Planets.size(); ++i) lastByName[t.Planets[i].name] = i;
+    const auto lastByName = LastPlanetIndex(t.Planets);
     for (auto& g : t.IncomingGroups) {
       auto o = lastByName.find(g.origin);
       if (o != lastByName.end()) {

@@ -145,4 +145,22 @@ TEST(MapMarkerSizes, IncomingGroupsAndRoutesFindTheirPlanets) {
   EXPECT_EQ(t.Routes[0].halfSizes[0], 2);
 }
 
+TEST(MapMarkerSizes, ALaterPlanetOfARepeatedNameSetsTheSizes) {
+  om::TurnData t = omtest::MakeMapTurn(1);
+  t.Planets.push_back(MakePlanet("Mars", 1, 1, om::KindOwn, 950));   // half 5
+  t.Planets.push_back(MakePlanet("Mars", 3, 3, om::KindOwn, 2500));  // half 13
+  t.FirstMapPoint = {3, 3, 0, 0, "Mars"};
+  om::incomingelement g;
+  g.origin = g.destination = "Mars";  // its one planet marks only the origin
+  t.IncomingGroups.push_back(g);
+  om::routeelement r;
+  r.planet = "Mars";
+  t.Routes.push_back(r);
+  om::CorrectBecauseOfPlanetSizeButton(t, With(MapLayer::PlanetSize, true));
+  EXPECT_EQ(t.FirstMapPoint.halfWidth, 13);
+  EXPECT_EQ(t.IncomingGroups[0].originHalfWidth, 13);
+  EXPECT_EQ(t.IncomingGroups[0].destinationHalfWidth, 0);
+  EXPECT_EQ(t.Routes[0].halfSizes[0], 13);
+}
+
 }  // namespace
