@@ -252,7 +252,9 @@ TEST(CommandDispatch, NewOrdersPresetTheGivenTexts) {
     EXPECT_EQ(call.dialog, c.dialog) << c.cmd;
     EXPECT_EQ(call.presets, c.presets) << c.cmd;
     EXPECT_EQ(call.on, c.on) << c.cmd;
-    if (c.dialog != D::None) EXPECT_EQ(call.cmd, c.cmd);
+    if (c.dialog != D::None) {
+      EXPECT_EQ(call.cmd, c.cmd);
+    }
   }
   const TurnData blind = Turn(GameTypeBlind);
   EXPECT_EQ(NewOrderCall(blind, 1, 1, "A", "B").presets, (std::vector<std::string>{"A", "B", ""}));
@@ -274,8 +276,9 @@ TEST(CommandDispatch, EveryCatalogueEntryHasItsDialogInBothNumberings) {
         EXPECT_EQ(call.cmd, n);
         EXPECT_EQ(call.listMode, 2);
         EXPECT_EQ(call.presets.size(), twin.presets.size());
-        if (call.dialog != D::C1toggle)
+        if (call.dialog != D::C1toggle) {
           for (const std::string& p : call.presets) EXPECT_EQ(p, "") << int(n);
+        }
       }
     }
   }

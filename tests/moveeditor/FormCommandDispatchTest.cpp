@@ -111,9 +111,12 @@ TEST(FormCommandDispatch, EveryCatalogueEntryOpensItsDialogAndCancelAddsNothing)
         } else {
           EXPECT_EQ(open, nullptr);
           const int natural = raw ? NaturalForRaw(n) : n;
-          if (call.dialog == CommandDialog::Options) EXPECT_EQ(optionsShown, 1);
-          if (call.dialog == CommandDialog::Direct)
+          if (call.dialog == CommandDialog::Options) {
+            EXPECT_EQ(optionsShown, 1);
+          }
+          if (call.dialog == CommandDialog::Direct) {
             EXPECT_EQ(e.lines().size(), 2u + DirectOrderLines(e.turn, natural, true).size());
+          }
         }
       }
       EXPECT_TRUE(e.dispatch.errors.empty());

@@ -14,6 +14,12 @@ planetelement P(const std::string& name, const std::string& id = "", double x = 
   return p;
 }
 
+raceelement Race(const std::string& name) {
+  raceelement r;
+  r.name = name;
+  return r;
+}
+
 groupelement G(double number, const std::string& fleet = "") {
   groupelement g;
   g.number = number;
@@ -62,7 +68,7 @@ TEST(TurnLists, FreeAndDeleteRace) {
   TurnData t;
   t.Planets = {P("A")};
   t.PreviousPlanets = {P("B")};
-  t.Races = {{"R1"}, {"R2"}, {"R1"}};
+  t.Races = {Race("R1"), Race("R2"), Race("R1")};
   t.ShipTypes.push_back({"Drone", "R1"});
   t.PlanetInfos.push_back({});
   t.TurnInfos.push_back({});
@@ -84,7 +90,7 @@ TEST(TurnLists, FreeAndDeleteRace) {
   FreeTurnData(t, false);
   EXPECT_TRUE(t.ShipTypes.empty());
 
-  t.Races = {{"R1"}, {"R2"}, {"R2"}};
+  t.Races = {Race("R1"), Race("R2"), Race("R2")};
   t.Races[1].planets = 1;
   t.Races[2].planets = 2;
   DeleteRace(t, "R2", 1);
@@ -92,7 +98,7 @@ TEST(TurnLists, FreeAndDeleteRace) {
   EXPECT_EQ(t.Races[1].planets, 2);  // only the first of the two went
   DeleteRace(t, "R9", 1);
   EXPECT_EQ(t.Races.size(), 2u);
-  t.PreviousRaces = {{"R1"}};
+  t.PreviousRaces = {Race("R1")};
   DeleteRace(t, "R1", 0);
   EXPECT_TRUE(t.PreviousRaces.empty());
   DeleteRace(t, "R1", 0);  // empty list: nothing happens
