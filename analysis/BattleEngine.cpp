@@ -104,7 +104,8 @@ class ShipBattle {
       const int side = ship.isAggressor ? 0 : 1;
       side_[i] = static_cast<uint8_t>(side);
       sideShips_[side].insert(sideShips_[side].end(), static_cast<size_t>(alive_[i]), static_cast<E>(i));
-      if (alive_[i] > 0 && IsArmed(ship)) {
+      const bool armed = alive_[i] > 0 && IsArmed(ship);
+      if (armed) {
         armedSlot_[i] = static_cast<int32_t>(shooters_.size());
         Shooter shooter;
         shooter.group = i;
@@ -115,7 +116,7 @@ class ShipBattle {
       }
       if (alive_[i] > 0) {
         byDefence_[side].push_back(i);
-        if (IsArmed(ship)) byAttack_[side].push_back(i);
+        if (armed) byAttack_[side].push_back(i);
       }
     }
     for (int side = 0; side < 2; ++side) {
@@ -126,21 +127,19 @@ class ShipBattle {
     }
     unfired_.reserve(static_cast<size_t>(armedCount_));
     // The draws that kill, per shooter and target group: 0..n-1 kill, -1 kills without a draw.
-    const size_t armed = shooters_.size();
+    const size_t shooters = shooters_.size();
     if (!sameShips) killDraws_.clear();
-    if (!sameShips && armed * g <= kLargestKillTable) {
-      killDraws_.resize(armed * g);
-      for (size_t a = 0; a < armed; ++a)
+    if (!sameShips && shooters * g <= kLargestKillTable) {
+      killDraws_.resize(shooters * g);
+      for (size_t a = 0; a < shooters; ++a)
         for (size_t t = 0; t < g; ++t)
           if (side_[t] != side_[shooters_[a].group]) killDraws_[a * g + t] = Draws(shooters_[a].group, t);
     }
     if (!killDraws_.empty())
-      for (size_t a = 0; a < armed; ++a) shooters_[a].draws = &killDraws_[a * g];
+      for (size_t a = 0; a < shooters; ++a) shooters_[a].draws = &killDraws_[a * g];
     figuresReady_ = true;
     goesOn_ = GoesOn();
   }
-
-  bool Ended() const { return ended_; }
 
   // Fights whole rounds until the battle ends, or until at least MaxShots
   // shots have been fired by this call; true when the battle has ended.

@@ -4,6 +4,7 @@
 
 #include "MapGeometry.h"
 #include "Numbers.h"
+#include "ReportRows.h"
 
 namespace om {
 
@@ -42,10 +43,10 @@ void CorrectBecauseOfPlanetSizeButton(TurnData& t, const MapLayers& layers) {
   const bool on = layers[MapLayer::PlanetSize];
   // Where names repeat, the last planet of the name sets the sizes; a mark
   // whose two ends name the same planet takes it at its first end only.
-  const auto byName = LastPlanetIndex(t.Planets);
-  auto half = [&](const std::unordered_map<std::string_view, size_t>& index, const std::string& key, auto set) {
-    const auto it = index.find(key);
-    if (it != index.end()) set(PlanetHalfSize(t.Planets[it->second], on));
+  const PlanetsByName byName(t.Planets);
+  auto half = [&](const PlanetsByName& index, const std::string& key, auto set) {
+    const size_t k = index.Last(key);
+    if (k != PlanetsByName::None) set(PlanetHalfSize(t.Planets[k], on));
   };
   if (t.FirstMapPoint.IsSet() || t.SecondMapPoint.IsSet()) {
     half(byName, t.FirstMapPoint.name, [&](int32_t h) { t.FirstMapPoint.halfWidth = t.FirstMapPoint.halfHeight = h; });
@@ -61,7 +62,7 @@ void CorrectBecauseOfPlanetSizeButton(TurnData& t, const MapLayers& layers) {
   }
   if (t.Routes.empty()) return;
   // Route ends name a planet by its id where it has one.
-  const auto byId = LastPlanetIndex(t.Planets, true);
+  const PlanetsByName byId(t.Planets, true);
   for (routeelement& r : t.Routes) {
     const std::string* ends[5] = {&r.planet, &r.capRoute, &r.matRoute, &r.colRoute, &r.empRoute};
     for (int e = 0; e < 5; ++e)

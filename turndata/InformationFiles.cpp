@@ -371,18 +371,19 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
   }
 
   if (!t.IncomingGroups.empty()) {
-    const auto lastByName = LastPlanetIndex(t.Planets);
+    // Where names repeat, the last planet of the name counts.
+    const PlanetsByName names(t.Planets);
     for (auto& g : t.IncomingGroups) {
-      auto o = lastByName.find(g.origin);
-      if (o != lastByName.end()) {
-        const planetelement& p = t.Planets[o->second];
+      const size_t o = names.Last(g.origin);
+      if (o != PlanetsByName::None) {
+        const planetelement& p = t.Planets[o];
         g.originOwner = p.owner;
         g.originHalfWidth = g.originHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
       }
       if (g.destination == g.origin) continue;  // that planet only ever marks the origin
-      auto d = lastByName.find(g.destination);
-      if (d != lastByName.end()) {
-        const planetelement& p = t.Planets[d->second];
+      const size_t d = names.Last(g.destination);
+      if (d != PlanetsByName::None) {
+        const planetelement& p = t.Planets[d];
         g.destinationHalfWidth = g.destinationHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
       }
     }

@@ -59,14 +59,14 @@ void AddSpeed(std::vector<speedelement>& speeds, double speed) {
 
 }  // namespace
 
-PlanetsByName::PlanetsByName(const std::vector<planetelement>& Planets)
-    : planets_(Planets), next_(Planets.size(), None) {
+PlanetsByName::PlanetsByName(const std::vector<planetelement>& Planets, bool ById)
+    : planets_(Planets), byId_(ById), next_(Planets.size(), None) {
   size_t size = 16;
   while (size < 2 * Planets.size()) size *= 2;  // at most half full
   slots_.assign(size, None);
   std::vector<size_t> last(Planets.size(), None);  // by first planet: the last one of its name so far
   for (size_t k = 0; k < Planets.size(); ++k) {
-    size_t& first = slots_[Slot(Planets[k].name)];
+    size_t& first = slots_[Slot(KeyOf(k))];
     if (first == None)
       first = k;
     else
@@ -78,11 +78,18 @@ PlanetsByName::PlanetsByName(const std::vector<planetelement>& Planets)
 size_t PlanetsByName::Slot(std::string_view Name) const {
   const size_t mask = slots_.size() - 1;
   size_t at = std::hash<std::string_view>{}(Name) & mask;
-  while (slots_[at] != None && planets_[slots_[at]].name != Name) at = (at + 1) & mask;
+  while (slots_[at] != None && KeyOf(slots_[at]) != Name) at = (at + 1) & mask;
   return at;
 }
 
 size_t PlanetsByName::First(std::string_view Name) const { return slots_[Slot(Name)]; }
+
+size_t PlanetsByName::Last(std::string_view Name) const {
+  size_t k = First(Name);
+  if (k != None)
+    while (next_[k] != None) k = next_[k];
+  return k;
+}
 
 const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
   const size_t k = First(Name);

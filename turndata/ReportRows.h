@@ -30,14 +30,17 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view Race, b
                     GroupColumns Columns = GroupColumns::Classic);
 
 // The planets of a list by name: names may repeat, so each name leads to its
-// first planet and each planet to the next one of its name. The list must not
-// change while the index is in use.
+// first planet and each planet to the next one of its name. ById keys each
+// planet by its id instead, or by its name where it has none, as routes name
+// planets. The list must not change while the index is in use.
 class PlanetsByName {
  public:
   static constexpr size_t None = static_cast<size_t>(-1);
-  explicit PlanetsByName(const std::vector<planetelement>& Planets);
+  explicit PlanetsByName(const std::vector<planetelement>& Planets, bool ById = false);
   // Index of the first planet of that name, or None.
   size_t First(std::string_view Name) const;
+  // Index of the last planet of that name, or None.
+  size_t Last(std::string_view Name) const;
   // Index of the next planet of the same name as planet K, or None.
   size_t Next(size_t K) const { return next_[K]; }
   const planetelement* FirstPlanet(std::string_view Name) const;
@@ -46,8 +49,13 @@ class PlanetsByName {
   // The slot of Name in an open hash table of first planets: the one holding
   // a planet of that name, or the free one where it belongs.
   size_t Slot(std::string_view Name) const;
+  std::string_view KeyOf(size_t K) const {
+    const planetelement& p = planets_[K];
+    return byId_ && !p.id.empty() ? std::string_view(p.id) : std::string_view(p.name);
+  }
 
   const std::vector<planetelement>& planets_;
+  bool byId_;
   std::vector<size_t> slots_;  // first planet of a name, or None
   std::vector<size_t> next_;
 };

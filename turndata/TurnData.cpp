@@ -44,16 +44,6 @@ const planetelement* FindPlanet(const TurnData& t, const std::string& NameOrId) 
   return FindPlanet(const_cast<TurnData&>(t), NameOrId);
 }
 
-std::unordered_map<std::string_view, size_t> LastPlanetIndex(const std::vector<planetelement>& Planets, bool ById) {
-  std::unordered_map<std::string_view, size_t> last;
-  last.reserve(Planets.size());
-  for (size_t i = 0; i < Planets.size(); ++i) {
-    const planetelement& p = Planets[i];
-    last[ById && !p.id.empty() ? p.id : p.name] = i;
-  }
-  return last;
-}
-
 racegroupselement* FindOwnGroups(TurnData& t) {
   for (auto& r : t.GroupsByRace)
     if (r.race == t.OwnRaceName) return &r;

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace om {
@@ -352,12 +350,6 @@ groupelement* FindOwnGroupByNumber(TurnData& t, int32_t N);
 groupelement* FindOwnGroupByNumberText(TurnData& t, const std::string& S);
 groupelement* FindOwnGroupInFleet(TurnData& t, const std::string& FleetName);
 std::string PlanetIdForName(const TurnData& t, const std::string& Name);
-
-// The place in Planets of the last planet of each name, or with ById of each
-// id (the name for a planet without one): where names repeat, the last
-// planet's figures are the ones marks take. The keys point into Planets.
-std::unordered_map<std::string_view, size_t> LastPlanetIndex(const std::vector<planetelement>& Planets,
-                                                               bool ById = false);
 std::string PlanetNameForId(const TurnData& t, const std::string& Id);
 
 }  // namespace om

@@ -392,8 +392,9 @@ TEST_F(MainWindow, TheGroupsGridForgetsItsSelectionOnAnotherPlanet) {
   const QFontMetrics header = form.StringGridGroups->horizontalHeader()->fontMetrics();
   for (int c = 0; c < form.StringGridGroups->ColCount(); ++c) {
     const std::string& h = form.StringGridGroups->Cell(c, 0);
-    if (form.StringGridGroups->ColWidth(c) > 0)
+    if (form.StringGridGroups->ColWidth(c) > 0) {
       EXPECT_GT(form.StringGridGroups->ColWidth(c), header.horizontalAdvance(QString::fromLatin1(h.c_str()))) << h;
+    }
   }
 }
 

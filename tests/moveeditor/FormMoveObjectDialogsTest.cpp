@@ -293,7 +293,9 @@ TEST(FormMoveObjectDialogs, Screenshots) {
         EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
       }
-      if (auto* button = qobject_cast<QPushButton*>(w)) EXPECT_GE(button->width(), button->sizeHint().width());
+      if (auto* button = qobject_cast<QPushButton*>(w)) {
+        EXPECT_GE(button->width(), button->sizeHint().width());
+      }
     }
     // The fields stand one below the other, the buttons below them all.
     EXPECT_LT(d->labelCommand()->geometry().bottom(), d->findChild<QLabel*>("Label1")->geometry().top());

@@ -267,7 +267,9 @@ TEST(FormMove, AnUntranslatableLineKeepsTheDisplayAndIsNeverSaved) {
   EXPECT_EQ(form.messages.back(), "Error in file: unrecognized command in line\r\nnot an order");
   auto* group = form.findChild<QGroupBox*>("RadioGroupDisplay");
   for (QRadioButton* b : group->findChildren<QRadioButton*>())
-    if (b->text() == "natural text") EXPECT_TRUE(b->isChecked());
+    if (b->text() == "natural text") {
+      EXPECT_TRUE(b->isChecked());
+    }
   EXPECT_EQ(form.move().lines[2], "not an order");
   form.menuItemSave()->trigger();
   EXPECT_EQ(FileBytes(file), "#GALAXY G R\r\nX 7\r\n#END\r\n");

@@ -168,7 +168,9 @@ TEST(MoveFile, HeaderWordsAreReadLikeEveryOtherLine) {
       EXPECT_EQ(r.header.password, c.fields.password);
       // The header line says what the edits say, and the password never shows.
       EXPECT_EQ(m.lines[0], Move::HeaderLine(c.fields, natural));
-      if (!c.fields.password.empty()) EXPECT_EQ(m.DisplayLine(0).find(c.fields.password), std::string::npos);
+      if (!c.fields.password.empty()) {
+        EXPECT_EQ(m.DisplayLine(0).find(c.fields.password), std::string::npos);
+      }
       // Saved and loaded again, it is the same move.
       std::string saved;
       ASSERT_TRUE(m.FileText(Humans(), saved).ok);
@@ -384,7 +386,9 @@ TEST(AddOrders, ReplacementTableInBothDisplayForms) {
       lines.insert(lines.end(), c.before.begin(), c.before.end());
       lines.push_back("#END");
       Move m = MoveOf(lines, false);
-      if (natural) ASSERT_TRUE(m.ConvertMove(t, false).ok);
+      if (natural) {
+        ASSERT_TRUE(m.ConvertMove(t, false).ok);
+      }
       m.insertBelow = true;
       EXPECT_TRUE(m.AddCommand(t, ListModeNatural, c.cmd, c.p).added);
       Lines raw;

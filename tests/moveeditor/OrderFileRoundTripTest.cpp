@@ -42,7 +42,9 @@ bool RoundTrips(const TurnData& t, const std::string& text, bool natural) {
     second.natural = display;
     const LoadResult r = second.Load(t, FileLines(saved));
     EXPECT_EQ(r.kind, LoadResult::Ok) << r.badLine << "\n" << saved;
-    if (display == natural) EXPECT_EQ(second.lines, first.lines) << saved;
+    if (display == natural) {
+      EXPECT_EQ(second.lines, first.lines) << saved;
+    }
     std::string again;
     EXPECT_TRUE(second.FileText(t, again).ok);
     EXPECT_EQ(again, saved);

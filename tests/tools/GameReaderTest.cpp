@@ -64,9 +64,15 @@ TEST(GeneratedGameRead, EveryTurnOfEveryVariantReadsWithTheGamesCounts) {
       ASSERT_EQ(t.CurrentTurn, turn);
       Expected e = Expect(galaxy);
       EXPECT_EQ(t.OwnRaceName, e.ownName);
-      if (v == Variant::GalaxyNG) EXPECT_EQ(t.GameType, om::GameTypeNG);
-      if (v == Variant::Blind) EXPECT_EQ(t.GameType, om::GameTypeBlind);
-      if (v == Variant::Standard) EXPECT_LE(t.GameType, om::GameTypeStandard);
+      if (v == Variant::GalaxyNG) {
+        EXPECT_EQ(t.GameType, om::GameTypeNG);
+      }
+      if (v == Variant::Blind) {
+        EXPECT_EQ(t.GameType, om::GameTypeBlind);
+      }
+      if (v == Variant::Standard) {
+        EXPECT_LE(t.GameType, om::GameTypeStandard);
+      }
       EXPECT_EQ(t.Races.size(), e.races);
       ASSERT_EQ(t.Planets.size(), e.planets);
       EXPECT_EQ(t.GalaxyWidth, e.side);

@@ -363,10 +363,24 @@ TEST(PlanetNames, EveryPlanetOfANameInListOrder) {
     std::vector<size_t> got;
     for (size_t k = names.First(p.name); k != PlanetsByName::None; k = names.Next(k)) got.push_back(k);
     EXPECT_EQ(got, expected) << p.name;
+    EXPECT_EQ(names.Last(p.name), expected.back()) << p.name;
   }
   EXPECT_EQ(names.First("P250"), PlanetsByName::None);
+  EXPECT_EQ(names.Last("P250"), PlanetsByName::None);
   EXPECT_EQ(names.FirstPlanet("Q"), nullptr);
   EXPECT_EQ(PlanetsByName(std::vector<planetelement>{}).First("P1"), PlanetsByName::None);
+}
+
+// Keyed by id, a planet with an id is found by it and not by its name.
+TEST(PlanetNames, ByIdWhereAPlanetHasOne) {
+  std::vector<planetelement> planets = {Planet("Mars", 1, 1), Planet("Venus", 2, 2), Planet("Mars", 3, 3)};
+  planets[1].id = "#7";
+  planets[2].id = "#9";
+  const PlanetsByName byId(planets, true);
+  EXPECT_EQ(byId.Last("Mars"), 0u);
+  EXPECT_EQ(byId.First("#7"), 1u);
+  EXPECT_EQ(byId.First("Venus"), PlanetsByName::None);
+  EXPECT_EQ(byId.Last("#9"), 2u);
 }
 
 TEST(Strengths, GroupsCountForEveryPlanetOfTheirNameSpeedsForTheFirst) {

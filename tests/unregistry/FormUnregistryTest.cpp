@@ -39,7 +39,9 @@ TEST(FormUnregistry, ShowsItsWarning) {
                          "the settings. If you do", "so, you will loose all your", "Orrimap configurations!!!"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(labels[i]->text(), lines[i]);
-    if (i > 0) EXPECT_GT(labels[i]->y(), labels[i - 1]->y());
+    if (i > 0) {
+      EXPECT_GT(labels[i]->y(), labels[i - 1]->y());
+    }
   }
   EXPECT_EQ(form.ButtonStart->text(), "Start");
   EXPECT_EQ(form.ButtonCancel->text(), "Cancel");

@@ -97,7 +97,9 @@ TEST_F(Dialogs, EachModeShowsItsControlsAndTheSortedNames) {
     EXPECT_EQ(form.Label1->text(), "Configurations:");
     EXPECT_EQ(form.Label2->isVisible(), c.edit);
     EXPECT_EQ(form.Edit->isVisible(), c.edit);
-    if (c.edit) EXPECT_TRUE(form.Edit->text().isEmpty());
+    if (c.edit) {
+      EXPECT_TRUE(form.Edit->text().isEmpty());
+    }
     EXPECT_EQ(form.ButtonOK->text(), c.ok);
     EXPECT_EQ(form.ButtonCancel->text(), c.cancel);
     EXPECT_EQ(Listed(), (QStringList{"Alpha", "beta", "Standard"}));
