@@ -56,15 +56,15 @@ bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
   return false;
 }
 
-double StockOf(const planetelement& p, std::string_view cargo) {
+}  // namespace
+
+double PlanetStock(const planetelement& p, std::string_view cargo) {
   double stock = 0;
   if (EqualIgnoringCase(cargo, "CAP")) stock = p.cap;
   else if (EqualIgnoringCase(cargo, "COL")) stock = p.col;
   else if (EqualIgnoringCase(cargo, "MAT")) stock = p.mat;
   return stock < 0 ? 0 : stock;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- formulas
 
@@ -179,7 +179,7 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
     // This load decides: the planet's stock, less what earlier loads of the
     // same cargo by this group take from it.
     const uint32_t at = Planets().ByName(Location);
-    double stock = at != NameIndex::None ? StockOf(t_.Planets[at], load.cargo) : 0;
+    double stock = at != NameIndex::None ? PlanetStock(t_.Planets[at], load.cargo) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
       for (int j = i - 1; j >= 1; --j) {

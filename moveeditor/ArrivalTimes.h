@@ -30,6 +30,10 @@ int TravelTurns(double Distance, double Speed);
 // The comment for a result: "" for 0 and 1 turns.
 std::string EtaComment(int Turns);
 
+// A planet's stock of a cargo ("CAP", "COL", "MAT" in any letter case): 0 for
+// any other word and for a stock the report does not give.
+double PlanetStock(const planetelement& p, std::string_view cargo);
+
 // The shown turn's planets by id and by name, to the position of the first
 // planet so named. An empty id or name names no planet. It is built once for a
 // turn's planets and shared while they stay the same: the checks and the

@@ -412,9 +412,11 @@ TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
       {{"S 12 Mars 0"}, {"Error in line \"S 12 Mars 0\": The ship count must be a whole number of at least 1."}},
       {{"J 12 Navy -1"}, {"Error in line \"J 12 Navy -1\": The ship count must be a whole number of at least 1."}},
       {{"I 12 Mars two"}, {"Error in line \"I 12 Mars two\": The ship count must be a whole number of at least 1."}},
-      {{"U 16 0"}, {"Error in line \"U 16 0\": The ship count must be a whole number of at least 1."}},
+      // Breaking off or unloading no ships is taken, and does nothing.
+      {{"U 16 0"}, {"Warning in line \"U 16 0\": A ship count of 0 does nothing."}},
       {{"L 14 COL 0"}, {"Error in line \"L 14 COL 0\": The ship count must be a whole number of at least 1."}},
-      {{"B 12 0"}, {"Error in line \"B 12 0\": The ship count must be a whole number of at least 1."}},
+      {{"B 12 0"}, {"Warning in line \"B 12 0\": A ship count of 0 does nothing."}},
+      {{"B 12 -1"}, {"Error in line \"B 12 -1\": The ship count must be a whole number of at least 1."}},
       {{"L 14 COL 2 AMOUNT 1"}, {}},
       {{"L 14 COL AMOUNT 1"}, {}},
       {{"O AUTOUNLOAD", "O NO PRODTABLE", "O sortgroups"}, {}},
