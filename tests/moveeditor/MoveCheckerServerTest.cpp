@@ -5,40 +5,14 @@
 
 #include <algorithm>
 
+#include "CheckerTestTurn.h"
 #include "MoveChecker.h"
 
 using namespace om;
+using namespace omtest;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-planetelement Planet(const std::string& name, int32_t kind, const std::string& producing = "") {
-  planetelement p;
-  p.name = name;
-  p.kind = kind;
-  p.producing = producing;
-  return p;
-}
-
-groupelement Group(double number, double ships, const std::string& type, const std::string& at, double drive) {
-  groupelement g;
-  g.number = number;
-  g.ships = ships;
-  g.shipType = type;
-  g.location = at;
-  g.drive = drive;
-  g.driveTech = 1;
-  g.cargoTech = 1;
-  return g;
-}
-
-shiptypeelement Type(const std::string& name) {
-  shiptypeelement s;
-  s.name = name;
-  s.race = "Terrans";
-  s.fromReport = true;
-  return s;
-}
 
 // The Terrans' turn (drive technology 2, the others 1). Own planets Earth
 // (20 COL), Mars (building Obsolete ships) and Nova; the uninhabited 24; the
@@ -60,21 +34,22 @@ TurnData Turn(int32_t GameType) {
   raceelement klingons;
   klingons.name = "Klingons";
   t.Races = {terrans, klingons};
-  t.Planets = {Planet("Earth", KindOwn, "CAP"), Planet("Mars", KindOwn, "Obsolete"), Planet("Nova", KindOwn, "CAP"),
-               Planet("24", KindUninhabited), Planet("Kronos", KindForRaceIndex(1))};
+  t.Planets = {CheckedPlanet("Earth", KindOwn, "CAP"), CheckedPlanet("Mars", KindOwn, "Obsolete"),
+               CheckedPlanet("Nova", KindOwn, "CAP"), CheckedPlanet("24", KindUninhabited),
+               CheckedPlanet("Kronos", KindForRaceIndex(1))};
   t.Planets[0].col = 20;
   t.Planets[1].x = 30;
-  t.ShipTypes = {Type("Scout"), Type("Obsolete"), Type("Freighter"), Type("Cruiser")};
+  for (const char* type : {"Scout", "Obsolete", "Freighter", "Cruiser"}) t.ShipTypes.push_back(CheckedType(type, "Terrans"));
   racegroupselement own;
   own.race = "Terrans";
-  groupelement scouts = Group(1, 5, "Scout", "Earth", 1);
+  groupelement scouts = CheckedGroup(1, 5, "Scout", "Earth", 1);
   scouts.driveTech = 2;
   own.groups.push_back(scouts);
-  groupelement freighters = Group(2, 22, "Freighter", "Earth", 2);
+  groupelement freighters = CheckedGroup(2, 22, "Freighter", "Earth", 2);
   freighters.cargo = 1;
   own.groups.push_back(freighters);
-  own.groups.push_back(Group(3, 4, "Scout", "Earth", 1));
-  groupelement alpha = Group(4, 2, "Cruiser", "Earth", 4);
+  own.groups.push_back(CheckedGroup(3, 4, "Scout", "Earth", 1));
+  groupelement alpha = CheckedGroup(4, 2, "Cruiser", "Earth", 4);
   alpha.attacks = 1;
   alpha.weapons = 2;
   alpha.fleet = "Alpha";
@@ -83,15 +58,15 @@ TurnData Turn(int32_t GameType) {
   beta.number = 5;
   beta.fleet = "Beta";
   own.groups.push_back(beta);
-  own.groups.push_back(Group(6, 3, "Scout", "Earth", 1));
+  own.groups.push_back(CheckedGroup(6, 3, "Scout", "Earth", 1));
   groupelement loaded = freighters;
   loaded.number = 7;
   loaded.ships = 2;
   loaded.cargoType = "COL";
   loaded.quantity = 1;
   own.groups.push_back(loaded);
-  own.groups.push_back(Group(9, 2, "Scout", "Kronos", 1));
-  groupelement flying = Group(10, 1, "Scout", "Mars", 1);
+  own.groups.push_back(CheckedGroup(9, 2, "Scout", "Kronos", 1));
+  groupelement flying = CheckedGroup(10, 1, "Scout", "Mars", 1);
   flying.distance = 20;
   own.groups.push_back(flying);
   groupelement gamma = alpha;
