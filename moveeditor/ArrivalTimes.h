@@ -101,13 +101,13 @@ class ArrivalCalculator {
 
   // Expected load per ship of Ships ships of group Group at Location, judged
   // from the orders at Index and above.
-  double ExpectedLoad(int Group, int Ships, const std::string& Location, double Quantity, double Capacity,
+  double ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity, double Capacity,
                       int Index) const;
   // Turns for group Group (Ships 0: the whole group) to reach Target, or
   // EtaUnknown / EtaNever.
-  int GroupETA(int Group, const std::string& Target, int Index, int Ships) const;
+  int GroupETA(int Group, std::string_view Target, int Index, int Ships) const;
   // Turns for the fleet's slowest group.
-  int FleetETA(const std::string& Fleet, const std::string& Target, int Index) const;
+  int FleetETA(std::string_view Fleet, std::string_view Target, int Index) const;
   // Line (at Index of the move) with its new comment; "" when it is no send or
   // intercept order.
   std::string EtaLine(const std::string& Line, int Index) const;
@@ -117,6 +117,10 @@ class ArrivalCalculator {
   const PlanetIndex& Planets() const;
 
  private:
+  // The first planet from the index on that bears Word as its id or name and
+  // not Other (when Other is given).
+  const planetelement* FirstPlanet(std::string_view Word, std::string_view Other) const;
+
   TurnData& t_;
   const Move& move_;
   MoveWords words_;
