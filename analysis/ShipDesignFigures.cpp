@@ -264,13 +264,9 @@ bool DesignListLess(const std::string& a, const std::string& b) {
 
 namespace {
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return !DesignListLess(a, b) && !DesignListLess(b, a);
-}
-
 void AddOnce(std::vector<std::string>& races, const std::string& race) {
   for (const std::string& r : races)
-    if (SameIgnoringCase(r, race)) return;
+    if (EqualIgnoringCase(r, race)) return;
   races.push_back(race);
 }
 

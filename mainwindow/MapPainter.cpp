@@ -9,6 +9,7 @@
 #include "MapGeometry.h"
 #include "MapMarkerSizes.h"
 #include "Numbers.h"
+#include "TextRoutines.h"
 
 namespace om {
 
@@ -17,17 +18,6 @@ namespace {
 using namespace MapColour;
 
 int32_t Cut(double v) { return ClampToPixel(std::trunc(v)); }
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // How many rings a battle planet gets.
 int32_t RingCount(const planetelement& p, const MapLayers& l) {
@@ -172,7 +162,7 @@ class MapPainter {
     const MapHighlight& h = o_.highlight;
     if (!h.findRaceShown || !h.findRaceWithShips) return false;
     for (const std::string& r : p.groupRaces)
-      if (SameTextIgnoringCase(r, h.findRaceName)) return true;
+      if (EqualIgnoringCase(r, h.findRaceName)) return true;
     return false;
   }
 

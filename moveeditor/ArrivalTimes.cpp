@@ -56,15 +56,15 @@ bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
   return false;
 }
 
-double StockOf(const planetelement& p, std::string_view cargo) {
+}  // namespace
+
+double PlanetStock(const planetelement& p, std::string_view cargo) {
   double stock = 0;
   if (EqualIgnoringCase(cargo, "CAP")) stock = p.cap;
   else if (EqualIgnoringCase(cargo, "COL")) stock = p.col;
   else if (EqualIgnoringCase(cargo, "MAT")) stock = p.mat;
   return stock < 0 ? 0 : stock;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- formulas
 
@@ -162,7 +162,7 @@ const PlanetIndex& ArrivalCalculator::Planets() const {
   return *planets_;
 }
 
-double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& Location, double Quantity,
+double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity,
                                        double Capacity, int Index) const {
   const int from = std::min(Index, words_.Count() - 1);
   for (int i = from; i >= 1; --i) {
@@ -179,7 +179,7 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
     // This load decides: the planet's stock, less what earlier loads of the
     // same cargo by this group take from it.
     const uint32_t at = Planets().ByName(Location);
-    double stock = at != NameIndex::None ? StockOf(t_.Planets[at], load.cargo) : 0;
+    double stock = at != NameIndex::None ? PlanetStock(t_.Planets[at], load.cargo) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
       for (int j = i - 1; j >= 1; --j) {
@@ -197,7 +197,20 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, const std::string& 
   return Quantity;
 }
 
-int ArrivalCalculator::GroupETA(int Group, const std::string& Target, int Index, int Ships) const {
+const planetelement* ArrivalCalculator::FirstPlanet(std::string_view Word, std::string_view Other) const {
+  auto bears = [](const planetelement& p, std::string_view w) { return p.id == w || p.name == w; };
+  const uint32_t at = Planets().ByIdOrName(Word);
+  if (at == NameIndex::None) return nullptr;
+  // The index also matches a whole name to one stored cut to 20 characters;
+  // an exact match can only come later then.
+  for (size_t k = at; k < t_.Planets.size(); ++k) {
+    const planetelement& p = t_.Planets[k];
+    if (bears(p, Word) && !(!Other.empty() && bears(p, Other))) return &p;
+  }
+  return nullptr;
+}
+
+int ArrivalCalculator::GroupETA(int Group, std::string_view Target, int Index, int Ships) const {
   const groupelement* g = FindOwnGroupByNumber(t_, Group);
   if (!g || g->inBattle || g->distance != 0) return EtaUnknown;
   if (Ships == 0) Ships = TruncCount(g->ships);
@@ -207,22 +220,15 @@ int ArrivalCalculator::GroupETA(int Group, const std::string& Target, int Index,
 
   // An empty name never names a planet (planets without ids have empty ones).
   if (Target.empty() || g->location.empty()) return EtaUnknown;
-  const planetelement* origin = nullptr;
-  const planetelement* target = nullptr;
-  for (const planetelement& p : t_.Planets) {
-    if (p.id == g->location || p.name == g->location) {
-      if (!origin) origin = &p;
-    } else if (p.id == Target || p.name == Target) {
-      if (!target) target = &p;
-    }
-    if (origin && target) break;
-  }
+  // The target is never a planet that bears the group's location.
+  const planetelement* origin = FirstPlanet(g->location, {});
+  const planetelement* target = FirstPlanet(Target, g->location);
   if (!origin || !target) return EtaUnknown;
   const double distance = std::hypot(target->x - origin->x, target->y - origin->y);
   return TravelTurns(distance, V);
 }
 
-int ArrivalCalculator::FleetETA(const std::string& Fleet, const std::string& Target, int Index) const {
+int ArrivalCalculator::FleetETA(std::string_view Fleet, std::string_view Target, int Index) const {
   double slowest = 99999.0;
   int kept = 0;
   bool found = false;
@@ -269,29 +275,30 @@ int ArrivalCalculator::FleetETA(const std::string& Fleet, const std::string& Tar
 }
 
 std::string ArrivalCalculator::EtaLine(const std::string& Original, int Index) const {
-  std::string Line = Original;
-  const size_t semi = Line.find(';');
-  if (semi != std::string::npos) Line = Trim(Line.substr(0, semi));
-  auto w = [&](int n) { return ExtractWord(Line, n); };
+  // The old comment goes.
+  const size_t semi = Original.find(';');
+  const std::string_view line =
+      semi == std::string::npos ? std::string_view(Original) : TrimmedView(std::string_view(Original).substr(0, semi));
+  const LineWords w(line);
 
-  const std::string first = UpperCase(w(1));
-  std::string object, planet, kind;
-  if (first == "S" || first == "SEND") {
-    if (w(2) == "group" || w(2) == "fleet") {
-      object = w(3);
-      planet = w(6);
-    } else if (w(3) == "ships") {
-      object = w(6);
-      planet = w(9);
+  const std::string_view first = w.Word(1);
+  std::string_view object, planet, kind;
+  if (EqualIgnoringCase(first, "S") || EqualIgnoringCase(first, "SEND")) {
+    if (w.Word(2) == "group" || w.Word(2) == "fleet") {
+      object = w.Word(3);
+      planet = w.Word(6);
+    } else if (w.Word(3) == "ships") {
+      object = w.Word(6);
+      planet = w.Word(9);
     } else {
-      object = w(2);
-      planet = w(3);
+      object = w.Word(2);
+      planet = w.Word(3);
     }
-    kind = w(2);
-  } else if (first == "I" || first == "INTERCEPT") {
-    planet = w(5);
-    kind = w(7);
-    object = kind == "fleet" ? w(8) : w(11);
+    kind = w.Word(2);
+  } else if (EqualIgnoringCase(first, "I") || EqualIgnoringCase(first, "INTERCEPT")) {
+    planet = w.Word(5);
+    kind = w.Word(7);
+    object = kind == "fleet" ? w.Word(8) : w.Word(11);
   } else {
     return {};
   }
@@ -306,22 +313,24 @@ std::string ArrivalCalculator::EtaLine(const std::string& Original, int Index) c
     const int above = Index - 1;
     std::string_view group, count;
     if (above >= 1 && !words_.InMessage(above)) {
-      const std::string verb = UpperCase(words_.Word(above, 1));
-      if (verb == "LOAD") group = words_.LastWord(above), count = words_.Word(above, 5);
-      else if (verb == "L") group = words_.Word(above, 2), count = words_.Word(above, 4);
-      else if (verb == "UNLOAD") group = words_.LastWord(above), count = words_.Word(above, 2);
-      else if (verb == "U") group = words_.Word(above, 2), count = words_.Word(above, 3);
-      else if (verb == "BREAK") group = words_.LastWord(above), count = words_.Word(above, 3);
-      else if (verb == "B") group = words_.Word(above, 2), count = words_.Word(above, 3);
+      const std::string_view verb = words_.Word(above, 1);
+      if (EqualIgnoringCase(verb, "LOAD")) group = words_.LastWord(above), count = words_.Word(above, 5);
+      else if (EqualIgnoringCase(verb, "L")) group = words_.Word(above, 2), count = words_.Word(above, 4);
+      else if (EqualIgnoringCase(verb, "UNLOAD")) group = words_.LastWord(above), count = words_.Word(above, 2);
+      else if (EqualIgnoringCase(verb, "U")) group = words_.Word(above, 2), count = words_.Word(above, 3);
+      else if (EqualIgnoringCase(verb, "BREAK")) group = words_.LastWord(above), count = words_.Word(above, 3);
+      else if (EqualIgnoringCase(verb, "B")) group = words_.Word(above, 2), count = words_.Word(above, 3);
     }
     if (IsIntegerText(group) && IsIntegerText(count))
       turns = GroupETA(TextToInteger(group), planet, Index, TextToInteger(count));
     else
       turns = EtaUnknown;
   } else {
-    return Line;
+    return std::string(line);
   }
-  return Line + EtaComment(turns);
+  std::string result(line);
+  result += EtaComment(turns);
+  return result;
 }
 
 // ---------------------------------------------------------------- the move

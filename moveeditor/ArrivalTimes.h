@@ -30,6 +30,10 @@ int TravelTurns(double Distance, double Speed);
 // The comment for a result: "" for 0 and 1 turns.
 std::string EtaComment(int Turns);
 
+// A planet's stock of a cargo ("CAP", "COL", "MAT" in any letter case): 0 for
+// any other word and for a stock the report does not give.
+double PlanetStock(const planetelement& p, std::string_view cargo);
+
 // The shown turn's planets by id and by name, to the position of the first
 // planet so named. An empty id or name names no planet. It is built once for a
 // turn's planets and shared while they stay the same: the checks and the
@@ -97,13 +101,13 @@ class ArrivalCalculator {
 
   // Expected load per ship of Ships ships of group Group at Location, judged
   // from the orders at Index and above.
-  double ExpectedLoad(int Group, int Ships, const std::string& Location, double Quantity, double Capacity,
+  double ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity, double Capacity,
                       int Index) const;
   // Turns for group Group (Ships 0: the whole group) to reach Target, or
   // EtaUnknown / EtaNever.
-  int GroupETA(int Group, const std::string& Target, int Index, int Ships) const;
+  int GroupETA(int Group, std::string_view Target, int Index, int Ships) const;
   // Turns for the fleet's slowest group.
-  int FleetETA(const std::string& Fleet, const std::string& Target, int Index) const;
+  int FleetETA(std::string_view Fleet, std::string_view Target, int Index) const;
   // Line (at Index of the move) with its new comment; "" when it is no send or
   // intercept order.
   std::string EtaLine(const std::string& Line, int Index) const;
@@ -113,6 +117,10 @@ class ArrivalCalculator {
   const PlanetIndex& Planets() const;
 
  private:
+  // The first planet from the index on that bears Word as its id or name and
+  // not Other (when Other is given).
+  const planetelement* FirstPlanet(std::string_view Word, std::string_view Other) const;
+
   TurnData& t_;
   const Move& move_;
   MoveWords words_;

@@ -197,9 +197,8 @@ CommandCheck CheckMoveC4(const TurnData& t, int ListMode, int Cmd, const Fields&
   bool nameTaken = false;
   if (is(Cmd::RenamePlanet)) {
     if (eitherEmpty) return Fail("You have to select a planet and to enter a new name for it!");
-    const std::string upper = UpperCase(text);
     nameTaken = std::any_of(t.Planets.begin(), t.Planets.end(),
-                            [&](const planetelement& p) { return UpperCase(p.name) == upper; });
+                            [&](const planetelement& p) { return EqualIgnoringCase(p.name, text); });
   } else {
     if (is(Cmd::BreakOffShips) && eitherEmpty)
       return Fail("You have to select a group and to enter a number of ships!");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "MoveCheckerSemantics.h"
 #include "OrderLanguage.h"
@@ -37,6 +38,7 @@ enum Kind {
   kFleetInHyperspace,
   kGroupOrFleetInHyperspace,
   kIsShipCountOrFleet,
+  kIsRouteDestination,
 };
 
 const char* const kCheckMessages[] = {
@@ -56,6 +58,7 @@ const char* const kCheckMessages[] = {
     "Fleet is in hyperspace.",
     "Group/fleet is in hyperspace.",
     "Fleet does not exists.",
+    "Planet does not exists.",
 };
 
 struct Rule {
@@ -68,7 +71,7 @@ struct LetterRules {
   std::vector<Rule> rules;
 };
 
-const std::vector<LetterRules>& CheckRules() {
+const std::vector<LetterRules>& CheckRules(bool GalaxyNG) {
   static const std::vector<LetterRules> rules = {
       {'A', {{2, kRaceExists}}},
       {'B', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}, {3, kIsShipCountOrFleet}}},
@@ -89,11 +92,26 @@ const std::vector<LetterRules>& CheckRules() {
       {'W', {{2, kRaceExists}}},
       {'X', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}}},
   };
-  return rules;
+  // A GalaxyNG server erases no fleet in hyperspace, gives the address of a
+  // race it knows, reads H as the recall of a group or fleet, has no K, no
+  // route cargo ALL, and wants a route's destination to be a planet.
+  static const std::vector<LetterRules> galaxyNG = [] {
+    std::vector<LetterRules> r;
+    for (const LetterRules& l : rules) {
+      if (l.letter == 'K') continue;
+      r.push_back(l);
+      if (l.letter == 'E') r.back().rules.push_back({2, kFleetInHyperspace});
+      if (l.letter == 'E') r.push_back({'F', {{2, kRaceExists}}});
+      if (l.letter == 'H') r.back().rules = {{2, kGroupOrFleetExists}};
+      if (l.letter == 'R') r.back().rules.push_back({4, kIsRouteDestination});
+    }
+    return r;
+  }();
+  return GalaxyNG ? galaxyNG : rules;
 }
 
 // Kinds 12 to 14 fail when their test holds, the others when it does not.
-bool Fails(const MoveCheckContext& c, int kind, std::string_view w) {
+bool Fails(const MoveCheckContext& c, int kind, std::string_view w, int line) {
   switch (kind) {
     case kPlanetExists: return !c.PlanetExists(w);
     case kIsOwnPlanet: return !c.IsOwnPlanet(w);
@@ -103,13 +121,14 @@ bool Fails(const MoveCheckContext& c, int kind, std::string_view w) {
     case kIsCargoType: return !IsCargoType(w);
     case kShipTypeExists: return !c.ShipTypeExists(w);
     case kFleetExists: return !c.FleetExists(w);
-    case kIsRouteCargoType: return !IsRouteCargoType(w);
+    case kIsRouteCargoType: return !c.IsRouteCargoType(w);
     case kGroupOrFleetExists: return !c.GroupOrFleetExists(w);
     case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w);
-    case kGroupInHyperspace: return c.GroupInHyperspace(w);
-    case kFleetInHyperspace: return c.FleetInHyperspace(w);
-    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(w);
+    case kGroupInHyperspace: return c.GroupInHyperspace(w, line);
+    case kFleetInHyperspace: return c.FleetInHyperspace(w, line);
+    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(w, line);
     case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w);
+    case kIsRouteDestination: return !w.empty() && !c.PlanetExists(w);
   }
   return false;
 }
@@ -117,11 +136,22 @@ bool Fails(const MoveCheckContext& c, int kind, std::string_view w) {
 void CheckHeader(const MoveCheckContext& c, std::vector<std::string>& out) {
   bool ok = c.Count() > 0 && EqualIgnoringCase(c.Word(0, 1), "#GALAXY") &&
             SameName(c.Turn().OwnRaceName, c.Word(0, 3), true);
-  if (!ok) out.push_back("Syntax error in first line of move.");
+  if (!ok) {
+    out.push_back("Syntax error in first line of move.");
+    return;
+  }
+  // GalaxyNG: after the password may stand the turn the orders are for
+  // (a later one to send them ahead), then "FinalOrders".
+  const std::string_view turn = c.Word(0, 5);
+  if (!c.GalaxyNG() || turn.empty() || EqualIgnoringCase(turn, "FinalOrders")) return;
+  if (!IsIntegerText(turn))
+    out.push_back(Joined({"Syntax error in first line of move: \"", turn, "\" is no turn number."}));
+  else if (TextToInteger(turn) <= c.Turn().CurrentTurn)
+    out.push_back(Joined({"Error in first line of move: turn ", turn, " has already run."}));
 }
 
 void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
-  const auto& rules = CheckRules();
+  const auto& rules = CheckRules(c.GalaxyNG());
   for (int i : c.OrderLines()) {
     const std::string& line = c.Line(i);
     if (line.empty()) continue;
@@ -139,7 +169,7 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
     for (const Rule& rule : it->rules) {
       // Ships break off a group in hyperspace too; only leaving a fleet waits.
       if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
-      if (Fails(c, rule.kind, c.Word(i, rule.word)))
+      if (Fails(c, rule.kind, c.Word(i, rule.word), i))
         out.push_back(Joined({"Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]}));
     }
   }
@@ -253,7 +283,12 @@ std::string Joined(std::initializer_list<std::string_view> Parts) {
 }
 
 MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay)
-    : t_(t), raw_(RawMove(RawLines)), naturalDisplay_(NaturalDisplay), arrival_(t, raw_), words_(arrival_.Words()) {
+    : t_(t),
+      raw_(RawMove(RawLines)),
+      naturalDisplay_(NaturalDisplay),
+      ng_(IsGalaxyNG(t)),
+      arrival_(t, raw_),
+      words_(arrival_.Words()) {
   const int last = raw_.Count() - 1;
   orderLines_.reserve(static_cast<size_t>(std::max(last, 0)));
   for (int i = 1; i < last; ++i) {
@@ -269,8 +304,8 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
     if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
   for (int i : orderLines_) {
     if (Letter(i) != 'D') continue;
-    if (Word(i, 2) == "FLEET") createdFleets_.push_back(Word(i, 3));
-    else designedTypes_.push_back(Word(i, 2));
+    if (Word(i, 2) == "FLEET") createdFleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
+    else designedTypes_.Add(Word(i, 2), static_cast<uint32_t>(i));
   }
   races_.Reserve(t.Races.size());
   fleets_.Reserve(t.Fleets.size());
@@ -289,7 +324,113 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
       if (n >= INT32_MIN && n <= INT32_MAX && groups_.emplace(static_cast<int32_t>(n), k).second) {
         numberTexts_.push_back(std::to_string(static_cast<int32_t>(n)));
         groupsByText_.Add(numberTexts_.back(), static_cast<uint32_t>(k));
+        if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
+          highest_ = static_cast<int>(k);
       }
+    }
+  }
+  if (ng_) FollowMovements();
+}
+
+int MoveCheckContext::CountWord(int i) const {
+  switch (Letter(i)) {
+    case 'G':
+    case 'U':
+    case 'X':
+      return 3;
+    case 'I':
+    case 'J':
+    case 'S':
+      return 4;
+    case 'L':
+      // "L g c [n] AMOUNT m": the count stands before the keyword.
+      return EqualIgnoringCase(Word(i, 4), "AMOUNT") ? 0 : 4;
+    case 'B':
+      // "B g n", or "B g FLEET", "B g f [n]" with the count after the fleet.
+      return IsIntegerText(Word(i, 3)) ? 3 : 4;
+    default:
+      return 0;
+  }
+}
+
+uint32_t MoveCheckContext::FleetSlot(std::string_view fleet) {
+  const uint32_t at = fleetSlots_.Add(fleet, static_cast<uint32_t>(fleetMoves_.size()));
+  if (at == fleetMoves_.size()) fleetMoves_.emplace_back();
+  return at;
+}
+
+// The orders in their order, as the server carries them out while it reads
+// them: a send puts a group or fleet into hyperspace for the lines below it,
+// a group that joins a fleet flies with it, and an order that names a ship
+// count may split a new group off, after which MAX is no group of the turn.
+void MoveCheckContext::FollowMovements() {
+  const size_t groups = own_ ? own_->groups.size() : 0;
+  groupSentAt_.assign(groups, kNever);
+  groupFleet_.assign(groups, NameIndex::None);
+  for (size_t k = 0; k < groups; ++k) {
+    const std::string& fleet = own_->groups[k].fleet;
+    if (fleet.empty()) continue;
+    groupFleet_[k] = FleetSlot(fleet);
+    fleetMoves_[groupFleet_[k]].members.push_back(static_cast<uint32_t>(k));
+  }
+  auto samePlanet = [&](std::string_view a, std::string_view b) {
+    const planetelement* p = PlanetNamed(a);
+    return p && p == PlanetNamed(b);
+  };
+  for (int i : orderLines_) {
+    const char letter = Letter(i);
+    const int countWord = CountWord(i);
+    const std::string_view count = countWord ? Word(i, countWord) : std::string_view();
+    if (maxKnownTo_ == kNever && std::strchr("BGIJLSUX", letter) && !count.empty()) maxKnownTo_ = i;
+    const std::string_view object = Word(i, 2);
+    const bool isGroup = IsIntegerText(object) || IsMax(object);
+    const int k = isGroup ? OwnGroupIndexAt(object, i) : -1;
+    const groupelement* g = k >= 0 ? &own_->groups[static_cast<size_t>(k)] : nullptr;
+    if (letter == 'S') {
+      const std::string_view target = Word(i, 3);
+      if (!PlanetExists(target)) continue;
+      if (isGroup) {
+        // A count below 1 sends the whole group; a group in a fleet flies with
+        // its fleet.
+        const bool whole = count.empty() || (IsIntegerText(count) && TextToInteger(count) < 1);
+        if (!g || !whole || g->distance > 0 || groupSentAt_[static_cast<size_t>(k)] < i || g->drive == 0 ||
+            groupFleet_[static_cast<size_t>(k)] != NameIndex::None || samePlanet(target, g->location))
+          continue;
+        groupSentAt_[static_cast<size_t>(k)] = i;
+      } else {
+        if (!FleetExists(object) || FleetInHyperspace(object, i)) continue;
+        const groupelement* first = FirstOfFleet(object);
+        if (first && (first->drive == 0 || samePlanet(target, first->location))) continue;
+        FleetMoves& f = fleetMoves_[FleetSlot(object)];
+        f.sentAt = i;
+        for (uint32_t m : f.members)
+          if (groupFleet_[m] == fleetSlots_.Find(object)) groupSentAt_[m] = std::min(groupSentAt_[m], i);
+        f.members.clear();
+      }
+    } else if (letter == 'J' && count.empty()) {
+      const std::string_view into = Word(i, 3);
+      if (!FleetExists(into) || FleetInHyperspace(into, i)) continue;
+      if (isGroup) {
+        if (!g || GroupInHyperspace(object, i)) continue;
+        const uint32_t slot = FleetSlot(into);
+        groupFleet_[static_cast<size_t>(k)] = slot;
+        fleetMoves_[slot].members.push_back(static_cast<uint32_t>(k));
+      } else {
+        // Fleet into fleet: its groups go along.
+        const uint32_t from = fleetSlots_.Find(object);
+        if (from == NameIndex::None || FleetInHyperspace(object, i)) continue;
+        const uint32_t to = FleetSlot(into);
+        if (from == to) continue;
+        std::vector<uint32_t> moving = std::move(fleetMoves_[from].members);
+        fleetMoves_[from].members.clear();
+        for (uint32_t m : moving) {
+          if (groupFleet_[m] != from) continue;
+          groupFleet_[m] = to;
+          fleetMoves_[to].members.push_back(m);
+        }
+      }
+    } else if (letter == 'B' && count.empty() && g) {
+      groupFleet_[static_cast<size_t>(k)] = NameIndex::None;  // leaves its fleet
     }
   }
 }
@@ -300,14 +441,34 @@ std::string MoveCheckContext::DisplayText(int i) const {
   return natural.empty() ? Line(i) : natural;
 }
 
+namespace {
+
+// "#24": the server's own number of a planet.
+bool IsPlanetNumber(std::string_view w) {
+  return w.size() >= 2 && w.size() <= 10 && w[0] == '#' &&
+         std::all_of(w.begin() + 1, w.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+}  // namespace
+
 const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
-  const uint32_t at = arrival_.Planets().ByIdOrName(w);
+  uint32_t at = arrival_.Planets().ByIdOrName(w);
+  // Planets that nobody has named carry their number as their name.
+  if (at == NameIndex::None && ng_ && IsPlanetNumber(w)) at = arrival_.Planets().ByIdOrName(w.substr(1));
   return at == NameIndex::None ? nullptr : &t_.Planets[at];
 }
 
 int MoveCheckContext::PlanetKind(std::string_view w) const {
   const planetelement* p = PlanetNamed(w);
   return p ? p->kind : 10;
+}
+
+// A planet number that names no planet of the report: the server knows
+// every planet by its number, the report shows some by their names only.
+bool MoveCheckContext::UnnamedPlanetNumber(std::string_view w) const {
+  if (!ng_ || !IsPlanetNumber(w) || PlanetNamed(w)) return false;
+  const long long n = std::stoll(std::string(w.substr(1)));
+  return n >= 1 && static_cast<size_t>(n) <= t_.Planets.size();
 }
 
 const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
@@ -319,13 +480,29 @@ const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
   return it == groups_.end() ? nullptr : &own_->groups[it->second];
 }
 
+bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
+
+int MoveCheckContext::OwnGroupIndexAt(std::string_view w, int i) const {
+  if (IsMax(w)) return i <= maxKnownTo_ ? highest_ : -1;
+  const groupelement* g = OwnGroup(w);
+  return g ? static_cast<int>(g - own_->groups.data()) : -1;
+}
+
+const groupelement* MoveCheckContext::OwnGroupAt(std::string_view w, int i) const {
+  const int k = OwnGroupIndexAt(w, i);
+  return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
+}
+
 const groupelement* MoveCheckContext::FirstOfFleet(std::string_view fleet) const {
   if (!own_ || fleet.empty()) return nullptr;
   const uint32_t at = fleetGroups_.Find(fleet);
   return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
-bool MoveCheckContext::GalaxyNG() const { return IsGalaxyNG(t_); }
+const raceelement* MoveCheckContext::OwnRace() const {
+  const uint32_t at = races_.Find(t_.OwnRaceName);
+  return at == NameIndex::None ? nullptr : &t_.Races[at];
+}
 
 bool MoveCheckContext::IsGroupNumberOrMax(std::string_view w) const {
   return EqualIgnoringCase(w, "MAX") || OwnGroup(w) != nullptr;
@@ -337,41 +514,58 @@ bool IsCargoType(std::string_view w) {
   return EqualIgnoringCase(w, "CAP") || EqualIgnoringCase(w, "COL") || EqualIgnoringCase(w, "MAT");
 }
 
-bool IsRouteCargoType(std::string_view w) {
-  return IsCargoType(w) || EqualIgnoringCase(w, "ALL") || EqualIgnoringCase(w, "EMP");
+// GalaxyNG has routes for each cargo and for empty ships, not for all at once.
+bool MoveCheckContext::IsRouteCargoType(std::string_view w) const {
+  return IsCargoType(w) || (!ng_ && EqualIgnoringCase(w, "ALL")) || EqualIgnoringCase(w, "EMP");
 }
 
-bool MoveCheckContext::IsProductionType(std::string_view w) const {
+bool IsProductName(std::string_view w) {
   for (const char* product : {"CAP", "MAT", "DRIVE", "WEAPONS", "SHIELDS", "CARGO"})
     if (EqualIgnoringCase(w, product)) return true;
-  return ShipTypeExists(w);
+  return false;
 }
 
-namespace {
-
-// Created in this move: the name in any letter case.
-bool Listed(const std::vector<std::string_view>& names, std::string_view w) {
-  return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualIgnoringCase(n, w); });
-}
-
-}  // namespace
+bool MoveCheckContext::IsProductionType(std::string_view w) const { return IsProductName(w) || ShipTypeExists(w); }
 
 bool MoveCheckContext::FleetExists(std::string_view w) const {
-  return fleets_.Find(w) != NameIndex::None || Listed(createdFleets_, w);
+  return fleets_.Find(w) != NameIndex::None || createdFleets_.Find(w) != NameIndex::None;
 }
 
 bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
-  return types_.Find(w) != NameIndex::None || Listed(designedTypes_, w);
+  return types_.Find(w) != NameIndex::None || designedTypes_.Find(w) != NameIndex::None;
 }
 
-bool MoveCheckContext::GroupInHyperspace(std::string_view w) const {
-  const groupelement* g = OwnGroup(w);
-  return g && g->distance > 0;
+bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {
+  const uint32_t at = createdFleets_.Find(w);
+  return fleets_.Find(w) != NameIndex::None || (at != NameIndex::None && static_cast<int>(at) < i);
 }
 
-bool MoveCheckContext::FleetInHyperspace(std::string_view w) const {
+bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
+  const uint32_t at = designedTypes_.Find(w);
+  return types_.Find(w) != NameIndex::None || (at != NameIndex::None && static_cast<int>(at) < i);
+}
+
+bool MoveCheckContext::GroupInHyperspace(std::string_view w, int i) const {
+  const int k = OwnGroupIndexAt(w, i);
+  if (k < 0) return false;
+  return own_->groups[static_cast<size_t>(k)].distance > 0 ||
+         (!groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i);
+}
+
+bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
   const groupelement* g = FirstOfFleet(w);
-  return g && g->distance > 0;
+  if (g && g->distance > 0) return true;
+  const uint32_t slot = fleetSlots_.Find(w);
+  return slot != NameIndex::None && fleetMoves_[slot].sentAt < i;
+}
+
+bool MoveCheckContext::SentBefore(std::string_view w, int i) const {
+  if (IsIntegerText(w) || IsMax(w)) {
+    const int k = OwnGroupIndexAt(w, i);
+    return k >= 0 && !groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i;
+  }
+  const uint32_t slot = fleetSlots_.Find(w);
+  return slot != NameIndex::None && fleetMoves_[slot].sentAt < i;
 }
 
 bool MoveCheckContext::IsShipCountOrFleet(std::string_view w) const {

@@ -3,6 +3,7 @@
 // the order the passes find them; no finding stops the check.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ std::string FindingsText(const std::vector<std::string>& Findings);
 
 // The raw move being checked, with the tests on single words that the check
 // rules apply. Names are compared as each rule says (some ignore letter case).
+// In a GalaxyNG game the tests that take a line also follow what the orders
+// above that line do: the groups and fleets they send off, the fleets they
+// create and the group that MAX names.
 class MoveCheckContext {
  public:
   MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay);
@@ -47,6 +51,9 @@ class MoveCheckContext {
   int WordCount(int i) const { return words_.WordCount(i); }
   // Line i's command when its first word is one character ("S"), else 0.
   char Letter(int i) const { return letters_[static_cast<size_t>(i)]; }
+  // The word of group order i that holds its ship count, or 0 when the order
+  // names none.
+  int CountWord(int i) const;
   // The order lines (lines 1 .. Count-2 less the text and closing lines of
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
@@ -57,18 +64,30 @@ class MoveCheckContext {
 
   // 10 when no planet has the word as its id or name, else the first match's kind.
   int PlanetKind(std::string_view w) const;
-  bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10; }
-  bool IsOwnPlanet(std::string_view w) const { return PlanetKind(w) == KindOwn; }
+  // A planet of the turn, or in GalaxyNG a planet by its number ("#24") that
+  // the report does not name.
+  bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10 || UnnamedPlanetNumber(w); }
+  bool IsOwnPlanet(std::string_view w) const { return PlanetKind(w) == KindOwn || UnnamedPlanetNumber(w); }
   bool IsGroupNumberOrMax(std::string_view w) const;
   bool RaceExists(std::string_view w) const;
   bool IsProductionType(std::string_view w) const;
+  bool IsRouteCargoType(std::string_view w) const;
+  // Fleets and ship types of the turn or created by any line of the move.
   bool FleetExists(std::string_view w) const;
   bool ShipTypeExists(std::string_view w) const;
+  // The same, created by a line above line i.
+  bool FleetExistsBefore(std::string_view w, int i) const;
+  bool ShipTypeExistsBefore(std::string_view w, int i) const;
   bool GroupOrFleetExists(std::string_view w) const { return FleetExists(w) || IsGroupNumberOrMax(w); }
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
-  bool GroupInHyperspace(std::string_view w) const;
-  bool FleetInHyperspace(std::string_view w) const;
-  bool GroupOrFleetInHyperspace(std::string_view w) const { return GroupInHyperspace(w) || FleetInHyperspace(w); }
+  // In hyperspace at line i: by the report, or sent off by a line above.
+  bool GroupInHyperspace(std::string_view w, int i) const;
+  bool FleetInHyperspace(std::string_view w, int i) const;
+  bool GroupOrFleetInHyperspace(std::string_view w, int i) const {
+    return GroupInHyperspace(w, i) || FleetInHyperspace(w, i);
+  }
+  // Sent off by a line above line i (so still at its planet when the turn runs).
+  bool SentBefore(std::string_view w, int i) const;
   bool IsShipCountOrFleet(std::string_view w) const;
 
   // The turn's objects by the words that name them, looked up through
@@ -76,25 +95,47 @@ class MoveCheckContext {
   // matches the whole name.
   const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
+  // As OwnGroup; in GalaxyNG "MAX" at line i is the highest group while no
+  // line above may have split a new one off.
+  const groupelement* OwnGroupAt(std::string_view w, int i) const;
   const groupelement* FirstOfFleet(std::string_view fleet) const;
-  bool GalaxyNG() const;
+  const raceelement* OwnRace() const;
+  bool GalaxyNG() const { return ng_; }
 
  private:
+  static constexpr int kNever = INT32_MAX;
+  struct FleetMoves {
+    int sentAt = kNever;            // the line that sends the fleet off
+    std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
+  };
+  bool UnnamedPlanetNumber(std::string_view w) const;
+  bool IsMax(std::string_view w) const;
+  int OwnGroupIndexAt(std::string_view w, int i) const;
+  uint32_t FleetSlot(std::string_view fleet);
+  void FollowMovements();
+
   TurnData& t_;
   Move raw_;
   bool naturalDisplay_;
+  bool ng_;
   ArrivalCalculator arrival_;
   const MoveWords& words_;
   std::vector<int> orderLines_;
   std::vector<char> letters_;
-  std::vector<std::string_view> createdFleets_;  // by "D FLEET" orders
-  std::vector<std::string_view> designedTypes_;  // by "D" orders
+  NameIndex createdFleets_{true}, designedTypes_{true};  // by "D FLEET" and "D" orders: their first line
   GameNames races_{true}, fleets_{true}, types_{true};  // letter case ignored
   GameNames fleetGroups_;                              // own groups by fleet, exact
   std::unordered_map<int32_t, size_t> groups_;         // own groups by number
   std::vector<std::string> numberTexts_;               // the numbers written plainly ("12"),
   NameIndex groupsByText_;                             // to find them without reading the number
   const racegroupselement* own_ = nullptr;
+  int highest_ = -1;          // the own group with the highest number
+  int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
+  // GalaxyNG: what the move's orders do to groups and fleets.
+  std::vector<int> groupSentAt_;     // by own group: the line that sends it off
+  std::vector<uint32_t> groupFleet_;  // by own group: its fleet's slot, as the lines go
+  NameIndex fleetSlots_{true};
+  std::vector<FleetMoves> fleetMoves_;
 };
 
 // Names as the game compares them: equal, or Stored is a name cut to 20
@@ -102,7 +143,9 @@ class MoveCheckContext {
 bool SameName(std::string_view Stored, std::string_view Word, bool IgnoreCase);
 
 bool IsCargoType(std::string_view w);
-bool IsRouteCargoType(std::string_view w);
+// What a planet can produce besides ships: "CAP", "MAT", "DRIVE", "WEAPONS",
+// "SHIELDS", "CARGO" in any letter case.
+bool IsProductName(std::string_view w);
 
 // The pieces of a finding's text joined, in one allocation.
 std::string Joined(std::initializer_list<std::string_view> Parts);

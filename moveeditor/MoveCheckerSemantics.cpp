@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "ArrivalTimes.h"
 #include "OrderLanguage.h"
@@ -15,6 +16,11 @@ namespace {
 
 std::string Quoted(std::string_view line, std::string_view rest = {}) {
   return Joined({"Error in line \"", line, "\":", rest});
+}
+
+// What the server takes, but warns about.
+std::string Warned(std::string_view line, std::string_view rest) {
+  return Joined({"Warning in line \"", line, "\":", rest});
 }
 
 long long TruncShips(double ships) {
@@ -46,7 +52,45 @@ class BookedShips {
   std::vector<std::pair<std::string_view, long long>> booked_;
 };
 
-void CheckErase(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+// What the own planets build, as the production orders of the move change
+// it line by line (a GalaxyNG server reads them in their order).
+class Production {
+ public:
+  explicit Production(const MoveCheckContext& c) : c_(c), current_(c.Turn().Planets.size()) {
+    const std::vector<planetelement>& planets = c.Turn().Planets;
+    for (size_t k = 0; k < planets.size(); ++k) {
+      if (planets[k].kind != KindOwn) continue;
+      current_[k] = planets[k].producing;
+      ++counts_[Slot(current_[k])];
+    }
+  }
+  void Order(int i) {
+    const planetelement* p = c_.PlanetNamed(c_.Word(i, 2));
+    if (!p || p->kind != KindOwn || !c_.IsProductionType(c_.Word(i, 3))) return;
+    const auto k = static_cast<size_t>(p - c_.Turn().Planets.data());
+    --counts_[Slot(current_[k])];
+    current_[k] = c_.Word(i, 3);
+    ++counts_[Slot(current_[k])];
+  }
+  // Some own planet builds this ship type (the name in any letter case).
+  bool Builds(std::string_view type) const {
+    const uint32_t at = names_.Find(type);
+    return at != NameIndex::None && counts_[at] > 0;
+  }
+
+ private:
+  uint32_t Slot(std::string_view name) {
+    const uint32_t at = names_.Add(name, static_cast<uint32_t>(counts_.size()));
+    if (at == counts_.size()) counts_.push_back(0);
+    return at;
+  }
+  const MoveCheckContext& c_;
+  std::vector<std::string_view> current_;  // by planet; what it builds
+  NameIndex names_{true};
+  std::vector<int> counts_;
+};
+
+void CheckErase(const MoveCheckContext& c, int i, const Production* production, std::vector<std::string>& out) {
   // The game takes a ship type's name in any letter case.
   const std::string_view type = c.Word(i, 2);
   if (!c.ShipTypeExists(type)) return;
@@ -59,12 +103,13 @@ void CheckErase(const MoveCheckContext& c, int i, std::vector<std::string>& out)
       }
     }
   }
-  for (const planetelement& p : t.Planets) {
-    if (p.kind == KindOwn && SameName(p.producing, type, true)) {
-      out.push_back(Quoted(c.Line(i), " Ships of this type are still being produced."));
-      return;
-    }
+  bool produced = false;
+  if (production) {
+    produced = production->Builds(type);
+  } else {
+    for (const planetelement& p : t.Planets) produced |= p.kind == KindOwn && SameName(p.producing, type, true);
   }
+  if (produced) out.push_back(Quoted(c.Line(i), " Ships of this type are still being produced."));
 }
 
 // The corner may be any number, 0 and fractions too; the size must be at least 1.
@@ -147,6 +192,10 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
   long long ships = CountValue(count);
   if (count.empty()) {
     if (IsIntegerText(group)) {
+      // In GalaxyNG an order for the whole group leaves it whole (in a fleet,
+      // or on its way), with its ships for the orders below; only scrapping
+      // takes them.
+      if (c.GalaxyNG() && letter != 'X') return;
       const groupelement* g = c.OwnGroup(group);
       ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
     } else {
@@ -177,6 +226,17 @@ void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out
     const std::string_view from = c.Word(i, 2);
     const std::string_view to = c.Word(i, 3);
     const bool fromFleet = c.FleetExists(from);
+    if (c.GalaxyNG()) {
+      // Fleets and ship types share their names: a new name of either kind
+      // must be no name of the other.
+      if (c.FleetExists(to)) {
+        out.push_back(Quoted(c.Line(i)));
+        out.push_back("   Fleet name already in use.");
+      } else if (c.ShipTypeExists(to)) {
+        out.push_back(Quoted(c.Line(i), "   Name of ship type already in use."));
+      }
+      continue;
+    }
     if (fromFleet && c.FleetExists(to)) {
       out.push_back(Quoted(c.Line(i)));
       out.push_back("   Fleet name already in use.");
@@ -190,9 +250,12 @@ void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out
 
 void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) {
   BookedShips booked;
+  std::optional<Production> production;
+  if (c.GalaxyNG()) production.emplace(c);
   for (int i : c.OrderLines()) {
     const std::string_view first = c.Word(i, 1);
-    if (c.Letter(i) == 'E') CheckErase(c, i, out);
+    if (production && c.Letter(i) == 'P') production->Order(i);
+    if (c.Letter(i) == 'E') CheckErase(c, i, production ? &*production : nullptr, out);
     else if (c.Letter(i) == 'M') CheckMapArea(c, i, out);
     else if (!first.empty() && std::strchr("BGIJLSUX", first[0])) CheckGroupOrder(c, i, booked, out);
   }
@@ -246,52 +309,165 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
   }
 }
 
-// The word of an order that holds its ship count, or 0 when it takes none.
-int CountWord(const MoveCheckContext& c, int i) {
-  switch (c.Letter(i)) {
-    case 'G':
-    case 'U':
-    case 'X':
-      return 3;
-    case 'I':
-    case 'J':
-    case 'S':
-      return 4;
-    case 'L':
-      // "L g c [n] AMOUNT m": the count stands before the keyword.
-      return EqualIgnoringCase(c.Word(i, 4), "AMOUNT") ? 0 : 4;
-    case 'B':
-      // "B g n", or "B g FLEET", "B g f [n]" with the count after the fleet.
-      return IsIntegerText(c.Word(i, 3)) ? 3 : 4;
-    default:
-      return 0;
-  }
-}
-
 void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out) {
   for (int i : c.OrderLines()) {
-    const int n = CountWord(c, i);
+    const int n = c.CountWord(i);
     if (n == 0) continue;
     const std::string_view count = c.Word(i, n);
     if (count.empty() || (IsIntegerText(count) && TextToInteger(count) >= 1)) continue;
     // A load's count that is no number at all is the load pass's syntax error.
     if (c.Letter(i) == 'L' && !IsIntegerText(count)) continue;
+    // A GalaxyNG server takes a break-off or unload of no ships, and does nothing.
+    if (c.GalaxyNG() && (c.Letter(i) == 'B' || c.Letter(i) == 'U') && IsIntegerText(count) &&
+        TextToInteger(count) == 0) {
+      out.push_back(Warned(c.DisplayText(i), " A ship count of 0 does nothing."));
+      continue;
+    }
     out.push_back(Quoted(c.DisplayText(i), " The ship count must be a whole number of at least 1."));
   }
 }
 
+namespace {
+
+// The server takes names of up to 21 characters.
+constexpr size_t kLongestName = 21;
+
+void CheckOption(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+  static const char* const kDropped[] = {"FLEETTABLES", "NAMECASE", "TWOCOL", "UNDERSCORES",
+                                         "FORECAST",    "XCENTER",  "YCENTER"};
+  static const char* const kKnown[] = {"AUTOUNLOAD",    "PRODTABLE",      "SORTGROUPS", "GPLUS",
+                                       "MACHINEREPORT", "BATTLEPROTOCOL", "COMPRESS"};
+  const std::string_view keyword = EqualIgnoringCase(c.Word(i, 2), "NO") ? c.Word(i, 3) : c.Word(i, 2);
+  for (const char* dropped : kDropped) {
+    if (EqualIgnoringCase(keyword, dropped)) {
+      out.push_back(Quoted(c.DisplayText(i), " GalaxyNG does not have this option any more."));
+      return;
+    }
+  }
+  for (const char* known : kKnown)
+    if (EqualIgnoringCase(keyword, known)) return;
+  out.push_back(Quoted(c.DisplayText(i), " GalaxyNG does not know this option."));
+}
+
+// "D FLEET f" and "D t d a w s c".
+void CheckCreation(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+  std::string text;  // the line as shown, once a finding quotes it
+  auto shown = [&]() -> const std::string& {
+    if (text.empty()) text = c.DisplayText(i);
+    return text;
+  };
+  if (c.Word(i, 2) == "FLEET") {
+    const std::string_view fleet = c.Word(i, 3);
+    if (fleet.size() > kLongestName) out.push_back(Quoted(shown(), " Name is too long."));
+    if (!fleet.empty() && fleet[0] >= '0' && fleet[0] <= '9')
+      out.push_back(Quoted(shown(), " Fleet names cannot begin with a digit."));
+    if (c.FleetExistsBefore(fleet, i)) out.push_back(Quoted(shown(), " Fleet name already in use."));
+    else if (c.ShipTypeExistsBefore(fleet, i)) out.push_back(Quoted(shown(), " Name of ship type already in use."));
+    return;
+  }
+  const std::string_view type = c.Word(i, 2);
+  if (type.size() > kLongestName) out.push_back(Quoted(shown(), " Name is too long."));
+  if (IsProductName(type)) out.push_back(Quoted(shown(), " Ship name can not be the same as a product name."));
+  if (c.FleetExistsBefore(type, i)) out.push_back(Quoted(shown(), " Fleet name already in use."));
+  double drive = 0, attacks = 0, weapons = 0, shields = 0, cargo = 0;
+  double* values[] = {&drive, &attacks, &weapons, &shields, &cargo};
+  for (int n = 0; n < 5; ++n) *values[n] = TextToNumber(c.Word(i, n + 3));
+  if (drive == 0 && attacks == 0 && weapons == 0 && shields == 0 && cargo == 0)
+    out.push_back(Quoted(shown(), " At least one component must be non-zero."));
+  // Taken by the server with a warning.
+  if (c.ShipTypeExistsBefore(type, i)) out.push_back(Warned(shown(), " Ship type name already in use."));
+  if (attacks > 0 && weapons < 1) out.push_back(Warned(shown(), " Weapons should be at least 1 when the ship has attacks."));
+}
+
+// "G g": at an own planet, and below the race's technology somewhere.
+void CheckUpgrade(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+  const std::string_view word = c.Word(i, 2);
+  const groupelement* g = c.OwnGroupAt(word, i);
+  if (!g || c.GroupInHyperspace(word, i)) return;
+  const planetelement* p = c.PlanetNamed(g->location);
+  if (!p) return;
+  const std::string group = std::to_string(static_cast<long long>(std::trunc(g->number)));
+  if (p->kind != KindOwn) {
+    out.push_back(Joined({"Error in upgrade command for group ", group, ": Group is not at one of your planets."}));
+    return;
+  }
+  const raceelement* race = c.OwnRace();
+  if (!race) return;
+  // Levels as the report prints them, with two decimals.
+  auto below = [](double part, double level, double current) {
+    return part > 0 && std::llround(level * 100) < std::llround(current * 100);
+  };
+  if (!below(g->drive, g->driveTech, race->driveTech) && !below(g->weapons, g->weaponsTech, race->weaponsTech) &&
+      !below(g->shields, g->shieldsTech, race->shieldsTech) && !below(g->cargo, g->cargoTech, race->cargoTech))
+    out.push_back(Joined({"Warning in upgrade command for group ", group, ": Group is already at current tech levels."}));
+}
+
+// "L g c [n] AMOUNT m": the ships take m each from the planet's stock.
+void CheckLoadAmount(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+  const int keyword = EqualIgnoringCase(c.Word(i, 4), "AMOUNT") ? 4 : EqualIgnoringCase(c.Word(i, 5), "AMOUNT") ? 5 : 0;
+  if (keyword == 0) return;
+  const groupelement* g = c.OwnGroupAt(c.Word(i, 2), i);
+  double amount = 0;
+  if (!g || g->distance > 0 || !ReadNumberText(c.Word(i, keyword + 1), amount)) return;
+  const planetelement* p = c.PlanetNamed(g->location);
+  const std::string_view cargo = c.Word(i, 3);
+  if (!p || p->kind != KindOwn || !IsCargoType(cargo)) return;
+  double ships = std::trunc(g->ships);
+  if (keyword == 5 && IsIntegerText(c.Word(i, 4))) ships = std::min<double>(ships, TextToInteger(c.Word(i, 4)));
+  // Stocks as the report prints them, with two decimals.
+  if (std::llround(ships * amount * 100) > std::llround(PlanetStock(*p, cargo) * 100)) {
+    out.push_back(Quoted(c.DisplayText(i)));
+    out.push_back("   Not enough cargo of that type at planet for this amount.");
+  }
+}
+
+}  // namespace
+
 void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& out) {
   if (!c.GalaxyNG()) return;
-  static const char* const kRefusedOptions[] = {"FLEETTABLES", "NAMECASE", "TWOCOL",  "UNDERSCORES",
-                                                 "FORECAST",    "XCENTER",  "YCENTER"};
   for (int i : c.OrderLines()) {
-    if (c.Letter(i) == 'O') {
-      const std::string_view keyword = EqualIgnoringCase(c.Word(i, 2), "NO") ? c.Word(i, 3) : c.Word(i, 2);
-      for (const char* refused : kRefusedOptions)
-        if (EqualIgnoringCase(keyword, refused))
-          out.push_back(Quoted(c.DisplayText(i), " GalaxyNG does not have this option any more."));
-    } else if (c.Letter(i) == 'Y' && c.WordCount(i) == 1) {
-      out.push_back(Quoted(c.DisplayText(i), " GalaxyNG cannot delete a password, it needs a new one."));
+    auto shown = [&] { return c.DisplayText(i); };
+    switch (c.Letter(i)) {
+      case 'O':
+        CheckOption(c, i, out);
+        break;
+      case 'Y':
+        if (c.WordCount(i) == 1) out.push_back(Quoted(shown(), " GalaxyNG cannot delete a password, it needs a new one."));
+        break;
+      case 'Z':
+        if (c.WordCount(i) == 1) out.push_back(Quoted(shown(), " No new address given."));
+        break;
+      case 'Q':
+        if (!SameName(c.Turn().OwnRaceName, c.Word(i, 2), true))
+          out.push_back(Quoted(shown(), " To quit, the order must name your own race."));
+        break;
+      case 'D':
+        CheckCreation(c, i, out);
+        break;
+      case 'C':
+      case 'N':
+      case 'T': {
+        const std::string_view name = c.Word(i, c.Letter(i) == 'C' ? 2 : 3);
+        if (name.size() > kLongestName) out.push_back(Quoted(shown(), " Name is too long."));
+        if (c.Letter(i) == 'N' && c.PlanetNamed(name)) out.push_back(Quoted(shown(), " Planet name already in use."));
+        break;
+      }
+      case 'H':
+        // Recalled ships turn back: ships that only leave this turn cannot.
+        if (c.SentBefore(c.Word(i, 2), i))
+          out.push_back(Quoted(shown(), " Ships sent off this turn cannot be recalled before they are on their way."));
+        break;
+      case 'G':
+        CheckUpgrade(c, i, out);
+        break;
+      case 'L':
+        CheckLoadAmount(c, i, out);
+        break;
+      case 'K':
+        out.push_back(Warned(shown(), " GalaxyNG has no such order; the server passes over this line."));
+        break;
+      default:
+        break;
     }
   }
 }

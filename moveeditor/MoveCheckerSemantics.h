@@ -26,8 +26,12 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out);
 // them in ways no player means (the whole group, nothing, or an error).
 void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out);
 
-// Orders a GalaxyNG server refuses although other servers take them: the
-// report options it no longer has and a password order without a password.
+// What a GalaxyNG server refuses or warns about beyond the checks above:
+// options it does not know, orders without the word they need, names it
+// does not take, designs without components, ships recalled before they
+// leave, upgrades away from the own planets or of groups that need none, loads
+// of more cargo than the planet holds, and orders it does not have. A finding
+// it only warns about begins with "Warning".
 void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& out);
 
 // Message text holding "#end" or "#galaxy": the server stops reading the

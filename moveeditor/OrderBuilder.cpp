@@ -53,15 +53,19 @@ BuiltOrder BuildOrder(const TurnData& t, bool natural, int Cmd, const std::array
       // GalaxyNG reads "L g c n m" as a ship count: its amount goes after the
       // keyword AMOUNT, and both displays carry it.
       const bool ng = IsGalaxyNG(t);
+      // In GalaxyNG any load replaces the group's loads of all its ships, with
+      // an amount or without.
+      const Supersede plain = Rule("Load", 5, "all", 9, g), amount = Rule("Load", 6, "all", 10, g);
       if (natural) {
         if ((t.GameType == GameTypeBlind || ng) && !P4.empty())
           set("Load " + P4 + " cargo " + P1 + " onto " + CountOrAll(P3) + " ships of group " + g,
-              {Rule("Load", 6, "all", 10, g)});
+              ng ? std::vector<Supersede>{amount, plain} : std::vector<Supersede>{amount});
         else
-          set("Load cargo " + P1 + " onto " + CountOrAll(P3) + " ships of group " + g, {Rule("Load", 5, "all", 9, g)});
+          set("Load cargo " + P1 + " onto " + CountOrAll(P3) + " ships of group " + g,
+              ng ? std::vector<Supersede>{plain, amount} : std::vector<Supersede>{plain});
       } else if (ng) {
         set("L " + g + " " + P1 + (P3.empty() ? "" : " " + P3) + (P4.empty() ? "" : " AMOUNT " + P4),
-            {Rule("L", 2, g, 4, "")});
+            {Rule("L", 2, g, 4, ""), Rule("L", 2, g, 4, "AMOUNT")});
       } else {
         set("L " + g + " " + P1 + " " + P3 + " " + P4, {Rule("L", 2, g, 4, "")});
       }

@@ -410,17 +410,6 @@ const std::vector<uint8_t>& CommandListOrder(bool raw, bool blind) {
   return blind ? kNaturalBlind : kNaturalStandard;
 }
 
-std::string UpperCase(std::string_view S) {
-  std::string out(S);
-  for (char& c : out) c = UpperCaseLetter(c);
-  return out;
-}
-
-bool EqualIgnoringCase(std::string_view A, std::string_view B) {
-  return A.size() == B.size() &&
-         std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
-}
-
 bool IsRawLine(std::string_view Line) { return Line.size() >= 2 && IsBlank(Line[1]); }
 
 std::string StripComment(std::string_view Line) {
@@ -429,9 +418,8 @@ std::string StripComment(std::string_view Line) {
 }
 
 bool IsOwnShipType(const TurnData& t, std::string_view Name) {
-  const std::string upper = UpperCase(Name);
   for (const shiptypeelement& s : t.ShipTypes)
-    if (s.race == t.OwnRaceName && UpperCase(s.name) == upper) return true;
+    if (s.race == t.OwnRaceName && EqualIgnoringCase(s.name, Name)) return true;
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TextRoutines.h"
 #include "TurnData.h"
 
 namespace om {
@@ -59,11 +60,5 @@ bool IsGalaxyNG(const TurnData& t);
 
 // True when some ship type of the own race is named Name, ignoring letter case.
 bool IsOwnShipType(const TurnData& t, std::string_view Name);
-
-// The letters a..z in upper case, every other byte as it stands.
-inline char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-std::string UpperCase(std::string_view S);
-// UpperCase(A) == UpperCase(B), without the copies.
-bool EqualIgnoringCase(std::string_view A, std::string_view B);
 
 }  // namespace om

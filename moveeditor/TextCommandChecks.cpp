@@ -22,14 +22,13 @@ std::string CheckOneText(const TurnData& t, int ListMode, int Cmd, const std::st
     if (is(Cmd::Password)) return "You have to enter a new password!";
     if (is(Cmd::Address)) return "You have to enter a new address!";
   }
-  const std::string upper = UpperCase(Text);
   if (race)
     for (const raceelement& r : t.Races)
-      if (UpperCase(r.name) == upper)
+      if (EqualIgnoringCase(r.name, Text))
         return "There exists a player with that name already!\r\nPlease enter a new race name!";
   if (fleet)
     for (const fleetelement& f : t.Fleets)
-      if (UpperCase(f.name) == upper) return "You have a fleet with this name already!";
+      if (EqualIgnoringCase(f.name, Text)) return "You have a fleet with this name already!";
   if (Cmd >= CmdYCenter && !IsNumberText(Text)) return "The new value is no valid number!";
   return {};
 }

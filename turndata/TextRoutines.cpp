@@ -281,6 +281,17 @@ bool FileReadable(const std::string& FileName) {
   return true;
 }
 
+std::string UpperCase(std::string_view S) {
+  std::string out(S);
+  for (char& c : out) c = UpperCaseLetter(c);
+  return out;
+}
+
+bool EqualIgnoringCase(std::string_view A, std::string_view B) {
+  return A.size() == B.size() &&
+         std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
+}
+
 std::string Cut20(std::string_view S) { return std::string(S.substr(0, 20)); }
 
 bool SameName(std::string_view A, std::string_view B) {

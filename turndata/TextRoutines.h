@@ -52,6 +52,12 @@ bool IsIntegerText(std::string_view S);
 bool IsNumberText(std::string_view S);
 
 std::string SpacesToUnderscores(std::string S);
+
+// The letters a..z in upper case, every other byte as it stands.
+constexpr char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+std::string UpperCase(std::string_view S);
+// UpperCase(A) == UpperCase(B), without the copies.
+bool EqualIgnoringCase(std::string_view A, std::string_view B);
 std::string ExpandTabs(std::string_view Line);
 bool IsOn(std::string_view S);
 

@@ -2,41 +2,15 @@
 
 #include "ArrivalTimes.h"
 #include "Move.h"
+#include "CheckerTestTurn.h"
 #include "MoveChecker.h"
 #include "MoveCheckerSemantics.h"
 
 using namespace om;
+using namespace omtest;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-planetelement Planet(const std::string& name, int32_t kind, const std::string& producing = "") {
-  planetelement p;
-  p.name = name;
-  p.kind = kind;
-  p.producing = producing;
-  return p;
-}
-
-groupelement Group(double number, double ships, const std::string& type, const std::string& at) {
-  groupelement g;
-  g.number = number;
-  g.ships = ships;
-  g.shipType = type;
-  g.location = at;
-  g.drive = 10;
-  g.driveTech = 1;
-  g.cargoTech = 1;
-  return g;
-}
-
-shiptypeelement Type(const std::string& name, const std::string& race, bool fromReport = true) {
-  shiptypeelement s;
-  s.name = name;
-  s.race = race;
-  s.fromReport = fromReport;
-  return s;
-}
 
 // The Humans' turn: own planets Mars (producing Cruiser, 30 COL) and Earth
 // (producing Scout), the uninhabited Venus and the Orcs' Orcland.
@@ -53,18 +27,18 @@ TurnData Turn() {
     race.name = r;
     t.Races.push_back(race);
   }
-  t.Planets = {Planet("Mars", KindOwn, "Cruiser"), Planet("Earth", KindOwn, "Scout"),
-               Planet("Venus", KindUninhabited), Planet("Orcland", KindForRaceIndex(1))};
+  t.Planets = {CheckedPlanet("Mars", KindOwn, "Cruiser"), CheckedPlanet("Earth", KindOwn, "Scout"),
+               CheckedPlanet("Venus", KindUninhabited), CheckedPlanet("Orcland", KindForRaceIndex(1))};
   t.Planets[0].col = 30;
-  t.ShipTypes = {Type("Cruiser", "Humans"), Type("Freighter", "Humans"), Type("Drone", "Humans"),
-                 Type("Scout", "Humans"), Type("Ghost", "Humans", false), Type("Raider", "Orcs")};
+  t.ShipTypes = {CheckedType("Cruiser", "Humans"), CheckedType("Freighter", "Humans"), CheckedType("Drone", "Humans"),
+                 CheckedType("Scout", "Humans"), CheckedType("Ghost", "Humans", false), CheckedType("Raider", "Orcs")};
   racegroupselement own;
   own.race = "Humans";
-  own.groups.push_back(Group(12, 5, "Cruiser", "Mars"));
-  groupelement flying = Group(13, 3, "Cruiser", "Venus");
+  own.groups.push_back(CheckedGroup(12, 5, "Cruiser", "Mars"));
+  groupelement flying = CheckedGroup(13, 3, "Cruiser", "Venus");
   flying.distance = 8;
   own.groups.push_back(flying);
-  groupelement freighters = Group(14, 4, "Freighter", "Mars");
+  groupelement freighters = CheckedGroup(14, 4, "Freighter", "Mars");
   freighters.cargo = 2;
   own.groups.push_back(freighters);
   groupelement full = freighters;
@@ -80,14 +54,14 @@ TurnData Turn() {
   away.quantity = 1;
   away.cargoType = "MAT";
   own.groups.push_back(away);
-  groupelement drones = Group(17, 2, "Drone", "Earth");
+  groupelement drones = CheckedGroup(17, 2, "Drone", "Earth");
   drones.drive = 0;
   drones.fleet = "Wall";
   own.groups.push_back(drones);
-  groupelement navy = Group(18, 3, "Cruiser", "Mars");
+  groupelement navy = CheckedGroup(18, 3, "Cruiser", "Mars");
   navy.fleet = "Navy";
   own.groups.push_back(navy);
-  groupelement far = Group(19, 3, "Cruiser", "Venus");
+  groupelement far = CheckedGroup(19, 3, "Cruiser", "Venus");
   far.fleet = "Far";
   far.distance = 5;
   own.groups.push_back(far);
@@ -368,7 +342,7 @@ TEST(MoveChecker, PlanetsAreLookedUpAsTheyStandNow) {
 
   // The planet's stock decides a load: Mars without colonists.
   t.Planets[0].name = "Ares";
-  t.Planets.push_back(Planet("Mars", KindOwn));
+  t.Planets.push_back(CheckedPlanet("Mars", KindOwn));
   EXPECT_EQ(CheckRawMove(t, move, false), (Lines{"Error in line \"L 14 COL\":", "   No cargo of that type at planet."}));
 }
 
@@ -397,8 +371,8 @@ TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
   odd.quantity = 2.47;
   odd.cargoType = "COL";
   own.groups.push_back(odd);
-  t.Planets.push_back(Planet("TwentyOneCharsPlanet", KindUninhabited));  // a whole name cut to 20
-  t.Planets.push_back(Planet("WholeTwentyOneCharsPl", KindUninhabited));
+  t.Planets.push_back(CheckedPlanet("TwentyOneCharsPlanet", KindUninhabited));  // a whole name cut to 20
+  t.Planets.push_back(CheckedPlanet("WholeTwentyOneCharsPl", KindUninhabited));
   const std::vector<Case> cases = {
       {{"L 20 COL"}, {}},
       {{"L 21 COL"},
@@ -412,9 +386,11 @@ TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
       {{"S 12 Mars 0"}, {"Error in line \"S 12 Mars 0\": The ship count must be a whole number of at least 1."}},
       {{"J 12 Navy -1"}, {"Error in line \"J 12 Navy -1\": The ship count must be a whole number of at least 1."}},
       {{"I 12 Mars two"}, {"Error in line \"I 12 Mars two\": The ship count must be a whole number of at least 1."}},
-      {{"U 16 0"}, {"Error in line \"U 16 0\": The ship count must be a whole number of at least 1."}},
+      // Breaking off or unloading no ships is taken, and does nothing.
+      {{"U 16 0"}, {"Warning in line \"U 16 0\": A ship count of 0 does nothing."}},
       {{"L 14 COL 0"}, {"Error in line \"L 14 COL 0\": The ship count must be a whole number of at least 1."}},
-      {{"B 12 0"}, {"Error in line \"B 12 0\": The ship count must be a whole number of at least 1."}},
+      {{"B 12 0"}, {"Warning in line \"B 12 0\": A ship count of 0 does nothing."}},
+      {{"B 12 -1"}, {"Error in line \"B 12 -1\": The ship count must be a whole number of at least 1."}},
       {{"L 14 COL 2 AMOUNT 1"}, {}},
       {{"L 14 COL AMOUNT 1"}, {}},
       {{"O AUTOUNLOAD", "O NO PRODTABLE", "O sortgroups"}, {}},

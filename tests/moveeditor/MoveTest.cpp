@@ -400,6 +400,39 @@ TEST(AddOrders, ReplacementTableInBothDisplayForms) {
   }
 }
 
+// In a GalaxyNG game a load with an amount and one without replace each
+// other: a group's whole-ship loads go, its loads of part of it stay.
+TEST(AddOrders, GalaxyNGLoadsReplaceTheGroupsLoadsWithOrWithoutAmount) {
+  TurnData t = Humans();
+  t.GameType = GameTypeNG;
+  const struct {
+    Lines before;
+    std::array<std::string, 6> p;  // cargo, group, count, amount
+    Lines after;
+  } cases[] = {
+      {{"L 12 COL", "L 12 MAT AMOUNT 2", "L 12 COL 3", "L 13 COL"}, {"CAP", "12", "", "5"},
+       {"L 12 COL 3", "L 13 COL", "L 12 CAP AMOUNT 5"}},
+      {{"L 12 COL AMOUNT 2", "L 12 COL 3 AMOUNT 1"}, {"CAP", "12"}, {"L 12 COL 3 AMOUNT 1", "L 12 CAP"}},
+  };
+  for (const auto& c : cases) {
+    for (bool natural : {false, true}) {
+      SCOPED_TRACE(c.after.back() + (natural ? " (natural display)" : " (raw display)"));
+      Lines lines = {"#GALAXY G Humans"};
+      lines.insert(lines.end(), c.before.begin(), c.before.end());
+      lines.push_back("#END");
+      Move m = MoveOf(lines, false);
+      if (natural) {
+        ASSERT_TRUE(m.ConvertMove(t, false).ok);
+      }
+      m.insertBelow = true;
+      EXPECT_TRUE(m.AddCommand(t, ListModeNatural, 17, c.p).added);
+      Lines raw;
+      ASSERT_TRUE(m.RawLines(t, raw).ok);
+      EXPECT_EQ(Lines(raw.begin() + 1, raw.end() - 1), c.after);
+    }
+  }
+}
+
 TEST(AddOrders, PlacementAboveBelowInPlace) {
   const TurnData t = Humans();
   const Lines base = {"#GALAXY G R", "X 1", "@", "text", "@", "X 2", "#END"};
