@@ -5,7 +5,10 @@
 // version 3.1, groups the home planets by distance into pseudo players); each
 // later turn carries the previous turn's owners forward, drops what the report
 // contradicts and gives a newly seen planet to the one race that gained planets
-// and could have reached it.
+// and could have reached it. No race keeps more owned planets than the players'
+// table gives it: the records of a turn's file run from the owner confirmed
+// longest ago to the newest (a planet whose owner the report names moves to the
+// end), and a race's oldest go first.
 #pragma once
 
 #include <cstdint>
