@@ -456,16 +456,16 @@ bool InferTurnOwners(TurnData& t) {
       addRecord(r);
       named.Add(p.x, p.y);
     }
-    // The records run from the owner confirmed longest ago to the newest: the
-    // ones the report has just confirmed go to the end, keeping their order
-    // (with any other record at the same position, so that the first record
-    // at each position stays the first).
-    if (!named.Empty())
-      std::stable_partition(records.begin(), records.end(),
-                            [&](const turninfoelement& r) { return !named.Contains(r.x, r.y); });
+    ConfirmOwnersAt(records, named);
   }
   KeepWithinPlanetCounts(records, t.Races);
   return planetInfosChanged;
+}
+
+void ConfirmOwnersAt(std::vector<turninfoelement>& Records, const PositionSet& Where) {
+  if (Where.Empty()) return;
+  std::stable_partition(Records.begin(), Records.end(),
+                        [&](const turninfoelement& r) { return !Where.Contains(r.x, r.y); });
 }
 
 namespace {

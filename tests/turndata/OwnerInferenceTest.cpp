@@ -416,6 +416,20 @@ TEST(PlanetCounts, ARaceTheTableListsWithNoPlanetsKeepsNoRecord) {
   });
 }
 
+// Confirmed owners move to the end in their order; where two records share a
+// position, the first one, the one the files apply, stays the first.
+TEST(PlanetCounts, ConfirmedRecordsMoveToTheEndInTheirOrder) {
+  std::vector<turninfoelement> records = {Record(1, 0, 1), Record(2, 0, 2), Record(1, 0, 3), Record(3, 0, 4),
+                                          Record(4, 0, 5)};
+  PositionSet where;
+  where.Add(1, 0);
+  where.Add(3, 0);
+  ConfirmOwnersAt(records, where);
+  std::vector<int32_t> order;
+  for (const auto& r : records) order.push_back(r.owner);
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 5, 1, 3, 4}));
+}
+
 TEST(PlanetCounts, NoRaceKeepsMoreRecordsThanItHasPlanets) {
   CheckCountCases({
       {"as many records as planets: all stay, in their order", {2}, {{1, 1}, {2, 1}}, {}, {{1, 1}, {2, 1}}},
