@@ -5,6 +5,7 @@
 
 #include "InformationFiles.h"
 #include "Numbers.h"
+#include "OwnerInference.h"
 #include "PlanetDisplay.h"
 #include "PlanetOutput.h"
 #include "ReportReader.h"
@@ -197,6 +198,10 @@ AcceptResult AcceptPlanetValues(TurnData& t, double ViewedX, double ViewedY, con
         it = turnInfos.insert(turnInfos.end(), rec);
       }
       it->owner = code;
+      // The player's entry is the newest confirmation of the planet's owner.
+      PositionSet viewed;
+      viewed.Add(ViewedX, ViewedY);
+      ConfirmOwnersAt(turnInfos, viewed);
       writeTurn = readAgain = true;
       r.changed = true;
     }

@@ -70,7 +70,9 @@ struct AcceptResult {
 };
 
 // "Accept values" for the planet at exactly (ViewedX, ViewedY). Values are the
-// four edits (size, resources, population, industry; empty is unknown). The
+// four edits (size, resources, population, industry; empty is unknown). An
+// owner entered is the newest confirmation: the planet's records move to the
+// end of the turn's list, after the owners confirmed longer ago. The
 // files are replaced whole: when one cannot be written, IoError is thrown and
 // the lists and the files stay as they were. When a race or a pseudo player is
 // given as owner the shown report is read again (through Host's reader); Host

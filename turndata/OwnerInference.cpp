@@ -34,6 +34,35 @@ int32_t RaceIndex(const TurnData& t, const std::string& Name) {
   return -1;
 }
 
+// No race keeps more records than the players' table gives it planets, so a
+// race the table lists with none (GalaxyNG keeps a dead race there) keeps no
+// record: a race's records nearest the list's head, those confirmed longest
+// ago, go first. Pseudo players have no count of their own.
+void KeepWithinPlanetCounts(std::vector<turninfoelement>& Records, const std::vector<raceelement>& Races) {
+  std::vector<size_t> excess(Races.size(), 0);
+  for (const auto& r : Records)
+    if (r.owner >= 0 && static_cast<size_t>(r.owner) < Races.size()) ++excess[static_cast<size_t>(r.owner)];
+  bool any = false;
+  for (size_t i = 0; i < Races.size(); ++i) {
+    const double count = Races[i].planets;
+    const size_t kept = count >= 0 && count < static_cast<double>(excess[i]) ? static_cast<size_t>(count) : excess[i];
+    excess[i] -= kept;
+    any = any || excess[i] > 0;
+  }
+  if (!any) return;
+  size_t out = 0;
+  for (size_t k = 0; k < Records.size(); ++k) {
+    const int32_t o = Records[k].owner;
+    if (o >= 0 && static_cast<size_t>(o) < excess.size() && excess[static_cast<size_t>(o)] > 0) {
+      --excess[static_cast<size_t>(o)];
+      continue;
+    }
+    if (out != k) Records[out] = std::move(Records[k]);
+    ++out;
+  }
+  Records.resize(out);
+}
+
 bool ReportUsable(const TurnData& t) { return !t.Races.empty() && !t.Planets.empty(); }
 
 // Restores the cursor and the zoom however the build ends.
@@ -279,7 +308,7 @@ bool InferTurnOwners(TurnData& t) {
 
   if (t.GameType == GameTypeBlind) return planetInfosChanged;
 
-  // The records by position; from here on records are only added, each to it too.
+  // The records by position; until the named owners are set records are only added, each to it too.
   FirstAtPosition<turninfoelement> known(records);
   auto addRecord = [&](const turninfoelement& r) {
     known.Add(r.x, r.y, records.size());
@@ -405,6 +434,7 @@ bool InferTurnOwners(TurnData& t) {
   {
     std::unordered_map<std::string, int32_t> raceIndex;
     for (size_t i = 0; i < t.Races.size(); ++i) raceIndex.try_emplace(t.Races[i].name, static_cast<int32_t>(i));
+    PositionSet named;
     for (const auto& p : t.Planets) {
       if (p.kind <= 0 || p.owner.empty()) continue;
       auto it = raceIndex.find(p.owner);
@@ -412,6 +442,7 @@ bool InferTurnOwners(TurnData& t) {
       const long k = known.Find(p.x, p.y);
       if (k >= 0) {
         records[static_cast<size_t>(k)].owner = it->second;
+        named.Add(p.x, p.y);
         continue;
       }
       turninfoelement r;
@@ -423,9 +454,18 @@ bool InferTurnOwners(TurnData& t) {
       r.industry = p.industry;
       r.resources = p.resources;
       addRecord(r);
+      named.Add(p.x, p.y);
     }
+    ConfirmOwnersAt(records, named);
   }
+  KeepWithinPlanetCounts(records, t.Races);
   return planetInfosChanged;
+}
+
+void ConfirmOwnersAt(std::vector<turninfoelement>& Records, const PositionSet& Where) {
+  if (Where.Empty()) return;
+  std::stable_partition(Records.begin(), Records.end(),
+                        [&](const turninfoelement& r) { return !Where.Contains(r.x, r.y); });
 }
 
 namespace {

@@ -5,7 +5,11 @@
 // version 3.1, groups the home planets by distance into pseudo players); each
 // later turn carries the previous turn's owners forward, drops what the report
 // contradicts and gives a newly seen planet to the one race that gained planets
-// and could have reached it.
+// and could have reached it. No race keeps more owned planets than the players'
+// table gives it: the records of a turn's file run from the owner confirmed
+// longest ago to the newest (a planet whose owner the report names, or the
+// player enters in the planet view, moves to the end), and a race's oldest go
+// first.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "InformationFiles.h"
+#include "PositionIndex.h"
 #include "ReportReader.h"
 #include "TurnData.h"
 
@@ -90,5 +95,11 @@ bool ClusterPseudoPlayers(std::vector<turninfoelement>& Records, int32_t N);
 // brought up to date, turns TurnInfos into this turn's records. Returns true
 // when PlanetInfos changed.
 bool InferTurnOwners(TurnData& t);
+
+// A turn's records run from the owner confirmed longest ago to the newest: the
+// records at the positions Where have just been confirmed (the report names
+// their owners, or the player entered them) and move to the end, keeping their
+// order, so the first record at each position stays the first.
+void ConfirmOwnersAt(std::vector<turninfoelement>& Records, const PositionSet& Where);
 
 }  // namespace om

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InformationFiles.h"
+#include "OwnerInference.h"
 #include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
@@ -209,11 +210,39 @@ TEST_F(SmallGame, RaceOwnersAreTheirIndexAndTheOwnRaceMinusOne) {
   EXPECT_TRUE(std::filesystem::exists(PlanetInfoFileName(t)));
   EXPECT_EQ(PlanetsFile(), "");
 
-  // An existing record takes the new owner and the (here empty) values.
+  // An existing record takes the new owner and the (here empty) values, and
+  // as the newest confirmation it moves to the end.
   Accept("Far", "Orcs", {"", "", "", "7"});
   EXPECT_EQ(TurnFile(0),
-            "30.00\t40.00\t0\t-1.00\t-1.00\t7.00\t-1.00\r\n"
-            "50.00\t60.00\t-1\t-1.00\t-1.00\t-1.00\t-1.00\r\n");
+            "50.00\t60.00\t-1\t-1.00\t-1.00\t-1.00\t-1.00\r\n"
+            "30.00\t40.00\t0\t-1.00\t-1.00\t7.00\t-1.00\r\n");
+}
+
+// The players' table gives a race no more planets than it has: of its records
+// the next turn keeps the ones confirmed last, and an owner the player entered
+// is confirmed when it is entered.
+TEST_F(SmallGame, AnOwnerEnteredOutlastsTheOlderRecordsOfTheRace) {
+  // A turn's records as (x, owner code), in the file's order.
+  auto owners = [&](int turn) {
+    TurnData d = t;
+    ReadTurnInfoFile(d, turn, false);
+    std::vector<std::pair<double, int32_t>> out;
+    for (const turninfoelement& r : d.TurnInfos) out.emplace_back(r.x, r.owner);
+    return out;
+  };
+  using Owners = std::vector<std::pair<double, int32_t>>;
+  t.LastTurn = 0;
+  BuildTurnInfoFiles(t);
+  // Each other race's one home planet: Far (x 30) the Orcs', Near (x 50) the Elves'.
+  ASSERT_EQ(owners(0), (Owners{{30, 0}, {50, 2}}));
+  Load(t, 0);
+  // The player knows better: the Elves have taken Far and lost Near.
+  Accept("Far", "Elves", {"", "", "", ""});
+  EXPECT_EQ(owners(0), (Owners{{50, 2}, {30, 2}}));
+  // The Elves still have one planet: the one the player gave them stays theirs.
+  t.LastTurn = 1;
+  BuildTurnInfoFiles(t);
+  EXPECT_EQ(owners(1), (Owners{{30, 2}}));
 }
 
 TEST_F(SmallGame, UnknownOwnerRemovesTheTurnRecordAndMarksTheplanetUninhabited) {

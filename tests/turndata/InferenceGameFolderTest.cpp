@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "InformationFiles.h"
@@ -210,6 +211,125 @@ TEST(GameFolder, BigSampleHomePlanetsOfRacesWithDifferentCounts) {
     }
   }
   EXPECT_EQ(homes, 1824u);
+}
+
+}  // namespace
+
+namespace {
+
+// How far the owners that each race's view of a game gives agree with the
+// owners' own reports, over every turn: the planets whose owner a view's own
+// report names are left out, as they need no inference.
+struct OwnerFigures {
+  long given = 0;  // owners given
+  long right = 0;  // of them, the real owner
+  long owned = 0;  // planets of other races
+  long earlyGiven = 0, earlyRight = 0;  // the same in turns 0-5
+  double Precision() const { return given ? 100.0 * static_cast<double>(right) / static_cast<double>(given) : 0; }
+  double Recall() const { return owned ? 100.0 * static_cast<double>(right) / static_cast<double>(owned) : 0; }
+  std::string Text() const {
+    return std::to_string(right) + " of " + std::to_string(given) + " owners given are right, of " +
+           std::to_string(owned) + " planets; turns 0-5: " + std::to_string(earlyRight) + " of " +
+           std::to_string(earlyGiven);
+  }
+};
+
+using Owners = std::map<std::pair<double, double>, std::string>;
+using Positions = std::set<std::pair<double, double>>;
+
+// While a view's files are built: each turn's own planets (the truth, with
+// those of every other view), the names of the players' table, the view's own
+// name and the planets whose owner the report names.
+class ViewHost : public InferenceHost {
+ public:
+  explicit ViewHost(std::map<int32_t, Owners>& truth) : truth_(truth) {}
+  void ReportRead(const TurnData& t, int32_t turn) override {
+    for (const auto& r : t.Races) races[turn].push_back(r.name);
+    own[turn] = t.OwnRaceName;
+    for (const auto& p : t.Planets) {
+      if (p.kind == KindOwn) truth_[turn][{p.x, p.y}] = t.OwnRaceName;
+      if (p.kind > 0 && !p.owner.empty()) named[turn].insert({p.x, p.y});
+    }
+  }
+  std::map<int32_t, std::vector<std::string>> races;
+  std::map<int32_t, std::string> own;
+  std::map<int32_t, Positions> named;
+
+ private:
+  std::map<int32_t, Owners>& truth_;
+};
+
+OwnerFigures MeasureOwners(const fs::path& game) {
+  struct View {
+    omtest::TempDir dir;
+    int32_t last = -1;
+    std::unique_ptr<ViewHost> host;
+    TurnData t;
+  };
+  std::map<int32_t, Owners> truth;
+  std::vector<std::unique_ptr<View>> views;
+  for (const auto& e : fs::directory_iterator(game)) {
+    if (!e.is_directory()) continue;
+    const std::string race = e.path().filename().string();
+    auto v = std::make_unique<View>();
+    while (fs::exists(e.path() / (race + std::to_string(v->last + 1) + ".txt"))) {
+      ++v->last;
+      const std::string file = race + std::to_string(v->last) + ".txt";
+      fs::copy_file(e.path() / file, v->dir.path() / file);
+    }
+    v->host = std::make_unique<ViewHost>(truth);
+    StartGame(v->t, v->dir.str(), race, ".txt", v->last);
+    BuildTurnInfoFiles(v->t, v->host.get());
+    views.push_back(std::move(v));
+  }
+  OwnerFigures f;
+  for (auto& v : views) {
+    for (int32_t k = 0; k <= v->last; ++k) {
+      const auto& names = v->host->races[k];
+      const Owners& owners = truth[k];
+      const Positions& named = v->host->named[k];
+      for (const auto& [pos, race] : owners) f.owned += race != v->host->own[k] && !named.count(pos);
+      for (const auto& r : ReadRecords(v->t, k)) {
+        if (r.owner < 0 || named.count({r.x, r.y})) continue;
+        const auto it = owners.find({r.x, r.y});
+        const bool right = it != owners.end() && static_cast<size_t>(r.owner) < names.size() &&
+                           names[static_cast<size_t>(r.owner)] == it->second;
+        ++f.given;
+        f.right += right;
+        if (k <= 5) {
+          ++f.earlyGiven;
+          f.earlyRight += right;
+        }
+      }
+    }
+  }
+  return f;
+}
+
+// Every view of the 25-race game against the owners' own reports. Most wrong
+// owners are planets taken by bombing where the view did not see it; the
+// players' table's counts of planets take back most of them.
+TEST(GameFolder, BigSampleOwnersAgainstTheOwnersOwnReports) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  const OwnerFigures f = MeasureOwners(omtest::SamplesDir() / "galaxyng" / "big");
+  SCOPED_TRACE(f.Text());
+  EXPECT_GE(f.Precision(), 83.0);
+  EXPECT_GE(f.Recall(), 73.0);
+  EXPECT_GT(f.earlyGiven, 10000);
+  EXPECT_EQ(f.earlyRight, f.earlyGiven);
+}
+
+// In the small game the counts cost two views a right owner for some turns:
+// planet 41 is taken from the Vorlons unseen in turn 6 while they colonise
+// another, and their record confirmed longest ago, a home planet, goes.
+TEST(GameFolder, SmallSampleOwnersAgainstTheOwnersOwnReports) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  const OwnerFigures f = MeasureOwners(omtest::SamplesDir() / "galaxyng" / "small");
+  SCOPED_TRACE(f.Text());
+  EXPECT_GE(f.Precision(), 94.8);
+  EXPECT_GE(f.Recall(), 78.2);
+  EXPECT_GT(f.earlyGiven, 300);
+  EXPECT_EQ(f.earlyRight, f.earlyGiven);
 }
 
 }  // namespace

@@ -352,10 +352,100 @@ TEST_F(Inference, NamedOwnersWin) {
   InferTurnOwners(t);
   EXPECT_EQ(CodeAt(t, 1, 1), 2);
   EXPECT_EQ(CodeAt(t, 2, 2), 1);
-  ASSERT_EQ(t.TurnInfos.size(), 3u);
-  EXPECT_EQ(t.TurnInfos[1].x, 2);
-  EXPECT_EQ(t.TurnInfos[1].population, 40);
   EXPECT_EQ(CodeAt(t, 3, 3), -1);
+  // The owners the report names are the ones confirmed last: they end the list.
+  ASSERT_EQ(t.TurnInfos.size(), 3u);
+  EXPECT_EQ(t.TurnInfos[0].x, 3);
+  EXPECT_EQ(t.TurnInfos[1].x, 1);
+  EXPECT_EQ(t.TurnInfos[2].x, 2);
+  EXPECT_EQ(t.TurnInfos[2].population, 40);
+}
+
+// The records a turn keeps when the players' table gives each race its count
+// of planets: the own race "Me" is race 0, the table's counts are those of
+// races 1, 2, ... (the same in the previous table unless `before` says
+// otherwise). Every record and every named planet stands on a planet of its
+// own, far from the others, that the report shows as another race's; a named
+// planet is one whose owner the report names. Records are (x, owner code) in
+// list order.
+struct CountCase {
+  const char* what;
+  std::vector<double> planets;
+  std::vector<std::pair<double, int32_t>> records;
+  std::vector<std::pair<double, int32_t>> named;
+  std::vector<std::pair<double, int32_t>> kept;
+  std::vector<double> before = {};
+};
+
+void CheckCountCases(const std::vector<CountCase>& cases) {
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TurnData t;
+    t.GameType = GameTypeNG;
+    t.OwnRaceName = "Me";
+    t.Races = {Race("Me", 3)};
+    t.PreviousRaces = {Race("Me", 3)};
+    for (size_t i = 0; i < c.planets.size(); ++i) {
+      const std::string name = "R" + std::to_string(i + 1);
+      t.Races.push_back(Race(name, c.planets[i]));
+      t.PreviousRaces.push_back(Race(name, c.before.empty() ? c.planets[i] : c.before[i]));
+    }
+    for (const auto& [x, code] : c.records) {
+      t.TurnInfos.push_back(Record(x * 100, 0, code));
+      t.Planets.push_back(Planet(x * 100, 0, KindOther));
+    }
+    for (const auto& [x, race] : c.named) {
+      auto p = std::find_if(t.Planets.begin(), t.Planets.end(), [&](const planetelement& q) { return q.x == x * 100; });
+      if (p == t.Planets.end()) p = t.Planets.insert(t.Planets.end(), Planet(x * 100, 0, KindOther));
+      p->owner = "R" + std::to_string(race);
+    }
+    InferTurnOwners(t);
+    std::vector<std::pair<double, int32_t>> kept;
+    for (const auto& r : t.TurnInfos) kept.emplace_back(r.x / 100, r.owner);
+    EXPECT_EQ(kept, c.kept);
+  }
+}
+
+TEST(PlanetCounts, ARaceTheTableListsWithNoPlanetsKeepsNoRecord) {
+  CheckCountCases({
+      {"a dead race's planets are open again, no other record changes",
+       {0, 2}, {{1, 1}, {2, 2}, {3, 1}, {4, 2}}, {}, {{2, 2}, {4, 2}}},
+      {"the races after it keep their codes", {2, 0, 1}, {{1, 1}, {2, 2}, {3, 3}}, {}, {{1, 1}, {3, 3}}},
+      {"a race that lost its last planets this turn", {0}, {{1, 1}, {2, 1}}, {}, {}, {2}},
+      {"unknown owners and pseudo players have no count", {0}, {{1, -1}, {2, 1001}, {3, 1}}, {}, {{1, -1}, {2, 1001}}},
+  });
+}
+
+// Confirmed owners move to the end in their order; where two records share a
+// position, the first one, the one the files apply, stays the first.
+TEST(PlanetCounts, ConfirmedRecordsMoveToTheEndInTheirOrder) {
+  std::vector<turninfoelement> records = {Record(1, 0, 1), Record(2, 0, 2), Record(1, 0, 3), Record(3, 0, 4),
+                                          Record(4, 0, 5)};
+  PositionSet where;
+  where.Add(1, 0);
+  where.Add(3, 0);
+  ConfirmOwnersAt(records, where);
+  std::vector<int32_t> order;
+  for (const auto& r : records) order.push_back(r.owner);
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 5, 1, 3, 4}));
+}
+
+TEST(PlanetCounts, NoRaceKeepsMoreRecordsThanItHasPlanets) {
+  CheckCountCases({
+      {"as many records as planets: all stay, in their order", {2}, {{1, 1}, {2, 1}}, {}, {{1, 1}, {2, 1}}},
+      {"fewer records than planets", {5}, {{1, 1}}, {}, {{1, 1}}},
+      {"one too many: the one confirmed longest ago goes", {2}, {{1, 1}, {2, 1}, {3, 1}}, {}, {{2, 1}, {3, 1}}},
+      {"each race is counted on its own", {1, 2}, {{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 2}}, {},
+       {{3, 1}, {4, 2}, {5, 2}}},
+      {"a planet the report names is confirmed now: it moves to the end and stays", {2},
+       {{1, 1}, {2, 1}, {3, 1}}, {{1, 1}}, {{3, 1}, {1, 1}}},
+      {"a named planet without a record", {2}, {{1, 1}, {2, 1}}, {{3, 1}}, {{2, 1}, {3, 1}}},
+      {"the named owner takes the planet from the race recorded there", {1, 1}, {{1, 2}, {2, 1}}, {{1, 1}},
+       {{1, 1}}},
+      {"unknown owners and pseudo players have no count", {1}, {{1, 1003}, {2, -1}, {3, 1}, {4, 1}}, {},
+       {{1, 1003}, {2, -1}, {4, 1}}},
+      {"a fractional count is cut", {1.5}, {{1, 1}, {2, 1}}, {}, {{2, 1}}},
+  });
 }
 
 TEST_F(Inference, BlindGalaxyInfersNothing) {
@@ -506,6 +596,40 @@ TEST(TurnStep, CarriesThePreviousFileForward) {
             "10.00\t0.00\t1\t200.00\t-1.00\t-1.00\t-1.00\r\n");
   // planets.omi was missing: it now holds what this report taught.
   EXPECT_EQ(GetFile(dir.str() + "planets.omi"), "10.00\t0.00\t200.00\t-1.00\t-1.00\t-1.00\r\n");
+}
+
+// The order of a turn's file is the order in which the owners were last
+// confirmed; a file written before the table's counts were kept to is read
+// as it stands, its order taken for that.
+TEST(TurnStep, TheFileKeepsWhichOwnerWasConfirmedLast) {
+  omtest::TempDir dir;
+  TurnData t;
+  t.TurnDirectory = dir.str();
+  t.ReportName = "g";
+  t.ReportExt = ".txt";
+  t.GameType = GameTypeNG;
+  t.OwnRaceName = "Me";
+  t.Races = {Race("Me", 1), Race("A", 3), Race("Dead", 0)};
+  t.PreviousRaces = t.Races;
+  t.Planets = {Planet(1, 0, KindOther, "A"), Planet(2, 0, KindOther), Planet(3, 0, KindOther),
+               Planet(4, 0, KindOther)};
+  const std::string unknown = "\t-1.00\t-1.00\t-1.00\t-1.00\r\n";
+  PutFile(dir.str() + "g4.omi", "1.00\t0.00\t1" + unknown + "2.00\t0.00\t1" + unknown + "3.00\t0.00\t1" + unknown +
+                                    "4.00\t0.00\t2" + unknown);
+  BuildTurnInfo(t, 5);
+  // The dead race's planet has no owner now; the one the report names is the newest.
+  EXPECT_EQ(GetFile(dir.str() + "g5.omi"),
+            "2.00\t0.00\t1" + unknown + "3.00\t0.00\t1" + unknown + "1.00\t0.00\t1" + unknown);
+
+  // A turn later A has lost a planet that nobody saw go: the owner confirmed
+  // longest ago goes, not the one the report named a turn before. The dead
+  // race's old planet was open to the inference; nobody gained it.
+  t.PreviousRaces = t.Races;
+  t.Races[1].planets = 2;
+  t.Planets[0].owner.clear();
+  BuildTurnInfo(t, 6);
+  EXPECT_EQ(GetFile(dir.str() + "g6.omi"),
+            "3.00\t0.00\t1" + unknown + "1.00\t0.00\t1" + unknown + "4.00\t0.00\t-1" + unknown);
 }
 
 class FrameHost : public Host {
