@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,8 +189,14 @@ void TFormMoveTransporter::AppendRow(TStringGridOM* grid, const Row& row) {
   SetRows(grid, rows);
 }
 
-void TFormMoveTransporter::DeleteSelectedRow(TStringGridOM* grid) {
+int TFormMoveTransporter::SelectedRow(const TStringGridOM* grid) {
   const int row = grid->Row();
+  if (row < 1 || !grid->selectionModel() || !grid->selectionModel()->isRowSelected(row - 1, QModelIndex())) return -1;
+  return row;
+}
+
+void TFormMoveTransporter::DeleteSelectedRow(TStringGridOM* grid) {
+  const int row = SelectedRow(grid);
   if (row < 1) {
     ShowError(MsgSelectRowFirst);
     return;
@@ -283,7 +290,7 @@ void TFormMoveTransporter::ButtonPAddClick() {
 void TFormMoveTransporter::ButtonPDeleteClick() { DeleteSelectedRow(StringGridPlanets); }
 
 void TFormMoveTransporter::MovePlanetRow(bool down) {
-  const int row = StringGridPlanets->Row();
+  const int row = SelectedRow(StringGridPlanets);
   std::vector<Row> rows = Rows(StringGridPlanets);
   if (row < 1 || row - 1 >= static_cast<int>(rows.size())) {
     ShowError(MsgSelectRowFirst);

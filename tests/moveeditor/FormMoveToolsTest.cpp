@@ -152,6 +152,33 @@ TEST_F(Tools, DevelopPlanetsRefusesEmptyListsAndBadTurns) {
   EXPECT_EQ(Orders(), (Lines{"P Home CAP", "P Far MAT"}));
 }
 
+TEST_F(Tools, DevelopPlanetsDeleteWithoutASelectedRowDeletesNothing) {
+  transporter.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&transporter));
+  // Opened, nothing selected; then a row chosen and the choice undone.
+  for (bool clicked : {false, true}) {
+    for (TStringGridOM* grid : {transporter.StringGridTransporter, transporter.StringGridPlanets}) {
+      SCOPED_TRACE(grid->objectName().toStdString() + (clicked ? " after a click" : ""));
+      if (clicked) {
+        grid->SetRow(1);
+        grid->clearSelection();
+      }
+      const Lines before = FirstColumn(grid);
+      boxes.errors.clear();
+      (grid == transporter.StringGridTransporter ? transporter.ButtonTDelete : transporter.ButtonPDelete)->click();
+      EXPECT_EQ(boxes.errors, std::vector<QString>{"Please select a row first!"});
+      EXPECT_EQ(FirstColumn(grid), before);
+    }
+  }
+  // The planets' + and - need a selected row too.
+  for (QPushButton* b : {transporter.ButtonPPlus, transporter.ButtonPMinus}) {
+    boxes.errors.clear();
+    b->click();
+    EXPECT_EQ(boxes.errors, std::vector<QString>{"Please select a row first!"});
+  }
+  EXPECT_EQ(FirstColumn(transporter.StringGridPlanets), (Lines{"#2", "Far"}));
+}
+
 TEST_F(Tools, DevelopPlanetsPicksRowsAndMovesThem) {
   transporter.show();
   // Everything is listed already: the picking dialog stays hidden.
