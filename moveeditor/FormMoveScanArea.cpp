@@ -14,6 +14,7 @@
 #include "FormMove.h"
 #include "HelpSystem.h"
 #include "QtFormSupport.h"
+#include "QtLeaveCheck.h"
 #include "ScanArea.h"
 
 namespace om {
@@ -84,7 +85,9 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
   connect(RadioButton2, &QRadioButton::clicked, this, [=, this] { guarded([this] { RadioButton2Click(); }); });
   for (QLineEdit* e : {EditLeft, EditTop, EditRight, EditBottom}) {
     connect(e, &QLineEdit::textEdited, this, [=, this] { guarded([=, this] { CheckNumberWhileTyping(e); }); });
-    connect(e, &QLineEdit::editingFinished, this, [=, this] { guarded([=, this] { CheckNumberOnExit(e); }); });
+    // Only the player leaving the field checks it: the box of the typing
+    // check takes the focus too, and must not bring a second one.
+    RunOnLeaving(e, {ButtonCancel}, [=, this] { guarded([=, this] { CheckNumberOnExit(e); }); });
   }
   connect(ButtonOK, &QPushButton::clicked, this, [=, this] { guarded([this] { ButtonOKClick(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });

@@ -283,6 +283,27 @@ TEST_F(Tools, ScanAreaSendsOneShipToEachPlanetInside) {
   EXPECT_EQ(boxes.errors, std::vector<QString>{"Please enter a number!"});
 }
 
+// The boxes as a player meets them: each one takes the focus while it is open.
+TEST_F(Tools, ScanAreaShowsOneBoxForOneWrongKey) {
+  MessageBoxAnswerer answerer;
+  TFormMoveScanArea shown{turn, move};
+  shown.show();
+  shown.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+  shown.EditLeft->setFocus();
+  QTest::keyClicks(shown.EditLeft, "x");
+  EXPECT_EQ(answerer.texts, std::vector<QString>{"Please enter a number!"});
+  EXPECT_EQ(shown.EditLeft->text(), "x");
+  // Leaving the field by the tab key checks it once more, with one box.
+  answerer.texts.clear();
+  shown.activateWindow();  // as the window manager does once the box is gone
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+  ASSERT_TRUE(shown.EditLeft->hasFocus());
+  QTest::keyClick(shown.EditLeft, Qt::Key_Tab);
+  EXPECT_EQ(answerer.texts, std::vector<QString>{"Please enter a number!"});
+  shown.close();
+}
+
 TEST_F(Tools, SendGroupsFromPlanetSendsOrInterceptsWithEveryGroupThatCanMove) {
   send.Setup(1, "Home", "#2");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&send));
