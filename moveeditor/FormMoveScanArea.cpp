@@ -13,6 +13,7 @@
 #include "DialogSupport.h"
 #include "FormMove.h"
 #include "HelpSystem.h"
+#include "QtDialogButtons.h"
 #include "QtFormSupport.h"
 #include "QtLeaveCheck.h"
 #include "ScanArea.h"
@@ -77,7 +78,10 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
   layout->addLayout(edits);
   layout->addWidget(Label6);
   layout->addWidget(ComboBoxGroup);
-  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
+  const DialogButtons buttons = MakeOkCancelButtons(this);
+  ButtonOK = buttons.ok;
+  ButtonCancel = buttons.cancel;
+  layout->addLayout(buttons.row);
   setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
 
   auto guarded = [this](auto&& f) { RunGuarded(this, boxes_, f); };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "QtDialogButtons.h"
 #include "QtFormSupport.h"
 #include "WindowPlacement.h"
 
@@ -26,7 +27,10 @@ TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(ListBox, 1);
-  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
+  const DialogButtons buttons = MakeOkCancelButtons(this);
+  ButtonOK = buttons.ok;
+  ButtonCancel = buttons.cancel;
+  layout->addLayout(buttons.row);
 
   connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });

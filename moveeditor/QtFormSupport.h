@@ -5,8 +5,6 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QString>
 
 #include <algorithm>
@@ -32,20 +30,6 @@ inline void FillSortedCombo(QComboBox* box, std::vector<std::string> entries) {
   for (const std::string& e : entries) box->addItem(Latin1Text(e));
   box->setCurrentIndex(-1);
   box->setEditText(QString());
-}
-
-// The "OK" (default) and "Cancel" buttons of a tool window, right-aligned in one row.
-inline QHBoxLayout* OkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel) {
-  ok = new QPushButton("OK", parent);
-  ok->setObjectName("ButtonOK");
-  ok->setDefault(true);
-  cancel = new QPushButton("Cancel", parent);
-  cancel->setObjectName("ButtonCancel");
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  return row;
 }
 
 }  // namespace om
