@@ -81,6 +81,7 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
   const DialogButtons buttons = MakeOkCancelButtons(this);
   ButtonOK = buttons.ok;
   ButtonCancel = buttons.cancel;
+  PressOnEscape(ButtonCancel);
   layout->addLayout(buttons.row);
   setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
 

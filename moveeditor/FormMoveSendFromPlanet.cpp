@@ -54,6 +54,7 @@ TFormMoveSendFromPlanet::TFormMoveSendFromPlanet(TurnData& turn, TFormMove& move
   const DialogButtons buttons = MakeOkCancelButtons(this);
   ButtonOK = buttons.ok;
   ButtonCancel = buttons.cancel;
+  PressOnEscape(ButtonCancel);
   layout->addLayout(buttons.row);
   setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 

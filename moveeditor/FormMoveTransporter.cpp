@@ -13,6 +13,7 @@
 #include "FormMove.h"
 #include "FormSelectFromList.h"
 #include "HelpSystem.h"
+#include "QtDialogButtons.h"
 #include "QtFormSupport.h"
 #include "WidgetStringGridOM.h"
 
@@ -88,6 +89,7 @@ TFormMoveTransporter::TFormMoveTransporter(TurnData& turn, TFormMove& move, Mess
   EditResult->setMaximumWidth(100);
   ButtonOK = button("OK", "ButtonOK");
   ButtonCancel = button("Cancel", "ButtonCancel");
+  PressOnEscape(ButtonCancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);

@@ -30,6 +30,7 @@ TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::
   const DialogButtons buttons = MakeOkCancelButtons(this);
   ButtonOK = buttons.ok;
   ButtonCancel = buttons.cancel;
+  PressOnEscape(ButtonCancel);
   layout->addLayout(buttons.row);
 
   connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });

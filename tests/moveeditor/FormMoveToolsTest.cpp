@@ -304,6 +304,27 @@ TEST_F(Tools, ScanAreaShowsOneBoxForOneWrongKey) {
   shown.close();
 }
 
+TEST_F(Tools, EscapeClosesEveryToolWindow) {
+  transporter.show();
+  transporter.ButtonPAdd->click();  // nothing left to pick: the picking dialog stays hidden
+  transporter.StringGridPlanets->SetRow(1);
+  transporter.ButtonPDelete->click();
+  transporter.ButtonPAdd->click();
+  TFormSelectFromList* select = transporter.SelectFromList();
+  ASSERT_TRUE(select->isVisible());
+  send.Setup(1, "Home", "");
+  scan.show();
+  for (QWidget* w : std::vector<QWidget*>{select, &transporter, &scan, &send}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+  }
+  EXPECT_EQ(FirstColumn(transporter.StringGridPlanets), Lines{"Far"});  // the picking dialog picked nothing
+  EXPECT_EQ(Orders(), (Lines{"P Home CAP", "P Far MAT"}));
+}
+
 TEST_F(Tools, SendGroupsFromPlanetSendsOrInterceptsWithEveryGroupThatCanMove) {
   send.Setup(1, "Home", "#2");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&send));
