@@ -85,7 +85,7 @@ class TFormCommandDialog : public QDialog {
  private:
   void FormClose();
 
-  int ListMode_ = 1;
+  int ListMode_ = ListModeNatural;
   int Cmd_ = 0;
   QVBoxLayout* fields_ = nullptr;
   std::vector<QLabel*> labels_;

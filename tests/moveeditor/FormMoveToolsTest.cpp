@@ -385,12 +385,12 @@ TEST_F(Tools, MenuItemsAndThePopupCommandOpenTheWindows) {
 
   // The popup menus' commands go to the dispatch.
   TPopupMenuOM::CommandHandler()(17, "COL", "1", true);
-  TPopupMenuOM::CommandHandler()(CmdSendAllGroupsFromPlanet, "Home", "", false);
+  TPopupMenuOM::CommandHandler()(CmdSendFromPlanet, "Home", "", false);
   EXPECT_EQ(dispatched, (Lines{"1 17 COL|1 1", "1 104 Home| 0"}));
   // Without a dispatch "send all groups" still opens its window.
   send.close();
   WireMoveTools(move, transporter, scan, send, nullptr);
-  TPopupMenuOM::CommandHandler()(CmdSendAllGroupsFromPlanet, "", "Colony", false);
+  TPopupMenuOM::CommandHandler()(CmdSendFromPlanet, "", "Colony", false);
   EXPECT_TRUE(send.isVisible());
   EXPECT_EQ(send.Mode(), 1);
   EXPECT_EQ(send.ComboBoxPlanet1->currentText(), "");

@@ -60,7 +60,7 @@ TEST(PopupOrderItems, CaptionsOfOneKindAreDistinctAndCommandsExist) {
     for (size_t i = 0; i < items.size(); ++i) {
       SCOPED_TRACE(items[i].caption);
       for (size_t j = i + 1; j < items.size(); ++j) EXPECT_STRNE(items[i].caption, items[j].caption);
-      EXPECT_TRUE(items[i].command == CmdSendAllGroupsFromPlanet ||
+      EXPECT_TRUE(items[i].command == CmdSendFromPlanet ||
                   (items[i].command >= 0 && items[i].command < NaturalCommandCount));
     }
   }
@@ -108,8 +108,8 @@ TEST(PopupOrderItems, CommandAndPresetsOfAnItem) {
   };
   const std::vector<Case> cases = {
       {PopupKindPlanet, 0, 41, "Mars", "peace", false},
-      {PopupKindPlanet, 5, CmdSendAllGroupsFromPlanet, "Mars", "", false},
-      {PopupKindPlanet, 6, CmdSendAllGroupsFromPlanet, "", "Mars", false},
+      {PopupKindPlanet, 5, CmdSendFromPlanet, "Mars", "", false},
+      {PopupKindPlanet, 6, CmdSendFromPlanet, "", "Mars", false},
       {PopupKindPlanet, 8, 26, "", "Mars", false},
       {PopupKindPlanet, 14, 34, "Mars", "CARGO", true},
       {PopupKindRace, 3, 8, "Mars", "", true},
