@@ -1,6 +1,5 @@
 #include "QtCommandDispatch.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "FormMoveC1.h"
@@ -16,6 +15,7 @@
 #include "FormMoveC5.h"
 #include "FormMoveC6.h"
 #include "FormMoveC8.h"
+#include "MessageBoxes.h"
 #include "OrderLanguage.h"
 
 namespace om {
@@ -78,11 +78,7 @@ TFormCommandDialog* TCommandDispatch::DialogFor(CommandDialog kind) {
   }
 }
 
-void TCommandDispatch::showError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, FormMove_.windowTitle(), text, QMessageBox::Ok, &FormMove_);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
+void TCommandDispatch::showError(const QString& text) { DefaultMessageBoxes().Error(&FormMove_, text); }
 
 void TCommandDispatch::OpenCommandDialog(bool IsNew, int Cmd, const std::string& A, const std::string& B,
                                          bool AutoOK) {
