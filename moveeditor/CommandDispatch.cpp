@@ -39,7 +39,9 @@ DialogCall NaturalNewOrder(const TurnData& t, int n, const std::string& A, const
   const bool blind = Blind(t);
   if (n >= Cmd::FirstOptionSwitch.natural && n <= Cmd::LastOptionSwitch.natural) {
     DialogCall c = Call(D::C1toggle, ListModeNatural, n, {OptionKeyword(n)});
-    c.on = c.presets[0] == "NAMECASE";
+    // NAMECASE is offered on; UNDERSCORES opens as the game has it: on, or
+    // the program could not have read its report.
+    c.on = c.presets[0] == "NAMECASE" || c.presets[0] == "UNDERSCORES";
     return c;
   }
   switch (n) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommandDialogChecks.h"
 #include "CommandDialogTurn.h"
 #include "CommandDispatch.h"
 #include "OrderLanguage.h"
@@ -235,7 +236,8 @@ TEST(CommandDispatch, NewOrdersPresetTheGivenTexts) {
       {26, D::C1, {"A", "B", ""}},
       {27, D::C1toggle, {"AUTOUNLOAD"}},
       {29, D::C1toggle, {"NAMECASE"}, true},
-      {33, D::C1toggle, {"UNDERSCORES"}},
+      // A report the program reads was written with UNDERSCORES on, as its warning says.
+      {33, D::C1toggle, {"UNDERSCORES"}, true},
       {34, D::C2, {"A", "B"}},
       {35, D::C10, {"A", "", "B"}},
       {39, D::Direct, {}},
@@ -256,6 +258,7 @@ TEST(CommandDispatch, NewOrdersPresetTheGivenTexts) {
       EXPECT_EQ(call.cmd, c.cmd);
     }
   }
+  EXPECT_TRUE(NewOrderCall(t, 2, Cmd::LastOptionSwitch.raw, "A", "B").on);  // UNDERSCORES by its raw number
   const TurnData blind = Turn(GameTypeBlind);
   EXPECT_EQ(NewOrderCall(blind, 1, 1, "A", "B").presets, (std::vector<std::string>{"A", "B", ""}));
   EXPECT_EQ(NewOrderCall(blind, 1, 17, "A", "B").dialog, D::C11);
