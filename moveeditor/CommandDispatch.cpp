@@ -308,6 +308,25 @@ DialogCall RawEdit(const TurnData& t, const Move& m, int index, int lm, const Wo
 
 }  // namespace
 
+bool GameTakesCommand(int32_t GameType, int NaturalCmd) {
+  if (GameType != GameTypeNG && GameType != GameTypeNG31) return true;
+  if (NaturalCmd == Cmd::DeletePassword.natural || NaturalCmd == Cmd::SetOptions.natural) return false;
+  if (NaturalCmd >= Cmd::FirstOptionSwitch.natural && NaturalCmd <= Cmd::LastOptionSwitch.natural) {
+    // The options a GalaxyNG report lists under "Your Options" (the server
+    // refuses others: "Option not recognized or no longer supported.").
+    const std::string keyword = OptionKeyword(NaturalCmd);
+    return keyword == "AUTOUNLOAD" || keyword == "PRODTABLE" || keyword == "SORTGROUPS";
+  }
+  return true;
+}
+
+std::vector<uint8_t> CatalogueCommands(int32_t GameType, bool Raw) {
+  std::vector<uint8_t> shown;
+  for (uint8_t n : CommandListOrder(Raw, GameType == GameTypeBlind))
+    if (GameTakesCommand(GameType, Raw ? NaturalForRaw(n) : n)) shown.push_back(n);
+  return shown;
+}
+
 DialogCall NewOrderCall(const TurnData& t, int ListMode, int Cmd, const std::string& A, const std::string& B) {
   if (ListMode != ListModeRaw) {
     if ((Cmd < 0 || Cmd >= NaturalCommandCount) && Cmd != CmdSendFromPlanet) return {};

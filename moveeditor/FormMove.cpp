@@ -23,6 +23,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "CommandDispatch.h"
 #include "FolderListing.h"
 #include "HelpSystem.h"
 #include "MoveChecker.h"
@@ -325,7 +326,7 @@ void TFormMove::refreshMove() {
 void TFormMove::RebuildCatalogue() {
   ListBoxCommands_->clear();
   const bool raw = rawCatalogue();
-  catalogue_ = CommandListOrder(raw, turn_.GameType == GameTypeBlind);
+  catalogue_ = CatalogueCommands(turn_.GameType, raw);
   for (uint8_t n : catalogue_) ListBoxCommands_->addItem(raw ? RawCommandNames[n] : NaturalCommandNames[n]);
 }
 

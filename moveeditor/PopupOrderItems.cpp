@@ -38,7 +38,7 @@ const std::vector<PopupItem> kRaceItems = {
     {"Change your race name", Cmd::RaceName.natural, false, 0, nullptr, true, true, true},
     {"Declare peace on this race", Cmd::Peace.natural, true, 1, nullptr, true, true, false},
     {"Declare war on this race", Cmd::War.natural, true, 1, nullptr, true, true, false},
-    {"Delete password", Cmd::Password.natural, true, 0, nullptr, true, true, true},
+    {"Delete password", Cmd::DeletePassword.natural, true, 0, nullptr, true, true, true},
     {"Give adress of the player of this race", Cmd::GiveAddress.natural, true, 1, nullptr, true, false, false},
     {"Quit the game", Cmd::Quit.natural, true, 0, nullptr, true, true, true},
     {"Send message to this player", Cmd::Message.natural, false, 1, nullptr, true, false, false},
@@ -116,6 +116,7 @@ std::vector<int> PopupMenuCaptions(int Kind, int32_t GameType, bool Foreign) {
   for (size_t i = 0; i < items.size(); ++i) {
     const PopupItem& item = items[i];
     if (!(blind ? item.blind : item.standard)) continue;
+    if (!GameTakesCommand(GameType, item.command)) continue;
     if (Foreign && item.foreignHidden) continue;
     shown.push_back(static_cast<int>(i));
   }
