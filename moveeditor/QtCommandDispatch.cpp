@@ -80,6 +80,8 @@ TFormCommandDialog* TCommandDispatch::DialogFor(CommandDialog kind) {
 
 void TCommandDispatch::showError(const QString& text) { DefaultMessageBoxes().Error(&FormMove_, text); }
 
+bool TCommandDispatch::askYesNo(const QString& text) { return DefaultMessageBoxes().AskYesNo(&FormMove_, text); }
+
 void TCommandDispatch::OpenCommandDialog(bool IsNew, int Cmd, const std::string& A, const std::string& B,
                                          bool AutoOK) {
   int ListMode = ListModeNatural;
@@ -118,6 +120,8 @@ void TCommandDispatch::Open(const DialogCall& call, bool AutoOK, const std::stri
     case D::Error: showError(Latin1Text(call.error)); return;
     case D::Direct: {
       const int natural = lm == ListModeRaw ? NaturalForRaw(cmd) : cmd;
+      // One click must not end the player's game.
+      if (natural == Cmd::Quit.natural && !askYesNo("Do you really want to quit the game?")) return;
       for (const std::string& line : DirectOrderLines(turn_, natural, FormMove_.naturalDisplay()))
         FormMove_.InsertMoveLine(line);
       return;

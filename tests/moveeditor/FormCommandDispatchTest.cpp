@@ -37,10 +37,15 @@ using TestFormMove = omtest::RecordingFormMove;
 class TestDispatch : public TCommandDispatch {
  public:
   using TCommandDispatch::TCommandDispatch;
-  std::vector<QString> errors;
+  std::vector<QString> errors, questions;
+  bool answer = true;
 
  protected:
   void showError(const QString& text) override { errors.push_back(text); }
+  bool askYesNo(const QString& text) override {
+    questions.push_back(text);
+    return answer;
+  }
 };
 
 // The editor with its dispatch, on the small dialog turn.
@@ -216,6 +221,26 @@ TEST(FormCommandDispatch, MessagesOfTheDispatch) {
   EXPECT_EQ(e.dispatch.errors.back(), "You can't edit this command, just use or delete it!");
   EXPECT_EQ(e.shown(), nullptr);
   EXPECT_EQ(e.dispatch.errors.size(), 4u);
+}
+
+TEST(FormCommandDispatch, QuitTheGameAsksFirst) {
+  Editor e;
+  // From the catalogue, and from the race menu (which presses OK at once).
+  e.pick(Cmd::Quit.natural);
+  e.dispatch.answer = false;
+  e.button("ButtonBelow")->click();
+  e.form.OpenCommandDialog(true, Cmd::Quit.natural, "", "", true);
+  EXPECT_EQ(e.dispatch.questions, (std::vector<QString>(2, "Do you really want to quit the game?")));
+  EXPECT_EQ(e.lines().size(), 2u);
+  e.dispatch.answer = true;
+  e.button("ButtonBelow")->click();
+  EXPECT_EQ(e.lines()[1], "Quit the game");
+  // No is the answer that Enter gives.
+  TCommandDispatch plain(e.form, e.turn);
+  MessageBoxAnswerer boxes;
+  plain.OpenCommandDialog(true, Cmd::Quit.natural, "", "", true);
+  EXPECT_EQ(boxes.texts, std::vector<QString>{"Do you really want to quit the game?"});
+  EXPECT_EQ(e.lines().size(), 3u);
 }
 
 TEST(FormCommandDispatch, GalaxyNGCatalogueAndRaceMenuOfferWhatTheServerTakes) {
