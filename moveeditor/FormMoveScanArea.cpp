@@ -107,7 +107,7 @@ void TFormMoveScanArea::FormShow() {
   for (QLineEdit* e : {EditLeft, EditTop, EditRight, EditBottom}) e->clear();
   std::vector<std::string> groups;
   FillGroupCombo(t_, groups);
-  FillSortedCombo(ComboBoxGroup, std::move(groups));
+  FillSortedCombo(ComboBoxGroup, t_, std::move(groups));
 }
 
 void TFormMoveScanArea::SetLabels(bool circle) {

@@ -81,8 +81,8 @@ void TFormMoveSendFromPlanet::showEvent(QShowEvent* event) {
 void TFormMoveSendFromPlanet::FormShow() {
   std::vector<std::string> first, second;
   FillSendFromPlanetCombos(t_, mode_, first, second);
-  FillSortedCombo(ComboBoxPlanet1, std::move(first));
-  FillSortedCombo(ComboBoxPlanet2, std::move(second));
+  FillSortedCombo(ComboBoxPlanet1, t_, std::move(first));
+  FillSortedCombo(ComboBoxPlanet2, t_, std::move(second));
 }
 
 void TFormMoveSendFromPlanet::ButtonOKClick() {
