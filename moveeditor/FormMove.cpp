@@ -328,6 +328,18 @@ void TFormMove::RebuildCatalogue() {
   const bool raw = rawCatalogue();
   catalogue_ = CatalogueCommands(turn_.GameType, raw);
   for (uint8_t n : catalogue_) ListBoxCommands_->addItem(raw ? RawCommandNames[n] : NaturalCommandNames[n]);
+  if (isVisible()) FitCatalogueWidth();
+}
+
+void TFormMove::FitCatalogueWidth() {
+  // The catalogue shows its longest entry whole; the window widens for it,
+  // but never beyond the screen, where the catalogue gives up what is missing.
+  const int screen = ScreenWidthFor(this);
+  ListBoxCommands_->setMinimumWidth(ListWidthForLines(ListBoxCommands_));
+  const int excess = minimumSizeHint().width() - screen;
+  if (excess > 0) ListBoxCommands_->setMinimumWidth(std::max(0, ListBoxCommands_->minimumWidth() - excess));
+  const int wanted = std::min(minimumSizeHint().width(), screen);
+  if (width() < wanted) resize(wanted, height());
 }
 
 int TFormMove::selectedCatalogueCommand() const {

@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +46,21 @@ inline void FillSortedCombo(QComboBox* box, const TurnData& t, std::vector<std::
   AddSortedEntries(box, t, std::move(entries));
   box->setCurrentIndex(-1);
   box->setEditText(QString());
+}
+
+// The width a list needs to show its longest line whole, its frame and a
+// vertical scroll bar included.
+inline int ListWidthForLines(const QListWidget* list) {
+  return list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 4;
+}
+
+// The widest a window may be: the available width of its screen, less its
+// frame (an estimate before the window manager has framed it).
+inline int ScreenWidthFor(const QWidget* w) {
+  const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return QWIDGETSIZE_MAX;
+  const int frame = w->frameGeometry().width() - w->geometry().width();
+  return screen->availableGeometry().width() - (frame > 0 ? frame : 16);
 }
 
 }  // namespace om
