@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "QtDialogButtons.h"
 #include "QtFormSupport.h"
@@ -12,11 +13,17 @@
 
 namespace om {
 
+namespace {
+
+constexpr int kMinimumWidth = 320;
+
+}  // namespace
+
 TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("FormSelectFromList");
   setWindowTitle(QString());
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  resize(320, 360);
+  resize(kMinimumWidth, 360);
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
@@ -47,6 +54,10 @@ bool TFormSelectFromList::Setup(const std::string& Caption, bool MultiSelect, bo
   ListBox->clear();
   if (!Fill || !Fill(ListBox)) return false;
   if (Sorted) ListBox->sortItems();
+  // Wide enough for the longest line, never wider than the screen.
+  const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+  resize(std::clamp(ListWidthForLines(ListBox) + margins, kMinimumWidth, std::max(kMinimumWidth, ScreenWidthFor(this))),
+         height());
   ShowCentred(this);
   return true;
 }

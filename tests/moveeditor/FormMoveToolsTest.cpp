@@ -232,6 +232,34 @@ TEST_F(Tools, DevelopPlanetsPicksRowsAndMovesThem) {
   EXPECT_EQ(marked, "#2");
 }
 
+TEST_F(Tools, ThePickingListOpensWideEnoughForItsLines) {
+  TFormSelectFromList select;
+  const QRect screen = select.screen()->availableGeometry();
+  // The lines of the transporter choices; the last one is longer than the screen is wide.
+  const std::vector<std::pair<std::string, bool>> lines = {
+      {"1: 2 x Hauler at planet Home (speed 14.29)", true},
+      {"123: 1250 x Interstellar_Freighter at planet Capital_of_the_Realm (speed 123.45)", true},
+      {std::string(400, 'W'), false}};
+  for (const auto& [line, whole] : lines) {
+    SCOPED_TRACE(line.substr(0, 20));
+    ASSERT_TRUE(select.Setup(
+        "Select transporter group(s):", true, false,
+        [&](QListWidget* list) {
+          list->addItem(QString::fromStdString(line));
+          return true;
+        },
+        nullptr));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&select));
+    QApplication::processEvents();
+    if (whole) {
+      EXPECT_GE(select.ListBox->viewport()->width(), select.ListBox->sizeHintForColumn(0));
+    }
+    EXPECT_GE(select.width(), 320);
+    EXPECT_LE(select.frameGeometry().width(), screen.width());
+    select.close();
+  }
+}
+
 TEST_F(Tools, ScanAreaSendsOneShipToEachPlanetInside) {
   scan.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&scan));
