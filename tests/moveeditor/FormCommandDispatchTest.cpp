@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "CommandDialogTurn.h"
 #include "FormMove.h"
@@ -221,6 +222,22 @@ TEST(FormCommandDispatch, MessagesOfTheDispatch) {
   EXPECT_EQ(e.dispatch.errors.back(), "You can't edit this command, just use or delete it!");
   EXPECT_EQ(e.shown(), nullptr);
   EXPECT_EQ(e.dispatch.errors.size(), 4u);
+}
+
+TEST(FormCommandDispatch, EscapeClosesACommandDialogAsCancelDoes) {
+  Editor e;
+  for (int n : {Cmd::SendGroup.natural, Cmd::Message.natural, Cmd::Design.natural}) {
+    SCOPED_TRACE(n);
+    e.pick(n);
+    e.button("ButtonBelow")->click();
+    TFormCommandDialog* dialog = e.shown();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(e.form.isEnabled());
+    EXPECT_EQ(e.lines().size(), 2u);
+  }
 }
 
 TEST(FormCommandDispatch, QuitTheGameAsksFirst) {
