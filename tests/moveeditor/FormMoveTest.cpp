@@ -306,6 +306,9 @@ TEST(FormMove, TheCatalogueShowsItsLinesWholeOnTheScreen) {
     QApplication::processEvents();
     EXPECT_GE(commands->viewport()->width(), commands->sizeHintForColumn(0));
     EXPECT_LE(form.frameGeometry().width(), screen.width());
+    // The controls beside it keep their captions whole.
+    for (QPushButton* b : form.findChildren<QPushButton*>())
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
   }
   // Lines longer than the screen is wide: the window stops at the screen's width.
   QFont huge = commands->font();
