@@ -39,7 +39,9 @@ DialogCall NaturalNewOrder(const TurnData& t, int n, const std::string& A, const
   const bool blind = Blind(t);
   if (n >= Cmd::FirstOptionSwitch.natural && n <= Cmd::LastOptionSwitch.natural) {
     DialogCall c = Call(D::C1toggle, ListModeNatural, n, {OptionKeyword(n)});
-    c.on = c.presets[0] == "NAMECASE";
+    // NAMECASE is offered on; UNDERSCORES opens as the game has it: on, or
+    // the program could not have read its report.
+    c.on = c.presets[0] == "NAMECASE" || c.presets[0] == "UNDERSCORES";
     return c;
   }
   switch (n) {
@@ -305,6 +307,25 @@ DialogCall RawEdit(const TurnData& t, const Move& m, int index, int lm, const Wo
 }
 
 }  // namespace
+
+bool GameTakesCommand(int32_t GameType, int NaturalCmd) {
+  if (GameType != GameTypeNG && GameType != GameTypeNG31) return true;
+  if (NaturalCmd == Cmd::DeletePassword.natural || NaturalCmd == Cmd::SetOptions.natural) return false;
+  if (NaturalCmd >= Cmd::FirstOptionSwitch.natural && NaturalCmd <= Cmd::LastOptionSwitch.natural) {
+    // The options a GalaxyNG report lists under "Your Options" (the server
+    // refuses others: "Option not recognized or no longer supported.").
+    const std::string keyword = OptionKeyword(NaturalCmd);
+    return keyword == "AUTOUNLOAD" || keyword == "PRODTABLE" || keyword == "SORTGROUPS";
+  }
+  return true;
+}
+
+std::vector<uint8_t> CatalogueCommands(int32_t GameType, bool Raw) {
+  std::vector<uint8_t> shown;
+  for (uint8_t n : CommandListOrder(Raw, GameType == GameTypeBlind))
+    if (GameTakesCommand(GameType, Raw ? NaturalForRaw(n) : n)) shown.push_back(n);
+  return shown;
+}
 
 DialogCall NewOrderCall(const TurnData& t, int ListMode, int Cmd, const std::string& A, const std::string& B) {
   if (ListMode != ListModeRaw) {

@@ -4,6 +4,7 @@
 // that the answer names; the orders that need no dialog are built here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ struct DialogCall {
   bool on = false;  // the option dialogs' on flag
   std::string error;
 };
+
+// Whether the game's server takes the order of a command (natural number or
+// CmdSendFromPlanet). GalaxyNG has no order that deletes a password, knows
+// of the report option switches only AUTOUNLOAD, PRODTABLE and SORTGROUPS,
+// and none of the Blind Galaxy switches that "Set options" writes.
+bool GameTakesCommand(int32_t GameType, int NaturalCmd);
+
+// The catalogue's command numbers in display order, natural or raw, for the
+// game: the variant's list without the commands its server does not take.
+std::vector<uint8_t> CatalogueCommands(int32_t GameType, bool Raw);
 
 // A new order: Cmd in the numbering of ListMode (natural 0..44 or 104, raw
 // 0..43). Raw numbers open their dialog with empty presets.

@@ -24,4 +24,9 @@ void FillFleetCombo(const TurnData& t, const Move& m, std::vector<std::string>& 
 // The own ship types of the report, then those designed by orders up to CurrentMoveIndex.
 void FillShipTypeCombo(const TurnData& t, const Move& m, std::vector<std::string>& Entries);
 
+// The order a combo box lists its entries in, as a player reads them: runs of
+// digits by their value (2 before 10), letter case ignored. A list of planets
+// (every entry a planet's name or id) shows the player's own planets first.
+void SortComboEntries(const TurnData& t, std::vector<std::string>& Entries);
+
 }  // namespace om

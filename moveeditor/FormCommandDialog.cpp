@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "FormMove.h"
 #include "HelpSystem.h"
@@ -19,14 +18,6 @@ namespace om {
 namespace {
 
 constexpr int kFieldWidth = 280;
-
-// Letter case ignored, then byte order, so equal names in other cases keep a fixed order.
-bool ComboLess(const std::string& a, const std::string& b) {
-  const std::string ua = UpperCase(a);
-  const std::string ub = UpperCase(b);
-  if (ua != ub) return ua < ub;
-  return a < b;
-}
 
 }  // namespace
 
@@ -147,14 +138,8 @@ void TFormCommandDialog::clearCombo(QComboBox* combo) {
   combo->setEditText(QString());
 }
 
-void TFormCommandDialog::fillCombo(QComboBox* combo, std::vector<std::string> entries) {
-  std::stable_sort(entries.begin(), entries.end(), ComboLess);
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& e : entries) items << Latin1Text(e);
-  const QString text = combo->currentText();
-  combo->addItems(items);
-  combo->setEditText(text);
+void TFormCommandDialog::fillCombo(QComboBox* combo, std::vector<std::string> entries) const {
+  AddSortedEntries(combo, turn_, std::move(entries));
 }
 
 void TFormCommandDialog::fillFields(const CommandDialogContent& content, const std::vector<std::string>& presets) {

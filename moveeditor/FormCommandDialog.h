@@ -61,8 +61,8 @@ class TFormCommandDialog : public QDialog {
   QLineEdit* addEdit(const char* labelName, const char* editName);
   // Empties a combo box, entries and text.
   static void clearCombo(QComboBox* combo);
-  // Fills a combo box's list, sorted as a player reads it (letter case ignored).
-  static void fillCombo(QComboBox* combo, std::vector<std::string> entries);
+  // Fills a combo box's list in the order a player reads it (own planets first, 2 before 10).
+  void fillCombo(QComboBox* combo, std::vector<std::string> entries) const;
   // The labels and fields added so far, in order.
   const std::vector<QLabel*>& fieldLabels() const { return labels_; }
   const std::vector<QWidget*>& fields() const { return fieldWidgets_; }
@@ -85,7 +85,7 @@ class TFormCommandDialog : public QDialog {
  private:
   void FormClose();
 
-  int ListMode_ = 1;
+  int ListMode_ = ListModeNatural;
   int Cmd_ = 0;
   QVBoxLayout* fields_ = nullptr;
   std::vector<QLabel*> labels_;

@@ -23,6 +23,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "CommandDispatch.h"
 #include "FolderListing.h"
 #include "HelpSystem.h"
 #include "MoveChecker.h"
@@ -33,6 +34,8 @@
 namespace om {
 
 namespace {
+
+const QSize kMinimumSize(600, 400);
 
 const char* const kFileFilter =
     "All files (*.*);;Command files (*.cmd);;Move files (*.mov);;Text files (*.txt)";
@@ -69,7 +72,7 @@ TFormMove::TFormMove(TurnData& turn, QWidget* parent) : QMainWindow(parent), tur
   setWindowTitle("Move Editor");
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   resize(624, 600);
-  setMinimumSize(600, 400);
+  setMinimumSize(kMinimumSize);
   SetHelpContext(this, 360);
   buildWindow();
   buildMenu();
@@ -189,6 +192,11 @@ void TFormMove::buildWindow() {
   ListBoxMove_->setUniformItemSizes(true);
   outer->addWidget(ListBoxMove_, 1);
   setCentralWidget(central);
+
+  // The panel's columns share its width by their stretch; no button gives up
+  // part of its caption for it.
+  for (QPushButton* b : {ButtonAbove_, ButtonBelow_, ButtonEdit_, ButtonMinus_, ButtonPlus_, ButtonDelete_})
+    b->setMinimumWidth(b->sizeHint().width());
 
   ButtonAbove_->setEnabled(false);
   ButtonBelow_->setEnabled(false);
@@ -325,8 +333,28 @@ void TFormMove::refreshMove() {
 void TFormMove::RebuildCatalogue() {
   ListBoxCommands_->clear();
   const bool raw = rawCatalogue();
-  catalogue_ = CommandListOrder(raw, turn_.GameType == GameTypeBlind);
+  catalogue_ = CatalogueCommands(turn_.GameType, raw);
   for (uint8_t n : catalogue_) ListBoxCommands_->addItem(raw ? RawCommandNames[n] : NaturalCommandNames[n]);
+  if (isVisible()) FitCatalogueWidth();
+}
+
+void TFormMove::FitCatalogueWidth() {
+  // The catalogue shows its longest entry whole; the window widens for it,
+  // but never beyond the screen, where the catalogue gives up what is missing.
+  const int screen = ScreenWidthFor(this);
+  // The layouts answer with the new widths only once they have taken them in.
+  auto setListWidth = [&](int w) {
+    ListBoxCommands_->setMinimumWidth(std::max(0, w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  };
+  setListWidth(ListWidthForLines(ListBoxCommands_));
+  const int excess = minimumSizeHint().width() - screen;
+  if (excess > 0) setListWidth(ListBoxCommands_->minimumWidth() - excess);
+  // The other controls at their full size beside it.
+  const int wanted = std::min(std::max(sizeHint().width(), minimumSizeHint().width()), screen);
+  // Nor can the player make it so narrow that the controls overlap.
+  setMinimumWidth(std::min(std::max(kMinimumSize.width(), minimumSizeHint().width()), screen));
+  if (width() < wanted) resize(wanted, height());
 }
 
 int TFormMove::selectedCatalogueCommand() const {

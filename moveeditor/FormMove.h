@@ -84,6 +84,8 @@ class TFormMove : public QMainWindow, public BulkOrders {
   void refresh();
   void refreshMove();
   void RebuildCatalogue();
+  // Widens the window (up to the screen's width) until the catalogue shows its lines whole.
+  void FitCatalogueWidth();
 
   void NewMove();
   bool LoadMove(const std::string& FileName);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "CommandDialogChecks.h"
 #include "OrderLanguage.h"
 #include "TextCommandChecks.h"
 
@@ -23,7 +24,7 @@ TFormMoveC1toggle::TFormMoveC1toggle(TFormMove& FormMove, const TurnData& turn, 
 
 void TFormMoveC1toggle::Setup(int ListMode, const std::string& Option, bool On) {
   // The first option row of each numbering; the option name picks the option.
-  beginSetup(ListMode, ListMode == ListModeNatural ? 27 : 18);
+  beginSetup(ListMode, ListMode == ListModeNatural ? Cmd::FirstOptionSwitch.natural : Cmd::FirstOptionSwitch.raw);
   option_ = Option;
   LabelCommand->setText(OptionCaption(ListMode, Option));
   CheckBox1->setChecked(On);

@@ -13,7 +13,9 @@
 #include "DialogSupport.h"
 #include "FormMove.h"
 #include "HelpSystem.h"
+#include "QtDialogButtons.h"
 #include "QtFormSupport.h"
+#include "QtLeaveCheck.h"
 #include "ScanArea.h"
 
 namespace om {
@@ -76,7 +78,11 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
   layout->addLayout(edits);
   layout->addWidget(Label6);
   layout->addWidget(ComboBoxGroup);
-  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
+  const DialogButtons buttons = MakeOkCancelButtons(this);
+  ButtonOK = buttons.ok;
+  ButtonCancel = buttons.cancel;
+  PressOnEscape(ButtonCancel);
+  layout->addLayout(buttons.row);
   setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
 
   auto guarded = [this](auto&& f) { RunGuarded(this, boxes_, f); };
@@ -84,7 +90,9 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
   connect(RadioButton2, &QRadioButton::clicked, this, [=, this] { guarded([this] { RadioButton2Click(); }); });
   for (QLineEdit* e : {EditLeft, EditTop, EditRight, EditBottom}) {
     connect(e, &QLineEdit::textEdited, this, [=, this] { guarded([=, this] { CheckNumberWhileTyping(e); }); });
-    connect(e, &QLineEdit::editingFinished, this, [=, this] { guarded([=, this] { CheckNumberOnExit(e); }); });
+    // Only the player leaving the field checks it: the box of the typing
+    // check takes the focus too, and must not bring a second one.
+    RunOnLeaving(e, {ButtonCancel}, [=, this] { guarded([=, this] { CheckNumberOnExit(e); }); });
   }
   connect(ButtonOK, &QPushButton::clicked, this, [=, this] { guarded([this] { ButtonOKClick(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
@@ -99,7 +107,7 @@ void TFormMoveScanArea::FormShow() {
   for (QLineEdit* e : {EditLeft, EditTop, EditRight, EditBottom}) e->clear();
   std::vector<std::string> groups;
   FillGroupCombo(t_, groups);
-  FillSortedCombo(ComboBoxGroup, std::move(groups));
+  FillSortedCombo(ComboBoxGroup, t_, std::move(groups));
 }
 
 void TFormMoveScanArea::SetLabels(bool circle) {

@@ -10,6 +10,7 @@
 
 #include "FormMove.h"
 #include "HelpSystem.h"
+#include "QtDialogButtons.h"
 #include "QtFormSupport.h"
 #include "SendFromPlanet.h"
 #include "WindowPlacement.h"
@@ -50,7 +51,11 @@ TFormMoveSendFromPlanet::TFormMoveSendFromPlanet(TurnData& turn, TFormMove& move
   layout->addWidget(ComboBoxPlanet1);
   layout->addWidget(Label2);
   layout->addWidget(ComboBoxPlanet2);
-  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
+  const DialogButtons buttons = MakeOkCancelButtons(this);
+  ButtonOK = buttons.ok;
+  ButtonCancel = buttons.cancel;
+  PressOnEscape(ButtonCancel);
+  layout->addLayout(buttons.row);
   setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 
   connect(ButtonOK, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [&] { ButtonOKClick(); }); });
@@ -76,8 +81,8 @@ void TFormMoveSendFromPlanet::showEvent(QShowEvent* event) {
 void TFormMoveSendFromPlanet::FormShow() {
   std::vector<std::string> first, second;
   FillSendFromPlanetCombos(t_, mode_, first, second);
-  FillSortedCombo(ComboBoxPlanet1, std::move(first));
-  FillSortedCombo(ComboBoxPlanet2, std::move(second));
+  FillSortedCombo(ComboBoxPlanet1, t_, std::move(first));
+  FillSortedCombo(ComboBoxPlanet2, t_, std::move(second));
 }
 
 void TFormMoveSendFromPlanet::ButtonOKClick() {

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "FormMove.h"
 #include "FormSelectFromList.h"
 #include "HelpSystem.h"
+#include "QtDialogButtons.h"
 #include "QtFormSupport.h"
 #include "WidgetStringGridOM.h"
 
@@ -87,6 +89,7 @@ TFormMoveTransporter::TFormMoveTransporter(TurnData& turn, TFormMove& move, Mess
   EditResult->setMaximumWidth(100);
   ButtonOK = button("OK", "ButtonOK");
   ButtonCancel = button("Cancel", "ButtonCancel");
+  PressOnEscape(ButtonCancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
@@ -188,8 +191,14 @@ void TFormMoveTransporter::AppendRow(TStringGridOM* grid, const Row& row) {
   SetRows(grid, rows);
 }
 
-void TFormMoveTransporter::DeleteSelectedRow(TStringGridOM* grid) {
+int TFormMoveTransporter::SelectedRow(const TStringGridOM* grid) {
   const int row = grid->Row();
+  if (row < 1 || !grid->selectionModel() || !grid->selectionModel()->isRowSelected(row - 1, QModelIndex())) return -1;
+  return row;
+}
+
+void TFormMoveTransporter::DeleteSelectedRow(TStringGridOM* grid) {
+  const int row = SelectedRow(grid);
   if (row < 1) {
     ShowError(MsgSelectRowFirst);
     return;
@@ -283,7 +292,7 @@ void TFormMoveTransporter::ButtonPAddClick() {
 void TFormMoveTransporter::ButtonPDeleteClick() { DeleteSelectedRow(StringGridPlanets); }
 
 void TFormMoveTransporter::MovePlanetRow(bool down) {
-  const int row = StringGridPlanets->Row();
+  const int row = SelectedRow(StringGridPlanets);
   std::vector<Row> rows = Rows(StringGridPlanets);
   if (row < 1 || row - 1 >= static_cast<int>(rows.size())) {
     ShowError(MsgSelectRowFirst);

@@ -85,6 +85,9 @@ class TFormMoveTransporter : public QWidget {
   void SetRows(TStringGridOM* grid, const std::vector<Row>& rows, int selected = -1);
   void AppendRow(TStringGridOM* grid, const Row& row);
   void FitColumns(TStringGridOM* grid);
+  // The grid row the player selected (1..), or -1: the current cell counts
+  // only while its row is selected.
+  static int SelectedRow(const TStringGridOM* grid);
   void DeleteSelectedRow(TStringGridOM* grid);
   void MovePlanetRow(bool down);
   void ShowError(const char* text);

@@ -5,17 +5,25 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "QtDialogButtons.h"
 #include "QtFormSupport.h"
 #include "WindowPlacement.h"
 
 namespace om {
 
+namespace {
+
+constexpr int kMinimumWidth = 320;
+
+}  // namespace
+
 TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("FormSelectFromList");
   setWindowTitle(QString());
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  resize(320, 360);
+  resize(kMinimumWidth, 360);
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
@@ -26,7 +34,11 @@ TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(ListBox, 1);
-  layout->addLayout(OkCancelRow(this, ButtonOK, ButtonCancel));
+  const DialogButtons buttons = MakeOkCancelButtons(this);
+  ButtonOK = buttons.ok;
+  ButtonCancel = buttons.cancel;
+  PressOnEscape(ButtonCancel);
+  layout->addLayout(buttons.row);
 
   connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
@@ -42,6 +54,10 @@ bool TFormSelectFromList::Setup(const std::string& Caption, bool MultiSelect, bo
   ListBox->clear();
   if (!Fill || !Fill(ListBox)) return false;
   if (Sorted) ListBox->sortItems();
+  // Wide enough for the longest line, never wider than the screen.
+  const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+  resize(std::clamp(ListWidthForLines(ListBox) + margins, kMinimumWidth, std::max(kMinimumWidth, ScreenWidthFor(this))),
+         height());
   ShowCentred(this);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandDispatch.h"
 #include "TurnData.h"
 
 namespace om {
@@ -20,12 +21,9 @@ constexpr uint8_t PopupKindFleet = 3;
 constexpr uint8_t PopupKindShipType = 4;
 constexpr uint8_t PopupKindGroup = 5;
 
-// Not a command of the order language: "send all groups from a planet".
-constexpr int CmdSendAllGroupsFromPlanet = 104;
-
 struct PopupItem {
   const char* caption;
-  int command;     // natural numbering, or CmdSendAllGroupsFromPlanet
+  int command;     // natural numbering, or CmdSendFromPlanet
   bool autoOK;     // the dialog's OK is pressed at once
   uint8_t nameSlot;  // 0 none, 1 the object's name is A, 2 it is B
   const char* extra;  // nullptr: none; else the text of the other preset

@@ -1,6 +1,5 @@
 #include "QtCommandDispatch.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "FormMoveC1.h"
@@ -16,6 +15,7 @@
 #include "FormMoveC5.h"
 #include "FormMoveC6.h"
 #include "FormMoveC8.h"
+#include "MessageBoxes.h"
 #include "OrderLanguage.h"
 
 namespace om {
@@ -78,11 +78,9 @@ TFormCommandDialog* TCommandDispatch::DialogFor(CommandDialog kind) {
   }
 }
 
-void TCommandDispatch::showError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, FormMove_.windowTitle(), text, QMessageBox::Ok, &FormMove_);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
+void TCommandDispatch::showError(const QString& text) { DefaultMessageBoxes().Error(&FormMove_, text); }
+
+bool TCommandDispatch::askYesNo(const QString& text) { return DefaultMessageBoxes().AskYesNo(&FormMove_, text); }
 
 void TCommandDispatch::OpenCommandDialog(bool IsNew, int Cmd, const std::string& A, const std::string& B,
                                          bool AutoOK) {
@@ -122,6 +120,8 @@ void TCommandDispatch::Open(const DialogCall& call, bool AutoOK, const std::stri
     case D::Error: showError(Latin1Text(call.error)); return;
     case D::Direct: {
       const int natural = lm == ListModeRaw ? NaturalForRaw(cmd) : cmd;
+      // One click must not end the player's game.
+      if (natural == Cmd::Quit.natural && !askYesNo("Do you really want to quit the game?")) return;
       for (const std::string& line : DirectOrderLines(turn_, natural, FormMove_.naturalDisplay()))
         FormMove_.InsertMoveLine(line);
       return;

@@ -64,6 +64,8 @@ class TCommandDispatch : public CommandDispatcher {
 
  protected:
   virtual void showError(const QString& text);
+  // A question with Yes and No, No the default; true for Yes.
+  virtual bool askYesNo(const QString& text);
 
  private:
   void Open(const DialogCall& call, bool AutoOK, const std::string& A, const std::string& B);

@@ -17,7 +17,7 @@ void WireMoveTools(TFormMove& Move, TFormMoveTransporter& Transporter, TFormMove
   TPopupMenuOM::SetCommandHandler([&SendFromPlanet, open = std::move(OpenCommandDialog)](
                                       int Cmd, const std::string& A, const std::string& B, bool AutoOK) {
     if (open) open(true, Cmd, A, B, AutoOK);
-    else if (Cmd == CmdSendAllGroupsFromPlanet) SendFromPlanet.Setup(1, A, B);
+    else if (Cmd == CmdSendFromPlanet) SendFromPlanet.Setup(1, A, B);
   });
 }
 

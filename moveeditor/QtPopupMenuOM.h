@@ -20,7 +20,7 @@ namespace om {
 class MessageBoxes;
 
 // What an item runs: the command dispatch (command in the natural numbering,
-// or CmdSendAllGroupsFromPlanet), the two presets and whether OK is pressed
+// or CmdSendFromPlanet), the two presets and whether OK is pressed
 // at once.
 using PopupCommandHandler = std::function<void(int Cmd, const std::string& A, const std::string& B, bool AutoOK)>;
 

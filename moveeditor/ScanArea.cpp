@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CommandDialogChecks.h"
 #include "Numbers.h"
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
@@ -95,7 +96,7 @@ ScanAreaResult CreateScanOrders(BulkOrders& Orders, const TurnData& t, const Sca
   Orders.InsertBelow();
   for (size_t i : PlanetsInScanArea(t, area)) {
     if (r.planetsInside < ships &&
-        Orders.Add(26, {word, t.Planets[i].name, "1", "", "", ""}))
+        Orders.Add(Cmd::SendGroup.natural, {word, t.Planets[i].name, "1", "", "", ""}))
       ++r.ordersAdded;
     ++r.planetsInside;
   }

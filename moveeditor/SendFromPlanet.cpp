@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CommandDialogChecks.h"
 #include "DialogSupport.h"
 #include "Numbers.h"
 #include "OrderLanguage.h"
@@ -46,8 +47,8 @@ SendFromPlanetResult SendGroupsFromPlanet(BulkOrders& Orders, const TurnData& t,
       if (g.inBattle || g.location != departureName || !(g.drive > 0.0) || g.distance != 0.0) continue;
       const std::string number =
           FormatCount(static_cast<long long>(std::clamp(std::trunc(g.number), -1.0e15, 1.0e15)));
-      if (send) Orders.Add(26, {number, destination, "", "", "", ""});
-      else Orders.Add(16, {destination, number, "", "", "", ""});
+      if (send) Orders.Add(Cmd::SendGroup.natural, {number, destination, "", "", "", ""});
+      else Orders.Add(Cmd::InterceptGroup.natural, {destination, number, "", "", "", ""});
       ++r.groupsTaken;
     }
     break;

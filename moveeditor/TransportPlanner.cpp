@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CommandDialogChecks.h"
 #include "Numbers.h"
 #include "OrderLanguage.h"
 #include "PlanetOutput.h"
@@ -547,7 +548,7 @@ PlanResult TransportPlanner::AddOrders(const TurnData& t, const PlanInput& Input
   auto add = [&](int cmd, std::array<std::string, 6> p) {
     if (Orders.Add(cmd, p)) ++r.orders;
   };
-  constexpr int CmdLoad = 17, CmdSend = 26, CmdUnload = 37;
+  constexpr int CmdLoad = Cmd::LoadCargo.natural, CmdSend = Cmd::SendGroup.natural, CmdUnload = Cmd::Unload.natural;
   for (size_t k = 0; k < ordered.size(); ++k) {
     const PlannerShip& s = *ordered[k];
     std::string group = IntText(s.groupNumber);

@@ -1,7 +1,9 @@
 #include "QtDialogButtons.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace om {
 
@@ -19,6 +21,14 @@ DialogButtons MakeOkCancelButtons(QWidget* parent) {
   b.row->addWidget(b.ok);
   b.row->addWidget(b.cancel);
   return b;
+}
+
+void PressOnEscape(QPushButton* button) {
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+    if (button->isEnabled()) button->click();
+  });
 }
 
 }  // namespace om

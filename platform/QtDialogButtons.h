@@ -17,4 +17,8 @@ struct DialogButtons {
 // ("ButtonCancel"), in a row of their own aligned to the right.
 DialogButtons MakeOkCancelButtons(QWidget* parent);
 
+// Escape in the button's window presses it (while it is enabled), as Escape
+// cancels a dialog: for tool windows that are no dialogs of the platform.
+void PressOnEscape(QPushButton* button);
+
 }  // namespace om

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "CommandDialogChecks.h"
 #include "CommandDialogTurn.h"
 #include "CommandDispatch.h"
 #include "OrderLanguage.h"
+#include "TestPaths.h"
+#include "TextRoutines.h"
 
 using namespace om;
 using D = CommandDialog;
@@ -235,7 +240,8 @@ TEST(CommandDispatch, NewOrdersPresetTheGivenTexts) {
       {26, D::C1, {"A", "B", ""}},
       {27, D::C1toggle, {"AUTOUNLOAD"}},
       {29, D::C1toggle, {"NAMECASE"}, true},
-      {33, D::C1toggle, {"UNDERSCORES"}},
+      // A report the program reads was written with UNDERSCORES on, as its warning says.
+      {33, D::C1toggle, {"UNDERSCORES"}, true},
       {34, D::C2, {"A", "B"}},
       {35, D::C10, {"A", "", "B"}},
       {39, D::Direct, {}},
@@ -256,6 +262,7 @@ TEST(CommandDispatch, NewOrdersPresetTheGivenTexts) {
       EXPECT_EQ(call.cmd, c.cmd);
     }
   }
+  EXPECT_TRUE(NewOrderCall(t, 2, Cmd::LastOptionSwitch.raw, "A", "B").on);  // UNDERSCORES by its raw number
   const TurnData blind = Turn(GameTypeBlind);
   EXPECT_EQ(NewOrderCall(blind, 1, 1, "A", "B").presets, (std::vector<std::string>{"A", "B", ""}));
   EXPECT_EQ(NewOrderCall(blind, 1, 17, "A", "B").dialog, D::C11);
@@ -281,6 +288,57 @@ TEST(CommandDispatch, EveryCatalogueEntryHasItsDialogInBothNumberings) {
         }
       }
     }
+  }
+}
+
+// The options the GalaxyNG server knows, as its report lists them under
+// "Your Options" (it refuses any other: "Option not recognized or no longer
+// supported."), in upper case.
+std::vector<std::string> GalaxyNGOptionNames() {
+  TextReader report;
+  if (!report.Open((omtest::SamplesDir() / "galaxyng/small/Vorlons/Vorlons5.txt").string())) return {};
+  std::vector<std::string> names;
+  bool inOptions = false;
+  while (!report.AtEndOfText()) {
+    const std::string line = report.ReadTextLine();
+    if (line == "\t\tYour Options") {
+      inOptions = true;
+    } else if (inOptions) {
+      if (Trim(line).empty() && !names.empty()) break;
+      const std::string word = ExtractWord(line, 1);
+      if (!word.empty() && word != "N") names.push_back(UpperCase(word));
+    }
+  }
+  return names;
+}
+
+TEST(CommandDispatch, GalaxyNGCatalogueOffersOnlyWhatItsServerTakes) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  const std::vector<std::string> known = GalaxyNGOptionNames();
+  ASSERT_GE(known.size(), 10u);
+  auto isKnown = [&](const std::string& k) { return std::find(known.begin(), known.end(), k) != known.end(); };
+  for (int32_t ng : {GameTypeNG, GameTypeNG31}) {
+    for (bool raw : {false, true}) {
+      SCOPED_TRACE(std::to_string(ng) + (raw ? " raw" : " natural"));
+      const std::vector<uint8_t> shown = CatalogueCommands(ng, raw);
+      std::vector<uint8_t> expected;
+      for (uint8_t n : CommandListOrder(raw, false)) {
+        const int natural = raw ? NaturalForRaw(n) : n;
+        const bool option = natural >= Cmd::FirstOptionSwitch.natural && natural <= Cmd::LastOptionSwitch.natural;
+        const bool taken = option ? isKnown(ExtractWord(NaturalCommandNames[static_cast<size_t>(natural)], 3))
+                                  : natural != Cmd::DeletePassword.natural;  // "y" alone: "New password not provided."
+        if (taken) expected.push_back(n);
+        EXPECT_EQ(GameTakesCommand(ng, natural), taken) << natural;
+      }
+      EXPECT_EQ(shown, expected);
+      EXPECT_EQ(expected.size(), CommandListOrder(raw, false).size() - 5);  // four switches and Delete password
+    }
+  }
+  EXPECT_FALSE(GameTakesCommand(GameTypeNG, Cmd::SetOptions.natural));
+  // The other games keep their whole catalogue.
+  for (bool raw : {false, true}) {
+    EXPECT_EQ(CatalogueCommands(GameTypeStandard, raw), CommandListOrder(raw, false));
+    EXPECT_EQ(CatalogueCommands(GameTypeBlind, raw), CommandListOrder(raw, true));
   }
 }
 

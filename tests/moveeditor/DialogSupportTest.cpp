@@ -63,3 +63,42 @@ TEST(DialogSupport, FleetsAndTypesCreatedByEarlierOrders) {
     EXPECT_EQ(types, (Lines{"Scout", "Hauler"}));
   }
 }
+
+TEST(DialogSupport, ComboEntriesInTheOrderAPlayerReads) {
+  TurnData t = Turn();
+  // Own planets Mars, 10 and 2 (id #2); the Orcs' 7 (#7), 12 and Alpha.
+  for (const char* own : {"10", "2"}) {
+    planetelement p = t.Planets[0];
+    p.name = own;
+    t.Planets.push_back(p);
+  }
+  t.Planets.back().id = "#2";
+  for (const char* other : {"12", "Alpha"}) {
+    planetelement p = t.Planets[1];
+    p.name = other;
+    p.id.clear();
+    t.Planets.push_back(p);
+  }
+  struct Case {
+    Lines entries, sorted;
+  };
+  const std::vector<Case> cases = {
+      // All planets: the own ones first, each part by number where a number stands.
+      {{"Mars", "7", "#7", "10", "2", "#2", "12", "Alpha"}, {"#2", "2", "10", "Mars", "#7", "7", "12", "Alpha"}},
+      // Own planets only.
+      {{"Mars", "10", "2", "#2"}, {"#2", "2", "10", "Mars"}},
+      // Not planets: natural order, letter case ignored, equal texts in a fixed order.
+      {{"Hawk10", "hawk9", "Hawk2", "Hawk010", "MAX"}, {"Hawk2", "hawk9", "Hawk010", "Hawk10", "MAX"}},
+      {{" 12 (  1 Scout at #7)", "MAX", "  7 (  3 Scout at Mars)"},
+       {"  7 (  3 Scout at Mars)", " 12 (  1 Scout at #7)", "MAX"}},
+      {{"orcs", "Elves", "MAX", "elves"}, {"Elves", "elves", "MAX", "orcs"}},
+      // A fleet named like a planet does not make a list of fleets a planet list.
+      {{"Mars", "Zulu", "Alpha"}, {"Alpha", "Mars", "Zulu"}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    Lines entries = c.entries;
+    SortComboEntries(t, entries);
+    EXPECT_EQ(entries, c.sorted);
+  }
+}

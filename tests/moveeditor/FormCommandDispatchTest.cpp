@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "CommandDialogTurn.h"
 #include "FormMove.h"
@@ -22,6 +23,7 @@
 #include "FormMoveC7.h"
 #include "FormMoveC8.h"
 #include "OrderLanguage.h"
+#include "PopupOrderItems.h"
 #include "QtCommandDispatch.h"
 #include "QtMessageBoxAnswerer.h"
 #include "RecordingFormMove.h"
@@ -36,10 +38,15 @@ using TestFormMove = omtest::RecordingFormMove;
 class TestDispatch : public TCommandDispatch {
  public:
   using TCommandDispatch::TCommandDispatch;
-  std::vector<QString> errors;
+  std::vector<QString> errors, questions;
+  bool answer = true;
 
  protected:
   void showError(const QString& text) override { errors.push_back(text); }
+  bool askYesNo(const QString& text) override {
+    questions.push_back(text);
+    return answer;
+  }
 };
 
 // The editor with its dispatch, on the small dialog turn.
@@ -59,7 +66,7 @@ struct Editor {
   const Lines& lines() { return form.move().lines; }
   // The catalogue entry that shows command n (in the numbering shown).
   void pick(int n) {
-    const std::vector<uint8_t>& order = CommandListOrder(form.rawCatalogue(), turn.GameType == GameTypeBlind);
+    const std::vector<uint8_t> order = CatalogueCommands(turn.GameType, form.rawCatalogue());
     for (size_t i = 0; i < order.size(); ++i)
       if (order[i] == n) commands()->setCurrentRow(static_cast<int>(i));
   }
@@ -83,13 +90,13 @@ struct Editor {
 
 TEST(FormCommandDispatch, EveryCatalogueEntryOpensItsDialogAndCancelAddsNothing) {
   MessageBoxAnswerer boxes;  // the warnings of two option dialogs
-  for (int gameType : {GameTypeStandard, GameTypeBlind}) {
+  for (int gameType : {GameTypeStandard, GameTypeBlind, GameTypeNG}) {
     for (bool raw : {false, true}) {
       Editor e(gameType);
       int optionsShown = 0;
       e.dispatch.showOptions = [&] { ++optionsShown; };
       e.form.setRawCatalogue(raw);
-      const std::vector<uint8_t> order = CommandListOrder(raw, gameType == GameTypeBlind);
+      const std::vector<uint8_t> order = CatalogueCommands(gameType, raw);
       ASSERT_EQ(e.commands()->count(), static_cast<int>(order.size()));
       for (size_t row = 0; row < order.size(); ++row) {
         const int n = order[row];
@@ -215,6 +222,66 @@ TEST(FormCommandDispatch, MessagesOfTheDispatch) {
   EXPECT_EQ(e.dispatch.errors.back(), "You can't edit this command, just use or delete it!");
   EXPECT_EQ(e.shown(), nullptr);
   EXPECT_EQ(e.dispatch.errors.size(), 4u);
+}
+
+TEST(FormCommandDispatch, EscapeClosesACommandDialogAsCancelDoes) {
+  Editor e;
+  for (int n : {Cmd::SendGroup.natural, Cmd::Message.natural, Cmd::Design.natural}) {
+    SCOPED_TRACE(n);
+    e.pick(n);
+    e.button("ButtonBelow")->click();
+    TFormCommandDialog* dialog = e.shown();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(e.form.isEnabled());
+    EXPECT_EQ(e.lines().size(), 2u);
+  }
+}
+
+TEST(FormCommandDispatch, QuitTheGameAsksFirst) {
+  Editor e;
+  // From the catalogue, and from the race menu (which presses OK at once).
+  e.pick(Cmd::Quit.natural);
+  e.dispatch.answer = false;
+  e.button("ButtonBelow")->click();
+  e.form.OpenCommandDialog(true, Cmd::Quit.natural, "", "", true);
+  EXPECT_EQ(e.dispatch.questions, (std::vector<QString>(2, "Do you really want to quit the game?")));
+  EXPECT_EQ(e.lines().size(), 2u);
+  e.dispatch.answer = true;
+  e.button("ButtonBelow")->click();
+  EXPECT_EQ(e.lines()[1], "Quit the game");
+  // No is the answer that Enter gives.
+  TCommandDispatch plain(e.form, e.turn);
+  MessageBoxAnswerer boxes;
+  plain.OpenCommandDialog(true, Cmd::Quit.natural, "", "", true);
+  EXPECT_EQ(boxes.texts, std::vector<QString>{"Do you really want to quit the game?"});
+  EXPECT_EQ(e.lines().size(), 3u);
+}
+
+TEST(FormCommandDispatch, GalaxyNGCatalogueAndRaceMenuOfferWhatTheServerTakes) {
+  Editor e(GameTypeNG);
+  std::vector<QString> entries;
+  for (int i = 0; i < e.commands()->count(); ++i) entries.push_back(e.commands()->item(i)->text());
+  auto has = [&](const char* name) { return std::find(entries.begin(), entries.end(), name) != entries.end(); };
+  for (const char* name : {"Set option AUTOUNLOAD", "Set option PRODTABLE", "Set option SORTGROUPS", "Set password"})
+    EXPECT_TRUE(has(name)) << name;
+  for (const char* name : {"Set option FLEETTABLES", "Set option NAMECASE", "Set option TWOCOL",
+                           "Set option UNDERSCORES", "Delete password"})
+    EXPECT_FALSE(has(name)) << name;
+  // Every entry still opens what it names.
+  e.pick(Cmd::Password.natural);
+  e.button("ButtonBelow")->click();
+  ASSERT_EQ(e.shown(), e.dispatch.DialogFor(CommandDialog::C6));
+  EXPECT_EQ(e.shown()->labelCommand()->text(), "Set password");
+  e.shown()->buttonCancel()->click();
+  // In the other games the race menu's Delete password writes the order.
+  Editor standard;
+  standard.form.OpenCommandDialog(true, PopupItemCommand(PopupKindRace, 5, "Humans").command, "", "", true);
+  EXPECT_EQ(standard.lines()[1], "Delete password");
+  EXPECT_EQ(standard.shown(), nullptr);
+  EXPECT_TRUE(standard.dispatch.errors.empty());
 }
 
 TEST(FormCommandDispatch, DirectOrdersInTheShownDisplay) {

@@ -202,7 +202,7 @@ TEST(FormMoveObjectDialogs, ListsAreSortedEditableAndRebuiltOnEverySetup) {
   EXPECT_EQ(dialog.Label2->text(), "Planet:");
   QStringList planets;
   for (int i = 0; i < dialog.ComboBox2->count(); ++i) planets << dialog.ComboBox2->itemText(i);
-  EXPECT_EQ(planets, (QStringList{"#7", "7", "Mars"}));
+  EXPECT_EQ(planets, (QStringList{"Mars", "#7", "7"}));  // the own planet first
   EXPECT_TRUE(dialog.ComboBox1->isEditable());
   EXPECT_EQ(dialog.ComboBox1->currentText(), "");
 

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <filesystem>
 
 #include "FormMove.h"
@@ -289,6 +291,34 @@ TEST(FormMove, CatalogueFollowsTheVariantAndItsNumbering) {
   commands->setCurrentRow(0);
   EXPECT_EQ(form.selectedCatalogueCommand(), 1);
   EXPECT_EQ(commands->item(0)->text(), "A (Declare peace on another race)");
+}
+
+TEST(FormMove, TheCatalogueShowsItsLinesWholeOnTheScreen) {
+  TurnData turn;
+  TestFormMove form(turn);
+  auto* commands = form.findChild<QListWidget*>("ListBoxCommands");
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QRect screen = form.screen()->availableGeometry();
+  for (bool raw : {false, true}) {
+    SCOPED_TRACE(raw ? "raw" : "natural");
+    form.setRawCatalogue(raw);
+    QApplication::processEvents();
+    EXPECT_GE(commands->viewport()->width(), commands->sizeHintForColumn(0));
+    EXPECT_LE(form.frameGeometry().width(), screen.width());
+    // The controls beside it keep their captions whole.
+    for (QPushButton* b : form.findChildren<QPushButton*>())
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+  }
+  // Lines longer than the screen is wide: the window stops at the screen's width.
+  QFont huge = commands->font();
+  huge.setPixelSize(60);
+  commands->setFont(huge);
+  form.setRawCatalogue(false);
+  QApplication::processEvents();
+  EXPECT_GT(commands->sizeHintForColumn(0), screen.width());
+  EXPECT_LE(form.frameGeometry().width(), screen.width());
+  form.close();
 }
 
 TEST(FormMove, MoveMenuInOrder) {

@@ -152,6 +152,33 @@ TEST_F(Tools, DevelopPlanetsRefusesEmptyListsAndBadTurns) {
   EXPECT_EQ(Orders(), (Lines{"P Home CAP", "P Far MAT"}));
 }
 
+TEST_F(Tools, DevelopPlanetsDeleteWithoutASelectedRowDeletesNothing) {
+  transporter.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&transporter));
+  // Opened, nothing selected; then a row chosen and the choice undone.
+  for (bool clicked : {false, true}) {
+    for (TStringGridOM* grid : {transporter.StringGridTransporter, transporter.StringGridPlanets}) {
+      SCOPED_TRACE(grid->objectName().toStdString() + (clicked ? " after a click" : ""));
+      if (clicked) {
+        grid->SetRow(1);
+        grid->clearSelection();
+      }
+      const Lines before = FirstColumn(grid);
+      boxes.errors.clear();
+      (grid == transporter.StringGridTransporter ? transporter.ButtonTDelete : transporter.ButtonPDelete)->click();
+      EXPECT_EQ(boxes.errors, std::vector<QString>{"Please select a row first!"});
+      EXPECT_EQ(FirstColumn(grid), before);
+    }
+  }
+  // The planets' + and - need a selected row too.
+  for (QPushButton* b : {transporter.ButtonPPlus, transporter.ButtonPMinus}) {
+    boxes.errors.clear();
+    b->click();
+    EXPECT_EQ(boxes.errors, std::vector<QString>{"Please select a row first!"});
+  }
+  EXPECT_EQ(FirstColumn(transporter.StringGridPlanets), (Lines{"#2", "Far"}));
+}
+
 TEST_F(Tools, DevelopPlanetsPicksRowsAndMovesThem) {
   transporter.show();
   // Everything is listed already: the picking dialog stays hidden.
@@ -205,6 +232,34 @@ TEST_F(Tools, DevelopPlanetsPicksRowsAndMovesThem) {
   EXPECT_EQ(marked, "#2");
 }
 
+TEST_F(Tools, ThePickingListOpensWideEnoughForItsLines) {
+  TFormSelectFromList select;
+  const QRect screen = select.screen()->availableGeometry();
+  // The lines of the transporter choices; the last one is longer than the screen is wide.
+  const std::vector<std::pair<std::string, bool>> lines = {
+      {"1: 2 x Hauler at planet Home (speed 14.29)", true},
+      {"123: 1250 x Interstellar_Freighter at planet Capital_of_the_Realm (speed 123.45)", true},
+      {std::string(400, 'W'), false}};
+  for (const auto& [line, whole] : lines) {
+    SCOPED_TRACE(line.substr(0, 20));
+    ASSERT_TRUE(select.Setup(
+        "Select transporter group(s):", true, false,
+        [&](QListWidget* list) {
+          list->addItem(QString::fromStdString(line));
+          return true;
+        },
+        nullptr));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&select));
+    QApplication::processEvents();
+    if (whole) {
+      EXPECT_GE(select.ListBox->viewport()->width(), select.ListBox->sizeHintForColumn(0));
+    }
+    EXPECT_GE(select.width(), 320);
+    EXPECT_LE(select.frameGeometry().width(), screen.width());
+    select.close();
+  }
+}
+
 TEST_F(Tools, ScanAreaSendsOneShipToEachPlanetInside) {
   scan.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&scan));
@@ -254,6 +309,48 @@ TEST_F(Tools, ScanAreaSendsOneShipToEachPlanetInside) {
     scan.CheckNumberWhileTyping(scan.EditLeft);
   }
   EXPECT_EQ(boxes.errors, std::vector<QString>{"Please enter a number!"});
+}
+
+// The boxes as a player meets them: each one takes the focus while it is open.
+TEST_F(Tools, ScanAreaShowsOneBoxForOneWrongKey) {
+  MessageBoxAnswerer answerer;
+  TFormMoveScanArea shown{turn, move};
+  shown.show();
+  shown.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+  shown.EditLeft->setFocus();
+  QTest::keyClicks(shown.EditLeft, "x");
+  EXPECT_EQ(answerer.texts, std::vector<QString>{"Please enter a number!"});
+  EXPECT_EQ(shown.EditLeft->text(), "x");
+  // Leaving the field by the tab key checks it once more, with one box.
+  answerer.texts.clear();
+  shown.activateWindow();  // as the window manager does once the box is gone
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+  ASSERT_TRUE(shown.EditLeft->hasFocus());
+  QTest::keyClick(shown.EditLeft, Qt::Key_Tab);
+  EXPECT_EQ(answerer.texts, std::vector<QString>{"Please enter a number!"});
+  shown.close();
+}
+
+TEST_F(Tools, EscapeClosesEveryToolWindow) {
+  transporter.show();
+  transporter.ButtonPAdd->click();  // nothing left to pick: the picking dialog stays hidden
+  transporter.StringGridPlanets->SetRow(1);
+  transporter.ButtonPDelete->click();
+  transporter.ButtonPAdd->click();
+  TFormSelectFromList* select = transporter.SelectFromList();
+  ASSERT_TRUE(select->isVisible());
+  send.Setup(1, "Home", "");
+  scan.show();
+  for (QWidget* w : std::vector<QWidget*>{select, &transporter, &scan, &send}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+  }
+  EXPECT_EQ(FirstColumn(transporter.StringGridPlanets), Lines{"Far"});  // the picking dialog picked nothing
+  EXPECT_EQ(Orders(), (Lines{"P Home CAP", "P Far MAT"}));
 }
 
 TEST_F(Tools, SendGroupsFromPlanetSendsOrInterceptsWithEveryGroupThatCanMove) {
@@ -316,12 +413,12 @@ TEST_F(Tools, MenuItemsAndThePopupCommandOpenTheWindows) {
 
   // The popup menus' commands go to the dispatch.
   TPopupMenuOM::CommandHandler()(17, "COL", "1", true);
-  TPopupMenuOM::CommandHandler()(CmdSendAllGroupsFromPlanet, "Home", "", false);
+  TPopupMenuOM::CommandHandler()(CmdSendFromPlanet, "Home", "", false);
   EXPECT_EQ(dispatched, (Lines{"1 17 COL|1 1", "1 104 Home| 0"}));
   // Without a dispatch "send all groups" still opens its window.
   send.close();
   WireMoveTools(move, transporter, scan, send, nullptr);
-  TPopupMenuOM::CommandHandler()(CmdSendAllGroupsFromPlanet, "", "Colony", false);
+  TPopupMenuOM::CommandHandler()(CmdSendFromPlanet, "", "Colony", false);
   EXPECT_TRUE(send.isVisible());
   EXPECT_EQ(send.Mode(), 1);
   EXPECT_EQ(send.ComboBoxPlanet1->currentText(), "");

@@ -36,6 +36,9 @@ TEST(PopupOrderItems, CaptionsPerKindVariantAndOwner) {
       {PopupKindPlanet, GameTypeBlind, true, {2, 4, 5, 6, 7}},
       {PopupKindRace, GameTypeStandard, false, Join(Range(0, 14), {16, 17})},
       {PopupKindRace, GameTypeNG31, true, {3, 4, 6, 8}},
+      // GalaxyNG: no Delete password, no FLEETTABLES, NAMECASE, TWOCOL, no Blind Galaxy options.
+      {PopupKindRace, GameTypeNG, false, {0, 1, 2, 3, 4, 6, 7, 8, 9, 12, 13, 17}},
+      {PopupKindRace, GameTypeNG31, false, {0, 1, 2, 3, 4, 6, 7, 8, 9, 12, 13, 17}},
       {PopupKindRace, GameTypeBlind, false, {0, 1, 2, 3, 4, 5, 7, 15, 16, 17, 18}},
       {PopupKindRace, GameTypeBlind, true, {3, 4, 18}},
       {PopupKindFleet, GameTypeStandard, false, Range(0, 8)},
@@ -60,7 +63,7 @@ TEST(PopupOrderItems, CaptionsOfOneKindAreDistinctAndCommandsExist) {
     for (size_t i = 0; i < items.size(); ++i) {
       SCOPED_TRACE(items[i].caption);
       for (size_t j = i + 1; j < items.size(); ++j) EXPECT_STRNE(items[i].caption, items[j].caption);
-      EXPECT_TRUE(items[i].command == CmdSendAllGroupsFromPlanet ||
+      EXPECT_TRUE(items[i].command == CmdSendFromPlanet ||
                   (items[i].command >= 0 && items[i].command < NaturalCommandCount));
     }
   }
@@ -108,12 +111,12 @@ TEST(PopupOrderItems, CommandAndPresetsOfAnItem) {
   };
   const std::vector<Case> cases = {
       {PopupKindPlanet, 0, 41, "Mars", "peace", false},
-      {PopupKindPlanet, 5, CmdSendAllGroupsFromPlanet, "Mars", "", false},
-      {PopupKindPlanet, 6, CmdSendAllGroupsFromPlanet, "", "Mars", false},
+      {PopupKindPlanet, 5, CmdSendFromPlanet, "Mars", "", false},
+      {PopupKindPlanet, 6, CmdSendFromPlanet, "", "Mars", false},
       {PopupKindPlanet, 8, 26, "", "Mars", false},
       {PopupKindPlanet, 14, 34, "Mars", "CARGO", true},
       {PopupKindRace, 3, 8, "Mars", "", true},
-      {PopupKindRace, 5, 36, "", "", true},
+      {PopupKindRace, 5, 44, "", "", true},  // Delete password writes its order
       {PopupKindRace, 8, 24, "Mars", "", false},
       {PopupKindFleet, 0, 0, "", "Mars", false},
       {PopupKindFleet, 7, 18, "Mars", "", false},

@@ -139,7 +139,10 @@ TEST_F(Popup, RaceAndGroupGridsHideWhatIsNotForAnotherRace) {
   races.SetRowTexts(2, {"Orcs"});
   TPopupMenuOM* raceMenu = Attach(&races, PopupKindRace, 0, 20);
   races.SetRow(1);
+  EXPECT_EQ(Shown(raceMenu).size(), 12u);  // GalaxyNG: only what its server takes
+  turn.GameType = GameTypeStandard;
   EXPECT_EQ(Shown(raceMenu).size(), 17u);
+  turn.GameType = GameTypeNG;
   races.SetRow(2);
   EXPECT_EQ(Shown(raceMenu), (Lines{"Declare peace on this race", "Declare war on this race",
                                     "Give adress of the player of this race", "Send message to this player"}));
