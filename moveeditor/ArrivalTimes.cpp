@@ -136,7 +136,7 @@ MoveWords::MoveWords(const Move& move) {
   for (const std::string& line : move.lines) {
     first_.push_back(words_.size());
     const size_t start = text_.size();
-    text_.append(line, 0, line.find(';'));
+    text_.append(line, 0, CommentStart(line));
     const LineWords words(std::string_view(text_).substr(start));
     for (int n = 1; n <= words.Count(); ++n) words_.push_back(words.Word(n));
   }
@@ -270,7 +270,7 @@ int ArrivalCalculator::FleetETA(const std::string& Fleet, const std::string& Tar
 
 std::string ArrivalCalculator::EtaLine(const std::string& Original, int Index) const {
   std::string Line = Original;
-  const size_t semi = Line.find(';');
+  const size_t semi = CommentStart(Line);
   if (semi != std::string::npos) Line = Trim(Line.substr(0, semi));
   auto w = [&](int n) { return ExtractWord(Line, n); };
 
@@ -331,7 +331,8 @@ void RecalcETAs(TurnData& t, Move& move, int FromIndex) {
   const ArrivalCalculator calc(t, move);
   const MoveWords& words = calc.Words();
   for (int i = std::max(FromIndex, 0); i < move.Count(); ++i) {
-    if (words.InMessage(i)) continue;
+    // Message text and a line at which the server stops reading are no orders.
+    if (words.InMessage(i) || EndsOrders(move.lines[static_cast<size_t>(i)])) continue;
     std::string line = calc.EtaLine(move.lines[static_cast<size_t>(i)], i);
     if (!line.empty()) move.lines[static_cast<size_t>(i)] = std::move(line);
   }
