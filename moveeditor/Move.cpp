@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommandDialogChecks.h"
 #include "Numbers.h"
 #include "OrderBuilder.h"
 #include "OrderLanguage.h"
@@ -160,6 +161,16 @@ namespace {
 
 constexpr const char* kEndsOrders =
     "The game server stops reading your orders at a line whose first \"#\" begins \"#END\" or \"#GALAXY\"";
+
+// The first line of a message block to these recipients, raw form.
+std::string RawMessageHead(const std::string& recipients) { return recipients.empty() ? "@" : "@ " + recipients; }
+
+// "" when the block to Recipients with Text may go into the move.
+std::string CheckMessage(const std::string& Recipients, const std::string& Text) {
+  const std::string head = RawMessageHead(Trim(Recipients));
+  if (EndsOrders(head)) return std::string(kEndsOrders) + ": these recipients would end them early.\r\n" + head;
+  return CheckMessageText(Text);
+}
 
 }  // namespace
 
@@ -679,12 +690,12 @@ void Move::InsertMoveLine(const std::string& Line) {
 
 AddResult Move::AddMessage(const std::string& Recipients, const std::string& Text) {
   AddResult result;
-  result.error = CheckMessageText(Text);
+  result.error = CheckMessage(Recipients, Text);
   if (!result.error.empty()) return result;
   std::vector<std::string> block;
   const std::string names = Trim(Recipients);
   if (natural) block.push_back(NaturalMessageHead(names));
-  else block.push_back(names.empty() ? "@" : "@ " + names);
+  else block.push_back(RawMessageHead(names));
   for (const std::string& piece : SplitMessageText(Text)) block.push_back(natural ? "   " + piece : piece);
   block.push_back(natural ? "End of message" : "@");
 
@@ -709,14 +720,61 @@ AddResult Move::AddMessage(const std::string& Recipients, const std::string& Tex
   return result;
 }
 
+namespace {
+
+// The natural number of Cmd in the numbering of ListMode (253..255 stay).
+int NaturalCommand(int ListMode, int Cmd) { return ListMode == ListModeRaw && Cmd < 253 ? NaturalForRaw(Cmd) : Cmd; }
+
+// A command's texts as its order uses them: trimmed, blanks as "_" (a
+// message's recipients and text stay as they are).
+void OrderTexts(int NaturalCmd, std::array<std::string, 6>& P) {
+  if (NaturalCmd == Cmd::Message.natural) return;
+  for (std::string& p : P) p = SpacesToUnderscores(Trim(p));
+}
+
+// The text that names what an order creates or renames, -1 for none.
+int NewNameText(int NaturalCmd) {
+  switch (NaturalCmd) {
+    case Cmd::RaceName.natural:
+    case Cmd::CreateFleet.natural:
+    case Cmd::Design.natural: return 0;
+    case Cmd::RenameFleet.natural:
+    case Cmd::RenameShipType.natural:
+    case Cmd::RenamePlanet.natural: return 1;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+std::string OrderRefusal(const TurnData& t, int ListMode, int Cmd, std::array<std::string, 6> P) {
+  const int natural = NaturalCommand(ListMode, Cmd);
+  if (natural == Cmd::Message.natural) return CheckMessage(P[0], P[1]);
+  OrderTexts(natural, P);
+  if (P[0].empty() && P[1].empty()) return {};
+  if (const int name = NewNameText(natural); name >= 0 && IsGalaxyNG(t) && P[name].size() > MaxNameLength)
+    return "The name \"" + P[name] + "\" is too long: the game takes names of at most " +
+           std::to_string(MaxNameLength) + " characters!";
+  std::vector<std::string> raw;
+  if (natural == Cmd::LoadAndSend.natural) {
+    raw.push_back(BuildOrder(t, false, Cmd::LoadCargo.natural, {P[0], P[1], P[3], "", "", ""}).line);
+    raw.push_back(BuildOrder(t, false, Cmd::SendGroup.natural, {P[1], P[2], "", "", "", ""}).line);
+  } else if (BuiltOrder order = BuildOrder(t, false, natural, P); order.known) {
+    raw.push_back(order.line);
+  }
+  for (const std::string& line : raw)
+    if (EndsOrders(line)) return std::string(kEndsOrders) + ": this order would end them early.\r\n" + line;
+  return {};
+}
+
 AddResult Move::AddCommand(const TurnData& t, int ListMode, int Cmd, std::array<std::string, 6> P) {
   AddResult result;
   const bool rawNumber = ListMode == ListModeRaw;
-  int natural_cmd = Cmd;
-  if (rawNumber && Cmd < 253) natural_cmd = NaturalForRaw(Cmd);
-  const bool isMessage = natural_cmd == 24;
-  if (!isMessage)
-    for (std::string& p : P) p = SpacesToUnderscores(Trim(p));
+  const int natural_cmd = NaturalCommand(ListMode, Cmd);
+  const bool isMessage = natural_cmd == Cmd::Message.natural;
+  result.error = OrderRefusal(t, ListMode, Cmd, P);
+  if (!result.error.empty()) return result;
+  OrderTexts(natural_cmd, P);
   if (P[0].empty() && P[1].empty()) return result;
 
   if (natural_cmd == 43) {

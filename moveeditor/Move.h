@@ -148,6 +148,11 @@ std::string StripParenthesis(const std::string& S);
 
 // "" when Text may go into a message block, else why not.
 std::string CheckMessageText(const std::string& Text);
+
+// Why AddCommand would refuse the order of these dialog texts ("" when it
+// would not): a line at which the server would stop reading the orders, or
+// a new name longer than the GalaxyNG server takes.
+std::string OrderRefusal(const TurnData& t, int ListMode, int Cmd, std::array<std::string, 6> P);
 // Text split into its lines (at CR LF, CR or LF); a last empty piece gives no line.
 std::vector<std::string> SplitMessageText(const std::string& Text);
 

@@ -613,13 +613,76 @@ TEST(AddOrders, MessagesPlacedPrivateAndRefusedWhenTheyWouldEndEarly) {
     EXPECT_FALSE(refused.error.empty());
     EXPECT_EQ(m.lines, before.lines);
   }
-  // A line whose first "#" is another one reaches the server whole.
+  // Recipients that would end the orders; a line whose first "#" is another one reaches the server whole.
+  EXPECT_FALSE(m.AddCommand(t, ListModeNatural, 24, {"Orcs #endor", "Hi"}).added);
   EXPECT_TRUE(m.AddCommand(t, ListModeNatural, 24, {"Orcs", "see #12 then #end"}).added);
   EXPECT_EQ(m.lines[2], "   see #12 then #end");
 
   Move raw = MoveOf({"#GALAXY G R", "#END"}, false);
   raw.AddMessage("Orcs", "");
   EXPECT_EQ(raw.lines, (Lines{"#GALAXY G R", "@ Orcs", "@", "#END"}));
+}
+
+// No order a dialog gives ends the orders early, and no new name is longer
+// than the GalaxyNG server takes.
+TEST(AddOrders, RefusedWhenTheServerWouldStopOrRefuseTheName) {
+  const std::string long22 = "TwentyTwoCharacterName";
+  const std::string long21 = "TwentyOneCharsNameXYZ";
+  ASSERT_EQ(long22.size(), 22u);
+  ASSERT_EQ(long21.size(), 21u);
+  struct Case {
+    int cmd;  // natural number
+    std::array<std::string, 6> p;
+    bool refused;
+  };
+  const Case cases[] = {
+      {22, {"Earth", "#endor"}, true},          // N Earth #endor
+      {36, {"ab#endcd"}, true},                 // Y ab#endcd
+      {5, {"me#end@x.org"}, true},              // Z me#end@x.org
+      {4, {"X#galaxy"}, true},                  // C X#galaxy
+      {7, {"F#end"}, true},                     // D FLEET F#end
+      {26, {"7", "#END"}, true},                // S 7 #END
+      {43, {"COL", "7", "#galaxy", "1"}, true}, // L 7 COL 1, then S MAX #galaxy
+      {10, {"#End", "1", "0", "0", "0", "0"}, true},
+      {22, {"#12", "#endor"}, false},           // the first "#" is a planet's number
+      {26, {"7", "#24"}, false},
+      {22, {"Earth", long22}, true},
+      {22, {"Earth", long21}, false},
+      {4, {long22}, true},
+      {7, {long22}, true},
+      {10, {long22, "1", "0", "0", "0", "0"}, true},
+      {19, {"Home", long22}, true},
+      {20, {"Scout", long22}, true},
+      {20, {"Scout", " " + long21 + " "}, false},  // trimmed as the order writes it
+      {26, {"7", long22}, false},                   // a planet's name is the report's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cmd << " " << c.p[0] << " " << c.p[1] << " " << c.p[2]);
+    TurnData t = Humans();
+    t.GameType = GameTypeNG;
+    for (bool natural : {true, false}) {
+      Move m = MoveOf({"#GALAXY G Humans", "#END"}, false);
+      if (natural) {
+        ASSERT_TRUE(m.ConvertMove(t, false).ok);
+      }
+      const Lines before = m.lines;
+      const std::string why = OrderRefusal(t, ListModeNatural, c.cmd, c.p);
+      EXPECT_EQ(!why.empty(), c.refused) << why;
+      const AddResult r = m.AddCommand(t, ListModeNatural, c.cmd, c.p);
+      EXPECT_EQ(r.error, why);
+      EXPECT_EQ(r.added, !c.refused);
+      if (c.refused) {
+        EXPECT_EQ(m.lines, before);
+      }
+    }
+    // The raw numbering gives the same answer; other servers take long names.
+    if (RawForNatural(c.cmd) != NoRawCommand) {
+      EXPECT_EQ(OrderRefusal(t, ListModeRaw, RawForNatural(c.cmd), c.p).empty(), !c.refused);
+    }
+    t.GameType = GameTypeBlind;
+    const bool nameOnly = c.p[0] == long22 || c.p[1] == long22;
+    EXPECT_EQ(OrderRefusal(t, ListModeNatural, c.cmd, c.p).empty(), !c.refused || nameOnly);
+  }
 }
 
 TEST(AddOrders, OptionChangesInKeywordOrder) {
