@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "MoveCheckerOrderEnds.h"
 #include "MoveCheckerSemantics.h"
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
@@ -392,7 +393,7 @@ std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string
   CheckLoads(c, out);
   CheckCounts(c, out);
   CheckServerRefusals(c, out);
-  CheckMessageEnds(c, out);
+  CheckOrderEnds(c, out);
   return out;
 }
 
@@ -401,7 +402,9 @@ std::vector<std::string> CheckMove(TurnData& t, Move& move) {
   std::vector<std::string> raw;
   ConvertResult converted = move.RawLines(t, raw);
   if (!converted.ok) return {"Error in file: unrecognized command in line", converted.badLine};
-  return CheckRawMove(t, raw, move.natural);
+  std::vector<std::string> findings = CheckRawMove(t, raw, move.natural);
+  CheckCutLine(t, move, raw, findings);
+  return findings;
 }
 
 std::string FindingsText(const std::vector<std::string>& Findings) {
