@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const om::LoadResult second = again.Load(turn, om::FileLines(saved));
     Check(second.kind == om::LoadResult::Ok, "a saved move does not load");
     Check(second.header.game == first.header.game && second.header.race == first.header.race &&
-              second.header.password == first.header.password,
+              second.header.password == first.header.password && again.headerMore == move.headerMore,
           "the header changes on save and load");
     std::string savedAgain;
     Check(again.FileText(turn, savedAgain).ok, "a reloaded move cannot be saved");

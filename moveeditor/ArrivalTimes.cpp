@@ -136,7 +136,7 @@ MoveWords::MoveWords(const Move& move) {
   for (const std::string& line : move.lines) {
     first_.push_back(words_.size());
     const size_t start = text_.size();
-    text_.append(line, 0, line.find(';'));
+    text_.append(line, 0, CommentStart(line));
     const LineWords words(std::string_view(text_).substr(start));
     for (int n = 1; n <= words.Count(); ++n) words_.push_back(words.Word(n));
   }
@@ -276,7 +276,7 @@ int ArrivalCalculator::FleetETA(std::string_view Fleet, std::string_view Target,
 
 std::string ArrivalCalculator::EtaLine(const std::string& Original, int Index) const {
   // The old comment goes.
-  const size_t semi = Original.find(';');
+  const size_t semi = CommentStart(Original);
   const std::string_view line =
       semi == std::string::npos ? std::string_view(Original) : TrimmedView(std::string_view(Original).substr(0, semi));
   const LineWords w(line);
@@ -340,7 +340,8 @@ void RecalcETAs(TurnData& t, Move& move, int FromIndex) {
   const ArrivalCalculator calc(t, move);
   const MoveWords& words = calc.Words();
   for (int i = std::max(FromIndex, 0); i < move.Count(); ++i) {
-    if (words.InMessage(i)) continue;
+    // Message text and a line at which the server stops reading are no orders.
+    if (words.InMessage(i) || EndsOrders(move.lines[static_cast<size_t>(i)])) continue;
     std::string line = calc.EtaLine(move.lines[static_cast<size_t>(i)], i);
     if (!line.empty()) move.lines[static_cast<size_t>(i)] = std::move(line);
   }

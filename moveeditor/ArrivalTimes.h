@@ -61,7 +61,7 @@ class PlanetIndex {
   NameIndex byName_;
 };
 
-// The words of every line of a move (the part before its first ";", so that a
+// The words of every line of a move (the part before its comment, so that a
 // comment never counts) and which lines are message text. Built once per pass.
 class MoveWords {
  public:

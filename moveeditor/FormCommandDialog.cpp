@@ -85,8 +85,14 @@ bool TFormCommandDialog::isCommand(int natural, int raw) const {
 }
 
 void TFormCommandDialog::addAndClose(const std::vector<std::string>& P) {
-  std::string p[6];
+  std::array<std::string, 6> p;
   for (size_t i = 0; i < P.size() && i < 6; ++i) p[i] = P[i];
+  // An order the move would refuse keeps the dialog open with what was typed.
+  const std::string refused = OrderRefusal(turn_, ListMode_, Cmd_, p);
+  if (!refused.empty()) {
+    showError(Latin1Text(refused));
+    return;
+  }
   FormMove.AddCommand(ListMode_, Cmd_, p[0], p[1], p[2], p[3], p[4], p[5]);
   accept();
 }

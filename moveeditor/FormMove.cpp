@@ -435,10 +435,11 @@ void TFormMove::NewMove() {
 
 void TFormMove::menuItemNewClick() {
   // The header holds game and race as single words; a name with a blank
-  // inside would write a header that does not load back.
+  // inside would write a header that does not load back (byte 160 is no
+  // blank to the server).
   for (const QLineEdit* edit : {EditGameName_, EditRaceName_}) {
     const std::string name = Trim(Latin1Bytes(edit->text()));
-    if (std::any_of(name.begin(), name.end(), [](char c) { return IsBlank(c); })) {
+    if (std::any_of(name.begin(), name.end(), [](char c) { return IsServerBlank(c); })) {
       showMessage(QMessageBox::Critical,
                   "The names in the fields \"Name of Galaxy game\" and \"Name of your race\" must not contain "
                   "blanks!");
@@ -495,6 +496,12 @@ bool TFormMove::applyLoad(const std::vector<std::string>& lines) {
   refreshing_ = false;
   recalc(1);
   refreshMove();
+  if (r.endMissing) {
+    QString text = "The text ended without \"#END\" (the game server accepts that).";
+    if (!r.lastLine.empty())
+      text += "\r\nIf it was cut short, its last line may be incomplete:\r\n" + Latin1Text(r.lastLine);
+    showMessage(QMessageBox::Information, text);
+  }
   return true;
 }
 

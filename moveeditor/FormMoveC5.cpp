@@ -84,14 +84,8 @@ void TFormMoveC5::menuitemLoadTextClick() {
 }
 
 void TFormMoveC5::ButtonOKClick() {
-  const std::string text = Latin1Bytes(Memo2->toPlainText());
-  // A line the game would read as the end of the orders stays out of the move.
-  const std::string refused = CheckMessageText(text);
-  if (!refused.empty()) {
-    showError(Latin1Text(refused));
-    return;
-  }
-  addAndClose({Latin1Bytes(Edit1->text()), text});
+  // A line the game would read as the end of the orders is refused there.
+  addAndClose({Latin1Bytes(Edit1->text()), Latin1Bytes(Memo2->toPlainText())});
 }
 
 }  // namespace om

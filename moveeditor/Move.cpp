@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommandDialogChecks.h"
 #include "Numbers.h"
 #include "OrderBuilder.h"
 #include "OrderLanguage.h"
@@ -26,24 +27,34 @@ std::string NaturalMessageHead(const std::string& recipients) {
   return "Message to " + recipients + ":";
 }
 
+// What follows the password in the header line: the words a file held
+// after it, which are written only while there is a password (the server
+// would read the first of them as one).
+std::string HeaderTail(const std::string& more, bool natural) {
+  if (more.empty()) return {};
+  return (natural ? ", then: " : " ") + more;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- header
 
-std::string Move::HeaderLine(const MoveHeader& h, bool natural) {
+std::string Move::HeaderLine(const MoveHeader& h, bool natural, const std::string& more) {
   if (natural) {
     std::string line = "#Galaxy game: " + h.game + ", racename: " + h.race;
-    if (!h.password.empty()) line += ", password: " + h.password;
+    if (!h.password.empty()) line += ", password: " + h.password + HeaderTail(more, true);
     return line;
   }
   std::string line = "#GALAXY " + h.game + " " + h.race;
-  if (!h.password.empty()) line += " " + h.password;
+  if (!h.password.empty()) line += " " + h.password + HeaderTail(more, false);
   return line;
 }
 
 void Move::NewMove(const MoveHeader& edits) {
   lines.clear();
   selected = -1;
+  headerMore.clear();
+  cutLine.clear();
   lines.push_back(HeaderLine(edits, natural));
   lines.push_back(natural ? "#End" : "#END");
 }
@@ -51,7 +62,7 @@ void Move::NewMove(const MoveHeader& edits) {
 void Move::UpdateHeaderLine(const MoveHeader& edits) {
   if (lines.empty()) return;
   MoveHeader h{SpacesToUnderscores(Trim(edits.game)), SpacesToUnderscores(Trim(edits.race)), edits.password};
-  lines[0] = HeaderLine(h, natural);
+  lines[0] = HeaderLine(h, natural, headerMore);
 }
 
 std::string Move::DisplayLine(int i) const {
@@ -67,15 +78,20 @@ std::string Move::DisplayLine(int i) const {
     // "#GALAXY game race password": everything after the third word.
     size_t pos = 0;
     for (int word = 0; word < 3; ++word) {
-      while (pos < line.size() && IsBlank(line[pos])) ++pos;
-      while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+      while (pos < line.size() && IsServerBlank(line[pos])) ++pos;
+      while (pos < line.size() && !IsServerBlank(line[pos])) ++pos;
     }
-    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    while (pos < line.size() && IsServerBlank(line[pos])) ++pos;
     if (pos < line.size()) from = pos;
   }
   if (from == std::string::npos) return line;
+  // The words after the password stay readable.
+  size_t to = line.size();
+  const std::string tail = HeaderTail(headerMore, natural);
+  if (!tail.empty() && line.size() >= from + tail.size() && line.compare(to - tail.size(), tail.size(), tail) == 0)
+    to -= tail.size();
   std::string shown = line;
-  for (size_t k = from; k < shown.size(); ++k)
+  for (size_t k = from; k < to; ++k)
     if (!IsBlank(shown[k])) shown[k] = '*';
   return shown;
 }
@@ -141,15 +157,28 @@ std::vector<std::string> SplitMessageText(const std::string& Text) {
   return pieces;
 }
 
+namespace {
+
+constexpr const char* kEndsOrders =
+    "The game server stops reading your orders at a line whose first \"#\" begins \"#END\" or \"#GALAXY\"";
+
+// The first line of a message block to these recipients, raw form.
+std::string RawMessageHead(const std::string& recipients) { return recipients.empty() ? "@" : "@ " + recipients; }
+
+// "" when the block to Recipients with Text may go into the move.
+std::string CheckMessage(const std::string& Recipients, const std::string& Text) {
+  const std::string head = RawMessageHead(Trim(Recipients));
+  if (EndsOrders(head)) return std::string(kEndsOrders) + ": these recipients would end them early.\r\n" + head;
+  return CheckMessageText(Text);
+}
+
+}  // namespace
+
 std::string CheckMessageText(const std::string& Text) {
   for (const std::string& piece : SplitMessageText(Text)) {
     if (!piece.empty() && piece[0] == '@')
       return "A message line must not begin with \"@\": that line would end the message.\r\n" + piece;
-    // The server stops reading a race's orders at such a line, wherever the word stands.
-    const std::string upper = UpperCase(piece);
-    if (upper.find("#END") != std::string::npos || upper.find("#GALAXY") != std::string::npos)
-      return "A message line must not hold \"#END\" or \"#GALAXY\": the game would stop reading the orders "
-             "there.\r\n" + piece;
+    if (EndsOrders(piece)) return std::string(kEndsOrders) + ": this message line would end them early.\r\n" + piece;
   }
   return {};
 }
@@ -220,7 +249,7 @@ ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
     // The header's direction is known: a game named "game:" stays a name.
     std::string translated = (i == 0 && UpperCase(FirstWord(line)) == "#GALAXY") ? TranslateHeader(line, !natural)
                                                                                   : TranslateLine(t, line);
-    if (translated.empty()) return ConvertResult{false, line};
+    if (translated.empty()) return ConvertResult{false, line, i};
     out.push_back(std::move(translated));
     ++i;
   }
@@ -260,68 +289,144 @@ std::string WithoutLeadingBlanks(const std::string& line) {
   return line.substr(k);
 }
 
-// An order line of a file in the editor's own form: the comment cut, the
-// command word shortened to its letter (*SEND 12 Mars* is *S 12 Mars*), the
-// letter in upper case. Empty for a line that holds no order.
-std::string OrderOfFileLine(const std::string& line) {
-  std::string order = StripComment(WithoutLeadingBlanks(line));
-  // The game splits an order's words at commas too; a comma before the
-  // command word is no part of it.
-  std::replace(order.begin(), order.end(), ',', ' ');
-  order = WithoutLeadingBlanks(order);
-  if (Trim(order).empty()) return {};
-  const std::string first = FirstWord(order);
-  if (first.size() > 1) order = order.substr(0, 1) + order.substr(first.size());
-  if (order[0] >= 'a' && order[0] <= 'z') order[0] = static_cast<char>(order[0] - 'a' + 'A');
-  return order;
+bool IsHeader(const std::string& line) {
+  const std::vector<std::string> words = HeaderWords(line);
+  return !words.empty() && UpperCase(words[0]) == "#GALAXY";
 }
 
-MoveHeader HeaderWords(const std::string& header) {
-  return MoveHeader{ExtractWord(header, 2), ExtractWord(header, 3), ExtractWord(header, 4)};
+// The header's words as the server reads them: game, race, password, and
+// whatever follows.
+void ReadHeader(const std::string& line, MoveHeader& header, std::string& more) {
+  const std::vector<std::string> words = HeaderWords(line);
+  auto word = [&](size_t k) { return k < words.size() ? words[k] : std::string(); };
+  header = MoveHeader{word(1), word(2), word(3)};
+  more.clear();
+  for (size_t k = 4; k < words.size(); ++k) more += (k > 4 ? " " : "") + words[k];
+}
+
+// A word that an order line of the editor holds as the server reads it.
+bool PlainWord(const std::string& w) {
+  return !w.empty() && std::none_of(w.begin(), w.end(), [](char c) { return IsBlank(c) || c == ',' || c == '"'; });
+}
+
+// An order line of a file in the editor's own form: the command letter in
+// upper case, then the line's words as the server reads them (a quoted name
+// with its blanks as "_"), one blank apart; the comment dropped (*SEND 12,Mars
+// ; note* is *S 12 Mars*). Empty for a line without words. False when the
+// editor's lines cannot hold the words as the server reads them.
+bool OrderOfFileLine(const std::string& line, std::string& order) {
+  order.clear();
+  const ServerLine read = ReadAsServer(line);
+  if (read.words.empty()) return true;
+  if (!read.sure) return false;
+  order.push_back(UpperCaseLetter(read.words[0][0]));
+  for (size_t k = 1; k < read.words.size(); ++k) {
+    // The player's real name ("= {John, Smith}") goes along as it stands.
+    if (order[0] != '=' && !PlainWord(read.words[k])) return false;
+    order += ' ';
+    order += read.words[k];
+  }
+  return true;
 }
 
 // The move's raw lines as the editor keeps them, read from source from its
 // "#GALAXY" line (at first) on: comments and empty lines dropped outside
-// messages, orders in the editor's own form, and the end line last.
-std::vector<std::string> MoveLinesOfFile(const std::vector<std::string>& source, size_t first) {
+// messages, orders in the editor's own form, a message left open closed, and
+// the end line last.
+struct FileMove {
   std::vector<std::string> lines;
-  lines.push_back(WithoutLeadingBlanks(source[first]));
+  MoveHeader header;
+  std::string headerMore;
+  std::vector<int> from;    // each line's line of source, -1 for one added here
+  std::vector<bool> text;   // the line is message text
+  bool ended = false;       // some line ends the orders for the server
+  std::string refused;      // the first line whose words the editor cannot hold
+};
+
+FileMove MoveLinesOfFile(const std::vector<std::string>& source, size_t first) {
+  FileMove f;
+  ReadHeader(source[first], f.header, f.headerMore);
+  auto take = [&](std::string line, int from, bool text) {
+    f.lines.push_back(std::move(line));
+    f.from.push_back(from);
+    f.text.push_back(text);
+  };
+  take(Move::HeaderLine(f.header, false, f.headerMore), static_cast<int>(first), false);
   bool inMessage = false;
   for (size_t k = first + 1; k < source.size(); ++k) {
     const std::string& line = source[k];
+    const int at = static_cast<int>(k);
+    // The server stops there, in a message too: the line and those after
+    // it stay where they are, so that the saved file ends there as well.
+    if (EndsOrders(line)) f.ended = true;
     if (line.empty()) {
-      if (inMessage) lines.push_back(line);
+      if (inMessage) take(line, at, true);
       continue;
     }
-    if (line[0] == '@') inMessage = !inMessage;
-    if (inMessage || line[0] == '@') {
-      lines.push_back(line);
+    if (line[0] == '@') {
+      inMessage = !inMessage;
+      take(line, at, false);
       continue;
     }
-    const std::string word = UpperCase(FirstWord(line));
-    if (word == "#END" && WordCount(line) == 1) {
-      lines.push_back("#END");
+    if (inMessage) {
+      take(line, at, true);
+      continue;
+    }
+    if (EndsOrders(line)) {
+      const bool endLine = UpperCase(FirstWord(line)) == "#END" && WordCount(line) == 1;
+      take(endLine ? "#END" : line, at, false);
       continue;
     }
     const std::string trimmed = WithoutLeadingBlanks(line);
     if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';' || trimmed[0] == '/') continue;
-    std::string order = OrderOfFileLine(line);
-    if (!order.empty()) lines.push_back(std::move(order));
+    std::string order;
+    if (!OrderOfFileLine(line, order)) {
+      f.refused = line;
+      return f;
+    }
+    if (!order.empty()) take(std::move(order), at, false);
   }
-  // A message left open ends at the end line, which then is the move's end
-  // line and is written as one.
-  if (lines.size() < 2 || !IsEndLine(lines.back())) lines.push_back("#END");
-  else lines.back() = "#END";
-  return lines;
+  // A message left open is closed before the end line; an end line that it
+  // ran into is the move's end line.
+  const bool endsHere = f.lines.size() > 1 && IsEndLine(f.lines.back());
+  if (inMessage) {
+    const auto at = static_cast<std::ptrdiff_t>(f.lines.size()) - (endsHere ? 1 : 0);
+    f.lines.insert(f.lines.begin() + at, "@");
+    f.from.insert(f.from.begin() + at, -1);
+    f.text.insert(f.text.begin() + at, false);
+  }
+  if (endsHere) {
+    f.lines.back() = "#END";
+  } else {
+    take("#END", -1, false);
+  }
+  return f;
 }
 
-// The line as read (of read) where a and b first differ; the last one read
-// when they differ only past its end.
-const std::string& ReadLineAtFirstDifference(const std::vector<std::string>& read,
-                                             const std::vector<std::string>& a, const std::vector<std::string>& b) {
+// The first line of a move read from file whose saved form (saved, line for
+// line) does not give the server what the file's line gave it: another
+// order, other words, or an end of the orders moved. -1 when there is none.
+int FirstChangedLine(const FileMove& file, const std::vector<std::string>& source,
+                     const std::vector<std::string>& saved) {
+  for (size_t k = 1; k < saved.size() && k < file.from.size(); ++k) {
+    if (file.from[k] < 0) continue;
+    const std::string& was = source[static_cast<size_t>(file.from[k])];
+    const std::string& now = saved[k];
+    bool same;
+    if (EndsOrders(was) || EndsOrders(now)) same = EndsOrders(was) && EndsOrders(now);
+    else if (file.text[k]) same = now == was;
+    else same = SameToServer(ReadAsServer(was), ReadAsServer(now));
+    if (!same) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+// Where lists a and b first differ (the shorter one's size when one is the
+// other's beginning).
+size_t FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   size_t k = 0;
   while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
-  return k < read.size() ? read[k] : read.back();
+  return k;
 }
 
 }  // namespace
@@ -349,47 +454,74 @@ LoadResult Move::Load(const TurnData& t, const std::vector<std::string>& given) 
   }
 
   // The move starts at its "#GALAXY" line in any letter case, also in a mail
-  // saved with its headers; the header's words are read like every other line's.
+  // saved with its headers; the header's words are read as the server reads them.
   size_t first = 0;
-  while (first < source.size() && UpperCase(FirstWord(source[first])) != "#GALAXY") ++first;
+  while (first < source.size() && !IsHeader(source[first])) ++first;
   if (first == source.size()) {
     result.kind = LoadResult::NoGalaxyMove;
     return result;
   }
+  const FileMove file = MoveLinesOfFile(source, first);
+  if (!file.refused.empty()) {
+    result.kind = LoadResult::Unrecognized;
+    result.badLine = file.refused;
+    return result;
+  }
+  // A line of the move as the text held it.
+  auto asRead = [&](size_t k) {
+    if (k >= file.lines.size()) k = file.lines.size() - 1;
+    return file.from[k] >= 0 ? source[static_cast<size_t>(file.from[k])] : file.lines[k];
+  };
+
   Move loaded;
   loaded.natural = false;
-  loaded.lines = MoveLinesOfFile(source, first);
-  const std::vector<std::string> read = loaded.lines;
-
+  loaded.lines = file.lines;
+  Move back;
   ConvertResult r = loaded.ConvertMove(t, false);
-  Move back = loaded;
   if (r.ok) {
     // Every line must come back as it was read when the move is saved and
-    // loaded again; one that does not is refused here rather than lost later.
+    // loaded again, and mean to the server what the text's line meant; one
+    // that does not is refused here rather than changed on saving.
+    back = loaded;
     r = back.ConvertMove(t, true);
     Move again = back;
     if (r.ok) r = again.ConvertMove(t, false);
     if (r.ok && again.lines != loaded.lines) {
-      r = ConvertResult{false, ReadLineAtFirstDifference(read, again.lines, loaded.lines)};
+      r = ConvertResult{false, asRead(FirstDifference(again.lines, loaded.lines))};
     } else if (r.ok) {
-      // The saved file is read by the rules above: it must give these very
-      // lines again.
-      const std::vector<std::string> reread = MoveLinesOfFile(back.lines, 0);
-      if (reread != back.lines) r = ConvertResult{false, ReadLineAtFirstDifference(read, reread, back.lines)};
-    } else {
-      // Report the line as it was read, not its sentence.
-      auto at = std::find(loaded.lines.begin(), loaded.lines.end(), r.badLine);
-      if (at != loaded.lines.end() && static_cast<size_t>(at - loaded.lines.begin()) < read.size())
-        r.badLine = read[static_cast<size_t>(at - loaded.lines.begin())];
+      // The saved file is read by the rules above: it must load as this very move again.
+      const FileMove saved = MoveLinesOfFile(back.lines, 0);
+      Move reread;
+      reread.natural = false;
+      reread.lines = saved.lines;
+      ConvertResult c = reread.ConvertMove(t, false);
+      if (c.ok) c = reread.ConvertMove(t, true);
+      if (!saved.refused.empty() || !c.ok || reread.lines != back.lines)
+        r = ConvertResult{false, asRead(!c.ok && c.index >= 0 ? static_cast<size_t>(c.index)
+                                                              : FirstDifference(reread.lines, back.lines))};
+      const int changed = FirstChangedLine(file, source, back.lines);
+      if (r.ok && changed >= 0) r = ConvertResult{false, asRead(static_cast<size_t>(changed))};
     }
   }
   if (!r.ok) {
+    // The line as the text held it, not its sentence.
+    if (r.index >= 0) r.badLine = asRead(static_cast<size_t>(r.index));
     result.kind = LoadResult::Unrecognized;
     result.badLine = r.badLine;
     return result;
   }
-  // The edits take the header's words as the move saves them.
-  result.header = HeaderWords(back.lines[0]);
+  result.header = file.header;
+  headerMore = file.headerMore;
+  cutLine.clear();
+  if (!file.ended) {
+    result.endMissing = true;
+    for (size_t k = file.lines.size(); k-- > 1;) {
+      if (file.from[k] < 0) continue;
+      result.lastLine = asRead(k);
+      cutLine = back.lines[k];
+      break;
+    }
+  }
   lines = natural ? std::move(loaded.lines) : std::move(back.lines);
   selected = -1;
   return result;
@@ -558,12 +690,12 @@ void Move::InsertMoveLine(const std::string& Line) {
 
 AddResult Move::AddMessage(const std::string& Recipients, const std::string& Text) {
   AddResult result;
-  result.error = CheckMessageText(Text);
+  result.error = CheckMessage(Recipients, Text);
   if (!result.error.empty()) return result;
   std::vector<std::string> block;
   const std::string names = Trim(Recipients);
   if (natural) block.push_back(NaturalMessageHead(names));
-  else block.push_back(names.empty() ? "@" : "@ " + names);
+  else block.push_back(RawMessageHead(names));
   for (const std::string& piece : SplitMessageText(Text)) block.push_back(natural ? "   " + piece : piece);
   block.push_back(natural ? "End of message" : "@");
 
@@ -588,14 +720,61 @@ AddResult Move::AddMessage(const std::string& Recipients, const std::string& Tex
   return result;
 }
 
+namespace {
+
+// The natural number of Cmd in the numbering of ListMode (253..255 stay).
+int NaturalCommand(int ListMode, int Cmd) { return ListMode == ListModeRaw && Cmd < 253 ? NaturalForRaw(Cmd) : Cmd; }
+
+// A command's texts as its order uses them: trimmed, blanks as "_" (a
+// message's recipients and text stay as they are).
+void OrderTexts(int NaturalCmd, std::array<std::string, 6>& P) {
+  if (NaturalCmd == Cmd::Message.natural) return;
+  for (std::string& p : P) p = SpacesToUnderscores(Trim(p));
+}
+
+// The text that names what an order creates or renames, -1 for none.
+int NewNameText(int NaturalCmd) {
+  switch (NaturalCmd) {
+    case Cmd::RaceName.natural:
+    case Cmd::CreateFleet.natural:
+    case Cmd::Design.natural: return 0;
+    case Cmd::RenameFleet.natural:
+    case Cmd::RenameShipType.natural:
+    case Cmd::RenamePlanet.natural: return 1;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+std::string OrderRefusal(const TurnData& t, int ListMode, int Cmd, std::array<std::string, 6> P) {
+  const int natural = NaturalCommand(ListMode, Cmd);
+  if (natural == Cmd::Message.natural) return CheckMessage(P[0], P[1]);
+  OrderTexts(natural, P);
+  if (P[0].empty() && P[1].empty()) return {};
+  if (const int name = NewNameText(natural); name >= 0 && IsGalaxyNG(t) && P[name].size() > MaxNameLength)
+    return "The name \"" + P[name] + "\" is too long: the game takes names of at most " +
+           std::to_string(MaxNameLength) + " characters!";
+  std::vector<std::string> raw;
+  if (natural == Cmd::LoadAndSend.natural) {
+    raw.push_back(BuildOrder(t, false, Cmd::LoadCargo.natural, {P[0], P[1], P[3], "", "", ""}).line);
+    raw.push_back(BuildOrder(t, false, Cmd::SendGroup.natural, {P[1], P[2], "", "", "", ""}).line);
+  } else if (BuiltOrder order = BuildOrder(t, false, natural, P); order.known) {
+    raw.push_back(order.line);
+  }
+  for (const std::string& line : raw)
+    if (EndsOrders(line)) return std::string(kEndsOrders) + ": this order would end them early.\r\n" + line;
+  return {};
+}
+
 AddResult Move::AddCommand(const TurnData& t, int ListMode, int Cmd, std::array<std::string, 6> P) {
   AddResult result;
   const bool rawNumber = ListMode == ListModeRaw;
-  int natural_cmd = Cmd;
-  if (rawNumber && Cmd < 253) natural_cmd = NaturalForRaw(Cmd);
-  const bool isMessage = natural_cmd == 24;
-  if (!isMessage)
-    for (std::string& p : P) p = SpacesToUnderscores(Trim(p));
+  const int natural_cmd = NaturalCommand(ListMode, Cmd);
+  const bool isMessage = natural_cmd == Cmd::Message.natural;
+  result.error = OrderRefusal(t, ListMode, Cmd, P);
+  if (!result.error.empty()) return result;
+  OrderTexts(natural_cmd, P);
   if (P[0].empty() && P[1].empty()) return result;
 
   if (natural_cmd == 43) {

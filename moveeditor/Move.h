@@ -36,6 +36,7 @@ struct MoveHeader {
 struct ConvertResult {
   bool ok = true;
   std::string badLine;  // the line that could not be translated
+  int index = -1;       // and its place in the move
 };
 
 struct LoadResult {
@@ -43,6 +44,10 @@ struct LoadResult {
   Kind kind = Ok;
   std::string badLine;
   MoveHeader header;  // the edits' new texts (Ok only)
+  // No line of the text ended the orders (the server accepts that); the last
+  // line read, which may have been cut short, as it stood ("" for none).
+  bool endMissing = false;
+  std::string lastLine;
 };
 
 struct AddResult {
@@ -70,6 +75,12 @@ class Move {
   bool insertBelow = false;
   bool autoRecalcETAs = true;
   MoveHooks* hooks = nullptr;
+  // The header's words after the password, as a loaded file held them (a
+  // turn number, "FinalOrders"); written after the password while there is one.
+  std::string headerMore;
+  // A loaded text that ended without "#END": its last line in raw form, which
+  // may have been cut short ("" otherwise).
+  std::string cutLine;
 
   int Count() const { return static_cast<int>(lines.size()); }
 
@@ -77,7 +88,7 @@ class Move {
   void NewMove(const MoveHeader& edits);
   // Line 0 from the edits, game and race trimmed with blanks as "_".
   void UpdateHeaderLine(const MoveHeader& edits);
-  static std::string HeaderLine(const MoveHeader& h, bool natural);
+  static std::string HeaderLine(const MoveHeader& h, bool natural, const std::string& more = {});
 
   // Turns every line into the other form. The move changes only when every
   // line was recognised; otherwise it stays as it was.
@@ -137,6 +148,11 @@ std::string StripParenthesis(const std::string& S);
 
 // "" when Text may go into a message block, else why not.
 std::string CheckMessageText(const std::string& Text);
+
+// Why AddCommand would refuse the order of these dialog texts ("" when it
+// would not): a line at which the server would stop reading the orders, or
+// a new name longer than the GalaxyNG server takes.
+std::string OrderRefusal(const TurnData& t, int ListMode, int Cmd, std::array<std::string, 6> P);
 // Text split into its lines (at CR LF, CR or LF); a last empty piece gives no line.
 std::vector<std::string> SplitMessageText(const std::string& Text);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "MoveCheckerOrderEnds.h"
 #include "MoveCheckerSemantics.h"
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
@@ -586,7 +587,7 @@ std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string
   CheckLoads(c, out);
   CheckCounts(c, out);
   CheckServerRefusals(c, out);
-  CheckMessageEnds(c, out);
+  CheckOrderEnds(c, out);
   return out;
 }
 
@@ -595,7 +596,9 @@ std::vector<std::string> CheckMove(TurnData& t, Move& move) {
   std::vector<std::string> raw;
   ConvertResult converted = move.RawLines(t, raw);
   if (!converted.ok) return {"Error in file: unrecognized command in line", converted.badLine};
-  return CheckRawMove(t, raw, move.natural);
+  std::vector<std::string> findings = CheckRawMove(t, raw, move.natural);
+  CheckCutLine(t, move, raw, findings);
+  return findings;
 }
 
 std::string FindingsText(const std::vector<std::string>& Findings) {

@@ -472,17 +472,4 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
   }
 }
 
-void CheckMessageEnds(const MoveCheckContext& c, std::vector<std::string>& out) {
-  const int last = c.Count() - 1;
-  for (int i : c.OrderLines()) {
-    if (c.Line(i).empty() || c.Line(i)[0] != '@') continue;
-    for (int k = i + 1; k < last && (c.Line(k).empty() || c.Line(k)[0] != '@'); ++k) {
-      const std::string upper = UpperCase(c.Line(k));
-      if (upper.find("#END") != std::string::npos || upper.find("#GALAXY") != std::string::npos)
-        out.push_back(Joined({"Error in message line \"", c.Line(k),
-                              "\": The game server stops reading your orders at \"#end\" or \"#galaxy\"."}));
-    }
-  }
-}
-
 }  // namespace om

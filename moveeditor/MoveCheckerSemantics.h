@@ -34,10 +34,6 @@ void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out);
 // it only warns about begins with "Warning".
 void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& out);
 
-// Message text holding "#end" or "#galaxy": the server stops reading the
-// race's orders at such a line.
-void CheckMessageEnds(const MoveCheckContext& c, std::vector<std::string>& out);
-
 // A count's integer value: a whole integer's value, else that of its leading
 // digits after leading blanks (0 when it has none).
 long long CountValue(std::string_view S);

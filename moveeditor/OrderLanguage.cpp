@@ -131,10 +131,13 @@ struct CommentedLine {
 };
 
 CommentedLine SplitAtComment(std::string_view line) {
-  const size_t semi = line.find(';');
+  const size_t semi = CommentStart(line);
   if (semi == std::string_view::npos) return {line, {}};
   return {line.substr(0, semi), std::string(line.substr(semi))};
 }
+
+// A group number, or "MAX" for the group split off last.
+bool IsGroupWord(const std::string& w) { return IsIntegerText(w) || UpperCase(w) == "MAX"; }
 
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
@@ -144,7 +147,10 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
   switch (letter) {
     case 'A': return "Declare peace on race " + w(2);
     case 'C': return "Change the name of your race to " + w(2);
-    case 'H': return "Adopt a defensive (guarding) posture towards race " + w(2);
+    case 'H':
+      // GalaxyNG recalls a group or fleet in hyperspace with it.
+      if (IsGalaxyNG(t)) return (IsGroupWord(w(2)) ? "Recall group " : "Recall fleet ") + w(2);
+      return "Adopt a defensive (guarding) posture towards race " + w(2);
     case 'N': return "Rename planet " + w(2) + " to " + w(3);
     case 'V': return "Claim ownership of planet " + w(2);
     case 'W': return "Declare war on race " + w(2);
@@ -209,7 +215,8 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
     case 'O': {
       std::string u2 = UpperCase(w(2));
       if (u2 == "XCENTER" || u2 == "YCENTER") return "Set option " + w(2) + " " + w(3);
-      int k = u2 == "NO" ? 3 : 2;
+      // GalaxyNG also takes "OFF" for "NO".
+      int k = u2 == "NO" || u2 == "OFF" ? 3 : 2;
       std::string result = "Set option " + w(k) + (k == 3 ? " off" : " on");
       if (UpperCase(w(k)) == "FORECAST" && !w(k + 1).empty()) result += " turn report " + w(k + 1);
       return result;
@@ -248,20 +255,7 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   const std::string w1 = w(1);
   if (line == "#End") return "#END";
   if (UpperCase(line) == "#END") return "#End";
-  if (UpperCase(w1) == "#GALAXY") {
-    if (w(2) != "game:") {
-      std::string result = "#Galaxy game: " + w(2) + ", racename: " + w(3);
-      if (!w(4).empty()) result += ", password: " + w(4);
-      return result;
-    }
-    std::string result = "#GALAXY " + DropLast(w(3)) + " ";
-    std::string race = w(5);
-    if (!race.empty() && race.back() == ',')
-      result += DropLast(race) + " " + w(7);
-    else
-      result += race;
-    return result;
-  }
+  if (UpperCase(w1) == "#GALAXY") return TranslateHeader(line, w(2) != "game:");
   if (w1 == "Claim") return "V " + w(5);
   if (w1 == "Declare") {
     if (w(2) == "peace") return "A " + w(5);
@@ -372,6 +366,7 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (w1 == "New") return "T " + DropLast(w(5)) + " " + w(6);
   if (w1 == "Toggle") return "F";
   if (w1 == "Adopt") return "H " + w(8);
+  if (w1 == "Recall") return "H " + w(3);
   return {};
 }
 
@@ -380,18 +375,27 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
 bool IsGalaxyNG(const TurnData& t) { return t.GameType == GameTypeNG || t.GameType == GameTypeNG31; }
 
 std::string TranslateHeader(std::string_view Line, bool ToNatural) {
-  auto w = [&](int n) { return W(Line, n); };
+  const std::vector<std::string> words = HeaderWords(Line);
+  auto w = [&](size_t n) { return n >= 1 && n <= words.size() ? words[n - 1] : std::string(); };
+  auto from = [&](size_t n) {
+    std::string rest;
+    for (size_t k = n; k <= words.size(); ++k) rest += (k > n ? " " : "") + words[k - 1];
+    return rest;
+  };
   if (ToNatural) {
     std::string result = "#Galaxy game: " + w(2) + ", racename: " + w(3);
     if (!w(4).empty()) result += ", password: " + w(4);
+    if (words.size() > 4) result += ", then: " + from(5);
     return result;
   }
-  // "#Galaxy game: G, racename: R[, password: P]": each name is one word
-  // followed by its comma, so a name may itself read "game:" or end in ",".
+  // "#Galaxy game: G, racename: R[, password: P[, then: ...]]": each name is
+  // one word followed by its comma, so a name may itself read "game:" or end
+  // in ",".
   std::string result = "#GALAXY " + DropLast(w(3)) + " ";
-  if (w(6) == "password:") result += DropLast(w(5)) + " " + w(7);
-  else result += w(5);
-  return result;
+  if (w(6) != "password:") return result + w(5);
+  result += DropLast(w(5)) + " ";
+  if (w(8) != "then:") return result + w(7);
+  return result + DropLast(w(7)) + " " + from(9);
 }
 
 int RawForNatural(int natural) {
@@ -412,9 +416,91 @@ const std::vector<uint8_t>& CommandListOrder(bool raw, bool blind) {
 
 bool IsRawLine(std::string_view Line) { return Line.size() >= 2 && IsBlank(Line[1]); }
 
-std::string StripComment(std::string_view Line) {
-  size_t semi = Line.find(';');
-  return std::string(semi == std::string_view::npos ? Line : Line.substr(0, semi));
+size_t CommentStart(std::string_view Line) {
+  for (size_t k = Line.find(';'); k != std::string_view::npos; k = Line.find(';', k + 1))
+    if (k == 0 || IsBlank(Line[k - 1]) || Line[k - 1] == ',') return k;
+  return std::string_view::npos;
+}
+
+std::string StripComment(std::string_view Line) { return std::string(Line.substr(0, CommentStart(Line))); }
+
+namespace {
+
+bool IsServerSeparator(char c) { return IsServerBlank(c) || c == ','; }
+
+bool StartsWithIgnoringCase(std::string_view S, std::string_view Prefix) {
+  return S.size() >= Prefix.size() && EqualIgnoringCase(S.substr(0, Prefix.size()), Prefix);
+}
+
+}  // namespace
+
+bool EndsOrders(std::string_view Line) {
+  Line = Line.substr(0, Line.find('\0'));
+  const size_t hash = Line.find('#');
+  if (hash == std::string_view::npos) return false;
+  const std::string_view mark = Line.substr(hash);
+  return StartsWithIgnoringCase(mark, "#END") || StartsWithIgnoringCase(mark, "#GALAXY");
+}
+
+ServerLine ReadAsServer(std::string_view Line) {
+  ServerLine r;
+  Line = Line.substr(0, Line.find('\0'));
+  const size_t n = Line.size();
+  size_t p = 0;
+  while (true) {
+    while (p < n && IsServerSeparator(Line[p])) ++p;
+    if (p == n || Line[p] == ';') break;
+    const char open = Line[p];
+    if (open == '"' || open == '{') {
+      // A command letter is read from the line as it stands.
+      if (r.words.empty()) r.sure = false;
+      const size_t close = Line.find(open == '"' ? '"' : '}', p + 1);
+      if (close == std::string_view::npos) {
+        r.sure = false;
+        r.words.emplace_back(Line.substr(p));
+        break;
+      }
+      if (open == '"')
+        r.words.push_back(SpacesToUnderscores(std::string(Line.substr(p + 1, close - p - 1))));
+      else
+        r.words.emplace_back(Line.substr(p, close - p + 1));
+      p = close + 1;
+      if (p < n && !IsServerSeparator(Line[p])) r.sure = false;
+      continue;
+    }
+    const size_t start = p;
+    while (p < n && !IsServerSeparator(Line[p])) ++p;
+    r.words.emplace_back(Line.substr(start, p - start));
+    if (r.words.back().find_first_of("\"{}") != std::string::npos) r.sure = false;
+  }
+  return r;
+}
+
+bool SameToServer(const ServerLine& A, const ServerLine& B) {
+  if (!A.sure || !B.sure || A.words.size() != B.words.size()) return false;
+  if (A.words.empty()) return true;
+  const char letter = UpperCaseLetter(A.words[0][0]);
+  if (letter != UpperCaseLetter(B.words[0][0])) return false;
+  auto switchWord = [&](const std::string& w) { return letter == 'O' && EqualIgnoringCase(w, "OFF") ? "NO" : w; };
+  for (size_t k = 1; k < A.words.size(); ++k) {
+    const std::string a = k == 1 ? switchWord(A.words[k]) : A.words[k];
+    const std::string b = k == 1 ? switchWord(B.words[k]) : B.words[k];
+    if (!EqualIgnoringCase(a, b)) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> HeaderWords(std::string_view Line) {
+  std::vector<std::string> words;
+  size_t p = 0;
+  while (true) {
+    while (p < Line.size() && IsServerBlank(Line[p])) ++p;
+    if (p == Line.size()) break;
+    const size_t start = p;
+    while (p < Line.size() && !IsServerBlank(Line[p])) ++p;
+    words.emplace_back(Line.substr(start, p - start));
+  }
+  return words;
 }
 
 bool IsOwnShipType(const TurnData& t, std::string_view Name) {
@@ -432,6 +518,13 @@ std::string TranslateLine(const TurnData& t, std::string_view Line) {
   // GalaxyNG's "= name" (the player's real name) has no sentence of its own:
   // it reads the same in both forms.
   if (Line[0] == '=' && IsBlank(Line[1])) return std::string(Line);
+  // A line at which the server stops reading is kept as it stands; the end
+  // line and a header line have their forms.
+  if (EndsOrders(Line)) {
+    const std::string first = UpperCase(ExtractWord(Line, 1));
+    const bool header = Line[0] == '#' && first == "#GALAXY";
+    if (!header && !(first == "#END" && WordCount(Line) == 1)) return std::string(Line);
+  }
   if (IsRawLine(Line)) return TranslateRaw(t, Line);
   return TranslateNatural(t, Line);
 }

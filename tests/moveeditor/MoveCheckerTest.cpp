@@ -400,11 +400,6 @@ TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
       {{"O XCENTER 10"}, {"Error in line \"O XCENTER 10\": GalaxyNG does not have this option any more."}},
       {{"Y"}, {"Error in line \"Y\": GalaxyNG cannot delete a password, it needs a new one."}},
       {{"Y newpass"}, {}},
-      {{"@ Orcs", "see you at the #End", "#galaxy is big", "no end here", "@"},
-       {"Error in message line \"see you at the #End\": The game server stops reading your orders at \"#end\" or "
-        "\"#galaxy\".",
-        "Error in message line \"#galaxy is big\": The game server stops reading your orders at \"#end\" or "
-        "\"#galaxy\"."}},
       // Names are compared whole; a name stored cut to 20 characters also
       // matches the whole name.
       {{"V TwentyOneCharsPlanetX"}, {}},

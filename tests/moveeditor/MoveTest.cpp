@@ -119,8 +119,8 @@ TEST(MoveFile, LoaderRules) {
       {"message text is kept as it stands",
        {"#GALAXY G R", "@ Orcs", "#not a comment", "; nor this", "", "LONGWORD here", "@", "#END"},
        {"#GALAXY G R", "@ Orcs", "#not a comment", "; nor this", "", "LONGWORD here", "@", "#END"}},
-      {"lower-case letters, indented lines, commas between words; a second header is a comment",
-       {"#GALAXY G R", "  s 12,Mars", "x 7", "   #GALAXY Other R", "#end"},
+      {"lower-case letters, indented lines, commas between words",
+       {"#GALAXY G R", "  s 12,Mars", "x 7", "#end"},
        {"#GALAXY G R", "S 12 Mars ", "X 7", "#END"}},
       {"a design missing its values keeps its words on every load",
        {"#GALAXY G R", "D A B"},
@@ -152,7 +152,8 @@ TEST(MoveFile, HeaderWordsAreReadLikeEveryOtherLine) {
   };
   const Case cases[] = {
       {"two blanks after the keyword", "#GALAXY  Andromeda Humans s3cret", {"Andromeda", "Humans", "s3cret"}},
-      {"byte 160 is a blank", "#GALAXY Andromeda\xa0Humans s3cret", {"Andromeda", "Humans", "s3cret"}},
+      {"byte 160 belongs to a word", "#GALAXY Andromeda\xa0X Humans s3cret", {"Andromeda\xa0X", "Humans", "s3cret"}},
+      {"a comma belongs to a word", "#GALAXY Andromeda,X Humans", {"Andromeda,X", "Humans", ""}},
       {"indented, lower case", "  #galaxy Andromeda\tHumans", {"Andromeda", "Humans", ""}},
       {"a game named like the natural keyword", "#GALAXY game: Humans s3cret", {"game:", "Humans", "s3cret"}},
   };
@@ -182,6 +183,92 @@ TEST(MoveFile, HeaderWordsAreReadLikeEveryOtherLine) {
   }
 }
 
+// The words after the password (orders for a later turn, final orders) stay
+// in the header whatever the display, and are written while a password is.
+TEST(MoveFile, HeaderKeepsEveryWord) {
+  const TurnData t = Humans();
+  for (bool natural : {true, false}) {
+    SCOPED_TRACE(natural ? "natural display" : "raw display");
+    Move m;
+    m.natural = natural;
+    LoadResult r = m.Load(t, {"#GALAXY small Centauri P608210114 13 FinalOrders", "X 7", "#END"});
+    ASSERT_EQ(r.kind, LoadResult::Ok);
+    EXPECT_EQ(r.header.password, "P608210114");
+    EXPECT_EQ(m.lines[0], natural ? "#Galaxy game: small, racename: Centauri, password: P608210114, then: 13 FinalOrders"
+                                  : "#GALAXY small Centauri P608210114 13 FinalOrders");
+    // Only the password is masked.
+    EXPECT_EQ(m.DisplayLine(0), natural ? "#Galaxy game: small, racename: Centauri, password: **********, then: 13 "
+                                          "FinalOrders"
+                                        : "#GALAXY small Centauri ********** 13 FinalOrders");
+    std::string saved;
+    ASSERT_TRUE(m.FileText(t, saved).ok);
+    EXPECT_EQ(FileLines(saved)[0], "#GALAXY small Centauri P608210114 13 FinalOrders");
+    // The edits change the header; the words after the password stay.
+    m.UpdateHeaderLine({"small", "Centauri", "new"});
+    ASSERT_TRUE(m.FileText(t, saved).ok);
+    EXPECT_EQ(FileLines(saved)[0], "#GALAXY small Centauri new 13 FinalOrders");
+    // Without a password the server would read the first of them as one.
+    m.UpdateHeaderLine({"small", "Centauri", ""});
+    ASSERT_TRUE(m.FileText(t, saved).ok);
+    EXPECT_EQ(FileLines(saved)[0], "#GALAXY small Centauri");
+    m.NewMove({"small", "Centauri", "pw"});
+    EXPECT_EQ(m.lines[0], Move::HeaderLine({"small", "Centauri", "pw"}, natural));
+  }
+  // A natural header of such a move reads back whole, odd names included.
+  EXPECT_EQ(TranslateHeader("#Galaxy game: g,, racename: then:, password: x,, then: 13", false), "#GALAXY g, then: x, 13");
+}
+
+// The server stops reading at a line whose first "#" begins "#END" or
+// "#GALAXY": the move keeps such a line where it stood, so the saved file
+// ends the orders there too, and says when a text had none.
+TEST(MoveFile, EndOfOrdersStaysWhereTheTextHadIt) {
+  const TurnData t = Humans();
+  struct Case {
+    const char* what;
+    Lines file;
+    Lines raw;  // the move afterwards, raw display
+    bool endMissing;
+    const char* lastLine;  // and the move's line of it (Move::cutLine)
+    const char* cutLine;
+  };
+  const Case cases[] = {
+      {"an end line with words", {"#GALAXY G R", "X 7", "#END of orders", "X 8"},
+       {"#GALAXY G R", "X 7", "#END of orders", "X 8", "#END"}, false, "", ""},
+      {"in an order and in a comment", {"#GALAXY G R", "X 7 #end", "; done #End", "X 8", "#END"},
+       {"#GALAXY G R", "X 7 #end", "; done #End", "X 8", "#END"}, false, "", ""},
+      {"a second header", {"#GALAXY G R", "X 7", "   #GALAXY Other R", "X 8"},
+       {"#GALAXY G R", "X 7", "   #GALAXY Other R", "X 8", "#END"}, false, "", ""},
+      {"the first \"#\" only", {"#GALAXY G R", "S 7 #12 ; #end", "@", "see #12 then #end", "@", "#END"},
+       {"#GALAXY G R", "S 7 #12 ", "@", "see #12 then #end", "@", "#END"}, false, "", ""},
+      {"in a message", {"#GALAXY G R", "@", "the #end", "@", "X 8"},
+       {"#GALAXY G R", "@", "the #end", "@", "X 8", "#END"}, false, "", ""},
+      {"no end at all: the last line may be cut", {"#GALAXY G R", "X 7", "s 5"},
+       {"#GALAXY G R", "X 7", "S 5  ", "#END"}, true, "s 5", "S 5  "},
+      {"no end after a message", {"#GALAXY G R", "@", "Hello"}, {"#GALAXY G R", "@", "Hello", "@", "#END"}, true,
+       "Hello", "Hello"},
+      {"the header alone", {"#GALAXY G R"}, {"#GALAXY G R", "#END"}, true, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool natural : {false, true}) {
+      Move m;
+      m.natural = natural;
+      const LoadResult r = m.Load(t, c.file);
+      ASSERT_EQ(r.kind, LoadResult::Ok) << r.badLine;
+      EXPECT_EQ(r.endMissing, c.endMissing);
+      EXPECT_EQ(r.lastLine, c.lastLine);
+      Lines raw;
+      ASSERT_TRUE(m.RawLines(t, raw).ok);
+      EXPECT_EQ(raw, c.raw);
+      EXPECT_EQ(m.cutLine, c.cutLine);
+    }
+  }
+  Move m;
+  ASSERT_TRUE(m.Load(t, {"#GALAXY G R", "s 5"}).endMissing);
+  m.NewMove({"G", "R", ""});
+  EXPECT_EQ(m.cutLine, "");
+}
+
 TEST(MoveFile, AnOrderMailLoadsFromItsGalaxyLine) {
   Move m;
   m.natural = false;
@@ -206,7 +293,7 @@ TEST(MoveFile, AFailedLoadLeavesTheMoveAsItWas) {
       {"a command that is no command", {"#GALAXY G R", "X 7", "? 12 Mars", "#END"}, LoadResult::Unrecognized,
        "? 12 Mars"},
       {"a route without its cargo cannot be written back", {"#GALAXY G R", "X 7", "r Mars", "#END"},
-       LoadResult::Unrecognized, "R Mars"},
+       LoadResult::Unrecognized, "r Mars"},
       {"text after an end-of-text mark", {"#GALAXY G R", "X 7\x1a", "X 8", "#END"}, LoadResult::TextAfterEndMark,
        ""},
   };
@@ -559,10 +646,76 @@ TEST(AddOrders, MessagesPlacedPrivateAndRefusedWhenTheyWouldEndEarly) {
     EXPECT_FALSE(refused.error.empty());
     EXPECT_EQ(m.lines, before.lines);
   }
+  // Recipients that would end the orders; a line whose first "#" is another one reaches the server whole.
+  EXPECT_FALSE(m.AddCommand(t, ListModeNatural, 24, {"Orcs #endor", "Hi"}).added);
+  EXPECT_TRUE(m.AddCommand(t, ListModeNatural, 24, {"Orcs", "see #12 then #end"}).added);
+  EXPECT_EQ(m.lines[2], "   see #12 then #end");
 
   Move raw = MoveOf({"#GALAXY G R", "#END"}, false);
   raw.AddMessage("Orcs", "");
   EXPECT_EQ(raw.lines, (Lines{"#GALAXY G R", "@ Orcs", "@", "#END"}));
+}
+
+// No order a dialog gives ends the orders early, and no new name is longer
+// than the GalaxyNG server takes.
+TEST(AddOrders, RefusedWhenTheServerWouldStopOrRefuseTheName) {
+  const std::string long22 = "TwentyTwoCharacterName";
+  const std::string long21 = "TwentyOneCharsNameXYZ";
+  ASSERT_EQ(long22.size(), 22u);
+  ASSERT_EQ(long21.size(), 21u);
+  struct Case {
+    int cmd;  // natural number
+    std::array<std::string, 6> p;
+    bool refused;
+  };
+  const Case cases[] = {
+      {22, {"Earth", "#endor"}, true},          // N Earth #endor
+      {36, {"ab#endcd"}, true},                 // Y ab#endcd
+      {5, {"me#end@x.org"}, true},              // Z me#end@x.org
+      {4, {"X#galaxy"}, true},                  // C X#galaxy
+      {7, {"F#end"}, true},                     // D FLEET F#end
+      {26, {"7", "#END"}, true},                // S 7 #END
+      {43, {"COL", "7", "#galaxy", "1"}, true}, // L 7 COL 1, then S MAX #galaxy
+      {10, {"#End", "1", "0", "0", "0", "0"}, true},
+      {22, {"#12", "#endor"}, false},           // the first "#" is a planet's number
+      {26, {"7", "#24"}, false},
+      {22, {"Earth", long22}, true},
+      {22, {"Earth", long21}, false},
+      {4, {long22}, true},
+      {7, {long22}, true},
+      {10, {long22, "1", "0", "0", "0", "0"}, true},
+      {19, {"Home", long22}, true},
+      {20, {"Scout", long22}, true},
+      {20, {"Scout", " " + long21 + " "}, false},  // trimmed as the order writes it
+      {26, {"7", long22}, false},                   // a planet's name is the report's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cmd << " " << c.p[0] << " " << c.p[1] << " " << c.p[2]);
+    TurnData t = Humans();
+    t.GameType = GameTypeNG;
+    for (bool natural : {true, false}) {
+      Move m = MoveOf({"#GALAXY G Humans", "#END"}, false);
+      if (natural) {
+        ASSERT_TRUE(m.ConvertMove(t, false).ok);
+      }
+      const Lines before = m.lines;
+      const std::string why = OrderRefusal(t, ListModeNatural, c.cmd, c.p);
+      EXPECT_EQ(!why.empty(), c.refused) << why;
+      const AddResult r = m.AddCommand(t, ListModeNatural, c.cmd, c.p);
+      EXPECT_EQ(r.error, why);
+      EXPECT_EQ(r.added, !c.refused);
+      if (c.refused) {
+        EXPECT_EQ(m.lines, before);
+      }
+    }
+    // The raw numbering gives the same answer; other servers take long names.
+    if (RawForNatural(c.cmd) != NoRawCommand) {
+      EXPECT_EQ(OrderRefusal(t, ListModeRaw, RawForNatural(c.cmd), c.p).empty(), !c.refused);
+    }
+    t.GameType = GameTypeBlind;
+    const bool nameOnly = c.p[0] == long22 || c.p[1] == long22;
+    EXPECT_EQ(OrderRefusal(t, ListModeNatural, c.cmd, c.p).empty(), !c.refused || nameOnly);
+  }
 }
 
 TEST(AddOrders, OptionChangesInKeywordOrder) {

@@ -171,3 +171,82 @@ TEST(OrderLanguage, StripCommentAndRawForm) {
   EXPECT_FALSE(IsRawLine("Y"));
   EXPECT_FALSE(IsRawLine("Send group 1"));
 }
+
+TEST(OrderLanguage, ACommentBeginsAtTheStartOfAWord) {
+  EXPECT_EQ(StripComment("S 3 Qonos;now"), "S 3 Qonos;now");
+  EXPECT_EQ(StripComment("S 3 Qonos ;now"), "S 3 Qonos ");
+  EXPECT_EQ(StripComment("S 3,;now"), "S 3,");
+  EXPECT_EQ(StripComment(";all of it"), "");
+  EXPECT_EQ(CommentStart("S 3 Qonos;x ; ETA 2 turns"), 12u);
+  EXPECT_EQ(CommentStart("X 7"), std::string_view::npos);
+}
+
+TEST(OrderLanguage, TheServerStopsAtTheFirstHashOfALine) {
+  for (const char* line : {"#END", "#end of orders", "#END.", "text #end", "x#Galaxy y", "; a comment #End",
+                           "  #GALAXY G R", "#endor"})
+    EXPECT_TRUE(EndsOrders(line)) << line;
+  for (const char* line : {"see #12 then #end", "S 3 #24", "#comment", "end", ""})
+    EXPECT_FALSE(EndsOrders(line)) << line;
+  EXPECT_FALSE(EndsOrders(std::string("x\0#end", 6)));  // the server's line ends at a NUL
+}
+
+TEST(OrderLanguage, WordsAsTheServerReadsThem) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> words;
+    bool sure;
+  };
+  const Case cases[] = {
+      {"s 12,Mars ; note", {"s", "12", "Mars"}, true},
+      {"s 3 Qonos;now", {"s", "3", "Qonos;now"}, true},
+      {"n Earth \"New Earth\"", {"n", "Earth", "New_Earth"}, true},
+      {"n Earth \"New, Earth\"", {"n", "Earth", "New,_Earth"}, true},
+      {"= {John, Smith}", {"=", "{John, Smith}"}, true},
+      {"\ts\t12\xa0Mars", {"s", "12\xa0Mars"}, true},
+      {std::string("s 12\0 Mars", 10), {"s", "12"}, true},
+      {"n Earth \"New Earth", {"n", "Earth", "\"New Earth"}, false},
+      {"n Earth \"New\"Earth", {"n", "Earth", "New", "Earth"}, false},
+      {"n Earth New\"Earth", {"n", "Earth", "New\"Earth"}, false},
+      {"\"s\" 12 Mars", {"s", "12", "Mars"}, false},
+      {",,  ; nothing", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ServerLine r = ReadAsServer(c.line);
+    EXPECT_EQ(r.words, c.words);
+    EXPECT_EQ(r.sure, c.sure);
+  }
+  EXPECT_TRUE(SameToServer(ReadAsServer("b 12 fleet"), ReadAsServer("B 12 FLEET")));
+  EXPECT_TRUE(SameToServer(ReadAsServer("o off autounload"), ReadAsServer("O NO autounload")));
+  EXPECT_TRUE(SameToServer(ReadAsServer("SEND 12,Mars"), ReadAsServer("S 12 Mars ")));
+  EXPECT_FALSE(SameToServer(ReadAsServer("q uiop"), ReadAsServer("Q Terrans")));
+  EXPECT_FALSE(SameToServer(ReadAsServer("u 7 5 AMOUNT 1"), ReadAsServer("U 7 5")));
+  EXPECT_FALSE(SameToServer(ReadAsServer("x off"), ReadAsServer("X NO")));
+  EXPECT_FALSE(SameToServer(ReadAsServer("n a \"b"), ReadAsServer("n a \"b")));
+  EXPECT_EQ(HeaderWords("  #GALAXY Andromeda\xa0X,Y\tHumans "),
+            (std::vector<std::string>{"#GALAXY", "Andromeda\xa0X,Y", "Humans"}));
+}
+
+TEST(OrderLanguage, GalaxyNGFormsOfRecallAndOptionsOff) {
+  TurnData t = Humans();
+  t.GameType = GameTypeNG;
+  EXPECT_EQ(TranslateLine(t, "H 35"), "Recall group 35");
+  EXPECT_EQ(TranslateLine(t, "H Alpha"), "Recall fleet Alpha");
+  EXPECT_EQ(TranslateLine(t, "Recall group 35"), "H 35");
+  EXPECT_EQ(TranslateLine(t, "Recall fleet Alpha"), "H Alpha");
+  EXPECT_EQ(TranslateLine(t, "O OFF AUTOUNLOAD"), "Set option AUTOUNLOAD off");
+  t.GameType = GameTypeBlind;
+  EXPECT_EQ(TranslateLine(t, "H Orcs"), "Adopt a defensive (guarding) posture towards race Orcs");
+}
+
+TEST(OrderLanguage, ALineWhereTheServerStopsStaysAsItIs) {
+  const TurnData t = Humans();
+  for (const char* line : {"#END of orders", "#END.", "s 12 Mars #end", "; remark #End", "  #GALAXY G R"}) {
+    EXPECT_EQ(TranslateLine(t, line), line);
+  }
+  EXPECT_EQ(TranslateLine(t, "#end"), "#End");
+  EXPECT_EQ(TranslateLine(t, "#GALAXY G R pw 13 FinalOrders"),
+            "#Galaxy game: G, racename: R, password: pw, then: 13 FinalOrders");
+  EXPECT_EQ(TranslateLine(t, "#Galaxy game: G, racename: R, password: pw, then: 13 FinalOrders"),
+            "#GALAXY G R pw 13 FinalOrders");
+}

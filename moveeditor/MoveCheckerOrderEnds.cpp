@@ -1,0 +1,42 @@
+#include "MoveCheckerOrderEnds.h"
+
+#include "OrderLanguage.h"
+#include "TextRoutines.h"
+
+namespace om {
+
+void CheckOrderEnds(const MoveCheckContext& c, std::vector<std::string>& out) {
+  const int last = c.Count() - 1;
+  for (int i = 1; i < last; ++i) {
+    if (!EndsOrders(c.Line(i))) continue;
+    for (int k = i + 1; k < last; ++k) {
+      if (Trim(c.Line(k)).empty() || EndsOrders(c.Line(k))) continue;
+      out.push_back(Joined({"Error in line \"", c.DisplayText(i),
+                            "\": The game server stops reading your orders at this line (its first \"#\" begins "
+                            "\"#END\" or \"#GALAXY\"): the lines below it are lost."}));
+      break;
+    }
+    return;  // nothing below the first such line is read
+  }
+}
+
+void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::string>& RawLines,
+                  std::vector<std::string>& out) {
+  if (move.cutLine.empty()) return;
+  Move raw;
+  raw.natural = false;
+  raw.lines = RawLines;
+  const std::string cut = Trim(StripComment(move.cutLine));
+  for (int i = 1; i < raw.Count() - 1; ++i) {
+    const std::string& line = raw.lines[static_cast<size_t>(i)];
+    if (Trim(StripComment(line)) != cut) continue;
+    std::string shown = line;
+    if (move.natural && !raw.InMessage(i))
+      if (std::string natural = TranslateLine(t, line); !natural.empty()) shown = natural;
+    out.push_back(Joined({"Warning: the order file ended without \"#END\" after the line \"", shown,
+                          "\": check that this line was not cut short."}));
+    return;
+  }
+}
+
+}  // namespace om
