@@ -34,6 +34,19 @@ int32_t RaceIndex(const TurnData& t, const std::string& Name) {
   return -1;
 }
 
+// A record of Planet's position and values with the owner code Owner.
+turninfoelement RecordOf(const planetelement& Planet, int32_t Owner) {
+  turninfoelement r;
+  r.x = Planet.x;
+  r.y = Planet.y;
+  r.owner = Owner;
+  r.size = Planet.size;
+  r.population = Planet.population;
+  r.industry = Planet.industry;
+  r.resources = Planet.resources;
+  return r;
+}
+
 // No race keeps more records than the players' table gives it planets, so a
 // race the table lists with none (GalaxyNG keeps a dead race there) keeps no
 // record: a race's records nearest the list's head, those confirmed longest
@@ -315,6 +328,83 @@ bool InferTurnOwners(TurnData& t) {
     records.push_back(r);
   };
 
+  std::unordered_map<std::string, int32_t> raceIndex;
+  for (size_t i = 0; i < t.Races.size(); ++i) raceIndex.try_emplace(t.Races[i].name, static_cast<int32_t>(i));
+
+  // The changes of owner that the report shows. A race's planet count changed
+  // by all it colonised and took less all it lost; the planets seen changing
+  // hands are none of the newly seen planets it may have colonised, so they
+  // are taken out of its count's change: seenGained and seenLost count them
+  // per race. A planet whose owner the report names is known and no candidate.
+  std::vector<double> seenGained(t.Races.size(), 0.0);
+  std::vector<double> seenLost(t.Races.size(), 0.0);
+  PositionSet named;
+  {
+    constexpr int32_t nobody = -1;
+    constexpr int32_t notKnown = -2;
+    auto indexOf = [&](const std::string& name) {
+      const auto it = raceIndex.find(name);
+      return it == raceIndex.end() ? notKnown : it->second;
+    };
+    const int32_t own = t.OwnRaceName.empty() ? notKnown : indexOf(t.OwnRaceName);
+    // The rows of the bombing table (the planets found uninhabited have no bomber).
+    std::unordered_map<PositionKey, const bombingelement*, PositionKeyHash> bombingAt;
+    for (const auto& b : t.Bombings)
+      if (!b.attacker.empty() && b.x == b.x && b.y == b.y) bombingAt.try_emplace(MakePositionKey(b.x, b.y), &b);
+    FirstAtPosition<planetelement> previous(t.PreviousPlanets);
+    // The owner before this turn as the reports showed it: the one the
+    // bombing table names, else nobody when the previous report showed the
+    // planet uninhabited and the player when it was his. An owner only
+    // inferred may have lost the planet any turn before, so it tells nothing.
+    auto ownerBefore = [&](double x, double y) {
+      if (const auto b = bombingAt.find(MakePositionKey(x, y)); b != bombingAt.end() && indexOf(b->second->owner) >= 0)
+        return indexOf(b->second->owner);
+      const long p = previous.Find(x, y);
+      if (p < 0) return notKnown;
+      const int32_t kind = t.PreviousPlanets[static_cast<size_t>(p)].kind;
+      if (kind == KindUninhabited) return nobody;
+      if (kind == KindOwn) return own;
+      return notKnown;
+    };
+    PositionSet counted;
+    auto changed = [&](double x, double y, int32_t now) {
+      counted.Add(x, y);
+      const int32_t before = ownerBefore(x, y);
+      if (before == notKnown || before == now) return;
+      if (before >= 0) seenLost[static_cast<size_t>(before)] += 1;
+      if (now >= 0) seenGained[static_cast<size_t>(now)] += 1;
+    };
+    for (const auto& p : t.Planets) {
+      if (counted.Contains(p.x, p.y)) continue;
+      const int32_t owner = p.kind > 0 && !p.owner.empty() ? indexOf(p.owner) : notKnown;
+      if (owner >= 0) {
+        named.Add(p.x, p.y);
+        changed(p.x, p.y, owner);
+      } else if (p.kind == KindOwn && own >= 0) {
+        changed(p.x, p.y, own);
+      }
+    }
+    // In GalaxyNG a bombing takes the planet: a planet of the player's that
+    // another race bombed is that race's now.
+    if (t.GameType == GameTypeNG || t.GameType == GameTypeNG31) {
+      FirstAtPosition<planetelement> planets(t.Planets);
+      for (const auto& b : t.Bombings) {
+        if (own < 0 || indexOf(b.owner) != own || counted.Contains(b.x, b.y)) continue;
+        const int32_t bomber = indexOf(b.attacker);
+        const long pi = planets.Find(b.x, b.y);
+        if (bomber < 0 || bomber == own || pi < 0) continue;
+        const planetelement& p = t.Planets[static_cast<size_t>(pi)];
+        if (p.kind != KindOther || known.Contains(p.x, p.y)) continue;
+        changed(p.x, p.y, bomber);
+        addRecord(RecordOf(p, bomber));
+      }
+    }
+  }
+  // What a race gained that the report does not show.
+  auto gain = [&](size_t i) {
+    return std::trunc(t.Races[i].planets - t.PreviousRaces[i].planets) + seenLost[i] - seenGained[i];
+  };
+
   // Inference of the owners of newly seen planets.
   {
     struct Candidate {
@@ -325,7 +415,7 @@ bool InferTurnOwners(TurnData& t) {
     };
     std::vector<Candidate> candidates;
     for (const auto& p : t.Planets)
-      if (p.kind == KindOther && !known.Contains(p.x, p.y))
+      if (p.kind == KindOther && !known.Contains(p.x, p.y) && !named.Contains(p.x, p.y))
         candidates.push_back({p.x, p.y, p.size, p.population, p.industry, p.resources, {}});
 
     const bool ng31 = t.GameType == GameTypeNG31;
@@ -343,8 +433,10 @@ bool InferTurnOwners(TurnData& t) {
         if (static_cast<size_t>(o) < t.Races.size()) r = &t.Races[static_cast<size_t>(o)];
         if (static_cast<size_t>(o) < t.PreviousRaces.size()) q = &t.PreviousRaces[static_cast<size_t>(o)];
       }
-      if (r && q && (ng31 || std::trunc(r->planets - q->planets) > 0)) return ng31 ? commonReach : r->driveTech * 20;
-      return -1.0;
+      if (!r || !q) return -1.0;
+      if (ng31) return commonReach;
+      const double g = o >= 1000 ? std::trunc(r->planets - q->planets) : gain(static_cast<size_t>(o));
+      return g > 0 ? r->driveTech * 20 : -1.0;
     };
 
     // Where the owners that can have gained a planet stand, by x: a candidate
@@ -377,7 +469,6 @@ bool InferTurnOwners(TurnData& t) {
     }
 
     const size_t raceCount = std::min(t.Races.size(), t.PreviousRaces.size());
-    auto gain = [&](size_t i) { return std::trunc(t.Races[i].planets - t.PreviousRaces[i].planets); };
     // The races that some candidate holds: dropping any other changes nothing.
     std::vector<char> held(raceCount, 0);
     for (const auto& c : candidates)
@@ -424,7 +515,7 @@ bool InferTurnOwners(TurnData& t) {
 
     // A race whose gain is used up by the planets just given to it gets no more.
     for (size_t i = 0; i < raceCount; ++i)
-      if (std::trunc(t.Races[i].planets - t.PreviousRaces[i].planets - t.Races[i].attributedPlanets) == 0)
+      if (gain(i) - t.Races[i].attributedPlanets == 0)
         dropCode(static_cast<int32_t>(i));
 
     for (const auto& c : candidates) append(c, c.codes.size() == 1 ? c.codes.front() : -1);
@@ -432,9 +523,7 @@ bool InferTurnOwners(TurnData& t) {
 
   // Planets whose owner the report names.
   {
-    std::unordered_map<std::string, int32_t> raceIndex;
-    for (size_t i = 0; i < t.Races.size(); ++i) raceIndex.try_emplace(t.Races[i].name, static_cast<int32_t>(i));
-    PositionSet named;
+    PositionSet confirmed;
     for (const auto& p : t.Planets) {
       if (p.kind <= 0 || p.owner.empty()) continue;
       auto it = raceIndex.find(p.owner);
@@ -442,21 +531,13 @@ bool InferTurnOwners(TurnData& t) {
       const long k = known.Find(p.x, p.y);
       if (k >= 0) {
         records[static_cast<size_t>(k)].owner = it->second;
-        named.Add(p.x, p.y);
+        confirmed.Add(p.x, p.y);
         continue;
       }
-      turninfoelement r;
-      r.x = p.x;
-      r.y = p.y;
-      r.owner = it->second;
-      r.size = p.size;
-      r.population = p.population;
-      r.industry = p.industry;
-      r.resources = p.resources;
-      addRecord(r);
-      named.Add(p.x, p.y);
+      addRecord(RecordOf(p, it->second));
+      confirmed.Add(p.x, p.y);
     }
-    ConfirmOwnersAt(records, named);
+    ConfirmOwnersAt(records, confirmed);
   }
   KeepWithinPlanetCounts(records, t.Races);
   return planetInfosChanged;

@@ -5,7 +5,10 @@
 // version 3.1, groups the home planets by distance into pseudo players); each
 // later turn carries the previous turn's owners forward, drops what the report
 // contradicts and gives a newly seen planet to the one race that gained planets
-// and could have reached it. No race keeps more owned planets than the players'
+// and could have reached it. What a race gained is its planet count's change
+// without the changes of owner that the report shows (the planets whose owner
+// it names, the player's new planets, and in GalaxyNG the player's planets
+// bombed, which are the bomber's). No race keeps more owned planets than the players'
 // table gives it: the records of a turn's file run from the owner confirmed
 // longest ago to the newest (a planet whose owner the report names, or the
 // player enters in the planet view, moves to the end), and a race's oldest go

@@ -313,21 +313,23 @@ TEST(GameFolder, BigSampleOwnersAgainstTheOwnersOwnReports) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
   const OwnerFigures f = MeasureOwners(omtest::SamplesDir() / "galaxyng" / "big");
   SCOPED_TRACE(f.Text());
-  EXPECT_GE(f.Precision(), 83.0);
-  EXPECT_GE(f.Recall(), 73.0);
+  EXPECT_GE(f.Precision(), 83.4);
+  EXPECT_GE(f.Recall(), 74.0);
   EXPECT_GT(f.earlyGiven, 10000);
   EXPECT_EQ(f.earlyRight, f.earlyGiven);
 }
 
-// In the small game the counts cost two views a right owner for some turns:
-// planet 41 is taken from the Vorlons unseen in turn 6 while they colonise
-// another, and their record confirmed longest ago, a home planet, goes.
+// In the small game two wars pass planets back and forth: most wrong owners
+// are planets that changed hands again where the view did not see it. The
+// counts cost two views a right owner for some turns: planet 41 is taken from
+// the Vorlons unseen in turn 6 while they colonise another, and their record
+// confirmed longest ago, a home planet, goes.
 TEST(GameFolder, SmallSampleOwnersAgainstTheOwnersOwnReports) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
   const OwnerFigures f = MeasureOwners(omtest::SamplesDir() / "galaxyng" / "small");
   SCOPED_TRACE(f.Text());
-  EXPECT_GE(f.Precision(), 94.8);
-  EXPECT_GE(f.Recall(), 78.2);
+  EXPECT_GE(f.Precision(), 95.4);
+  EXPECT_GE(f.Recall(), 83.3);
   EXPECT_GT(f.earlyGiven, 300);
   EXPECT_EQ(f.earlyRight, f.earlyGiven);
 }

@@ -361,6 +361,114 @@ TEST_F(Inference, NamedOwnersWin) {
   EXPECT_EQ(t.TurnInfos[2].population, 40);
 }
 
+// What a race's planet count says of the newly seen planets once the changes
+// of owner that the report shows are taken out of it. The player "Me" is race
+// 0, A and B races 1 and 2, each with a reach of 20; everything stands on the
+// x axis. A planet is (x, kind now, owner the report names, kind in the
+// previous report or `unseen`); a bombing is (x, bomber, owner).
+constexpr int32_t unseen = -9;
+struct SeenPlanet {
+  double x;
+  int32_t kind;
+  const char* owner;
+  int32_t before;
+};
+struct SeenCase {
+  const char* what;
+  std::vector<std::tuple<const char*, double, double>> races;  // name, planets before, planets now
+  std::vector<std::pair<double, int32_t>> records;
+  std::vector<SeenPlanet> planets;
+  std::vector<std::tuple<double, const char*, const char*>> bombings;
+  std::vector<std::pair<double, int32_t>> expected;  // x, code (-2: no record)
+  int32_t gameType = GameTypeNG;
+};
+
+void CheckSeenCases(const std::vector<SeenCase>& cases) {
+  for (const SeenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TurnData t;
+    t.GameType = c.gameType;
+    t.OwnRaceName = "Me";
+    for (const auto& [name, before, now] : c.races) {
+      t.Races.push_back(Race(name, now));
+      t.PreviousRaces.push_back(Race(name, before));
+    }
+    for (const auto& [x, code] : c.records) t.TurnInfos.push_back(Record(x, 0, code));
+    for (const SeenPlanet& p : c.planets) {
+      t.Planets.push_back(Planet(p.x, 0, p.kind, p.owner));
+      if (p.before != unseen) t.PreviousPlanets.push_back(Planet(p.x, 0, p.before));
+    }
+    for (const auto& [x, bomber, owner] : c.bombings) {
+      bombingelement b;
+      b.x = x;
+      b.y = 0;
+      b.attacker = bomber;
+      b.owner = owner;
+      t.Bombings.push_back(b);
+    }
+    InferTurnOwners(t);
+    for (const auto& [x, code] : c.expected) EXPECT_EQ(CodeAt(t, x, 0), code) << "at " << x;
+  }
+}
+
+TEST(SeenChanges, TheChangesOfOwnerTheReportShowsAreNoColonies) {
+  const std::vector<std::tuple<const char*, double, double>> steady = {{"Me", 3, 3}, {"A", 3, 3}, {"B", 3, 3}};
+  CheckSeenCases({
+      {"A lost a planet to the player's bombs and kept its count: the planet it colonised is its",
+       steady,
+       {{0, 1}, {100, 1}},
+       {{0, KindOther, "", KindOther}, {100, KindOwn, "Me", KindOther}, {10, KindOther, "", KindUninhabited}},
+       {{100, "Me", "A"}},
+       {{10, 1}, {100, -2}}},
+      {"B bombed A's planet, which the report shows as B's: A colonised, B did not",
+       {{"Me", 3, 3}, {"A", 3, 3}, {"B", 3, 4}},
+       {{0, 1}, {30, 2}, {100, 1}},
+       {{0, KindOther, "", KindOther},
+        {30, KindOther, "", KindOther},
+        {100, KindOther, "B", KindOther},
+        {10, KindOther, "", KindUninhabited},
+        {40, KindOther, "", KindUninhabited}},
+       {{100, "B", "A"}},
+       {{10, 1}, {40, -1}, {100, 2}}},
+      {"a colony the report names used up its owner's gain, not that of the race near it",
+       {{"Me", 3, 3}, {"A", 3, 4}, {"B", 3, 4}},
+       {{0, 1}, {200, 2}},
+       {{0, KindOther, "", KindOther},
+        {200, KindOther, "", KindOther},
+        {15, KindOther, "B", KindUninhabited},
+        {10, KindOther, "", KindUninhabited}},
+       {},
+       {{15, 2}, {10, 1}}},
+      {"an owner only inferred tells nothing: A may have lost the planet any turn before",
+       steady,
+       {{0, 1}, {100, 1}},
+       {{0, KindOther, "", KindOther}, {100, KindOther, "B", KindOther}, {10, KindOther, "", KindUninhabited}},
+       {},
+       {{10, -1}, {100, 2}}},
+  });
+}
+
+// GalaxyNG's bombings take the planet for the bomber; the player's own
+// bombing table tells him who took his planets.
+TEST(SeenChanges, APlanetOfThePlayersBombedIsTheBombers) {
+  const std::vector<std::tuple<const char*, double, double>> races = {{"Me", 4, 3}, {"A", 3, 4}, {"B", 3, 3}};
+  const std::vector<std::pair<double, int32_t>> records = {{0, 1}};
+  const std::vector<SeenPlanet> planets = {
+      {0, KindOther, "", KindOther}, {100, KindOther, "", KindOwn}, {10, KindOther, "", KindUninhabited}};
+  CheckSeenCases({
+      {"the bomber has it, and it took the bomber's gain", races, records, planets, {{100, "A", "Me"}},
+       {{100, 1}, {10, -1}}},
+      {"Standard Galaxy: what a bombing does to the owner is not known; the planet is a candidate", races,
+       records, planets, {{100, "A", "Me"}}, {{100, -1}, {10, 1}}, GameTypeStandard},
+      {"another race's planet bombed: its record goes and the planet is a candidate",
+       {{"Me", 3, 3}, {"A", 3, 4}, {"B", 3, 2}},
+       {{0, 1}, {15, 2}},
+       {{0, KindOther, "", KindOther}, {15, KindOther, "", KindOther}},
+       {{15, "A", "B"}},
+       {{15, 1}}},
+  });
+}
+
 // The records a turn keeps when the players' table gives each race its count
 // of planets: the own race "Me" is race 0, the table's counts are those of
 // races 1, 2, ... (the same in the previous table unless `before` says
