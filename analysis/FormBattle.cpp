@@ -150,7 +150,7 @@ TFormBattle::TFormBattle(const TurnData& turn, QWidget* parent)
     : QMainWindow(parent, Qt::Window), turn_(turn), boxes_(&DefaultMessageBoxes()) {
   setObjectName("FormBattle");
   setWindowTitle("Battle Simulator");
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   SetHelpContext(this, 370);
   buildWindow();
   buildMenu();

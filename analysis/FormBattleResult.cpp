@@ -35,7 +35,7 @@ QStringList SplitResultLines(const QString& Text) {
 TFormBattleResult::TFormBattleResult(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("FormBattleResult");
   setWindowTitle("Battle Result");
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   SetHelpContext(this, 370);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -62,7 +62,7 @@ void ChartPaintBox::mouseMoveEvent(QMouseEvent* event) {
 TFormChart::TFormChart(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Window), t_(turn) {
   setObjectName(QStringLiteral("FormChart"));
   setWindowTitle(QStringLiteral("Chart"));
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 910);
   resize(760, 480);
 

@@ -20,7 +20,8 @@ TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent)
     : QWidget(parent, Qt::Dialog), t_(turn), boxes_(&DefaultMessageBoxes()) {
   setObjectName("FormFindPlanet");
   setWindowTitle("Find Planet");
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 240);
 
   auto* layout = new QVBoxLayout(this);

@@ -22,7 +22,8 @@ namespace om {
 TFormFindRace::TFormFindRace(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Dialog), t_(turn) {
   setObjectName(QStringLiteral("FormFindRace"));
   setWindowTitle(QStringLiteral("Find Race"));
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 240);
 
   auto* label = new QLabel(QStringLiteral("Name of race to find:"));

@@ -72,7 +72,7 @@ TFormNews::TFormNews(TurnData& turn, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(turn), boxes_(&DefaultMessageBoxes()) {
   setObjectName(QStringLiteral("FormNews"));
   setWindowTitle(QStringLiteral("News"));
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 340);
   resize(780, 500);
 

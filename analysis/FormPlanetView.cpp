@@ -35,7 +35,8 @@ TFormPlanetView::TFormPlanetView(TurnData& turn, MessageBoxes& boxes, QWidget* p
     : QWidget(parent, Qt::Dialog), t_(turn), boxes_(boxes), host_(&defaultHost_) {
   setObjectName("FormPlanetView");
   setWindowTitle("Planet View");
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 310);
 
   auto* grid = new QGridLayout(this);

@@ -40,7 +40,7 @@ TFormShipDesign::TFormShipDesign(TurnData& turn, MessageBoxes& boxes, QWidget* p
     : QWidget(parent, Qt::Window), turn_(turn), boxes_(boxes) {
   setObjectName("FormShipDesign");
   setWindowTitle("Ship design");
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 320);
   setMinimumSize(330, 361);
 

@@ -21,7 +21,7 @@ TFormShowRaces::TFormShowRaces(TurnData& turn, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(turn), boxes_(&DefaultMessageBoxes()) {
   setObjectName(QStringLiteral("FormShowRaces"));
   setWindowTitle(QStringLiteral("Show Races"));
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 330);
   resize(760, 420);
 

@@ -47,7 +47,7 @@ bool ClipboardHasText() {
 }  // namespace
 
 TFormTextEditor::TFormTextEditor(QWidget* parent) : QMainWindow(parent), boxes_(&DefaultMessageBoxes()) {
-  setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   setWindowTitle("Text Editor");
   resize(696, 480);
   SetHelpContext(this, 390);

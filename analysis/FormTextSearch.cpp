@@ -1,4 +1,5 @@
 #include "FormTextSearch.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -23,8 +24,9 @@ namespace om {
 
 TFormTextSearch::TFormTextSearch(QWidget* parent) : QDialog(parent), boxes_(&DefaultMessageBoxes()) {
   setWindowTitle("Text search");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  StayAboveOwner(this);
   setModal(false);
   SetHelpContext(this, 700);
 

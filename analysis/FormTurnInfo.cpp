@@ -18,7 +18,7 @@ namespace om {
 TFormTurnInfo::TFormTurnInfo(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Window), t_(turn) {
   setObjectName(QStringLiteral("FormTurnInfo"));
   setWindowTitle(QStringLiteral("Turn overview"));
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 900);
   resize(560, 400);
   MemoText = new QPlainTextEdit(this);

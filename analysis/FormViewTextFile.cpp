@@ -19,7 +19,7 @@ namespace om {
 
 TFormViewTextFile::TFormViewTextFile(QWidget* parent) : QWidget(parent, Qt::Window), boxes_(&DefaultMessageBoxes()) {
   setWindowTitle("View text file");
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   resize(696, 480);
   SetHelpContext(this, 10);
 

@@ -23,7 +23,7 @@ TFormYourPlanets::TFormYourPlanets(TurnData& turn, QWidget* parent)
     : QWidget(parent, Qt::Window), t_(turn), boxes_(&DefaultMessageBoxes()) {
   setObjectName(QStringLiteral("FormYourPlanets"));
   setWindowTitle(QStringLiteral("Show Planets"));
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 340);
   resize(900, 420);
 

@@ -229,6 +229,7 @@ DesignResult ChangeOwnShipType(TurnData& t, const std::string& Selected, const s
     r.message = DesignNameExistsMessage();
     return r;
   }
+  if (N != s->name) t.DroppedShipTypes.push_back(s->name);
   s->name = N;
   TakeComponents(*s, v);
   r.ok = true;
@@ -246,6 +247,7 @@ DesignResult DeleteOwnShipType(TurnData& t, const std::string& Selected) {
     return s.race == t.OwnRaceName && s.name == Selected;
   });
   if (it == t.ShipTypes.end()) return r;
+  t.DroppedShipTypes.push_back(it->name);
   t.ShipTypes.erase(it);
   r.ok = true;
   r.name = Selected;

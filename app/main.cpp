@@ -39,6 +39,7 @@
 #include "FormViewTextFile.h"
 #include "QtButtonFaces.h"
 #include "WidgetMap.h"
+#include "WindowPlacement.h"
 #include "TurnData.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Orrimap");
   QApplication::setWindowIcon(om::ProgramIcon());
   QGuiApplication::setDesktopFileName("orrimap");
+  om::KeepWindowsOnScreen();  // every window opens wholly on the screen
 
   om::TurnData turn;  // the shown game, for the program's whole life
   om::TFormMain FormMain(turn);

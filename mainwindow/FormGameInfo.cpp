@@ -22,7 +22,7 @@ constexpr int32_t kGalaxyNG = 2;
 
 TFormGameInfo::TFormGameInfo(QWidget* parent) : QDialog(parent) {
   setObjectName("FormGameInfo");
-  setWindowTitle(" ");
+  setWindowTitle("Game type");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
   setModal(true);
 

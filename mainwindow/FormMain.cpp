@@ -11,6 +11,8 @@
 #include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QLineEdit>
@@ -78,6 +80,41 @@ QLabel* PlainLabel(const QString& text, QWidget* parent, const char* name) {
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   return l;
+}
+
+// Gives every item of a menu an Alt+letter: a word's first letter, the words
+// that several items begin with last, or else any letter not taken yet.
+void GiveMnemonics(QMenu* menu) {
+  QList<QAction*> items;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator() && !a->text().isEmpty()) items << a;
+  auto firstWord = [](const QString& text) { return text.section(' ', 0, 0).toLower(); };
+  QMap<QString, int> starts;
+  for (QAction* a : items) ++starts[firstWord(a->text())];
+  QString taken;
+  for (QAction* a : items) {
+    const QString text = a->text();
+    if (text.contains('&')) {
+      const int at = text.indexOf('&');
+      if (at + 1 < text.size()) taken += text[at + 1].toLower();
+      continue;
+    }
+    QList<int> candidates, later, rest;
+    for (int i = 0; i < text.size(); ++i) {
+      if (!text[i].isLetter()) continue;
+      const bool wordStart = i == 0 || text[i - 1] == ' ';
+      if (!wordStart) rest << i;
+      else if (i == 0 && starts[firstWord(text)] > 1) later << i;
+      else candidates << i;
+    }
+    candidates << later << rest;
+    for (int i : candidates) {
+      if (taken.contains(text[i].toLower())) continue;
+      taken += text[i].toLower();
+      a->setText(text.left(i) + '&' + text.mid(i));
+      break;
+    }
+  }
 }
 
 // Left edge of each layer button in the first row.
@@ -452,8 +489,31 @@ void TFormMain::BuildMenus() {
   MenuItemZoomout->setShortcut(QKeySequence::ZoomOut);
   MenuItempreviousReport->setShortcut(QKeySequence::Back);
   MenuItemNextreport->setShortcut(QKeySequence::Forward);
-  menuItem10reportsback->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left));
-  menuItem10reportsBefore->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right));
+  // Window managers take Alt+Shift+arrows for themselves: the menu shows the
+  // keys that reach the program everywhere.
+  menuItem10reportsback->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left)});
+  menuItem10reportsBefore->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right)});
+  // The windows of the Search, Tools and Information menus.
+  const std::pair<QAction*, QKeySequence> windowKeys[] = {
+      {MenuItemFindplanetbyname, QKeySequence(Qt::CTRL | Qt::Key_F)},
+      {MenuItemFindracebyname, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+      {MenuItemPlanetview, QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {MenuItemShipdesign, QKeySequence(Qt::CTRL | Qt::Key_D)},
+      {menuItemMoveEditor, QKeySequence(Qt::CTRL | Qt::Key_M)},
+      {menuItemBattleSimulator, QKeySequence(Qt::CTRL | Qt::Key_B)},
+      {menuItemTextEditor, QKeySequence(Qt::CTRL | Qt::Key_T)},
+      {menuItemShowFilm, QKeySequence(Qt::Key_F5)},
+      {MenuItemShowraces, QKeySequence(Qt::CTRL | Qt::Key_1)},
+      {menuItemYourPlanets, QKeySequence(Qt::CTRL | Qt::Key_2)},
+      {MenuItemShownews, QKeySequence(Qt::CTRL | Qt::Key_3)},
+      {menuItemShowTurnOverview, QKeySequence(Qt::CTRL | Qt::Key_4)},
+      {menuItemShowGameOptions, QKeySequence(Qt::CTRL | Qt::Key_5)},
+      {menuItemShowchart, QKeySequence(Qt::CTRL | Qt::Key_6)}};
+  for (const auto& [item, key] : windowKeys) item->setShortcut(key);
+  for (QMenu* m : {MenuSystem, MenuTurn, MenuZoom, MenuDisplay, MenuSearch, MenuTools, MenuInformation, MenuHelp})
+    GiveMnemonics(m);
   menuItemIntroduction->setShortcut(QKeySequence::HelpContents);
   menuItemIntroduction->setShortcutContext(Qt::WidgetShortcut);  // F1 itself opens the focused window's topic
 

@@ -1,4 +1,5 @@
 #include "FormShowOptions.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,7 +90,7 @@ int IndexOf(const char* suffix) {
 TFormShowOptions::TFormShowOptions(QWidget* parent) : QDialog(parent) {
   setObjectName("FormShowOptions");
   setWindowTitle("Game options");
-  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  StayAboveOwner(this);
   setModal(false);
   SetHelpContext(this, 600);
 
@@ -193,7 +194,7 @@ TFormShowOptions::TFormShowOptions(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Labelversion);
   layout->addLayout(columns);
   layout->addLayout(bottom);
-  layout->setSizeConstraint(QLayout::SetFixedSize);  // a dialog frame
+  FitFixedSize();
 
   connect(ButtonOK1, &QPushButton::clicked, this, &TFormShowOptions::ButtonOK1Click);
   connect(ButtonOK2, &QPushButton::clicked, this, &QDialog::accept);
@@ -237,6 +238,20 @@ void TFormShowOptions::FillOptionControls(const optiontype& Options) {
   EditXcenter->setText(QString::fromStdString(FormatFixed(Options.xcenter, 5, 2)));
   EditYcenter->setText(QString::fromStdString(FormatFixed(Options.ycenter, 5, 2)));
   EditForecastTurnNumber->clear();
+  layout()->activate();
+  FitFixedSize();
+}
+
+void TFormShowOptions::FitFixedSize() {
+  const QSize needed = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+  setFixedSize(isVisible() ? size().expandedTo(needed) : needed);
+}
+
+bool TFormShowOptions::event(QEvent* e) {
+  const bool handled = QDialog::event(e);
+  // The contents changed (texts, letters, what is shown): the size follows.
+  if (e->type() == QEvent::LayoutRequest) FitFixedSize();
+  return handled;
 }
 
 optiontype TFormShowOptions::ReadOptionControls() const {

@@ -69,12 +69,16 @@ class TFormShowOptions : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
+  bool event(QEvent* e) override;
 
  private:
   void ButtonOK1Click();
   void ButtonStandardClick();
   void CheckBoxLabelSwitchClick();
   void Reenable();
+  // A dialog frame: the size the contents need, and while the window is open
+  // never less than it has, so nothing moves away from under the pointer.
+  void FitFixedSize();
 
   bool OptionsEditable = false;
   std::array<QCheckBox*, GameOptionSwitchCount> checkBoxes_{};

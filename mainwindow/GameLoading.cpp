@@ -262,6 +262,7 @@ std::string DropShipTypesOfGame(TurnData& t, const std::string& gameDirectory) {
   }
   t.TurnDirectory = current;
   t.ShipTypes.clear();
+  t.DroppedShipTypes.clear();
   return error;
 }
 

@@ -25,7 +25,8 @@ TFormCommandDialog::TFormCommandDialog(TFormMove& FormMove, const TurnData& turn
     : QDialog(parent), FormMove(FormMove), turn_(turn) {
   setWindowTitle("Command");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+                 Qt::MSWindowsFixedSizeDialogHint);
+  StayAboveOwner(this);
   setModal(false);
   SetHelpContext(this, 360);
 

@@ -1,4 +1,5 @@
 #include "FormMove.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -70,7 +71,7 @@ void Guarded(TFormMove* form, F&& f) {
 TFormMove::TFormMove(TurnData& turn, QWidget* parent) : QMainWindow(parent), turn_(turn) {
   setObjectName("FormMove");
   setWindowTitle("Move Editor");
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   resize(624, 600);
   setMinimumSize(kMinimumSize);
   SetHelpContext(this, 360);

@@ -1,4 +1,5 @@
 #include "FormMoveScanArea.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,7 +25,7 @@ TFormMoveScanArea::TFormMoveScanArea(TurnData& turn, TFormMove& move, MessageBox
     : QWidget(parent, Qt::Window), t_(turn), move_(move), boxes_(boxes) {
   setObjectName("FormMoveScanArea");
   setWindowTitle("Create commands to scan area");
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   SetHelpContext(this, 1100);
 
   auto label = [this](const char* caption, const char* name) {

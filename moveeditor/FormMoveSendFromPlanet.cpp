@@ -35,7 +35,7 @@ TFormMoveSendFromPlanet::TFormMoveSendFromPlanet(TurnData& turn, TFormMove& move
     : QWidget(parent, Qt::Window), t_(turn), move_(move), boxes_(boxes) {
   setObjectName("FormMoveSendFromPlanet");
   setWindowTitle("Send groups from planet");
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   SetHelpContext(this, 360);
 
   const SendFromPlanetLabels labels = SendFromPlanetLabelsFor(mode_);

@@ -1,4 +1,5 @@
 #include "FormMoveTransporter.h"
+#include "WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -47,7 +48,7 @@ TFormMoveTransporter::TFormMoveTransporter(TurnData& turn, TFormMove& move, Mess
     : QWidget(parent, Qt::Window), t_(turn), move_(move), boxes_(boxes) {
   setObjectName("FormMoveTransporter");
   setWindowTitle("Develop planets");
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   SetHelpContext(this, 1200);
   resize(780, 560);
 

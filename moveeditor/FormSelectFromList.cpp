@@ -22,7 +22,7 @@ constexpr int kMinimumWidth = 320;
 TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("FormSelectFromList");
   setWindowTitle(QString());
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  StayAboveOwner(this);
   resize(kMinimumWidth, 360);
 
   Label1 = new QLabel(this);
@@ -48,6 +48,8 @@ TFormSelectFromList::TFormSelectFromList(QWidget* parent) : QWidget(parent, Qt::
 bool TFormSelectFromList::Setup(const std::string& Caption, bool MultiSelect, bool Sorted, const FillCallback& Fill,
                                 PickCallback Pick) {
   Label1->setText(Latin1Text(Caption));
+  // No title of its own: it is titled after the window it picks for.
+  if (parentWidget()) setWindowTitle(parentWidget()->window()->windowTitle());
   ListBox->setSelectionMode(MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
   ListBox->setSortingEnabled(Sorted);
   pick_ = std::move(Pick);

@@ -11,9 +11,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 #include <sstream>
+
+#include "WindowPlacement.h"
 
 namespace om {
 
@@ -96,7 +101,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QHBoxLayout(this);
   list_ = new QListWidget(this);
   list_->setObjectName("ListTopics");
-  list_->setFixedWidth(230);
+  list_->setFixedWidth(230);  // until the topics are loaded: then wide enough for their titles
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("Browser");
   browser_->setOpenLinks(false);
@@ -127,6 +132,18 @@ bool HelpWindow::load(const QString& fileName) {
   list_->clear();
   for (const auto& t : topics_) list_->addItem(QString::fromStdString(t.title));
   list_->blockSignals(false);
+  // Every title whole, with room for the frame, the item margins and a scroll bar.
+  int widest = 0;
+  for (int i = 0; i < list_->count(); ++i)
+    widest = std::max(widest, list_->fontMetrics().horizontalAdvance(list_->item(i)->text()));
+  const int extra = 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                    4 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+  const int width = widest + extra;
+  if (width != list_->width()) {
+    const int grow = width - list_->width();
+    list_->setFixedWidth(width);
+    if (!isVisible()) resize(this->width() + grow, height());
+  }
   return true;
 }
 
@@ -189,7 +206,27 @@ HelpWindow* OpenWindow() {
   return w;
 }
 
-void Present(HelpWindow* w) {
+// The window that asks for help: the active one, unless that is the help itself.
+QWidget* AskingWindow() {
+  QWidget* active = QApplication::activeWindow();
+  return active && !qobject_cast<HelpWindow*>(active) ? active : nullptr;
+}
+
+// A help window that opens goes beside the window that asked for it, so that
+// both can be read; one that is open already stays where the player has it.
+void Present(HelpWindow* w, QWidget* asking) {
+  if (!w->isVisible() && asking) {
+    const QScreen* screen = asking->screen() ? asking->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      // The help's own frame is not known before it is shown: take the asking window's.
+      const QSize frame = asking->frameGeometry().size() - asking->geometry().size();
+      // Narrower rather than over the asking window, while its topics and a page still show.
+      const int least = w->findChild<QListWidget*>("ListTopics")->width() + 320 + frame.width();
+      const QRect place = BesideRect(w->size() + frame, asking->frameGeometry(), screen->availableGeometry(), least);
+      w->move(place.topLeft());
+      if (place.size() != w->size() + frame) w->resize(place.size() - frame);
+    }
+  }
   w->show();
   w->raise();
   w->activateWindow();
@@ -207,16 +244,18 @@ QString HelpFileName() {
 void SetHelpParent(QWidget* parent) { HelpParent() = parent; }
 
 bool ShowHelpTopic(const std::string& topic) {
+  QWidget* asking = AskingWindow();
   HelpWindow* w = OpenWindow();
   if (!w || !w->showTopic(topic)) return false;
-  Present(w);
+  Present(w, asking);
   return true;
 }
 
 bool ShowHelpContext(int32_t context) {
+  QWidget* asking = AskingWindow();
   HelpWindow* w = OpenWindow();
   if (!w || !w->showContext(context)) return false;
-  Present(w);
+  Present(w, asking);
   return true;
 }
 

@@ -1,8 +1,16 @@
 #include "WindowPlacement.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace om {
 
@@ -52,10 +60,67 @@ QRect FitIntoArea(const QRect& wanted, const QRect& area) {
 }
 
 namespace {
+
 const QScreen* ScreenOf(const QWidget* w) {
   if (const QScreen* s = QGuiApplication::screenAt(w->geometry().center())) return s;
   return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
 }
+
+void FitFrameNow(QWidget* w) {
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  const QScreen* screen = ScreenOf(w);
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = w->frameGeometry(), inner = w->geometry();
+  const QSize extra(frame.width() - inner.width(), frame.height() - inner.height());
+  const QRect fitted = FitIntoArea(frame, area);
+  if (fitted == frame) return;
+  w->resize(fitted.size() - extra);
+  w->move(fitted.topLeft());
+}
+
+constexpr const char* kFitPending = "om.FitFramePending";
+
+// Fits the window's frame once its native window is exposed: only the window
+// manager knows the frame, and it tells when it has framed and shown the window.
+class FitWhenExposed : public QObject {
+ public:
+  explicit FitWhenExposed(QWidget* w) : QObject(w), w_(w) {
+    w->setProperty(kFitPending, true);
+    Watch();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == w_ && e->type() == QEvent::Show) {
+      Watch();
+    } else if (!due_ && e->type() == QEvent::Expose && w_->windowHandle() == watched &&
+               w_->windowHandle()->isExposed()) {
+      // Once the expose has run its course, so that the window's own handling of it comes first.
+      due_ = true;
+      QTimer::singleShot(0, this, [this] { Done(); });
+    }
+    return false;
+  }
+
+ private:
+  void Watch() {
+    if (QWindow* h = w_->windowHandle()) {
+      w_->removeEventFilter(this);
+      h->installEventFilter(this);
+    } else {
+      w_->installEventFilter(this);
+    }
+  }
+  void Done() {
+    w_->setProperty(kFitPending, false);
+    FitFrameNow(w_);
+    deleteLater();
+  }
+  QWidget* w_;
+  bool due_ = false;
+};
+
 }  // namespace
 
 void PlaceAtFirstStart(QWidget* w, QSize Design, double Share) {
@@ -70,19 +135,148 @@ void PlaceAtFirstStart(QWidget* w, QSize Design, double Share) {
   QRect r(QPoint(0, 0), size);
   r.moveCenter(area.center());
   w->setGeometry(r);
+  KeepOnScreen(w);
 }
 
 void KeepOnScreen(QWidget* w) {
-  const QScreen* screen = ScreenOf(w);
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  // The frame (title bar, borders) must fit as well as the client area.
-  const QRect frame = w->frameGeometry(), inner = w->geometry();
-  const QSize extra(frame.width() - inner.width(), frame.height() - inner.height());
-  const QRect fitted = FitIntoArea(frame, area);
-  if (fitted == frame) return;
-  w->resize(fitted.size() - extra);
-  w->move(fitted.topLeft());
+  const QWindow* h = w->windowHandle();
+  if (h && h->isExposed()) {
+    FitFrameNow(w);
+    return;
+  }
+  if (!w->property(kFitPending).toBool()) new FitWhenExposed(w);
+}
+
+namespace {
+
+class KeepShownWindowsOnScreen : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      const Qt::WindowType type = w->windowType();
+      if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen &&
+          type != Qt::Desktop)
+        KeepOnScreen(w);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void KeepWindowsOnScreen() {
+  static QPointer<KeepShownWindowsOnScreen> filter;
+  if (filter || !qApp) return;
+  filter = new KeepShownWindowsOnScreen(qApp);
+  qApp->installEventFilter(filter);
+}
+
+namespace {
+
+constexpr const char* kAboveOwner = "om.StaysAboveOwner";
+
+QWidget* WidgetOf(const QWindow* window) {
+  if (!window) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == window) return w;
+  return nullptr;
+}
+
+// The program's main window: its first main window that belongs to no other.
+QWidget* MainWindow() {
+  QWidget* hidden = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!qobject_cast<QMainWindow*>(w) || StaysAboveOwner(w)) continue;
+    if (w->isVisible()) return w;
+    if (!hidden) hidden = w;
+  }
+  return hidden;
+}
+
+// True when Candidate belongs, directly or through others, to W.
+bool BelongsTo(const QWidget* candidate, const QWidget* w) {
+  const QWindow* target = w->windowHandle();
+  int guard = 0;
+  for (const QWindow* h = candidate->windowHandle(); h && guard < 64; h = h->transientParent(), ++guard)
+    if (h == target) return true;
+  return false;
+}
+
+QWidget* ChooseOwner(QWidget* w) {
+  QWidget* main = MainWindow();
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != w && active->isVisible() && (active == main || StaysAboveOwner(active)) &&
+      !BelongsTo(active, w))
+    return active;
+  return main != w ? main : nullptr;
+}
+
+// Gives the window its owner each time it is shown, before it reaches the screen.
+class OwnerWhenShown : public QObject {
+ public:
+  explicit OwnerWhenShown(QWidget* w) : QObject(w), w_(w) { w->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == w_ && e->type() == QEvent::Show) {
+      QWindow* h = w_->windowHandle();
+      QWidget* owner = ChooseOwner(w_);
+      if (h) h->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* w_;
+};
+
+}  // namespace
+
+void StayAboveOwner(QWidget* w) {
+  if (StaysAboveOwner(w)) return;
+  Qt::WindowFlags f = w->windowFlags() & ~Qt::WindowStaysOnTopHint;
+  if ((f & Qt::WindowType_Mask) == Qt::Window) {
+    // Window managers keep a dialog above the window it belongs to; it keeps
+    // the buttons of a window.
+    constexpr Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                      Qt::WindowContextHelpButtonHint | Qt::FramelessWindowHint;
+    if (!(f & hints))
+      f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    f = (f & ~Qt::WindowType_Mask) | Qt::Dialog;
+  }
+  w->setWindowFlags(f);
+  w->setProperty(kAboveOwner, true);
+  new OwnerWhenShown(w);
+}
+
+bool StaysAboveOwner(const QWidget* w) { return w && w->property(kAboveOwner).toBool(); }
+
+QWidget* OwnerOf(const QWidget* w) {
+  const QWindow* h = w ? w->windowHandle() : nullptr;
+  return h ? WidgetOf(h->transientParent()) : nullptr;
+}
+
+QRect BesideRect(const QSize& size, const QRect& beside, const QRect& area, int MinimumWidth) {
+  QRect r(QPoint(0, 0), size.boundedTo(area.size()));
+  const int roomRight = area.right() - beside.right();
+  const int roomLeft = beside.left() - area.left();
+  if (r.width() <= roomRight) {
+    r.moveLeft(beside.right() + 1);
+  } else if (r.width() <= roomLeft) {
+    r.moveRight(beside.left() - 1);
+  } else {
+    const int room = std::max(roomRight, roomLeft);
+    r.setWidth(std::min(r.width(), std::max(room, MinimumWidth)));
+    if (roomRight >= roomLeft) r.moveLeft(std::min(beside.right() + 1, area.right() - r.width() + 1));
+    else r.moveRight(std::max(beside.left() - 1, area.left() + r.width() - 1));
+  }
+  r.moveTop(beside.top());
+  return FitIntoArea(r, area);
 }
 
 }  // namespace om

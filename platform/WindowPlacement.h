@@ -1,4 +1,5 @@
-// Where windows open: the analysis windows and dialogs open centred on the screen.
+// Where windows open: the analysis windows and dialogs open centred on the
+// screen, every window wholly on it and above the window it belongs to.
 #pragma once
 
 #include <QPointer>
@@ -39,14 +40,35 @@ class OpenerButton {
   QPointer<QWidget> button_;
 };
 
+// ---- Windows wholly on the screen, above the window they belong to ----------
+
 // A window's geometry brought onto the available screen area: no larger than
 // the area, and moved so that it lies wholly on it.
 QRect FitIntoArea(const QRect& wanted, const QRect& area);
 // The main window at a first start, when no geometry was stored: Share of the
-// available screen (but at least Design where the screen has room), centred.
+// available screen (but at least Design where the screen has room), centred;
+// its frame is fitted into the screen once the window manager has framed it.
 void PlaceAtFirstStart(QWidget* w, QSize Design, double Share);
-// Brings a shown or restored window onto the screen it stands on (after a
-// geometry stored on another screen or at another scale was applied).
+// Brings a window's frame (title bar and borders with it) wholly onto the
+// screen it stands on: at once when the window is on the screen already, else
+// once it is, for only then does the window manager's frame have its size.
 void KeepOnScreen(QWidget* w);
+// From now on every window the program opens comes wholly onto the screen.
+void KeepWindowsOnScreen();
+
+// W stays above the window it belongs to, and only above that: not above
+// other programs or the help window. It belongs to the program's window that
+// was active when it opened (one that itself belongs to another, or the main
+// window), else to the main window. In place of Qt::WindowStaysOnTopHint.
+void StayAboveOwner(QWidget* w);
+bool StaysAboveOwner(const QWidget* w);
+// The window W belongs to while it is shown (nullptr when none).
+QWidget* OwnerOf(const QWidget* w);
+
+// Where a window of the given size opens beside the window at Beside: to its
+// right when there is room, else to its left, else at the side with the more
+// room, narrowed to that room but not below MinimumWidth; level with its top,
+// always wholly on the area.
+QRect BesideRect(const QSize& size, const QRect& beside, const QRect& area, int MinimumWidth = 0);
 
 }  // namespace om

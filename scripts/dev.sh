@@ -22,7 +22,8 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+# ORRIMAP_JOBS limits the build and test jobs on a shared machine.
+jobs="${ORRIMAP_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # A compiler cache, when the machine has one, makes rebuilds after a checkout cheap.
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

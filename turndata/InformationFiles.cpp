@@ -468,19 +468,45 @@ void ReadShipsInfoFile(TurnData& t) {
 void WriteShipsInfoFile(const TurnData& t) {
   if (t.ShipTypes.empty()) return;
   std::string out;
+  std::vector<std::string_view> written;
+  auto among = [](const std::vector<std::string_view>& names, std::string_view name) {
+    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return SameName(n, name); });
+  };
   for (const auto& s : t.ShipTypes) {
     if (s.race != t.OwnRaceName) continue;
     out += s.name;
     out += '\t';
     AppendNumbers(out, {s.drive, s.attacks, s.weapons, s.shields, s.cargo});
     out += "\r\n";
+    written.push_back(s.name);
   }
-  WriteOrThrow(ShipsInfoFileName(t), out, true);
+  // A design the file holds stays in it, as it stands, unless one of the own
+  // types replaces it or the player deleted it: the file never loses a design
+  // because the turn shown or the types in memory lack it.
+  const std::string name = ShipsInfoFileName(t);
+  std::string held;
+  if (Exists(name)) {
+    if (!ReadFileBytes(name, held)) throw IoError("Could not read the file \"" + name + "\".");
+    const std::vector<std::string_view> dropped(t.DroppedShipTypes.begin(), t.DroppedShipTypes.end());
+    const std::string_view body = TextBeforeCtrlZ(held);
+    for (size_t pos = 0; pos < body.size();) {
+      const std::string_view line = TakeTextLine(body, pos);
+      const std::string_view design = LineWords(line).Word(1);
+      if (design.empty() || among(written, design) || among(dropped, design)) continue;
+      out += line;
+      out += "\r\n";
+    }
+  }
+  // A file that holds all this already is left alone: nothing to wait for on
+  // the disk when the program ends.
+  if (out == held) return;
+  WriteOrThrow(name, out, true);
 }
 
 void LeaveGame(TurnData& t) {
   if (!t.TurnDirectory.empty()) WriteShipsInfoFile(t);
   t.ShipTypes.clear();
+  t.DroppedShipTypes.clear();
   t.GameOptions = DefaultGameOptions();
 }
 

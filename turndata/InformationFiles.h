@@ -76,7 +76,10 @@ class InfoFileWriter {
 // Adds or updates each line of "ships.omi" as a ship type of the own race; a
 // missing or unreadable file is skipped.
 void ReadShipsInfoFile(TurnData& t);
-// Writes the own race's ship types to "ships.omi"; nothing when ShipTypes is empty.
+// Writes the own race's ship types to "ships.omi"; nothing when ShipTypes is
+// empty. A line of the file that no own type replaces stays, unless its design
+// is one of DroppedShipTypes. Throws IoError when the file that is there cannot
+// be read or the new one cannot be written.
 void WriteShipsInfoFile(const TurnData& t);
 
 // Leaving a game (another configuration is started, or the program ends):

@@ -305,7 +305,7 @@ void ReportRead::HeaderPass(const ReportLines& text) {
     race = std::string(SpacesToUnderscores(Trim(race)));
     const size_t comma = race.find(',');
     if (comma != std::string::npos) race.resize(comma);
-    t_.OwnRaceName = race;
+    SetOwnRaceName(t_, race);
   }
 
   if (!FindStatusOfPlayers(s)) return;

@@ -21,7 +21,17 @@ void FreeTurnData(TurnData& t, bool KeepShipTypes) {
   t.ShipMarks.clear();
   t.TurnInfos.clear();
   t.IncomingGroups.clear();
-  if (!KeepShipTypes) t.ShipTypes.clear();
+  if (!KeepShipTypes) {
+    t.ShipTypes.clear();
+    t.DroppedShipTypes.clear();
+  }
+}
+
+void SetOwnRaceName(TurnData& t, const std::string& Name) {
+  if (Name == t.OwnRaceName) return;
+  for (auto& s : t.ShipTypes)
+    if (s.race == t.OwnRaceName) s.race = Name;
+  t.OwnRaceName = Name;
 }
 
 void DeleteRace(TurnData& t, const std::string& Name, uint8_t Which) {

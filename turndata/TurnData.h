@@ -288,6 +288,9 @@ struct TurnData {
   std::vector<raceelement> Races;
   std::vector<raceelement> PreviousRaces;
   std::vector<shiptypeelement> ShipTypes;  // survives turn changes
+  // Names of the own designs the player deleted or renamed in the ship
+  // designer since the game was loaded: "ships.omi" lets these go.
+  std::vector<std::string> DroppedShipTypes;
   std::vector<racegroupselement> GroupsByRace;
   std::vector<battleelement> Battles;
   std::vector<fleetelement> Fleets;
@@ -339,6 +342,11 @@ struct TurnData {
 // Empties every turn list but PlanetInfos and the chart lists; ShipTypes too
 // unless KeepShipTypes. Scalars are not touched.
 void FreeTurnData(TurnData& t, bool KeepShipTypes);
+
+// The own race's name in the turn just read. A race renamed since another
+// turn (GalaxyNG's "race_1" of turn 0 takes its name in turn 1) keeps its ship
+// types: those of the name held so far take the new one, whichever turn is shown.
+void SetOwnRaceName(TurnData& t, const std::string& Name);
 
 // Removes the first race named Name from Races (Which == 1) or PreviousRaces.
 void DeleteRace(TurnData& t, const std::string& Name, uint8_t Which);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "Unregistry.h"
@@ -47,6 +48,9 @@ TFormUnregistry::TFormUnregistry(ConfigurationStore& store, MessageBoxes& boxes,
 
   connect(ButtonStart, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [this] { ButtonStartClick(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+  // Escape is Cancel, as in every dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { ButtonCancelClick(); });
 }
 
 void TFormUnregistry::ButtonStartClick() {

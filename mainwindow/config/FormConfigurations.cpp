@@ -17,7 +17,8 @@ TFormConfigurations::TFormConfigurations(TOMRegistry& registry, ConfigurationCom
                                          QWidget* parent)
     : QDialog(parent), registry_(registry), commands_(commands), boxes_(boxes) {
   setObjectName("FormConfigurations");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 400);
 
   Label1 = new QLabel("Configurations:", this);
@@ -124,7 +125,14 @@ void TFormConfigurations::ButtonOKClick() {
     boxes_.Error(this, "Please select the configuration to delete first!");
     return;
   }
-  if (registry_.DeleteConfiguration(name.toStdString())) delete ListBox->selectedItems().first();
+  // A deleted configuration cannot be had back: every delete asks, and after
+  // one nothing is selected, so a second Delete or Enter deletes nothing.
+  if (!boxes_.AskYesNo(this, "Do you want to delete the configuration \"" + name + "\"?")) return;
+  if (registry_.DeleteConfiguration(name.toStdString())) {
+    delete ListBox->selectedItems().first();
+    ListBox->clearSelection();
+    ListBox->setCurrentRow(-1);
+  }
 }
 
 void TFormConfigurations::ListBoxDblClick() { ButtonOKClick(); }

@@ -1,4 +1,5 @@
 #include "FormNoConfiguration.h"
+#include "WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,8 @@ TFormNoConfiguration::TFormNoConfiguration(ConfigurationCommands& commands, Mess
   setWindowTitle("No configuration");
   // A title bar with the system menu only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 930);
 
   LabelNoConfiguration = new QLabel("No standard configuration found!", this);

@@ -1,4 +1,5 @@
 #include "FormSaveConfiguration.h"
+#include "WindowPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,8 @@ TFormSaveConfiguration::TFormSaveConfiguration(TOMRegistry& registry, TFormConfi
     : QDialog(parent), registry_(registry), configurations_(configurations), boxes_(boxes) {
   setObjectName("FormSaveConfiguration");
   setWindowTitle("Save configuration");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  StayAboveOwner(this);
   SetHelpContext(this, 400);
 
   LabelSaveConfiguration = new QLabel("Save configuration as", this);

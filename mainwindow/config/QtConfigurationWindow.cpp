@@ -13,11 +13,16 @@ void ApplyConfigurationToMainWindow(const Configuration& c, QWidget& w, const La
   if (c.includeMapPosition) {
     // Placed in the normal state first, so that maximising keeps the normal placement to return to.
     w.setWindowState(w.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    w.move(c.WindowPosLeft, c.WindowPosTop);
+    // The place is the client area's, as it was saved: the window manager's
+    // frame is not known before it has shown the window, so a frame position
+    // would come back shifted by the title bar. A configuration that holds no
+    // size (as the demo's) leaves the window where the first start put it.
     hooks.SetZoom(c.Zoom);
-    if (c.WindowWidth > 0 && c.WindowHeight > 0) w.resize(c.WindowWidth, c.WindowHeight);
-    // Stored on a larger screen or at another scale: fit it to this one.
-    KeepOnScreen(&w);
+    if (c.WindowWidth > 0 && c.WindowHeight > 0) {
+      w.setGeometry(c.WindowPosLeft, c.WindowPosTop, c.WindowWidth, c.WindowHeight);
+      // Stored on a larger screen or at another scale: fit it to this one.
+      KeepOnScreen(&w);
+    }
     if (c.WindowState == WindowStateMaximised) w.setWindowState(w.windowState() | Qt::WindowMaximized);
     else if (c.WindowState == WindowStateMinimised) w.setWindowState(w.windowState() | Qt::WindowMinimized);
     hooks.SetSavedScroll(c.ScrollPosX, c.ScrollPosY);
@@ -38,10 +43,13 @@ void ApplyConfigurationToMainWindow(const Configuration& c, QWidget& w, const La
 
 void CaptureMainWindowState(Configuration& c, const QWidget& w, const LayerActionArray& layers) {
   c.WindowState = w.isMaximized() ? WindowStateMaximised : w.isMinimized() ? WindowStateMinimised : WindowStateNormal;
-  c.WindowPosLeft = w.x();
-  c.WindowPosTop = w.y();
-  c.WindowWidth = w.width();
-  c.WindowHeight = w.height();
+  // The client area, in the normal state when the window is maximised or minimised.
+  const bool normal = c.WindowState == WindowStateNormal && !w.isFullScreen();
+  const QRect r = !normal && w.normalGeometry().isValid() ? w.normalGeometry() : w.geometry();
+  c.WindowPosLeft = r.x();
+  c.WindowPosTop = r.y();
+  c.WindowWidth = r.width();
+  c.WindowHeight = r.height();
   for (int i = 0; i < MapLayerCount; ++i)
     if (QAction* a = layers[static_cast<size_t>(i)]) c.layers.on[i] = a->isChecked();
 }

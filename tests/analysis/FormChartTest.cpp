@@ -48,7 +48,7 @@ struct ChartWindow : ::testing::Test {
 
 TEST_F(ChartWindow, OpensWithTheTypesRacesAndScales) {
   EXPECT_EQ(form.windowTitle(), "Chart");
-  EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(om::StaysAboveOwner(&form));
   EXPECT_FALSE(opener.isEnabled());
   ASSERT_EQ(form.ComboBoxType->count(), 9);
   EXPECT_EQ(form.ComboBoxType->itemText(8), "Cargo technology");

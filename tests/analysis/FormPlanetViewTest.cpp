@@ -72,7 +72,7 @@ TEST(FormPlanetView, WindowOwnersAndOpener) {
   Fixture f;
   TFormPlanetView view(f.turn, f.boxes);
   EXPECT_EQ(view.windowTitle(), "Planet View");
-  EXPECT_TRUE(view.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(om::StaysAboveOwner(&view));
   EXPECT_EQ(view.minimumSize(), view.maximumSize());  // a fixed frame
   EXPECT_EQ(view.ButtonOK->text(), "Accept values");
   EXPECT_EQ(view.CheckBoxValues->text(), "take values from planet");
@@ -182,7 +182,7 @@ TEST(FormFindPlanet, FindsByNameOrIdInAnyCase) {
   Fixture f;
   TFormFindPlanet find(f.turn);
   EXPECT_EQ(find.windowTitle(), "Find Planet");
-  EXPECT_TRUE(find.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(om::StaysAboveOwner(&find));
   QToolButton opener;
   find.SetOpenerButton(&opener);
   std::vector<int> found;

@@ -91,7 +91,7 @@ TEST(FormShipDesign, CreatedWindow) {
   TFormShipDesign form(f.turn, f.boxes);
   EXPECT_EQ(form.windowTitle(), "Ship design");
   EXPECT_EQ(form.minimumSize(), QSize(330, 361));
-  EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(om::StaysAboveOwner(&form));
   EXPECT_EQ(Row(form.StringGrid, 0), (QStringList{"", "mass", "speed", "p[kill]", "w. >0%", "w. 100%"}));
   EXPECT_EQ(form.StringGrid->item(1, 0)->text(), "unloaded");
   EXPECT_EQ(form.StringGrid->item(2, 0)->text(), "loaded");

@@ -211,6 +211,8 @@ TEST(ShipDesignFigures, AddChangeDeleteOwnTypes) {
   EXPECT_EQ(t.ShipTypes[1].drive, 9);
   EXPECT_TRUE(t.ShipTypes[1].fromReport);
   EXPECT_TRUE(om::ChangeOwnShipType(t, "Spy", "Spy", v).ok);  // keeping the name is no clash
+  // The design's old name leaves the ship information file.
+  EXPECT_EQ(t.DroppedShipTypes, std::vector<std::string>{"Scout"});
 
   // Delete: only the own type, report types too.
   EXPECT_EQ(om::DeleteOwnShipType(t, "").message, om::MsgDesignSelectEntry);
@@ -219,6 +221,7 @@ TEST(ShipDesignFigures, AddChangeDeleteOwnTypes) {
   ASSERT_EQ(t.ShipTypes.size(), 3u);
   EXPECT_EQ(t.ShipTypes[0].race, "Them");
   EXPECT_EQ(t.ShipTypes[1].name, "Hauler");
+  EXPECT_EQ(t.DroppedShipTypes, (std::vector<std::string>{"Scout", "Spy"}));
 }
 
 TEST(ShipDesignFigures, RaceAndTypeLists) {

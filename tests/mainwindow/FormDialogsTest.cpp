@@ -216,13 +216,29 @@ TEST_F(GameOptionsWindow, StandardAndRawLabels) {
 
   const int sort = Index("sortplanets");
   EXPECT_EQ(form.LabelFor(sort)->text(), "sort planets by industry value");
+  // Switching the labels keeps the window's size, so the box stays under the
+  // pointer; large letters wrap the long labels, as on a small screen.
+  QFont large = form.font();
+  large.setPointSizeF(large.pointSizeF() * 1.6);
+  form.setFont(large);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QSize size = form.size();
+  const QRect box = form.CheckBoxLabelSwitch->geometry();
   form.CheckBoxLabelSwitch->click();
+  QCoreApplication::processEvents();
   EXPECT_EQ(form.LabelFor(sort)->text(), "sortplanets");
   EXPECT_EQ(form.LabelXcenter->text(), "xcenter");
+  EXPECT_EQ(form.size(), size);
+  EXPECT_EQ(form.CheckBoxLabelSwitch->geometry(), box);
   form.CheckBoxLabelSwitch->click();
+  QCoreApplication::processEvents();
   EXPECT_EQ(form.LabelFor(sort)->text(), "sort planets by industrie value");
   EXPECT_EQ(form.LabelFor(Index("map"))->text(), "enable map printing");
   EXPECT_EQ(form.LabelXcenter->text(), "X center");
+  EXPECT_EQ(form.size(), size);
+  // Its frame stays fixed.
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
 
 TEST(AboutBox, MemoryFiguresOfTheStartAndOk) {

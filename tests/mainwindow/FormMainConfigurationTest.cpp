@@ -3,7 +3,9 @@
 // again by a second start.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "FormMove.h"
 #include "FormNoConfiguration.h"
 #include "FormSaveConfiguration.h"
+#include "FormShipDesign.h"
 #include "QtLayerActions.h"
 #include "WidgetMap.h"
 #include "TestPaths.h"
@@ -128,4 +131,55 @@ TEST(MainWindowStartUp, CreateSaveAndStartAgainByName) {
     QCoreApplication::processEvents();
     second.main.grab().save(QString(dir) + "/main-sample.png");
   }
+}
+
+// After the cleaner, on a new machine or a new account the player creates the
+// configuration again on the folder that holds the ship designs: every one of
+// them is still there, in the ship designer and in the file. The own race is
+// "race_1" in turn 0 and "Vorlons" from turn 1.
+TEST(MainWindowStartUp, CreatingAConfigurationKeepsTheShipDesignsOfTheFolder) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  ScratchSettings settings;
+  omtest::TempDir game;
+  for (const auto& e : fs::directory_iterator(omtest::SamplesDir() / "galaxyng" / "small" / "Vorlons"))
+    if (e.is_regular_file() && e.path().extension() == ".txt") fs::copy_file(e.path(), game.path() / e.path().filename());
+  const fs::path ships = game.path() / "ships.omi";
+  {
+    std::ofstream f(ships, std::ios::binary);
+    f << "Hauler\t4.00\t0.00\t0.00\t1.00\t4.00\r\n"   // designed in an earlier session
+         "Lancer\t9.00\t2.00\t3.00\t2.00\t0.00\r\n"
+         "Scout\t1.00\t0.00\t0.00\t0.00\t0.00\r\n";     // one of the report's types
+  }
+  auto fileText = [&] {
+    std::ifstream f(ships, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::vector<std::string> designs = {"Hauler", "Lancer", "Scout"};
+  {
+    // The first time builds the information files beside the reports.
+    Program first;
+    first.main.ChooseFileHook = [&](const QString&) { return QString::fromStdString(game.str() + "Vorlons0.txt"); };
+    first.main.MenuItemConfigureClick();
+    first.main.close();
+  }
+  ASSERT_TRUE(fs::exists(game.path() / "Vorlons12.omi"));
+  ScratchSettings cleaned;
+  {
+    Program p;
+    TFormShipDesign designer(p.turn);
+    p.main.SetToolWindows(&designer, nullptr, nullptr);
+    p.main.ChooseFileHook = [&](const QString&) { return QString::fromStdString(game.str() + "Vorlons0.txt"); };
+    p.main.MenuItemConfigureClick();
+    ASSERT_FALSE(p.messages.empty());
+    ASSERT_TRUE(p.messages.back().endsWith("DON'T FORGET TO SAVE THIS CONFIGURATION")) << p.messages.back().toStdString();
+    for (const std::string& d : designs) EXPECT_NE(fileText().find(d + "\t"), std::string::npos) << d;
+    p.main.MenuItemShipdesign->trigger();
+    ASSERT_TRUE(designer.isVisible());
+    EXPECT_EQ(designer.ComboBoxRace->currentText(), "Vorlons");
+    for (const std::string& d : designs)
+      EXPECT_EQ(designer.ListBoxShipTypes->findItems(QString::fromStdString(d), Qt::MatchExactly).size(), 1) << d;
+    p.main.close();
+  }
+  for (const std::string& d : designs) EXPECT_NE(fileText().find(d + "\t"), std::string::npos) << d;
+  EXPECT_NE(fileText().find("Gunship\t"), std::string::npos);  // and the report's own types
 }

@@ -16,8 +16,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <string>
 
 #include "Configuration.h"
@@ -109,6 +111,7 @@ TEST(GameTypeDialog, EnterAcceptsTheTypeShown) {
   }
   TFormGameInfo dlg;
   EXPECT_EQ(dlg.property("HelpContext").toInt(), 800);
+  EXPECT_EQ(dlg.windowTitle(), "Game type");
 }
 
 // ------------------------------------------------------------------ closing
@@ -313,11 +316,11 @@ TEST(StoredConfiguration, AGeometryLargerThanTheScreenIsFitted) {
   conf.WindowPosTop = 10;
   form.ApplyConfiguration(conf);
   form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QCoreApplication::processEvents();
+  // The frame too, once the window is on the screen and its frame known.
   const QRect area = form.screen()->availableGeometry();
-  EXPECT_LE(form.geometry().width(), area.width());
-  EXPECT_LE(form.geometry().height(), area.height());
-  EXPECT_TRUE(area.intersects(form.geometry()));
+  EXPECT_TRUE(area.contains(form.frameGeometry()));
 }
 
 TEST(FirstStart, TheMainWindowIsCentredOnTheScreen) {
@@ -436,6 +439,34 @@ TEST_F(MainWindow, StandardKeysAreShownInTheMenus) {
   EXPECT_EQ(form.MenuItemNextreport->shortcut(), QKeySequence(QKeySequence::Forward));
   EXPECT_EQ(form.MenuItempreviousReport->shortcut(), QKeySequence(QKeySequence::Back));
   for (QAction* menu : form.menuBar()->actions()) EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
+}
+
+// Every menu item has its Alt+letter, each letter once in its menu; the
+// windows of Search, Tools and Information have keys; no key does two things;
+// the ten-report steps have keys that window managers leave to the program.
+TEST_F(MainWindow, MenuItemsHaveMnemonicsAndTheWindowsKeys) {
+  std::vector<QKeySequence> keys;
+  for (QAction* title : form.menuBar()->actions()) {
+    QString letters;
+    for (QAction* a : title->menu()->actions()) {
+      if (a->isSeparator()) continue;
+      const QString text = a->text();
+      const int at = text.indexOf('&');
+      ASSERT_GE(at, 0) << text.toStdString();
+      ASSERT_LT(at + 1, text.size());
+      EXPECT_FALSE(letters.contains(text[at + 1].toLower())) << text.toStdString();
+      letters += text[at + 1].toLower();
+      for (const QKeySequence& k : a->shortcuts()) {
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), k), 0) << k.toString().toStdString();
+        keys.push_back(k);
+      }
+    }
+  }
+  for (QMenu* m : {form.MenuSearch, form.MenuTools, form.MenuInformation})
+    for (QAction* a : m->actions()) EXPECT_FALSE(a->shortcut().isEmpty()) << a->text().toStdString();
+  EXPECT_TRUE(form.menuItem10reportsback->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)));
+  EXPECT_TRUE(form.menuItem10reportsBefore->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)));
+  EXPECT_TRUE(form.menuItem10reportsback->shortcuts().contains(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left)));
 }
 
 }  // namespace

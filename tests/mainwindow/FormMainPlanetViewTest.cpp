@@ -92,7 +92,7 @@ TEST_F(PlanetWindows, ButtonsAndMenuItemsAreOnOnceTheWindowsExist) {
     auto* item = form.findChild<QAction*>(info.menuItem);
     auto* button = form.findChild<QToolButton*>(info.button);
     ASSERT_TRUE(item && button) << info.menuItem;
-    EXPECT_EQ(item->text(), info.caption);
+    EXPECT_EQ(item->text().remove(QLatin1Char('&')), info.caption);  // without its Alt+letter
     EXPECT_EQ(item->property("HelpContext").toInt(), info.helpContext);
     EXPECT_EQ(button->toolTip(), info.hint);
   }

@@ -123,8 +123,8 @@ TEST_F(MainWindowFixture, MenusLayersAndControlsAtStart) {
   // "Display" holds the 19 layer actions; each is also its tool button's action.
   const QList<QAction*> display = form.MenuDisplay->actions();
   ASSERT_EQ(display.size(), MapLayerCount);
-  EXPECT_EQ(display.first()->text(), "Show distance circles");
-  EXPECT_EQ(display.last()->text(), "Show fleets range");
+  EXPECT_EQ(display.first()->text().remove('&'), "Show distance circles");
+  EXPECT_EQ(display.last()->text().remove('&'), "Show fleets range");
   for (int i = 0; i < MapLayerCount; ++i) {
     QToolButton* b = form.LayerButton(i);
     EXPECT_EQ(b->defaultAction(), form.Layers->action(static_cast<MapLayer>(i)));

@@ -9,6 +9,7 @@
 #include "FormCommandDialog.h"
 #include "FormMove.h"
 #include "OrderLanguage.h"
+#include "WindowPlacement.h"
 
 using namespace om;
 
@@ -52,7 +53,7 @@ TEST(FormCommandDialog, DisablesTheEditorUntilClosedAndAddsOnlyOnOK) {
   const size_t empty = Lines(form).size();
   OneFieldDialog dialog(form, turn);
   EXPECT_EQ(dialog.windowTitle(), "Command");
-  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(om::StaysAboveOwner(&dialog));
   EXPECT_FALSE(dialog.isModal());
   EXPECT_TRUE(dialog.buttonOK()->isDefault());
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBrowser>
@@ -69,4 +71,36 @@ TEST_F(HelpWindows, MissingHelpFileIsReportedOnlyWhenAskedFor) {
   EXPECT_FALSE(ShowHelpTopic("introduction"));
   EXPECT_TRUE(shown.contains("cannot be opened"));
   EXPECT_EQ(CurrentHelpWindow(), nullptr);
+}
+
+// The help opens beside the window that asked for it, on whichever side has
+// room, and its list shows every topic's title whole.
+TEST_F(HelpWindows, OpensBesideTheAskingWindowWithEveryTitleWhole) {
+  QWidget asking;
+  const QRect area = asking.screen()->availableGeometry();
+  for (bool atLeft : {true, false}) {
+    SCOPED_TRACE(atLeft);
+    // A help window of a size that fits beside it on this small screen, closed.
+    ASSERT_TRUE(ShowHelpContext(10));
+    CurrentHelpWindow()->resize(area.width() / 2, area.height() / 2);
+    CurrentHelpWindow()->hide();
+    asking.resize(area.width() / 4, area.height() / 2);
+    asking.move(atLeft ? area.left() : area.right() - asking.frameGeometry().width() - 10, area.top() + 20);
+    asking.show();
+    asking.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+    ASSERT_TRUE(ShowHelpContext(930));
+    HelpWindow* w = CurrentHelpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    const QRect help = w->frameGeometry(), other = asking.frameGeometry();
+    EXPECT_FALSE(help.intersects(other));
+    EXPECT_TRUE(atLeft ? help.left() > other.right() : help.right() < other.left());
+    EXPECT_TRUE(area.contains(help));
+    const auto* list = w->findChild<QListWidget*>("ListTopics");
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i)
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), list->viewport()->width())
+          << list->item(i)->text().toStdString();
+  }
 }

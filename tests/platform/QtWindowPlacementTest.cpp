@@ -1,9 +1,15 @@
 // Windows that open centred the first time keep the place the player moved
-// them to; an opener button is off while its window is open.
+// them to; an opener button is off while its window is open; every window
+// opens wholly on the screen, above the window it belongs to and only that.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -42,6 +48,104 @@ TEST(WindowPlacement, OpenerButtonIsOffWhileItsWindowIsOpen) {
   button.reset();  // the main window's button may go before the window
   opener.WindowShown();
   opener.WindowClosed();
+}
+
+// Shown and framed: the expose has come and the fitting after it has run.
+void ShowAndSettle(QWidget& w) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QCoreApplication::processEvents();
+}
+
+TEST(WindowPlacement, EveryWindowOpensWhollyOnTheScreen) {
+  om::KeepWindowsOnScreen();
+  struct Case {
+    const char* what;
+    QPoint offset;  // from the area's bottom right corner
+    QSize size;
+  } cases[] = {{"below the bottom edge", {-400, -100}, {300, 300}},
+               {"beyond the right edge", {-50, -600}, {300, 300}},
+               {"larger than the screen", {-200, -200}, {5000, 4000}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget w;
+    const QRect area = w.screen()->availableGeometry();
+    w.setGeometry(QRect(area.bottomRight() + c.offset, c.size));
+    ShowAndSettle(w);
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+                                                  << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    w.hide();
+  }
+}
+
+TEST(WindowPlacement, AStoredPlaceIsFittedOnceTheWindowIsFramed) {
+  QWidget w;
+  const QRect area = w.screen()->availableGeometry();
+  w.setGeometry(area.left(), area.top(), area.width(), area.height());  // the client area alone fills it
+  om::KeepOnScreen(&w);
+  ShowAndSettle(w);
+  EXPECT_TRUE(area.contains(w.frameGeometry()));
+  EXPECT_LT(w.height(), area.height());
+}
+
+TEST(WindowPlacement, AWindowStaysAboveTheWindowItBelongsToOnly) {
+  QMainWindow main;
+  ShowAndSettle(main);
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+  QWidget tool;
+  tool.setWindowFlags(tool.windowFlags() | Qt::WindowStaysOnTopHint);
+  om::StayAboveOwner(&tool);
+  EXPECT_TRUE(om::StaysAboveOwner(&tool));
+  EXPECT_FALSE(tool.windowFlags() & Qt::WindowStaysOnTopHint);  // not above other programs
+  EXPECT_TRUE(tool.windowFlags() & Qt::WindowMaximizeButtonHint);  // still a window's buttons
+  ShowAndSettle(tool);
+  EXPECT_EQ(om::OwnerOf(&tool), &main);
+
+  // A window opened from it belongs to it.
+  tool.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+  QDialog dialog;
+  om::StayAboveOwner(&dialog);
+  ShowAndSettle(dialog);
+  EXPECT_EQ(om::OwnerOf(&dialog), &tool);
+
+  // Shown again from the window that belongs to it, it goes to the main window
+  // instead: no two windows belong to each other.
+  tool.hide();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ShowAndSettle(tool);
+  EXPECT_EQ(om::OwnerOf(&tool), &main);
+
+  // A window the program did not open for a window (the help) owns none.
+  QWidget help;
+  ShowAndSettle(help);
+  help.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  dialog.hide();
+  ShowAndSettle(dialog);
+  EXPECT_EQ(om::OwnerOf(&dialog), &main);
+}
+
+TEST(WindowPlacement, BesideTheWindowThatAsked) {
+  const QRect area(0, 0, 1920, 1050);
+  struct Case {
+    const char* what;
+    QRect beside;
+    QSize size;
+    int least;
+    QRect placed;
+  } cases[] = {
+      {"room on the right", {100, 80, 600, 500}, {700, 500}, 0, {700, 80, 700, 500}},
+      {"room on the left only", {1300, 80, 600, 500}, {700, 500}, 0, {600, 80, 700, 500}},
+      {"room on neither side: narrowed on the wider", {400, 300, 1000, 700}, {800, 500}, 300, {1400, 300, 520, 500}},
+      {"too little room: no narrower than the least", {220, 300, 1400, 700}, {800, 500}, 400, {1520, 300, 400, 500}},
+      {"low on the screen: moved up to fit", {100, 900, 600, 100}, {700, 500}, 0, {700, 550, 700, 500}},
+      {"larger than the screen", {100, 80, 600, 500}, {2500, 1200}, 0, {700, 0, 1220, 1050}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(om::BesideRect(c.size, c.beside, area, c.least), c.placed) << c.what;
 }
 
 }  // namespace

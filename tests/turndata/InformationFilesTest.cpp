@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "InformationFiles.h"
+#include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
 
@@ -575,8 +577,84 @@ TEST_F(InfoFiles, ShipsFileWriting) {
   theirs.name = "Theirs";
   theirs.race = "Them";
   t.ShipTypes = {theirs};
-  WriteShipsInfoFile(t);  // only other races' types: an empty file
-  EXPECT_EQ(GetFile(Path("ships.omi")), "");
+  WriteShipsInfoFile(t);  // only other races' types: the design stays
+  EXPECT_EQ(GetFile(Path("ships.omi")), "Old\t1.00\t0.00\t0.00\t0.00\t0.00\r\n");
+}
+
+// The file never holds fewer designs than before, unless the player deleted
+// them: own types replace their lines, every other line stays as it was.
+TEST_F(InfoFiles, ShipsFileKeepsEveryDesignThePlayerDidNotDelete) {
+  const std::string held =
+      "Drone\t1.00\t0.00\t0.00\t0.00\t0.00\r\n"
+      "Hauler\t4.00\t0.00\t0.00\t1.00\t4.00\r\n"
+      "Scrapped\t2.00\t0.00\t0.00\t0.00\t0.00\r\n"
+      "Broken\t2.00\tx\r\n"                          // not readable as a design, kept as it is
+      "\r\n";
+  shiptypeelement drone;
+  drone.name = "Drone";
+  drone.race = "Me";
+  drone.drive = 7;
+  shiptypeelement theirs = drone;
+  theirs.name = "Hauler";
+  theirs.race = "Them";
+  t.OwnRaceName = "Me";
+  t.ShipTypes = {drone, theirs};
+  t.DroppedShipTypes = {"Scrapped"};
+  PutFile(Path("ships.omi"), held);
+  WriteShipsInfoFile(t);
+  EXPECT_EQ(GetFile(Path("ships.omi")),
+            "Drone\t7.00\t0.00\t0.00\t0.00\t0.00\r\n"
+            "Hauler\t4.00\t0.00\t0.00\t1.00\t4.00\r\n"
+            "Broken\t2.00\tx\r\n");
+  // Nothing changed since: the file is not written again (no wait for the
+  // disk when the program ends).
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(Path("ships.omi"), old);
+  t.DroppedShipTypes.clear();
+  WriteShipsInfoFile(t);
+  EXPECT_EQ(fs::last_write_time(Path("ships.omi")), old);
+  // Read back as they were written.
+  TurnData again;
+  again.TurnDirectory = t.TurnDirectory;
+  again.OwnRaceName = "Me";
+  ReadShipsInfoFile(again);
+  ASSERT_EQ(again.ShipTypes.size(), 2u);
+  EXPECT_EQ(again.ShipTypes[1].name, "Hauler");
+  EXPECT_EQ(again.ShipTypes[1].cargo, 4);
+}
+
+// GalaxyNG's own race is "race_1" in turn 0 and takes its name in turn 1: its
+// designs go with it, so they are its own whichever turn is shown.
+TEST_F(InfoFiles, DesignsStayOwnWhenTheTurnShownHasTheRacesOtherName) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  const fs::path game = omtest::SamplesDir() / "galaxyng" / "small" / "Vorlons";
+  for (int turn : {0, 12}) fs::copy_file(game / ("Vorlons" + std::to_string(turn) + ".txt"), Path("Vorlons" + std::to_string(turn) + ".txt"));
+  t.ReportName = "Vorlons";
+  PutFile(Path("ships.omi"), "Hauler\t4.00\t0.00\t0.00\t1.00\t4.00\r\n");
+  t.CurrentTurn = 11;
+  ReadTurnReport(t, 1, false);
+  ASSERT_EQ(t.OwnRaceName, "Vorlons");
+  ReadShipsInfoFile(t);
+  auto own = [&] {
+    std::vector<std::string> names;
+    for (const auto& s : t.ShipTypes)
+      if (s.race == t.OwnRaceName) names.push_back(s.name);
+    return names;
+  };
+  const std::vector<std::string> atTurn12 = own();
+  EXPECT_NE(std::find(atTurn12.begin(), atTurn12.end(), "Hauler"), atTurn12.end());
+  EXPECT_NE(std::find(atTurn12.begin(), atTurn12.end(), "Gunship"), atTurn12.end());  // from the report
+
+  ReadTurnReport(t, -12, false);
+  ASSERT_EQ(t.OwnRaceName, "race_1");
+  EXPECT_EQ(own(), atTurn12);
+  WriteShipsInfoFile(t);  // leaving the game at turn 0
+  const std::string written = GetFile(Path("ships.omi"));
+  for (const std::string& name : atTurn12) EXPECT_NE(written.find(name + "\t"), std::string::npos) << name;
+
+  ReadTurnReport(t, 12, false);
+  EXPECT_EQ(own(), atTurn12);
+  for (const auto& s : t.ShipTypes) EXPECT_NE(s.race, "race_1") << s.name;
 }
 
 TEST_F(InfoFiles, LeavingAGameKeepsItsShipsAndForgetsThem) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "../mainwindow/config/FakeConfigurationStore.h"
@@ -47,17 +48,22 @@ TEST(FormUnregistry, ShowsItsWarning) {
   EXPECT_EQ(form.ButtonCancel->text(), "Cancel");
 }
 
-TEST(FormUnregistry, CancelTouchesNothing) {
-  CountingStore store;
-  store.WriteConfiguration("Alpha", {{"FilmDelay", StoredValue::Integer(1)}});
-  Boxes boxes;
-  TFormUnregistry form(store, boxes);
-  form.show();
-  form.ButtonCancel->click();
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(store.calls, 0);
-  EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(store.ConfigurationNames(), std::vector<std::string>{"Alpha"});
+TEST(FormUnregistry, CancelAndEscapeTouchNothing) {
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape);
+    CountingStore store;
+    store.WriteConfiguration("Alpha", {{"FilmDelay", StoredValue::Integer(1)}});
+    Boxes boxes;
+    TFormUnregistry form(store, boxes);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    if (escape) QTest::keyClick(&form, Qt::Key_Escape);
+    else form.ButtonCancel->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(store.calls, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(store.ConfigurationNames(), std::vector<std::string>{"Alpha"});
+  }
 }
 
 TEST(FormUnregistry, StartReportsAndCloses) {

@@ -1,5 +1,7 @@
 // orrimap-democonfig: creates or refreshes the configuration that points
-// Orrimap at a game folder, so the demo game can be started by name.
+// Orrimap at a game folder, so the demo game can be started by name, and
+// builds the game's information files with its known game type, so that
+// Orrimap opens it on its map without asking for the type.
 //   orrimap-democonfig --name Demo --folder DIR [--report turn] [--ext .txt] [--game-type 2]
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +10,10 @@
 #include <string>
 
 #include "OMRegistry.h"
+#include "OwnerInference.h"
 #include "SecretProtection.h"
 #include "SettingsStore.h"
+#include "TextRoutines.h"
 
 namespace {
 
@@ -22,6 +26,20 @@ class DemoHost : public om::ConfigurationHost {
   void ApplyConfiguration(const om::Configuration& c) override { config = c; }
   void ShowError(const std::string& m) override { std::fprintf(stderr, "%s\n", m.c_str()); }
   void ShowWarning(const std::string& m) override { std::fprintf(stderr, "%s\n", m.c_str()); }
+};
+
+// The owner inference's question at turn 0, answered with the type given.
+class KnownGameType : public om::InferenceHost {
+ public:
+  explicit KnownGameType(int32_t type) : type_(type) {}
+  bool AskGameInfo(const std::string&, int32_t& GameType, bool& Version31) override {
+    Version31 = type_ == om::GameTypeNG31;
+    GameType = Version31 ? om::GameTypeNG : type_;
+    return true;
+  }
+
+ private:
+  int32_t type_;
 };
 
 int Usage() {
@@ -57,7 +75,20 @@ int main(int argc, char** argv) {
   bool known = false;
   for (const auto& stored : registry.GetConfigurationNames())
     if (QString::fromStdString(stored).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0) known = true;
-  if (known && registry.LoadConfiguration(name) == om::ConfigurationLoadResult::ReadError) host.config = om::Configuration{};
+  if (known && registry.LoadConfiguration(name) == om::ConfigurationLoadResult::ReadError) known = false;
+  // A new configuration holds no window place, so the demo opens as a player's
+  // own first configuration does (that of an older version held 800 x 607 in
+  // the corner); the map is fitted and centred.
+  const om::Configuration fresh;
+  const bool oldPlace = host.config.WindowPosLeft == 0 && host.config.WindowPosTop == 0 &&
+                        host.config.WindowWidth == fresh.WindowWidth && host.config.WindowHeight == fresh.WindowHeight;
+  if (!known) host.config = fresh;
+  if (!known || oldPlace) {
+    host.config.WindowWidth = 0;
+    host.config.WindowHeight = 0;
+    host.config.ScrollPosX = -1;
+    host.config.ScrollPosY = -1;
+  }
 
   QString dir = QDir(QString::fromLocal8Bit(folder.c_str())).absolutePath();
   if (!dir.endsWith('/')) dir += '/';
@@ -67,5 +98,25 @@ int main(int argc, char** argv) {
   host.config.GameType = gameType;
   host.config.MoveEditorInitialDir = host.config.TurnDirectory;
   host.config.TextEditorInitialDir = host.config.TurnDirectory;
+
+  om::TurnData t;
+  t.TurnDirectory = host.config.TurnDirectory;
+  t.ReportName = report;
+  t.ReportExt = ext;
+  t.GameType = gameType;
+  t.PlanetsPerPlayer = host.config.PlanetsPerPlayer;
+  int32_t reports = 0;
+  while (om::FileReadable(t.ReportFileName(reports))) ++reports;
+  if (reports > 0) {
+    t.LastTurn = reports - 1;
+    KnownGameType answer(gameType);
+    try {
+      om::BuildTurnInfoFiles(t, &answer);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+    if (t.PlanetsPerPlayer > 0) host.config.PlanetsPerPlayer = t.PlanetsPerPlayer;
+  }
   return registry.SaveConfiguration(name) ? 0 : 1;
 }

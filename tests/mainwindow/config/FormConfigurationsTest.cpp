@@ -204,31 +204,49 @@ TEST_F(Dialogs, LoadStartsTheConfiguration) {
   EXPECT_TRUE(commands.calls.empty());
 }
 
-TEST_F(Dialogs, DeleteRemovesTheSelectedEntryAtOnce) {
+TEST_F(Dialogs, DeleteAsksEveryTimeAndLeavesNothingSelected) {
   Save("Alpha", 1);
   Save("Beta", 2);
   Save("Gamma", 3);
+  Save("Standard", 4);
   form.ShowConfigurations(3);
   form.ButtonOK->click();
   EXPECT_EQ(boxes.shown, std::vector<std::string>{"E:Please select the configuration to delete first!"});
-  EXPECT_EQ(store.groups.size(), 3u);
+  EXPECT_EQ(store.groups.size(), 4u);
 
+  // No: nothing is deleted.
+  boxes.shown.clear();
+  boxes.answer = false;
   Select("Beta");
   form.ButtonOK->click();
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(Listed(), (QStringList{"Alpha", "Gamma"}));
-  EXPECT_EQ(store.ConfigurationNames(), (std::vector<std::string>{"Alpha", "Gamma"}));
+  EXPECT_EQ(boxes.shown, std::vector<std::string>{"Q:Do you want to delete the configuration \"Beta\"?"});
+  EXPECT_EQ(store.groups.size(), 4u);
 
+  // Yes: the entry goes at once and the dialog stays open with nothing selected.
+  boxes.shown.clear();
+  boxes.answer = true;
+  form.ButtonOK->click();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(Listed(), (QStringList{"Alpha", "Gamma", "Standard"}));
+  EXPECT_EQ(store.ConfigurationNames(), (std::vector<std::string>{"Alpha", "Gamma", "Standard"}));
+  EXPECT_TRUE(form.ListBox->selectedItems().isEmpty());
+  // So Enter once more deletes nothing: it asks to select one.
+  QTest::keyClick(form.ListBox, Qt::Key_Return);
+  EXPECT_EQ(boxes.shown.back(), "E:Please select the configuration to delete first!");
+  EXPECT_EQ(store.groups.size(), 3u);
+
+  // A double click asks as well.
+  boxes.shown.clear();
   DoubleClick("Gamma");
-  EXPECT_EQ(Listed(), QStringList{"Alpha"});
-  EXPECT_EQ(store.ConfigurationNames(), std::vector<std::string>{"Alpha"});
-  EXPECT_EQ(boxes.shown.size(), 1u);  // no question asked
+  EXPECT_EQ(boxes.shown, std::vector<std::string>{"Q:Do you want to delete the configuration \"Gamma\"?"});
+  EXPECT_EQ(Listed(), (QStringList{"Alpha", "Standard"}));
+  EXPECT_TRUE(form.ListBox->selectedItems().isEmpty());
 
   // A deletion that fails keeps the entry.
   store.failDeletes = true;
   Select("Alpha");
   form.ButtonOK->click();
-  EXPECT_EQ(Listed(), QStringList{"Alpha"});
+  EXPECT_EQ(Listed(), (QStringList{"Alpha", "Standard"}));
 }
 
 TEST_F(Dialogs, SaveConfigurationChoices) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <QWidget>
 #include <memory>
@@ -97,6 +99,38 @@ TEST_F(Window, AppliesPlacementHooksAndLayers) {
   EXPECT_FALSE(back.layers[MapLayer::ShowInfo]);
 }
 
+// The place saved is the client area's and comes back as exactly that, with
+// the frame shown or not yet, so the window never creeps by its title bar.
+TEST_F(Window, ThePlaceSavedIsTheClientAreaAndComesBackExactly) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.setGeometry(120, 90, 500, 350);
+  QCoreApplication::processEvents();
+  ASSERT_NE(window.frameGeometry().topLeft(), window.geometry().topLeft()) << "a platform with a frame";
+  Configuration saved;
+  CaptureMainWindowState(saved, window, layers);
+  EXPECT_EQ(QRect(saved.WindowPosLeft, saved.WindowPosTop, saved.WindowWidth, saved.WindowHeight),
+            QRect(120, 90, 500, 350));
+
+  for (bool shownFirst : {true, false}) {
+    SCOPED_TRACE(shownFirst);
+    QWidget next;
+    if (shownFirst) {
+      next.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    }
+    ApplyConfigurationToMainWindow(saved, next, layers, hooks);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(next.geometry(), QRect(120, 90, 500, 350));
+    Configuration again;
+    CaptureMainWindowState(again, next, layers);
+    EXPECT_EQ(QRect(again.WindowPosLeft, again.WindowPosTop, again.WindowWidth, again.WindowHeight),
+              QRect(120, 90, 500, 350));
+  }
+}
+
 TEST_F(Window, WindowStateCodes) {
   const std::pair<int32_t, int32_t> cases[] = {{100, WindowStateMaximised}, {101, WindowStateMinimised},
                                                {0, WindowStateNormal}, {5, WindowStateNormal}};
@@ -109,6 +143,21 @@ TEST_F(Window, WindowStateCodes) {
     CaptureMainWindowState(back, window, layers);
     EXPECT_EQ(back.WindowState, captured);
   }
+}
+
+// A configuration that holds no size (the demo's) keeps the place the first
+// start gave the window; zoom and scroll position are still loaded.
+TEST_F(Window, WithoutAStoredSizeTheWindowStays) {
+  Configuration c;
+  c.WindowWidth = 0;
+  c.WindowHeight = 0;
+  c.ScrollPosX = -1;
+  c.ScrollPosY = -1;
+  ApplyConfigurationToMainWindow(c, window, layers, hooks);
+  EXPECT_EQ(window.pos(), QPoint(10, 10));
+  EXPECT_EQ(window.size(), QSize(400, 300));
+  EXPECT_EQ(hooks.calls.front(), "zoom -1");
+  EXPECT_EQ(hooks.calls[1], "scroll -1,-1");
 }
 
 TEST_F(Window, WithoutMapPositionTheWindowStays) {
