@@ -8,14 +8,20 @@ namespace om {
 void CheckOrderEnds(const MoveCheckContext& c, std::vector<std::string>& out) {
   const int last = c.Count() - 1;
   for (int i = 1; i < last; ++i) {
-    if (!EndsOrders(c.Line(i))) continue;
-    for (int k = i + 1; k < last; ++k) {
-      if (Trim(c.Line(k)).empty() || EndsOrders(c.Line(k))) continue;
+    const std::string& line = c.Line(i);
+    if (!EndsOrders(line)) continue;
+    // The server reads nothing of the line from its first "#" on, and none
+    // of the words before it either: an order or message line with such a
+    // mark is lost itself. A line that is only the mark ("#END of orders")
+    // ends the orders as the player meant it to.
+    const bool itself = !Trim(line.substr(0, line.find('#'))).empty();
+    bool below = false;
+    for (int k = i + 1; k < last && !below; ++k) below = !Trim(c.Line(k)).empty() && !EndsOrders(c.Line(k));
+    if (itself || below)
       out.push_back(Joined({"Error in line \"", c.DisplayText(i),
                             "\": The game server stops reading your orders at this line (its first \"#\" begins "
-                            "\"#END\" or \"#GALAXY\"): the lines below it are lost."}));
-      break;
-    }
+                            "\"#END\" or \"#GALAXY\"): ",
+                            itself ? "this line and the lines below it are lost." : "the lines below it are lost."}));
     return;  // nothing below the first such line is read
   }
 }

@@ -34,6 +34,10 @@ Lines RawMove(Lines orders) {
 const char* const kStops =
     "\": The game server stops reading your orders at this line (its first \"#\" begins \"#END\" or \"#GALAXY\"): "
     "the lines below it are lost.";
+// The line's own words come before the mark: they are lost too.
+const char* const kStopsHere =
+    "\": The game server stops reading your orders at this line (its first \"#\" begins \"#END\" or \"#GALAXY\"): "
+    "this line and the lines below it are lost.";
 
 }  // namespace
 
@@ -45,9 +49,12 @@ TEST(MoveCheckerOrderEnds, TheLineWhereTheServerStopsWithOrdersBelowIt) {
   const Case cases[] = {
       {{"#END", "V Mars"}, {std::string("Error in line \"#END") + kStops}},
       {{"V Mars", "#End of orders", "V Mars"}, {std::string("Error in line \"#End of orders") + kStops}},
-      {{"V Mars #end", "V Mars"}, {std::string("Error in line \"V Mars #end") + kStops}},
-      {{"@", "see you at the #End", "@"}, {std::string("Error in line \"see you at the #End") + kStops}},
+      {{"V Mars #end", "V Mars"}, {std::string("Error in line \"V Mars #end") + kStopsHere}},
+      {{"@", "see you at the #End", "@"}, {std::string("Error in line \"see you at the #End") + kStopsHere}},
       {{"@", "#galaxy is big", "@", "#END"}, {std::string("Error in line \"#galaxy is big") + kStops}},
+      // The last order is lost itself when its words stand before the mark.
+      {{"V Mars", "N Mars #endor"}, {std::string("Error in line \"N Mars #endor") + kStopsHere}},
+      {{"V Mars", "text #end"}, {std::string("Error in line \"text #end") + kStopsHere}},
       // Only the first "#" counts, and nothing lost is nothing to say.
       {{"@", "see #12 then #end", "@", "V Mars"}, {}},
       {{"V Mars", "#END of orders"}, {}},
