@@ -2,6 +2,7 @@
 // is written, and a second start writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,68 @@ TEST(GameFolder, RealSampleGame) {
     BuildTurnInfoFiles(t, &again);
     EXPECT_EQ(again.asked, 0);
     EXPECT_TRUE(Snapshot(dir.path()) == before);
+  }
+}
+
+// A game whose files were written by an older build of the program, which let
+// a race keep more records than the players' table gives it planets (in turn
+// 7 the Narns' view gives the Vorlons eight planets, the table seven; built on
+// by that build, turn 9 would give the Centauri one too many): the files it
+// wrote stay as they are and load, and the turns built now from them keep
+// every race within its count.
+TEST(GameFolder, FilesOfAnOlderBuildLoadAndTheNewTurnsKeepToTheCounts) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  const fs::path reports = omtest::SamplesDir() / "galaxyng" / "small" / "Narns";
+  const fs::path older = omtest::FixturesDir() / "owners-older-build";
+  omtest::TempDir dir;
+  const int32_t last = 12;
+  for (int32_t k = 0; k <= last; ++k) {
+    const std::string file = "Narns" + std::to_string(k) + ".txt";
+    fs::copy_file(reports / file, dir.path() / file);
+  }
+  std::map<std::string, std::string> olderFiles;
+  for (const auto& e : fs::directory_iterator(older)) {
+    olderFiles[e.path().filename().string()] = GetFile(e.path());
+    fs::copy_file(e.path(), dir.path() / e.path().filename());
+  }
+  ASSERT_EQ(olderFiles.size(), 10u);
+
+  TurnData t;
+  StartGame(t, dir.str(), "Narns", ".txt", last);
+  CountingHost host;
+  BuildTurnInfoFiles(t, &host);
+  EXPECT_EQ(host.asked, 0);
+  EXPECT_TRUE(host.unusable.empty());
+  for (const auto& [name, bytes] : olderFiles) {
+    if (name == "planets.omi") continue;
+    EXPECT_EQ(GetFile(dir.path() / name), bytes) << name;
+  }
+
+  // Every turn loads as a game start and a turn step read it.
+  StartGame(t, dir.str(), "Narns", ".txt", last);
+  t.CurrentTurn = 0;
+  for (int32_t k = 0; k <= last; ++k) {
+    SCOPED_TRACE(k);
+    ReadTurnReport(t, k - t.CurrentTurn, false);
+    ASSERT_EQ(t.CurrentTurn, k);
+    std::map<int32_t, double> recorded;
+    for (const auto& r : ReadRecords(t, k)) {
+      ASSERT_GE(r.owner, -1);
+      ASSERT_LT(r.owner, static_cast<int32_t>(t.Races.size()));
+      if (r.owner >= 0) ++recorded[r.owner];
+    }
+    ASSERT_NO_THROW(ReadTurnInfoFile(t, k, true));
+    ASSERT_NO_THROW(ReadPlanetInfoFile(t, true));
+    EXPECT_GE(std::count_if(t.Planets.begin(), t.Planets.end(), [](const planetelement& p) { return p.kind < 0; }), 9);
+    if (k == 7) {
+      const auto vorlons =
+          std::find_if(t.Races.begin(), t.Races.end(), [](const raceelement& r) { return r.name == "Vorlons"; });
+      ASSERT_NE(vorlons, t.Races.end());
+      EXPECT_GT(recorded[static_cast<int32_t>(vorlons - t.Races.begin())], vorlons->planets);
+    }
+    if (k <= 8) continue;
+    for (const auto& [code, count] : recorded)
+      EXPECT_LE(count, t.Races[static_cast<size_t>(code)].planets) << t.Races[static_cast<size_t>(code)].name;
   }
 }
 
