@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Numbers.h"
+#include "ShipFormulas.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -391,16 +392,8 @@ class BattleState {
 bool IsArmed(const SimShip& S) { return S.attacks >= 1.0 && AttackStrength(S) > 0.0L; }
 
 double DefenceStrength(const SimShip& S) {
-  if (!(S.shields > 0.0)) return 0.0;
-  const long double weaponsMass =
-      S.attacks > 0.0 ? S.weapons + (static_cast<long double>(S.attacks) - 1.0L) * S.weapons / 2.0L : 0.0L;
-  const long double cargoTech = S.cargoTech > 0.0 ? S.cargoTech : 1.0;
-  const long double mass =
-      static_cast<long double>(S.drive) + weaponsMass + S.shields + S.cargo + S.quantity / cargoTech;
-  if (!(mass > 0.0L)) return 0.0;
-  const double d = static_cast<double>(static_cast<long double>(S.shields) * S.shieldsTech * DefenceFactor /
-                                       std::pow(mass, 1.0L / 3.0L));
-  return std::isfinite(d) && d > 0.0 ? d : 0.0;
+  const double mass = EmptyShipMass(S.drive, S.attacks, S.weapons, S.shields, S.cargo) + CarriedMass(S.quantity, S.cargoTech);
+  return ShipDefence(S.shields, S.shieldsTech, mass);
 }
 
 bool CanEverHit(const SimShip& A, const SimShip& B) {

@@ -76,13 +76,9 @@ class BattleRandom {
 // (attack strength 0) could never hurt, so neither counts as armed.
 bool IsArmed(const SimShip& S);
 
-// The cube root of 30: a ship of mass 30 defends with its shields times its
-// shields technology. The battles and the ship designer use this one value.
-constexpr long double DefenceFactor = 3.107232506L;
-
-// Defence strength: shields x shields tech x DefenceFactor / mass^(1/3). A ship
-// without shields, or whose mass is not above 0, has the defence 0. A cargo
-// technology of 0 or less counts as 1 (the window shows it so).
+// Defence strength: ShipDefence at the ship's empty mass plus its carried mass
+// (ShipFormulas). A ship without shields, or whose mass is not above 0, has the
+// defence 0. A cargo technology of 0 or less counts as 1 (the window shows it so).
 double DefenceStrength(const SimShip& S);
 
 // Whether the shooter A can ever destroy the target B.

@@ -215,7 +215,7 @@ std::vector<std::array<std::string, NewsGroupColumns>> NewsGroupRows(const TurnD
     std::array<std::string, NewsGroupColumns> row;
     const auto figures = GroupFigureCells(g);
     std::copy(figures.begin(), figures.end(), row.begin());
-    row[10] = FormatFixed(GroupEmptyMass(g) + g.quantity, 2, 2);
+    row[10] = FormatFixed(GroupMass(g, g.quantity), 2, 2);
     if (g.distance > 0) row[11] = FormatFixed(g.distance, 3, 2);
     row[12] = g.location;
     if (const planetelement* p = FirstPlanetNamed(t, g.location); p && !p->id.empty()) row[12] = p->id;

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "ArrivalTimes.h"
-#include "BattleEngine.h"
 #include "Numbers.h"
 #include "ReportRows.h"
+#include "ShipFormulas.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -42,9 +42,6 @@ groupelement AsGroup(const ShipDesignValues& v) {
   return g;
 }
 
-// A cube root as e^(ln(x) / 3) at extended precision.
-long double CubeRoot(long double x) { return std::exp(std::log(x) / 3.0L); }
-
 // A figure that is no number (a negative logarithm argument, a division by
 // zero) is shown empty rather than as "nan" or "inf".
 std::string Fixed3(double x) { return std::isfinite(x) ? FormatFixed(x, 3, 3) : std::string(); }
@@ -55,12 +52,7 @@ double DesignEmptyMass(const ShipDesignValues& v) { return GroupEmptyMass(AsGrou
 
 double DesignCargoCapacity(const ShipDesignValues& v) { return GroupCargoCapacity(AsGroup(v)); }
 
-double DesignFullLoadMass(const ShipDesignValues& v) { return v.cargo * v.cargo / 10 + v.cargo; }
-
-double DesignDefence(const ShipDesignValues& v, double Mass) {
-  const long double d = static_cast<long double>(v.shields) * v.shieldsTech / CubeRoot(Mass) * DefenceFactor;
-  return static_cast<double>(d);
-}
+double DesignDefence(const ShipDesignValues& v, double Mass) { return ShipDefence(v.shields, v.shieldsTech, Mass); }
 
 double DesignKillChance(const ShipDesignValues& v, double Mass) {
   const long double ratio = static_cast<long double>(v.attacks) * v.weapons * v.weaponsTech / DesignDefence(v, Mass);
@@ -102,19 +94,18 @@ ShipDesignFigures ComputeShipDesign(const ShipDesignValues& v, const TurnData& t
   if (M == 0 || negative || !std::isfinite(M)) return f;
 
   const double K = DesignCargoCapacity(v);
-  // The carried mass is the load divided by the cargo technology: the full
-  // load weighs C x C / 10 + C whatever the technology.
-  const double carried = DesignFullLoadMass(v);
-  const double loadedMass = M + carried;
+  // Loaded: carrying the full load K, which weighs C x C / 10 + C whatever
+  // the cargo technology.
+  const groupelement g = AsGroup(v);
+  const double loadedMass = GroupMass(g, K);
   f.costs += Fixed3(M * 10);
   f.cargoCapacity += Fixed3(K);
   auto& unloaded = f.cells[0];
   auto& loaded = f.cells[1];
   unloaded[DesignColMass] = Fixed3(M);
   loaded[DesignColMass] = Fixed3(loadedMass);
-  const groupelement g = AsGroup(v);
   unloaded[DesignColSpeed] = Fixed3(GroupSpeed(g, 0));
-  loaded[DesignColSpeed] = Fixed3(GroupSpeed(g, carried));
+  loaded[DesignColSpeed] = Fixed3(GroupSpeed(g, K));
   if (v.attacks == 0 || v.weapons == 0 || v.shields == 0) {
     unloaded[DesignColKill] = "0";
     loaded[DesignColKill] = "0";

@@ -50,7 +50,6 @@ struct ShipDesignFigures {
 // The numbers behind the figures.
 double DesignEmptyMass(const ShipDesignValues& v);      // M
 double DesignCargoCapacity(const ShipDesignValues& v);  // K, with the cargo technology
-double DesignFullLoadMass(const ShipDesignValues& v);   // C x C / 10 + C, without it
 // Def(X) = S x tS / X^(1/3) x 30^(1/3).
 double DesignDefence(const ShipDesignValues& v, double Mass);
 // The chance in percent that one shot of the design's weapons destroys a ship

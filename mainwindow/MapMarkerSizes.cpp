@@ -8,12 +8,9 @@
 
 namespace om {
 
-int32_t PlanetMarkerSize(const planetelement& p, bool PlanetSizeOn) {
-  if (!PlanetSizeOn) return 5;
-  return RoundPixel(p.size / 100.0) + 1;
-}
+int32_t PlanetMarkerSize(const planetelement& p, bool PlanetSizeOn) { return PlanetMarkerSize(p.size, PlanetSizeOn); }
 
-int32_t PlanetHalfSize(const planetelement& p, bool PlanetSizeOn) { return PlanetMarkerSize(p, PlanetSizeOn) / 2; }
+int32_t PlanetHalfSize(const planetelement& p, bool PlanetSizeOn) { return PlanetMarkerHalfSize(p.size, PlanetSizeOn); }
 
 void SetPlanetBattleSize(TurnData& t, const MapLayers& layers) {
   if (!layers[MapLayer::BattleSize]) return;

@@ -5,14 +5,13 @@
 #include <cstdint>
 
 #include "MapLayers.h"
+#include "PlanetMarkers.h"
 #include "TurnData.h"
 
 namespace om {
 
-// Width (= height) of a planet's marker: 5 pixels, or with planet sizes shown
-// the rounded size / 100 plus 1.
+// PlanetMarkerSize and PlanetMarkerHalfSize (PlanetMarkers.h) of planet p.
 int32_t PlanetMarkerSize(const planetelement& p, bool PlanetSizeOn);
-// Pixels from a marker's top-left pixel to its centre.
 int32_t PlanetHalfSize(const planetelement& p, bool PlanetSizeOn);
 
 // Number of battle rings of every battle planet, 1..20 by the mass lost

@@ -101,15 +101,7 @@ void ShowPlanetDisplay(PlanetDisplay& d, const TurnData& t, int Mode, const plan
   ClearValueLabels(l);
 }
 
-
 namespace {
-
-// A ratio shown as fixed 3:2, or an empty cell when the divisor is not
-// positive (a group whose ship type is unknown has no mass).
-std::string RatioCell(double numerator, double divisor) {
-  if (!(divisor > 0.0)) return {};
-  return FormatFixed(numerator / divisor, 3, 2);
-}
 
 GroupRow MakeRow(const std::string& race, const groupelement& g) {
   GroupRow row;
@@ -123,19 +115,18 @@ GroupRow MakeRow(const std::string& race, const groupelement& g) {
 
 std::array<std::string, GroupFigureColumns> GroupFigureCells(const groupelement& g) {
   std::array<std::string, GroupFigureColumns> cell;
-  const double m = GroupEmptyMass(g);
   const double k = GroupCargoCapacity(g);
   if (g.number > -1.0) cell[0] = FormatFixed(g.number, 3, 0);
   cell[1] = g.inBattle ? std::to_string(g.shipsAfterBattle) : FormatFixed(g.ships, 3, 0);
   cell[2] = g.shipType;
   if (g.attacks > 0) cell[3] = FormatFixed(g.attacks, 2, 0) + "x" + FormatFixed(g.weapons * g.weaponsTech, 2, 2);
-  if (g.shields > 0) {
-    const double loaded = m + g.quantity;
-    if (loaded > 0.0)
-      cell[4] = FormatFixed(g.shields * g.shieldsTech / std::cbrt(loaded) * std::cbrt(30.0), 3, 2);
-  }
-  cell[5] = RatioCell(g.driveTech * g.drive * 20.0, k + m);
-  cell[6] = RatioCell(g.driveTech * g.drive * 20.0, m + g.quantity);
+  // The figures of one ship as the server has them: at its present load, and
+  // with its full load for "Min. speed". A group whose ship type is unknown
+  // has no mass, and its cells stay empty.
+  const double mass = GroupMass(g, g.quantity);
+  if (g.shields > 0 && mass > 0.0) cell[4] = FormatFixed(GroupDefence(g, g.quantity), 3, 2);
+  if (GroupMass(g, k) > 0.0) cell[5] = FormatFixed(GroupSpeed(g, k), 3, 2);
+  if (mass > 0.0) cell[6] = FormatFixed(GroupSpeed(g, g.quantity), 3, 2);
   if (k > 0) cell[7] = FormatFixed(k, 3, 2);
   cell[8] = g.cargoType;
   if (g.quantity > 0) cell[9] = FormatFixed(g.quantity, 3, 2);

@@ -110,7 +110,9 @@ double PlannerOutput(double population, double industry) {
 
 double PlannerShip::EmptyMass() const { return EmptyShipMass(drive, attacks, weapons, shields, cargo); }
 
-double PlannerShip::Speed(double loadMass) const { return ShipSpeed(driveTech, drive, EmptyMass(), loadMass); }
+double PlannerShip::Speed(double load) const {
+  return ShipSpeed(driveTech, drive, EmptyMass(), CarriedMass(load, cargoTech));
+}
 
 // ---- Transporter rows ----------------------------------------------------------
 

@@ -125,7 +125,7 @@ struct PlannerShip {
 
   double Capacity() const { return ShipCapacity(cargo, cargoTech); }
   double EmptyMass() const;
-  double Speed(double loadMass) const;
+  double Speed(double load) const;  // carrying load (a quantity, as Capacity)
 };
 
 struct PlannerPlanet {

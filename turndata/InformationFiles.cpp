@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Numbers.h"
+#include "PlanetMarkers.h"
 #include "PositionIndex.h"
 #include "ReportRows.h"
 #include "TextRoutines.h"
@@ -187,6 +188,11 @@ bool ValidShipTypeLine(const std::string& line) {
   return SplitWords(line, w) && std::all_of(w + 1, w + 6, IsNumberText);
 }
 
+// The half-size of a planet's marker as an incoming group's end stores it.
+uint8_t HalfSizeByte(double Size, bool PlanetSizeButtonDown) {
+  return static_cast<uint8_t>(std::clamp(PlanetMarkerHalfSize(Size, PlanetSizeButtonDown), 0, 255));
+}
+
 }  // namespace
 
 std::string TurnInfoFileName(const TurnData& t, int32_t Turn) {
@@ -207,16 +213,6 @@ std::string ReservedReportExtensionMessage() {
   return "Turn reports must not have the extension \".omi\":\r\n"
          "the program keeps its own information files under that name beside the reports.\r\n"
          "Please rename your turn report(s) and try again.";
-}
-
-uint8_t PlanetMarkerHalfSize(double Size, bool PlanetSizeButtonDown) {
-  if (!PlanetSizeButtonDown) return 2;
-  double r = RoundHalfEven(Size);
-  if (r != r) return 0;
-  r = std::clamp(r, -1.0e6, 1.0e6);
-  const long R = static_cast<long>(r);
-  const long half = (R / 100 + 1) / 2;
-  return static_cast<uint8_t>(std::clamp(half, 0L, 255L));
 }
 
 // ---------------------------------------------------------------- planets.omi
@@ -378,13 +374,13 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
       if (o != PlanetsByName::None) {
         const planetelement& p = t.Planets[o];
         g.originOwner = p.owner;
-        g.originHalfWidth = g.originHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
+        g.originHalfWidth = g.originHalfHeight = HalfSizeByte(p.size, PlanetSizeButtonDown);
       }
       if (g.destination == g.origin) continue;  // that planet only ever marks the origin
       const size_t d = names.Last(g.destination);
       if (d != PlanetsByName::None) {
         const planetelement& p = t.Planets[d];
-        g.destinationHalfWidth = g.destinationHalfHeight = PlanetMarkerHalfSize(p.size, PlanetSizeButtonDown);
+        g.destinationHalfWidth = g.destinationHalfHeight = HalfSizeByte(p.size, PlanetSizeButtonDown);
       }
     }
   }

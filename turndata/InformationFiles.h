@@ -106,7 +106,4 @@ bool IsReservedReportExtension(const std::string& Ext);
 // The message shown when a game's reports use such an extension.
 std::string ReservedReportExtensionMessage();
 
-// Marker half-size of an incoming group's end at a planet of the given size.
-uint8_t PlanetMarkerHalfSize(double Size, bool PlanetSizeButtonDown);
-
 }  // namespace om

@@ -165,7 +165,7 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
     if (type.drive != 0) g.driveTech /= type.drive;
     if (type.weapons != 0) g.weaponsTech /= type.weapons;
     if (type.shields != 0) g.shieldsTech /= type.shields;
-    const double cargoCapacity = type.cargo + type.cargo * type.cargo / 10;
+    const double cargoCapacity = ShipCapacity(type.cargo, 1.0);
     if (type.cargo != 0 && cargoCapacity != 0) g.cargoTech /= cargoCapacity;
     ++i;
   }
@@ -207,17 +207,16 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
   g.shields = type.shields;
   g.drive = type.drive;
   g.cargo = type.cargo;
-  const double emptyMass = EmptyShipMass(type.drive, type.attacks, type.weapons, type.shields, type.cargo);
+  const double shipMass = GroupMass(g, g.quantity);
 
   const int32_t shipsAfter = g.shipsAfterBattle;
   const std::string shipType = g.shipType;
-  const double quantityValue = g.quantity;
   GroupsOf(t, race).groups.push_back(std::move(g));
 
   if (battle) {
     battleentryelement e;
     e.shipType = shipType;
-    e.mass = emptyMass + quantityValue;
+    e.mass = shipMass;
     e.shipsBefore = TextToInteger(blind ? W(w, 2) : W(w, 1));
     e.shipsAfter = shipsAfter;
     BattleRace(t, battlePlanet, race).entries.push_back(std::move(e));
@@ -384,7 +383,6 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t, const PlanetsByName& Names) {
   std::vector<double> ships(t.Planets.size(), 0.0);
   std::vector<double> attack(t.Planets.size(), 0.0);
   std::vector<double> defence(t.Planets.size(), 0.0);
-  const double cubeRoot30 = std::cbrt(30.0);
 
   for (const racegroupselement& r : t.GroupsByRace) {
     const bool ownRace = r.race == t.OwnRaceName;
@@ -392,7 +390,7 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t, const PlanetsByName& Names) {
       if (g.distance != 0) continue;
       const size_t first = Names.First(g.location);
       if (first == PlanetsByName::None) continue;
-      const double mass = EmptyShipMass(g.drive, g.attacks, g.weapons, g.shields, g.cargo) + g.quantity;
+      const double mass = GroupMass(g, g.quantity);
       const double n = g.shipsAfterBattle > -1 ? g.shipsAfterBattle : g.ships;
       for (size_t k = first; k != PlanetsByName::None; k = Names.Next(k)) {
         planetelement& p = t.Planets[k];
@@ -405,13 +403,13 @@ void SetBattleFlagsStrengthsAndSpeeds(TurnData& t, const PlanetsByName& Names) {
         ships[k] += n;
         attack[k] += n * g.weapons * g.weaponsTech * g.attacks;
         if (g.shields > 0 && mass > 0)
-          defence[k] += n * g.shieldsTech * g.shields * cubeRoot30 / std::cbrt(mass);
+          defence[k] += n * GroupDefence(g, g.quantity);
         else
           defence[k] += n;
       }
       if (g.shipsAfterBattle != 0 && mass > 0) {
         planetelement& firstOfName = t.Planets[first];
-        const double speed = g.driveTech * g.drive * 20 / mass;
+        const double speed = GroupSpeed(g, g.quantity);
         if (std::isfinite(speed)) {
           AddSpeed(firstOfName.groupSpeeds, speed);
           if (!g.fleet.empty()) AddSpeed(firstOfName.fleetSpeeds, speed);

@@ -1,5 +1,8 @@
 #include "ShipDesignFigures.h"
 
+#include "PlanetDisplay.h"
+#include "ShipFormulas.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -236,3 +239,36 @@ TEST(ShipDesignFigures, RaceAndTypeLists) {
 }
 
 }  // namespace
+
+// A group of a design shows in the groups grid the speeds the designer gives
+// the design, empty and fully loaded: both the server's, whatever the cargo
+// technology.
+TEST(ShipDesignFigures, GroupsGridSpeedsAreTheDesignersSpeeds) {
+  struct Case {
+    const char* what;
+    ShipDesignValues v;
+    const char *designerLoaded, *gridFullLoad, *gridEmpty;
+  } cases[] = {
+      {"a colony ship with cargo tech 1.56", Design(2, 0, 0, 0, 1, 1, 1, 1, 1.56), "9.756", "9.76", "13.33"},
+      {"a freighter with drive tech 1.5, cargo tech 2", Design(4, 0, 0, 1, 4, 1.5, 1, 1, 2), "8.219", "8.22", "13.33"},
+      {"cargo tech 1", Design(4, 0, 0, 1, 4), "5.479", "5.48", "8.89"},
+  };
+  om::TurnData t;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    om::groupelement g;
+    g.drive = c.v.drive;
+    g.shields = c.v.shields;
+    g.cargo = c.v.cargo;
+    g.driveTech = c.v.driveTech;
+    g.shieldsTech = c.v.shieldsTech;
+    g.cargoTech = c.v.cargoTech;
+    EXPECT_EQ(om::ComputeShipDesign(c.v, t).cells[1][om::DesignColSpeed], c.designerLoaded);
+    g.quantity = om::GroupCargoCapacity(g);
+    const auto full = om::GroupFigureCells(g);
+    EXPECT_EQ(full[5], c.gridFullLoad);  // "Min. speed"
+    EXPECT_EQ(full[6], c.gridFullLoad);  // "Speed" with that load
+    g.quantity = 0;
+    EXPECT_EQ(om::GroupFigureCells(g)[6], c.gridEmpty);
+  }
+}

@@ -25,6 +25,7 @@
 #include "MessageBoxes.h"
 #include "QtMoveTools.h"
 #include "QtPopupMenuOM.h"
+#include "RecordedMessageBoxes.h"
 #include "RecordingFormMove.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
@@ -37,14 +38,7 @@ namespace {
 
 using RecordingMove = omtest::RecordingFormMove;
 
-class Boxes : public MessageBoxes {
- public:
-  std::vector<QString> texts;
-  void Error(QWidget*, const QString& text) override { texts.push_back(text); }
-  void Warning(QWidget*, const QString& text) override { texts.push_back(text); }
-  void Information(QWidget*, const QString& text) override { texts.push_back(text); }
-  bool AskYesNo(QWidget*, const QString&) override { return true; }
-};
+using Boxes = omtest::RecordedMessageBoxes;
 
 bool Movable(const groupelement& g) { return !g.inBattle && g.distance == 0.0 && g.drive > 0.0; }
 
@@ -175,7 +169,7 @@ TEST(MoveToolsInTheProgram, ScanSendAndPlanOnAGeneratedGame) {
   EXPECT_FALSE(transporter.isVisible());
   const std::vector<std::string> planLines = Slice(move, beforePlan);
   EXPECT_GE(planLines.size(), 1u);
-  EXPECT_TRUE(boxes.texts.empty() || boxes.texts.back().startsWith("Area contains")) << boxes.texts.back().toStdString();
+  EXPECT_TRUE(boxes.shown.empty() || boxes.shown.back().startsWith("W:Area contains")) << boxes.shown.back().toStdString();
 
   // Each tool's orders stand in the move, and the checker accepts every line.
   const std::vector<std::string>& final = move.move().lines;

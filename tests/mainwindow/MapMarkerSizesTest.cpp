@@ -25,6 +25,7 @@ TEST(MapMarkerSizes, MarkerAndHalfSizeFollowThePlanetSizeSwitch) {
   } cases[] = {
       {250, true, 3, 1},  // R(2.5) = 2
       {350, true, 5, 2},  // R(3.5) = 4
+      {290, true, 4, 2},  // R(2.9) = 3
       {0, true, 1, 0},    {49, true, 1, 0}, {2500, true, 26, 13},
       {250, false, 5, 2}, {-1, false, 5, 2},
   };

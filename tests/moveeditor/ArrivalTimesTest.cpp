@@ -101,7 +101,7 @@ TEST(ArrivalFormulas, SpeedTurnsAndComments) {
   g.cargoTech = 1.5;
   EXPECT_DOUBLE_EQ(GroupCargoCapacity(g), (10 + 10) * 1.5);
   g.driveTech = 2;
-  EXPECT_DOUBLE_EQ(GroupSpeed(g, 2), 20 * 10 * 2 / 30.0);
+  EXPECT_DOUBLE_EQ(GroupSpeed(g, 3), 20 * 10 * 2 / 30.0);  // a load of 3 weighs 3 / 1.5
 
   struct Case {
     double distance, speed;

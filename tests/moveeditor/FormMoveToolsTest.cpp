@@ -22,6 +22,7 @@
 #include "FormMoveTransporter.h"
 #include "FormSelectFromList.h"
 #include "MoveToolsTestTurn.h"
+#include "RecordedMessageBoxes.h"
 #include "QtCommandDispatch.h"
 #include "QtMessageBoxAnswerer.h"
 #include "QtMoveTools.h"
@@ -40,7 +41,7 @@ using TestFormMove = omtest::RecordingFormMove;
 // The editor's move with two orders, the first selected: bulk orders go below it.
 struct Tools : ::testing::Test {
   TurnData turn = omtest::ToolTurn();
-  omtest::RecordedBoxes boxes;
+  omtest::RecordedMessageBoxes boxes;
   TestFormMove move{turn};
   TFormMoveTransporter transporter{turn, move, boxes};
   TFormMoveScanArea scan{turn, move, boxes};
@@ -145,7 +146,7 @@ TEST_F(Tools, DevelopPlanetsRefusesEmptyListsAndBadTurns) {
   transporter.ButtonPDelete->click();
   EXPECT_EQ(FirstColumn(transporter.StringGridPlanets), Lines{""});
   transporter.ButtonOK->click();
-  EXPECT_EQ(boxes.errors, (std::vector<QString>{"Number of turns has to be a number and at least 1!",
+  EXPECT_EQ(boxes.errors, (QStringList{"Number of turns has to be a number and at least 1!",
                                                 "Number of turns has to be a number and at least 1!",
                                                 "Please select a row first!", "Planet list is empty!"}));
   EXPECT_TRUE(transporter.isVisible());
@@ -166,7 +167,7 @@ TEST_F(Tools, DevelopPlanetsDeleteWithoutASelectedRowDeletesNothing) {
       const Lines before = FirstColumn(grid);
       boxes.errors.clear();
       (grid == transporter.StringGridTransporter ? transporter.ButtonTDelete : transporter.ButtonPDelete)->click();
-      EXPECT_EQ(boxes.errors, std::vector<QString>{"Please select a row first!"});
+      EXPECT_EQ(boxes.errors, QStringList{"Please select a row first!"});
       EXPECT_EQ(FirstColumn(grid), before);
     }
   }
@@ -174,7 +175,7 @@ TEST_F(Tools, DevelopPlanetsDeleteWithoutASelectedRowDeletesNothing) {
   for (QPushButton* b : {transporter.ButtonPPlus, transporter.ButtonPMinus}) {
     boxes.errors.clear();
     b->click();
-    EXPECT_EQ(boxes.errors, std::vector<QString>{"Please select a row first!"});
+    EXPECT_EQ(boxes.errors, QStringList{"Please select a row first!"});
   }
   EXPECT_EQ(FirstColumn(transporter.StringGridPlanets), (Lines{"#2", "Far"}));
 }
@@ -184,7 +185,7 @@ TEST_F(Tools, DevelopPlanetsPicksRowsAndMovesThem) {
   // Everything is listed already: the picking dialog stays hidden.
   transporter.ButtonTAdd->click();
   transporter.ButtonPAdd->click();
-  EXPECT_EQ(boxes.errors, (std::vector<QString>{"All transporters are already in the list!",
+  EXPECT_EQ(boxes.errors, (QStringList{"All transporters are already in the list!",
                                                 "All your planets which needs development are already in the list!"}));
   EXPECT_FALSE(transporter.SelectFromList()->isVisible());
 
@@ -271,7 +272,7 @@ TEST_F(Tools, ScanAreaSendsOneShipToEachPlanetInside) {
   EXPECT_EQ(scan.ComboBoxGroup->count(), 6);  // five groups and MAX
 
   scan.ButtonOK->click();
-  EXPECT_EQ(boxes.errors, std::vector<QString>{"You have to specify the area first!"});
+  EXPECT_EQ(boxes.errors, QStringList{"You have to specify the area first!"});
   // Map clicks write texts with a leading blank.
   scan.EditLeft->setText(" -1.00");
   scan.EditTop->setText(" -1.00");
@@ -285,7 +286,7 @@ TEST_F(Tools, ScanAreaSendsOneShipToEachPlanetInside) {
   EXPECT_FALSE(scan.isVisible());
   // Home, Colony and Alien are inside; group 1 has two ships.
   EXPECT_EQ(Orders(), (Lines{"P Home CAP", "S 1 Home 1", "S 1 Colony 1", "P Far MAT"}));
-  EXPECT_EQ(boxes.warnings, std::vector<QString>{"Area contains 3 planets, but group only contains 2 ships!"});
+  EXPECT_EQ(boxes.warnings, QStringList{"Area contains 3 planets, but group only contains 2 ships!"});
 
   // A circle hides the fourth edit; showing again empties the edits.
   scan.show();
@@ -308,7 +309,7 @@ TEST_F(Tools, ScanAreaSendsOneShipToEachPlanetInside) {
     scan.EditLeft->setText(text);
     scan.CheckNumberWhileTyping(scan.EditLeft);
   }
-  EXPECT_EQ(boxes.errors, std::vector<QString>{"Please enter a number!"});
+  EXPECT_EQ(boxes.errors, QStringList{"Please enter a number!"});
 }
 
 // The boxes as a player meets them: each one takes the focus while it is open.
@@ -379,7 +380,7 @@ TEST_F(Tools, SendGroupsFromPlanetSendsOrInterceptsWithEveryGroupThatCanMove) {
   send.ButtonOK->click();
   send.ComboBoxPlanet2->setEditText("Far");
   send.ButtonOK->click();
-  EXPECT_EQ(boxes.errors, (std::vector<QString>{"Please specify both planets!",
+  EXPECT_EQ(boxes.errors, (QStringList{"Please specify both planets!",
                                                 "You do not own a planet with name Far!"}));
   EXPECT_TRUE(send.isVisible());
   send.ComboBoxPlanet2->setEditText("Home");

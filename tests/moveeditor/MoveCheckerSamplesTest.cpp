@@ -11,8 +11,7 @@
 
 #include "Move.h"
 #include "MoveChecker.h"
-#include "ReportReader.h"
-#include "TestPaths.h"
+#include "SampleTurn.h"
 #include "TextRoutines.h"
 
 using namespace om;
@@ -43,19 +42,6 @@ std::string UpperCaseFirstWord(const std::string& line) {
   for (char& c : w)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return w;
-}
-
-// The turn a race's orders were written against.
-TurnData ReadTurn(const std::string& game, const std::string& race, int turn) {
-  TurnData t;
-  t.GameType = GameTypeUnknown;
-  t.GalaxyWidth = t.GalaxyHeight = -1;
-  t.TurnDirectory = (omtest::SamplesDir() / "galaxyng" / game / race).string() + "/";
-  t.ReportName = race;
-  t.ReportExt = ".txt";
-  t.CurrentTurn = turn;
-  ReadTurnReport(t, 0, false);
-  return t;
 }
 
 // An order mail in the editor's raw form: from the "#GALAXY" line to "#END",
@@ -151,7 +137,7 @@ const fs::path& Checks() {
 
 TEST(MoveCheckerSamples, EveryFaultOfTheFaultyMailIsFound) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
-  TurnData t = ReadTurn("small", "Vorlons", 12);
+  TurnData t = omtest::ReadSampleTurn("small", "Vorlons", 12);
   ASSERT_FALSE(t.Planets.empty());
   const Lines raw = RawOrders(Checks() / "02_order_errors.eml");
   const Lines findings = CheckRawMove(t, raw, false);
@@ -251,7 +237,7 @@ TEST(MoveCheckerSamples, TheOtherCheckedMailsAgreeWithTheServer) {
   int refused = 0;
   for (const auto& m : mails) {
     SCOPED_TRACE(m.mail);
-    TurnData t = ReadTurn("small", m.race, 12);
+    TurnData t = omtest::ReadSampleTurn("small", m.race, 12);
     ASSERT_FALSE(t.Planets.empty());
     const Lines raw = RawOrders(Checks() / (std::string(m.mail) + ".eml"));
     const Lines findings = CheckRawMove(t, raw, false);
@@ -268,14 +254,14 @@ TEST(MoveCheckerSamples, TheOtherCheckedMailsAgreeWithTheServer) {
   }
   EXPECT_EQ(refused, 2);  // "p 69 SHIELDS" of a planet not owned, the fleet in hyperspace
   // The valid mail as the editor loads it gives no finding at all.
-  TurnData t = ReadTurn("small", "Vorlons", 12);
+  TurnData t = omtest::ReadSampleTurn("small", "Vorlons", 12);
   EXPECT_EQ(CheckRawMove(t, LoadedOrders(t, Checks() / "01_valid.eml"), false), Lines{});
 }
 
 // Mails the server discarded whole for their first line: the turn they name.
 TEST(MoveCheckerSamples, AFirstLineForATurnThatRanOrNoTurnIsFound) {
   if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
-  TurnData t = ReadTurn("small", "Vorlons", 12);
+  TurnData t = omtest::ReadSampleTurn("small", "Vorlons", 12);
   EXPECT_EQ(CheckRawMove(t, RawOrders(Checks() / "07b_turn_already_ran_in_galaxy_line.eml"), false),
             Lines{"Error in first line of move: turn 5 has already run."});
   EXPECT_EQ(CheckRawMove(t, RawOrders(Checks() / "10_bad_turn_in_galaxy_line.eml"), false),
@@ -298,7 +284,7 @@ TEST(MoveCheckerSamples, EveryRaceEveryTurnAgreesWithTheServer) {
         const fs::path mail = folder.path() / "orders" / ("orders" + std::to_string(turn) + ".eml");
         const fs::path answer = folder.path() / "forecasts" / ("forecast" + std::to_string(turn) + ".txt");
         if (!fs::exists(mail) || !fs::exists(answer)) continue;
-        TurnData t = ReadTurn(game, race, turn - 1);
+        TurnData t = omtest::ReadSampleTurn(game, race, turn - 1);
         if (t.Planets.empty()) continue;  // no report of that turn for the race
         ++mails;
         const Lines raw = LoadedOrders(t, mail);

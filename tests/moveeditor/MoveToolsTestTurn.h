@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "MessageBoxes.h"
 #include "TurnData.h"
 
 namespace omtest {
@@ -93,18 +92,5 @@ inline om::TurnData ToolTurn() {
   }
   return t;
 }
-
-// Message boxes recorded instead of shown.
-class RecordedBoxes : public om::MessageBoxes {
- public:
-  std::vector<QString> errors, warnings;
-  void Error(QWidget*, const QString& text) override { errors.push_back(text); }
-  void Warning(QWidget*, const QString& text) override { warnings.push_back(text); }
-  void Information(QWidget*, const QString& text) override { warnings.push_back(text); }
-  bool AskYesNo(QWidget*, const QString& text) override {
-    warnings.push_back(text);
-    return true;
-  }
-};
 
 }  // namespace omtest

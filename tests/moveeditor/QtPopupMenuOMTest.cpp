@@ -11,6 +11,7 @@
 #include <QTextBlock>
 
 #include "MoveToolsTestTurn.h"
+#include "RecordedMessageBoxes.h"
 #include "QtPopupMenuOM.h"
 #include "WidgetStringGridOM.h"
 
@@ -28,7 +29,7 @@ struct Dispatched {
 
 struct Popup : ::testing::Test {
   TurnData turn = omtest::ToolTurn();
-  omtest::RecordedBoxes boxes;
+  omtest::RecordedMessageBoxes boxes;
   std::vector<Dispatched> dispatched;
   void SetUp() override {
     TPopupMenuOM::SetCommandHandler([this](int cmd, const std::string& a, const std::string& b, bool ok) {
@@ -86,7 +87,7 @@ TEST_F(Popup, PlanetGridShowsTheItemsForTheSelectedPlanetsOwner) {
   // Nothing selected: only what stays for a foreign planet; a click asks for a planet.
   EXPECT_EQ(Shown(menu), foreign);
   Item(menu, "Rename planet")->trigger();
-  EXPECT_EQ(boxes.errors, std::vector<QString>{"You have to select a planet first!"});
+  EXPECT_EQ(boxes.errors, QStringList{"You have to select a planet first!"});
   EXPECT_TRUE(dispatched.empty());
 
   grid->SetRow(1);
@@ -174,7 +175,7 @@ TEST_F(Popup, ShipTypeListAndFleetMemo) {
   EXPECT_EQ(list.contextMenuPolicy(), Qt::CustomContextMenu);
   EXPECT_EQ(Shown(typeMenu), (Lines{"Change name of ship type", "Design this ship type", "Erase this ship type"}));
   Item(typeMenu, "Erase this ship type")->trigger();
-  EXPECT_EQ(boxes.errors, std::vector<QString>{"You have to select a ship type first!"});
+  EXPECT_EQ(boxes.errors, QStringList{"You have to select a ship type first!"});
   list.setCurrentRow(1);
   Item(typeMenu, "Design this ship type")->trigger();
 
@@ -189,5 +190,5 @@ TEST_F(Popup, ShipTypeListAndFleetMemo) {
   memo.setTextCursor(caret);
   Item(fleetMenu, "Merge another fleet into this fleet")->trigger();
   EXPECT_EQ(dispatched, (std::vector<Dispatched>{{10, "Cruiser", "", true}, {25, "", "", false}, {18, "", "Navy", false}}));
-  EXPECT_EQ(boxes.errors.size(), 1u);
+  EXPECT_EQ(boxes.errors.size(), 1);
 }

@@ -13,13 +13,17 @@ namespace omtest {
 class RecordedMessageBoxes : public om::MessageBoxes {
  public:
   void Error(QWidget*, const QString& text) override { Record("E:", errors, text); }
-  void Warning(QWidget*, const QString& text) override { Record("W:", errors, text); }
+  void Warning(QWidget*, const QString& text) override {
+    warnings << text;
+    Record("W:", errors, text);
+  }
   void Information(QWidget*, const QString& text) override { Record("I:", infos, text); }
   bool AskYesNo(QWidget*, const QString& text) override {
     Record("Q:", questions, text);
     return answer;
   }
   QStringList errors, infos, questions;  // errors holds the warnings too
+  QStringList warnings;                  // the warnings alone
   std::vector<QString> shown;            // every box in order, its text after "E:", "W:", "I:" or "Q:"
   bool answer = true;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "InformationFiles.h"
+#include "PlanetMarkers.h"
 #include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
@@ -482,7 +483,8 @@ TEST_F(InfoFiles, IncomingGroupsGetOriginOwnerAndHalfSizes) {
     bool down;
     uint8_t half;
   };
-  const SizeCase cases[] = {{250, true, 1}, {290, true, 1}, {350, true, 2}, {-1, true, 0},
+  // Half the marker's width, R(size / 100) + 1: size 290 is drawn 4 pixels wide.
+  const SizeCase cases[] = {{250, true, 1}, {290, true, 2}, {350, true, 2}, {-1, true, 0},
                             {250, false, 2}, {1000, true, 5}, {49, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);

@@ -7,16 +7,13 @@
 
 #include "../mainwindow/config/FakeConfigurationStore.h"
 #include "FormUnregistry.h"
+#include "RecordedMessageBoxes.h"
 
 using namespace om;
 
 namespace {
 
-struct Boxes : MessageBoxes {
-  std::vector<std::string> shown;
-  void Error(QWidget*, const QString& t) override { shown.push_back("E:" + t.toStdString()); }
-  void Information(QWidget*, const QString& t) override { shown.push_back("I:" + t.toStdString()); }
-};
+using Boxes = omtest::RecordedMessageBoxes;
 
 // Counts every call; deleting works as the fake store does.
 struct CountingStore : omtest::FakeStore {
@@ -87,7 +84,7 @@ TEST(FormUnregistry, StartReportsAndCloses) {
     form.show();
     form.ButtonStart->click();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{c.shown});
+    EXPECT_EQ(boxes.shown, std::vector<QString>{QString::fromStdString(c.shown)});
     EXPECT_EQ(store.ConfigurationNames().size(), c.failDeletes ? c.names.size() : 0u);
   }
 }

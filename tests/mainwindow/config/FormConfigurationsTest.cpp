@@ -10,23 +10,14 @@
 #include "FormConfigurations.h"
 #include "FormNoConfiguration.h"
 #include "FormSaveConfiguration.h"
+#include "RecordedMessageBoxes.h"
 #include "RecordingConfigurationHost.h"
 
 using namespace om;
 
 namespace {
 
-struct Boxes : MessageBoxes {
-  std::vector<std::string> shown;  // "E:" error, "W:" warning, "I:" information, "Q:" question
-  bool answer = true;
-  void Error(QWidget*, const QString& t) override { shown.push_back("E:" + t.toStdString()); }
-  void Warning(QWidget*, const QString& t) override { shown.push_back("W:" + t.toStdString()); }
-  void Information(QWidget*, const QString& t) override { shown.push_back("I:" + t.toStdString()); }
-  bool AskYesNo(QWidget*, const QString& t) override {
-    shown.push_back("Q:" + t.toStdString());
-    return answer;
-  }
-};
+using Boxes = omtest::RecordedMessageBoxes;
 
 struct Commands : ConfigurationCommands {
   std::vector<std::string> calls;
@@ -125,7 +116,7 @@ TEST_F(Dialogs, SaveChecksTheNameAndAsksBeforeOverwriting) {
     boxes.shown.clear();
     form.Edit->setText(c.name);
     form.ButtonOK->click();
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(boxes.shown, std::vector<QString>{c.message});
     EXPECT_TRUE(form.isVisible());
   }
   EXPECT_EQ(store.writes, 1);
@@ -136,7 +127,7 @@ TEST_F(Dialogs, SaveChecksTheNameAndAsksBeforeOverwriting) {
   host.held.FilmDelay = 500;
   form.Edit->setText("standard");
   form.ButtonOK->click();
-  EXPECT_EQ(boxes.shown, std::vector<std::string>{"Q:Configuration exists already!\nDo you want to overwrite?"});
+  EXPECT_EQ(boxes.shown, std::vector<QString>{"Q:Configuration exists already!\nDo you want to overwrite?"});
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(store.writes, 1);
   boxes.answer = true;
@@ -168,7 +159,7 @@ TEST_F(Dialogs, LoadStartsTheConfiguration) {
   Save("Beta", 654);
   form.ShowConfigurations(2);
   form.ButtonOK->click();
-  EXPECT_EQ(boxes.shown, std::vector<std::string>{"E:Please select the configuration to load first!"});
+  EXPECT_EQ(boxes.shown, std::vector<QString>{"E:Please select the configuration to load first!"});
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(commands.calls.empty());
 
@@ -211,7 +202,7 @@ TEST_F(Dialogs, DeleteAsksEveryTimeAndLeavesNothingSelected) {
   Save("Standard", 4);
   form.ShowConfigurations(3);
   form.ButtonOK->click();
-  EXPECT_EQ(boxes.shown, std::vector<std::string>{"E:Please select the configuration to delete first!"});
+  EXPECT_EQ(boxes.shown, std::vector<QString>{"E:Please select the configuration to delete first!"});
   EXPECT_EQ(store.groups.size(), 4u);
 
   // No: nothing is deleted.
@@ -219,7 +210,7 @@ TEST_F(Dialogs, DeleteAsksEveryTimeAndLeavesNothingSelected) {
   boxes.answer = false;
   Select("Beta");
   form.ButtonOK->click();
-  EXPECT_EQ(boxes.shown, std::vector<std::string>{"Q:Do you want to delete the configuration \"Beta\"?"});
+  EXPECT_EQ(boxes.shown, std::vector<QString>{"Q:Do you want to delete the configuration \"Beta\"?"});
   EXPECT_EQ(store.groups.size(), 4u);
 
   // Yes: the entry goes at once and the dialog stays open with nothing selected.
@@ -238,7 +229,7 @@ TEST_F(Dialogs, DeleteAsksEveryTimeAndLeavesNothingSelected) {
   // A double click asks as well.
   boxes.shown.clear();
   DoubleClick("Gamma");
-  EXPECT_EQ(boxes.shown, std::vector<std::string>{"Q:Do you want to delete the configuration \"Gamma\"?"});
+  EXPECT_EQ(boxes.shown, std::vector<QString>{"Q:Do you want to delete the configuration \"Gamma\"?"});
   EXPECT_EQ(Listed(), (QStringList{"Alpha", "Standard"}));
   EXPECT_TRUE(form.ListBox->selectedItems().isEmpty());
 
@@ -304,5 +295,5 @@ TEST_F(Dialogs, AnErrorInsideAHandlerEndsInAMessage) {
   f.ShowConfigurations(2);
   f.ListBox->item(0)->setSelected(true);
   f.ButtonOK->click();
-  EXPECT_EQ(boxes.shown, std::vector<std::string>{"E:Cannot read turn 3"});
+  EXPECT_EQ(boxes.shown, std::vector<QString>{"E:Cannot read turn 3"});
 }
