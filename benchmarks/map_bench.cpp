@@ -289,7 +289,8 @@ void PaintAgainstReference(benchmark::State& state) {
     om::PaintMap(recorder, t, index, o, view, clip);
   }
   // Each paint starts on black; what the one before drew counts as used.
-  const auto blank = [&] {
+  ombench::Untimed untimed;
+  untimed.beforeTask = untimed.beforeReference = [&] {
     benchmark::DoNotOptimize(image.constBits());
     image.fill(Qt::black);
   };
@@ -306,7 +307,7 @@ void PaintAgainstReference(benchmark::State& state) {
         painter.translate(-area.topLeft());
         Replay(painter, ops);
       },
-      {blank, blank});
+      untimed);
   state.counters["primitives"] = static_cast<double>(ops.size());
   state.SetLabel(std::to_string(t.Races.size()) + " races, " + std::to_string(t.Planets.size()) + " planets, zoom " +
                  std::to_string(t.Zoom));
