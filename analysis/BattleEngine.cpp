@@ -93,6 +93,8 @@ class ShipBattle {
     alive_ = s_.counts;
     defence_.resize(g);
     attack_.resize(g);
+    logDefence_.resize(g);
+    logAttack_.resize(g);
     side_.resize(g);
     armedSlot_.assign(g, -1);
     for (size_t i = 0; i < g; ++i) {
@@ -100,6 +102,8 @@ class ShipBattle {
       if (!sameShips) {
         defence_[i] = DefenceStrength(ship);
         attack_[i] = AttackStrength(ship);
+        logDefence_[i] = defence_[i] > 0.0 ? std::log2(defence_[i]) : 0.0;
+        logAttack_[i] = attack_[i] > 0.0L ? std::log2(static_cast<double>(attack_[i])) : 0.0;
       }
       const int side = ship.isAggressor ? 0 : 1;
       side_[i] = static_cast<uint8_t>(side);
@@ -188,16 +192,22 @@ class ShipBattle {
   }
 
   // The killing draws of a shot: the draws whose threshold is below the ratio
-  // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000):
-  // the logarithm finds the place, the table settles it.
+  // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000),
+  // so they are those of the draws below x = 10000 + 5000 log2(ratio), from
+  // the logarithms of the two (worked out once per group). Those are off by
+  // far less than a millionth of a draw: where x is not that close to a
+  // whole number it settles the count, else the table does.
   int32_t Draws(size_t shooter, size_t target) const {
     const double d = defence_[target];
     if (d == 0.0) return -1;
+    const double x = 10000.0 + 5000.0 * (logAttack_[shooter] - logDefence_[target]);
+    const double whole = std::ceil(x);
+    if (whole - x > 1e-6 && x - (whole - 1.0) > 1e-6)
+      return static_cast<int32_t>(std::clamp(whole, 0.0, static_cast<double>(kDraws)));
     const long double ratio = attack_[shooter] / d;
     if (!(ratio > thresholds_.front())) return 0;
     if (ratio > thresholds_.back()) return static_cast<int32_t>(kDraws);
-    const double guess = 10000.0 + 10000.0 * std::log2(static_cast<double>(ratio)) / 2.0;
-    int32_t n = static_cast<int32_t>(std::clamp(guess, 0.0, static_cast<double>(kDraws)));
+    int32_t n = static_cast<int32_t>(std::clamp(x, 0.0, static_cast<double>(kDraws)));
     while (n > 0 && !(thresholds_[static_cast<size_t>(n) - 1] < ratio)) --n;
     while (n < static_cast<int32_t>(kDraws) && thresholds_[static_cast<size_t>(n)] < ratio) ++n;
     return n;
@@ -343,6 +353,7 @@ class ShipBattle {
   std::vector<int64_t> alive_;
   std::vector<double> defence_;
   std::vector<long double> attack_;
+  std::vector<double> logDefence_, logAttack_;  // their base-2 logarithms
   std::vector<uint8_t> side_;       // 0 aggressor, 1 defender
   std::vector<int32_t> armedSlot_;  // place among the shooters, -1 for none
   // Per side: the group of each of its ships left.
@@ -399,7 +410,7 @@ double DefenceStrength(const SimShip& S) {
       static_cast<long double>(S.drive) + weaponsMass + S.shields + S.cargo + S.quantity / cargoTech;
   if (!(mass > 0.0L)) return 0.0;
   const double d = static_cast<double>(static_cast<long double>(S.shields) * S.shieldsTech * DefenceFactor /
-                                       std::pow(mass, 1.0L / 3.0L));
+                                       std::cbrt(mass));
   return std::isfinite(d) && d > 0.0 ? d : 0.0;
 }
 
