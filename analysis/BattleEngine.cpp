@@ -135,12 +135,15 @@ class ShipBattle {
     if (!sameShips) killDraws_.clear();
     if (!sameShips && shooters * g <= kLargestKillTable) {
       killDraws_.resize(shooters * g);
+      // Only the groups with ships are ever shot at.
       for (size_t a = 0; a < shooters; ++a)
-        for (size_t t = 0; t < g; ++t)
-          if (side_[t] != side_[shooters_[a].group]) killDraws_[a * g + t] = Draws(shooters_[a].group, t);
+        for (size_t t : byDefence_[shooters_[a].targetSide]) killDraws_[a * g + t] = Draws(shooters_[a].group, t);
     }
     if (!killDraws_.empty())
       for (size_t a = 0; a < shooters; ++a) shooters_[a].draws = &killDraws_[a * g];
+    shooterOf_.resize(g);
+    for (size_t i = 0; i < g; ++i)
+      shooterOf_[i] = armedSlot_[i] >= 0 ? &shooters_[static_cast<size_t>(armedSlot_[i])] : &noShooter_;
     figuresReady_ = true;
     goesOn_ = GoesOn();
   }
@@ -201,9 +204,11 @@ class ShipBattle {
     const double d = defence_[target];
     if (d == 0.0) return -1;
     const double x = 10000.0 + 5000.0 * (logAttack_[shooter] - logDefence_[target]);
-    const double whole = std::ceil(x);
-    if (whole - x > 1e-6 && x - (whole - 1.0) > 1e-6)
-      return static_cast<int32_t>(std::clamp(whole, 0.0, static_cast<double>(kDraws)));
+    if (x > -1.0 && x < kDraws + 1.0) {
+      const int32_t below = static_cast<int32_t>(x);  // x rounded towards 0
+      const int32_t whole = below + (below < x);       // the least whole number not below x
+      if (whole - x > 1e-6 && x - (whole - 1) > 1e-6) return std::clamp<int32_t>(whole, 0, kDraws);
+    }
     const long double ratio = attack_[shooter] / d;
     if (!(ratio > thresholds_.front())) return 0;
     if (ratio > thresholds_.back()) return static_cast<int32_t>(kDraws);
@@ -278,19 +283,18 @@ class ShipBattle {
   }
 
   // Counts a ship of the group gone. An armed group's first ship goes: it
-  // has not fired with the chance of the group's unfired share. The battle
-  // may stop being able to go on only when a group is gone.
+  // has not fired with the chance of the group's unfired share. An unarmed
+  // group's shooter is noShooter_, whose unfired count stays 0, so that the
+  // kind of the target costs no branch. The battle may stop being able to go
+  // on only when a group is gone.
   void Remove(size_t group, BattleRandom& random) {
-    const int32_t slot = armedSlot_[group];
-    if (slot >= 0) {
-      Shooter& shooter = shooters_[static_cast<size_t>(slot)];
-      const uint32_t alive = static_cast<uint32_t>(alive_[group]);
-      if (shooter.unfired > 0 && (shooter.unfired == alive || random.Next(alive) < shooter.unfired))
-        --shooter.unfired;
-      --armedCount_;
-    }
-    --alive_[group];
-    if (alive_[group] == 0) goesOn_ = GoesOn();
+    Shooter& shooter = *shooterOf_[group];
+    const uint32_t alive = static_cast<uint32_t>(alive_[group]);
+    const uint32_t unfired = shooter.unfired;
+    const uint32_t share = random.NextIf((unfired > 0) & (unfired != alive), alive);
+    shooter.unfired = unfired - ((unfired > 0) & ((unfired == alive) | (share < unfired)));
+    armedCount_ -= armedSlot_[group] >= 0;
+    if (--alive_[group] == 0) goesOn_ = GoesOn();
   }
 
   // Some armed ship can still destroy some ship of the other side: the
@@ -356,6 +360,8 @@ class ShipBattle {
   std::vector<double> logDefence_, logAttack_;  // their base-2 logarithms
   std::vector<uint8_t> side_;       // 0 aggressor, 1 defender
   std::vector<int32_t> armedSlot_;  // place among the shooters, -1 for none
+  std::vector<Shooter*> shooterOf_;  // its shooter, or noShooter_ for an unarmed group
+  Shooter noShooter_;                // never fires: its unfired count stays 0
   // Per side: the group of each of its ships left.
   std::vector<E> sideShips_[2];
 
