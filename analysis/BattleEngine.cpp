@@ -416,7 +416,7 @@ double DefenceStrength(const SimShip& S) {
       static_cast<long double>(S.drive) + weaponsMass + S.shields + S.cargo + S.quantity / cargoTech;
   if (!(mass > 0.0L)) return 0.0;
   const double d = static_cast<double>(static_cast<long double>(S.shields) * S.shieldsTech * DefenceFactor /
-                                       std::cbrt(mass));
+                                       std::cbrt(static_cast<double>(mass)));
   return std::isfinite(d) && d > 0.0 ? d : 0.0;
 }
 
