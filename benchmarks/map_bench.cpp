@@ -14,6 +14,7 @@
 
 #include "../tests/mainwindow/MapDemoTurn.h"
 #include "BenchTiming.h"
+#include "CanvasLine.h"
 #include "GameGenerator.h"
 #include "MapGeometry.h"
 #include "MapMarkerSizes.h"
@@ -170,7 +171,11 @@ class RecordingCanvas : public om::Canvas {
 
 // The reference: the recorded primitives with bare QPainter calls, the pen
 // and the brush set only when they change, the texts laid out beforehand.
-void Replay(QPainter& p, const std::vector<Op>& ops) {
+// Each primitive takes the cheapest form that gives its pixels: a straight
+// or one-pixel-thin line, rectangle or ellipse is a filled rectangle, and a
+// slanting line is written pixel by pixel into the image (Origin: the map
+// point of the image's top left pixel).
+void Replay(QPainter& p, QImage& image, QPoint origin, const std::vector<Op>& ops) {
   QColor pen = Qt::black, brush = Qt::white, font = Qt::black;
   bool clear = false;
   p.setFont(om::QtCanvas::MapFont());
@@ -192,16 +197,52 @@ void Replay(QPainter& p, const std::vector<Op>& ops) {
       else p.setBrush(brush);
     }
   };
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const int w = image.width(), h = image.height();
   for (const Op& op : ops) {
     switch (op.kind) {
       case Op::Pen: pen = op.qcolour; break;
       case Op::Brush: brush = op.qcolour; clear = false; break;
       case Op::BrushClear: clear = true; break;
       case Op::Font: font = op.qcolour; break;
-      case Op::Line: usePen(pen); p.drawLine(op.x1, op.y1, op.x2, op.y2); break;
-      case Op::Rect: usePen(pen), useBrush(); p.drawRect(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
-      case Op::Fill: p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, brush); break;
+      case Op::Line: {
+        const int x1 = op.x1, y1 = op.y1, x2 = op.x2, y2 = op.y2;
+        if (x1 == x2 && y1 == y2) break;
+        if (y1 == y2) {
+          p.fillRect(std::min(x1, x2 + 1), y1, std::abs(x2 - x1), 1, pen);
+        } else if (x1 == x2) {
+          p.fillRect(x1, std::min(y1, y2 + 1), 1, std::abs(y2 - y1), pen);
+        } else {
+          const QRgb rgb = pen.rgb();
+          const bool right = x1 < x2, down = y1 < y2;
+          om::WalkLinePixels(x1, y1, x2, y2, [&](int x, int y) {
+            const int ix = x - origin.x(), iy = y - origin.y();
+            if (ix >= 0 && iy >= 0 && ix < w && iy < h) reinterpret_cast<QRgb*>(bits + iy * stride)[ix] = rgb;
+            else if ((right ? ix >= w : ix < 0) || (down ? iy >= h : iy < 0)) return false;
+            return true;
+          });
+        }
+        break;
+      }
+      case Op::Rect:
+        if (op.x2 <= op.x1 || op.y2 <= op.y1) break;
+        if (op.x2 - op.x1 == 1 || op.y2 - op.y1 == 1) {
+          p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, pen);
+          break;
+        }
+        usePen(pen), useBrush();
+        p.drawRect(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1);
+        break;
+      case Op::Fill:
+        if (!clear) p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, brush);
+        break;
       case Op::Ellipse:
+        if (op.x2 <= op.x1 || op.y2 <= op.y1) break;
+        if (op.x2 - op.x1 <= 2 || op.y2 - op.y1 <= 2) {
+          p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, pen);
+          break;
+        }
         usePen(pen), useBrush();
         p.drawEllipse(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1);
         break;
@@ -305,7 +346,7 @@ void PaintAgainstReference(benchmark::State& state) {
       [&] {
         QPainter painter(&image);
         painter.translate(-area.topLeft());
-        Replay(painter, ops);
+        Replay(painter, image, area.topLeft(), ops);
       },
       untimed);
   state.counters["primitives"] = static_cast<double>(ops.size());
