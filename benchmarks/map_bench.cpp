@@ -14,6 +14,7 @@
 
 #include "../tests/mainwindow/MapDemoTurn.h"
 #include "BenchTiming.h"
+#include "CanvasLine.h"
 #include "GameGenerator.h"
 #include "MapGeometry.h"
 #include "MapMarkerSizes.h"
@@ -121,6 +122,7 @@ struct Op {
   enum Kind { Pen, Brush, BrushClear, Font, Line, Rect, Fill, Ellipse, Polygon, Pixel, Text } kind;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   om::Colour colour = 0;
+  QColor qcolour;
   std::vector<QPoint> points;
   QStaticText text;
 };
@@ -160,35 +162,99 @@ class RecordingCanvas : public om::Canvas {
 
  private:
   Op& Add(Op::Kind kind, om::Colour colour, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
-    ops_.push_back(Op{kind, x1, y1, x2, y2, colour, {}, {}});
+    ops_.push_back(Op{kind, x1, y1, x2, y2, colour, Rgb(colour), {}, {}});
     return ops_.back();
   }
   om::Canvas& c_;
   std::vector<Op>& ops_;
 };
 
-// The reference: the recorded primitives with plain QPainter calls.
-void Replay(QPainter& p, const std::vector<Op>& ops) {
+// The reference: the recorded primitives with bare QPainter calls, the pen
+// and the brush set only when they change, the texts laid out beforehand.
+// Each primitive takes the cheapest form that gives its pixels: a straight
+// or one-pixel-thin line, rectangle or ellipse is a filled rectangle, and a
+// slanting line is written pixel by pixel into the image (Origin: the map
+// point of the image's top left pixel).
+void Replay(QPainter& p, QImage& image, QPoint origin, const std::vector<Op>& ops) {
   QColor pen = Qt::black, brush = Qt::white, font = Qt::black;
   bool clear = false;
   p.setFont(om::QtCanvas::MapFont());
+  // The canvas's pen: hairline, flat ends.
+  const auto setPen = [&](const QColor& c) { p.setPen(QPen(QBrush(c), 0, Qt::SolidLine, Qt::FlatCap)); };
+  setPen(pen);
+  p.setBrush(brush);
+  QColor painterPen = pen;
+  bool painterClear = false;
+  QColor painterBrush = brush;
+  const auto usePen = [&](const QColor& c) {
+    if (c != painterPen) setPen(painterPen = c);
+  };
+  const auto useBrush = [&] {
+    if (clear != painterClear || (!clear && brush != painterBrush)) {
+      painterClear = clear;
+      painterBrush = brush;
+      if (clear) p.setBrush(Qt::NoBrush);
+      else p.setBrush(brush);
+    }
+  };
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const int w = image.width(), h = image.height();
   for (const Op& op : ops) {
     switch (op.kind) {
-      case Op::Pen: pen = Rgb(op.colour); p.setPen(pen); break;
-      case Op::Brush: brush = Rgb(op.colour); clear = false; p.setBrush(brush); break;
-      case Op::BrushClear: clear = true; p.setBrush(Qt::NoBrush); break;
-      case Op::Font: font = Rgb(op.colour); break;
-      case Op::Line: p.drawLine(op.x1, op.y1, op.x2, op.y2); break;
-      case Op::Rect: p.drawRect(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
-      case Op::Fill: p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, brush); break;
-      case Op::Ellipse: p.drawEllipse(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
-      case Op::Polygon: p.drawPolygon(op.points.data(), static_cast<int>(op.points.size())); break;
-      case Op::Pixel: p.fillRect(op.x1, op.y1, 1, 1, Rgb(op.colour)); break;
+      case Op::Pen: pen = op.qcolour; break;
+      case Op::Brush: brush = op.qcolour; clear = false; break;
+      case Op::BrushClear: clear = true; break;
+      case Op::Font: font = op.qcolour; break;
+      case Op::Line: {
+        const int x1 = op.x1, y1 = op.y1, x2 = op.x2, y2 = op.y2;
+        if (x1 == x2 && y1 == y2) break;
+        if (y1 == y2) {
+          p.fillRect(std::min(x1, x2 + 1), y1, std::abs(x2 - x1), 1, pen);
+        } else if (x1 == x2) {
+          p.fillRect(x1, std::min(y1, y2 + 1), 1, std::abs(y2 - y1), pen);
+        } else {
+          const QRgb rgb = pen.rgb();
+          const bool right = x1 < x2, down = y1 < y2;
+          om::WalkLinePixels(x1, y1, x2, y2, [&](int x, int y) {
+            const int ix = x - origin.x(), iy = y - origin.y();
+            if (ix >= 0 && iy >= 0 && ix < w && iy < h) reinterpret_cast<QRgb*>(bits + iy * stride)[ix] = rgb;
+            else if ((right ? ix >= w : ix < 0) || (down ? iy >= h : iy < 0)) return false;
+            return true;
+          });
+        }
+        break;
+      }
+      case Op::Rect:
+        if (op.x2 <= op.x1 || op.y2 <= op.y1) break;
+        if (op.x2 - op.x1 == 1 || op.y2 - op.y1 == 1) {
+          p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, pen);
+          break;
+        }
+        usePen(pen), useBrush();
+        p.drawRect(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1);
+        break;
+      case Op::Fill:
+        if (!clear) p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, brush);
+        break;
+      case Op::Ellipse:
+        if (op.x2 <= op.x1 || op.y2 <= op.y1) break;
+        if (op.x2 - op.x1 <= 2 || op.y2 - op.y1 <= 2) {
+          p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, pen);
+          break;
+        }
+        usePen(pen), useBrush();
+        p.drawEllipse(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1);
+        break;
+      case Op::Polygon:
+        usePen(pen), useBrush();
+        p.drawPolygon(op.points.data(), static_cast<int>(op.points.size()));
+        break;
+      case Op::Pixel: p.fillRect(op.x1, op.y1, 1, 1, op.qcolour); break;
       case Op::Text:
         if (!clear) p.fillRect(op.x1, op.y1, op.x2, op.y2, brush);  // x2, y2: the text's width and height
-        p.setPen(font);
+        usePen(font);
         p.drawStaticText(op.x1, op.y1, op.text);
-        p.setPen(pen);
         break;
     }
   }
@@ -264,7 +330,8 @@ void PaintAgainstReference(benchmark::State& state) {
     om::PaintMap(recorder, t, index, o, view, clip);
   }
   // Each paint starts on black; what the one before drew counts as used.
-  const auto blank = [&] {
+  ombench::Untimed untimed;
+  untimed.beforeTask = untimed.beforeReference = [&] {
     benchmark::DoNotOptimize(image.constBits());
     image.fill(Qt::black);
   };
@@ -279,9 +346,9 @@ void PaintAgainstReference(benchmark::State& state) {
       [&] {
         QPainter painter(&image);
         painter.translate(-area.topLeft());
-        Replay(painter, ops);
+        Replay(painter, image, area.topLeft(), ops);
       },
-      {blank, blank});
+      untimed);
   state.counters["primitives"] = static_cast<double>(ops.size());
   state.SetLabel(std::to_string(t.Races.size()) + " races, " + std::to_string(t.Planets.size()) + " planets, zoom " +
                  std::to_string(t.Zoom));

@@ -23,7 +23,7 @@ double ShipSpeed(double driveTech, double drive, double emptyMass, double carrie
 double ShipDefence(double shields, double shieldsTech, double mass) {
   if (!(shields > 0.0) || !(mass > 0.0)) return 0.0;
   const double d = static_cast<double>(static_cast<long double>(shields) * shieldsTech * DefenceFactor /
-                                       std::pow(static_cast<long double>(mass), 1.0L / 3.0L));
+                                       std::cbrt(mass));
   return std::isfinite(d) && d > 0.0 ? d : 0.0;
 }
 
