@@ -38,6 +38,12 @@ void CentreOnScreen(QWidget* w) {
   const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
+  if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized)) {
+    // Sized by its contents when it is shown: take that size now, so that it
+    // is centred as it will be.
+    w->adjustSize();
+    w->setAttribute(Qt::WA_Resized, false);
+  }
   QRect r = w->frameGeometry();
   r.moveCenter(area.center());
   int step = kTitleHeight;

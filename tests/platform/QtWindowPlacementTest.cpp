@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QScreen>
 #include <QWidget>
@@ -166,6 +168,18 @@ TEST(WindowPlacement, AWindowThatWouldHideATitleBarCascades) {
        {1620, 900, 300, 150}},
   };
   for (const Case& c : cases) EXPECT_EQ(om::CascadeRect(c.wanted, c.open, area, 30), c.placed) << c.what;
+}
+
+// A dialog sized by its contents is centred at the size it opens with.
+TEST(WindowPlacement, ADialogSizedByItsContentsOpensCentred) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel("Set option UNDERSCORES"));
+  ASSERT_TRUE(om::ShowCentred(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.size(), dialog.sizeHint());
+  const QRect area = dialog.screen()->availableGeometry();
+  EXPECT_LE((dialog.geometry().center() - area.center()).manhattanLength(), 10);
 }
 
 // Two tool windows opened one after the other, the second larger: the first
