@@ -267,8 +267,8 @@ class Pen {
 }  // namespace
 
 void PaintChart(Canvas& c, const TurnData& t, const ChartIndex& index, const ChartState& s, int W, int H,
-                const ChartClip& Clip, Colour Background) {
-  c.SetBrushColour(Background);
+                const ChartClip& Clip, const ChartColours& Colours) {
+  c.SetBrushColour(Colours.background);
   c.FillRect(Clip.x, Clip.y, Clip.x + Clip.width, Clip.y + Clip.height);
   c.SetBrushClear();
   c.SetFontColour(0x000000);
@@ -336,7 +336,7 @@ void PaintChart(Canvas& c, const TurnData& t, const ChartIndex& index, const Cha
   for (size_t p = 0; p < limit; ++p) {
     if (!t.ChartRaces[p].visible) continue;
     if (static_cast<int32_t>(p) == s.HighlightedRace) {
-      pen.Set(ChartHighlightColour, false, 3);
+      pen.Set(Colours.highlight, false, 3);
     } else {
       const ChartLineStyle style = LineStyleFor(p);
       pen.Set(style.colour, style.dotted, 1);
@@ -356,8 +356,8 @@ void PaintChart(Canvas& c, const TurnData& t, const ChartIndex& index, const Cha
   }
 }
 
-int32_t PaintLegend(Canvas& c, const TurnData& t, const ChartState& s, int LW, int LH, Colour Background) {
-  c.SetBrushColour(Background);
+int32_t PaintLegend(Canvas& c, const TurnData& t, const ChartState& s, int LW, int LH, const ChartColours& Colours) {
+  c.SetBrushColour(Colours.background);
   c.FillRect(0, 0, LW, LH);
   c.SetBrushClear();
   c.SetFontColour(0x000000);
@@ -368,8 +368,9 @@ int32_t PaintLegend(Canvas& c, const TurnData& t, const ChartState& s, int LW, i
   for (size_t p = 0; p < t.ChartRaces.size() && y + 13 < LH; ++p) {
     ++examined;
     if (!t.ChartRaces[p].visible) continue;
-    if (static_cast<int32_t>(p) == s.HighlightedRace) {
-      c.SetBrushColour(ChartHighlightColour);
+    const bool highlighted = static_cast<int32_t>(p) == s.HighlightedRace;
+    if (highlighted) {
+      c.SetBrushColour(Colours.highlight);
       c.FillRect(2, y, LW - 2, y + 14);
       c.SetBrushClear();
     }
@@ -378,6 +379,7 @@ int32_t PaintLegend(Canvas& c, const TurnData& t, const ChartState& s, int LW, i
     pen.Line(4, y + 7, 26, y + 7);
     pen.Restart();
     pen.Line(4, y + 8, 26, y + 8);
+    c.SetFontColour(highlighted ? Colours.highlightText : 0x000000);
     c.TextOut(30, y, t.ChartRaces[p].name);
     y += 14;
   }

@@ -43,8 +43,15 @@ struct ChartLineStyle {
   bool dotted;
 };
 ChartLineStyle LineStyleFor(size_t P);
-constexpr Colour ChartHighlightColour = 0xFFFFFF;
 constexpr Colour ChartGridColour = 0x808080;
+
+// The colours the window takes from its palette: the paint boxes' background,
+// and the selection's colour and text for the race under the mouse.
+struct ChartColours {
+  Colour background;
+  Colour highlight;
+  Colour highlightText;
+};
 
 // The window's state besides the lists.
 struct ChartState {
@@ -93,11 +100,11 @@ struct ChartClip {
 
 // Paints the chart of W x H pixels; only what meets Clip needs to be right.
 void PaintChart(Canvas& c, const TurnData& t, const ChartIndex& index, const ChartState& s, int W, int H,
-                const ChartClip& Clip, Colour Background);
+                const ChartClip& Clip, const ChartColours& Colours);
 
 // Paints the legend of LW x LH pixels and returns the number of races it
 // examined (what LegendRaceCount should be).
-int32_t PaintLegend(Canvas& c, const TurnData& t, const ChartState& s, int LW, int LH, Colour Background);
+int32_t PaintLegend(Canvas& c, const TurnData& t, const ChartState& s, int LW, int LH, const ChartColours& Colours);
 
 // The race whose legend row is at height Y, or -1.
 int32_t LegendRaceAt(const TurnData& t, const ChartState& s, int Y);

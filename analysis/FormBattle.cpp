@@ -1,4 +1,5 @@
 #include "FormBattle.h"
+#include "QtMenuMnemonics.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -283,6 +284,7 @@ void TFormBattle::buildMenu() {
           [this] { guarded([&] { menuItemLoadBattleResultClick(); }); });
   connect(menuItemSaveResult_, &QAction::triggered, this, [this] { guarded([&] { menuItemSaveResultClick(); }); });
   connect(menuItemQuit_, &QAction::triggered, this, [this] { close(); });
+  GiveMnemonics(menuBar());
 }
 
 void TFormBattle::setResultWindow(TFormBattleResult* window) {

@@ -20,6 +20,7 @@
 
 #include "HelpSystem.h"
 #include "MessageBoxes.h"
+#include "QtButtonFaces.h"
 #include "QtCanvas.h"
 
 namespace om {
@@ -70,18 +71,22 @@ TFormChart::TFormChart(TurnData& turn, QWidget* parent) : QWidget(parent, Qt::Wi
   PanelTop->setObjectName(QStringLiteral("PanelTop"));
   auto* top = new QHBoxLayout(PanelTop);
   top->setContentsMargins(4, 4, 4, 4);
-  auto button = [&](const char* name, const QString& text, const char* hint) {
+  // The faces of the main window's zoom buttons, which do the same on the map.
+  auto button = [&](const char* name, const QString& text, const char* hint, const char* face) {
     auto* b = new QToolButton(PanelTop);
     b->setObjectName(QLatin1String(name));
     b->setText(text);
+    b->setIcon(ButtonFaceFor(QLatin1String(face)));
+    b->setIconSize(QSize(20, 20));
     b->setToolTip(QLatin1String(hint));
     b->setAutoRaise(true);
     top->addWidget(b);
     return b;
   };
-  SpeedButtonZoomMinus = button("SpeedButtonZoomMinus", QStringLiteral("-"), "zoom out");
-  SpeedButtonZoomIn = button("SpeedButtonZoomIn", QStringLiteral("+"), "zoom in");
-  SpeedButtonZoomPosition = button("SpeedButtonZoomPosition", QStringLiteral("[+]"), "zoom in on mouse position");
+  SpeedButtonZoomMinus = button("SpeedButtonZoomMinus", QStringLiteral("-"), "zoom out", "SpeedButtonZoomminus");
+  SpeedButtonZoomIn = button("SpeedButtonZoomIn", QStringLiteral("+"), "zoom in", "SpeedButtonZoomplus");
+  SpeedButtonZoomPosition = button("SpeedButtonZoomPosition", QStringLiteral("[+]"), "zoom in on mouse position",
+                                   "SpeedButtonZoom");
   SpeedButtonZoomPosition->setCheckable(true);
   SpeedButtonZoomMinus->setEnabled(false);
 
@@ -312,6 +317,13 @@ void TFormChart::PaintBoxLegendMouseMove(int y) {
   RepaintBoth();
 }
 
+ChartColours TFormChart::Colours() const {
+  const QPalette& pal = palette();
+  auto rgb = [&](QPalette::ColorRole role) { return static_cast<Colour>(pal.color(role).rgb() & 0xFFFFFF); };
+  // The race under the mouse in the colour that marks a selection everywhere.
+  return {rgb(QPalette::Window), rgb(QPalette::Highlight), rgb(QPalette::HighlightedText)};
+}
+
 void TFormChart::PaintBoxChartPaint(QPainter& p, const QRect& exposed) {
   QImage buffer(exposed.size(), QImage::Format_RGB32);
   {
@@ -319,9 +331,8 @@ void TFormChart::PaintBoxChartPaint(QPainter& p, const QRect& exposed) {
     painter.translate(-exposed.topLeft());
     QtCanvas canvas(painter, &buffer, exposed.topLeft());
     const ChartIndex index = BuildChartIndex(t_);
-    const Colour background = palette().color(QPalette::Window).rgb() & 0xFFFFFF;
     PaintChart(canvas, t_, index, s_, PaintBoxChart->width(), PaintBoxChart->height(),
-               ChartClip{exposed.x(), exposed.y(), exposed.width(), exposed.height()}, background);
+               ChartClip{exposed.x(), exposed.y(), exposed.width(), exposed.height()}, Colours());
   }
   p.drawImage(exposed.topLeft(), buffer);
 }
@@ -332,8 +343,7 @@ void TFormChart::PaintBoxLegendPaint(QPainter& p, const QRect& exposed) {
   {
     QPainter painter(&buffer);
     QtCanvas canvas(painter, &buffer);
-    const Colour background = palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-    examined = PaintLegend(canvas, t_, s_, buffer.width(), buffer.height(), background);
+    examined = PaintLegend(canvas, t_, s_, buffer.width(), buffer.height(), Colours());
   }
   p.drawImage(exposed.topLeft(), buffer, exposed);
   if (examined != s_.LegendRaceCount) {

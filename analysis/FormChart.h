@@ -87,6 +87,7 @@ class TFormChart : public QWidget {
   void CheckBoxAddRaceClick();
   void CheckBoxDeleteRaceClick();
   QSize ClientSize() const;
+  ChartColours Colours() const;
   void RepaintBoth();
 
   TurnData& t_;

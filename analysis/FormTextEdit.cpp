@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <filesystem>
 
+#include "QtMenuMnemonics.h"
 #include "FolderListing.h"
 #include "FormTextSearch.h"
 #include "HelpSystem.h"
@@ -118,6 +119,7 @@ void TFormTextEditor::buildMenu() {
     group->addAction(fontSizes_[i]);
   }
   fontSizes_[1]->setChecked(true);
+  GiveMnemonics(menuBar());
 }
 
 QAction* TFormTextEditor::menuItemFontSize(int points) const {

@@ -61,7 +61,7 @@ void PaintView(benchmark::State& state, int zoom) {
     painter.translate(-view.x, -view.y);
     om::QtCanvas canvas(painter, &image, QPoint(view.x, view.y));
     const om::ChartIndex index = om::BuildChartIndex(t);
-    om::PaintChart(canvas, t, index, s, W, H, view, 0xF0F0F0);
+    om::PaintChart(canvas, t, index, s, W, H, view, {0xF0F0F0, 0x3070C0, 0xFFFFFF});
     benchmark::DoNotOptimize(image.bits());
   }
 }

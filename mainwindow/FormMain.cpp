@@ -56,6 +56,7 @@
 #include "SettingsStore.h"
 #include "InformationFiles.h"
 #include "QtButtonFaces.h"
+#include "QtMenuMnemonics.h"
 #include "QtLayerActions.h"
 #include "QtStepActions.h"
 #include "MapGeometry.h"
@@ -80,41 +81,6 @@ QLabel* PlainLabel(const QString& text, QWidget* parent, const char* name) {
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   return l;
-}
-
-// Gives every item of a menu an Alt+letter: a word's first letter, the words
-// that several items begin with last, or else any letter not taken yet.
-void GiveMnemonics(QMenu* menu) {
-  QList<QAction*> items;
-  for (QAction* a : menu->actions())
-    if (!a->isSeparator() && !a->text().isEmpty()) items << a;
-  auto firstWord = [](const QString& text) { return text.section(' ', 0, 0).toLower(); };
-  QMap<QString, int> starts;
-  for (QAction* a : items) ++starts[firstWord(a->text())];
-  QString taken;
-  for (QAction* a : items) {
-    const QString text = a->text();
-    if (text.contains('&')) {
-      const int at = text.indexOf('&');
-      if (at + 1 < text.size()) taken += text[at + 1].toLower();
-      continue;
-    }
-    QList<int> candidates, later, rest;
-    for (int i = 0; i < text.size(); ++i) {
-      if (!text[i].isLetter()) continue;
-      const bool wordStart = i == 0 || text[i - 1] == ' ';
-      if (!wordStart) rest << i;
-      else if (i == 0 && starts[firstWord(text)] > 1) later << i;
-      else candidates << i;
-    }
-    candidates << later << rest;
-    for (int i : candidates) {
-      if (taken.contains(text[i].toLower())) continue;
-      taken += text[i].toLower();
-      a->setText(text.left(i) + '&' + text.mid(i));
-      break;
-    }
-  }
 }
 
 // Left edge of each layer button in the first row.

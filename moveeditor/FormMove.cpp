@@ -1,4 +1,5 @@
 #include "FormMove.h"
+#include "QtMenuMnemonics.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -251,6 +252,7 @@ void TFormMove::buildMenu() {
   QAction* saveAs = item(menu, "Save As...", "menuItemSaveAs");
   menu->addSeparator();
   QAction* quit = item(menu, "Quit Move Editor", "menuItemQuit");
+  GiveMnemonics(menuBar());
 
   // Their work is attached by the planners, the checker and the arrival times.
   for (QAction* a : {menuItemDevelope_, menuItemInterceptPlanet_, menuItemScanArea_, menuItemSendGroups_,

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "QtMenuMnemonics.h"
 #include "Move.h"
 #include "TextRoutines.h"
 
@@ -26,6 +27,7 @@ TFormMoveC5::TFormMoveC5(TFormMove& FormMove, const TurnData& turn, QWidget* par
   menuitemLoadText = system->addAction("Load text...");
   menuitemLoadText->setObjectName("menuitemLoadText");
   layout()->setMenuBar(bar);
+  GiveMnemonics(bar);
 
   // Recipients: the edit with the list of races beside it.
   auto* recipients = new QWidget(this);

@@ -76,8 +76,10 @@ bool TPopupMenuOM::GridMouseDown(Qt::MouseButton button, const QPoint& Pos) {
 bool TPopupMenuOM::SelectedText(std::string& text) const {
   text.clear();
   if (auto* grid = qobject_cast<TStringGridOM*>(FOwnerControl)) {
-    const int row = grid->Row();
+    int row = grid->Row();
     if (row < 1) return false;
+    // Every row of an entry stands for its object, whose name is in the entry's first row.
+    if (grid->RowsPerEntry() == 2) row -= (row - 1) % 2;
     text = grid->Cell(FColumn, row);
     return true;
   }

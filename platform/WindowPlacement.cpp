@@ -14,12 +14,55 @@
 
 namespace om {
 
+namespace {
+
+// A title bar's height where the window manager has not told it yet.
+constexpr int kTitleHeight = 24;
+
+// The frames of the tool windows on the screen besides W.
+std::vector<OpenFrame> OpenToolFrames(const QWidget* w, int& step) {
+  std::vector<OpenFrame> open;
+  step = kTitleHeight;
+  for (QWidget* o : QApplication::topLevelWidgets()) {
+    if (o == w || !o->isVisible() || o->isMinimized() || !StaysAboveOwner(o)) continue;
+    const int title = o->geometry().top() - o->frameGeometry().top();
+    step = std::max(step, title);
+    open.push_back({o->frameGeometry(), std::max(title, kTitleHeight)});
+  }
+  return open;
+}
+
+}  // namespace
+
 void CentreOnScreen(QWidget* w) {
   const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized)) {
+    // Sized by its contents when it is shown: take that size now, so that it
+    // is centred as it will be.
+    w->adjustSize();
+    w->setAttribute(Qt::WA_Resized, false);
+  }
   QRect r = w->frameGeometry();
-  r.moveCenter(screen->availableGeometry().center());
-  w->move(r.topLeft());
+  r.moveCenter(area.center());
+  int step = kTitleHeight;
+  const std::vector<OpenFrame> open = OpenToolFrames(w, step);
+  w->move(CascadeRect(r, open, area, step).topLeft());
+}
+
+QRect CascadeRect(const QRect& wanted, const std::vector<OpenFrame>& open, const QRect& area, int Step) {
+  QRect r = wanted;
+  // Each step clears one window's title bar; more steps than windows would go round in circles.
+  for (size_t n = 0; n <= open.size(); ++n) {
+    const auto covered = std::find_if(open.begin(), open.end(), [&](const OpenFrame& o) {
+      return r.intersects(QRect(o.frame.left(), o.frame.top(), o.frame.width(), o.titleHeight));
+    });
+    if (covered == open.end()) break;
+    r.moveTopLeft(covered->frame.topLeft() + QPoint(Step, Step));
+    r = FitIntoArea(r, area);
+  }
+  return r;
 }
 
 bool ShowCentred(QWidget* w) {

@@ -6,10 +6,14 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 class QWidget;
 
 namespace om {
 
+// Centred, unless it would hide the title bar of a tool window that is open:
+// then it cascades, a title bar lower and to the right of that window.
 void CentreOnScreen(QWidget* w);
 inline void CentreOnScreen(QWidget& w) { CentreOnScreen(&w); }
 
@@ -70,5 +74,15 @@ QWidget* OwnerOf(const QWidget* w);
 // room, narrowed to that room but not below MinimumWidth; level with its top,
 // always wholly on the area.
 QRect BesideRect(const QSize& size, const QRect& beside, const QRect& area, int MinimumWidth = 0);
+
+// An open window's frame and the height of its title bar.
+struct OpenFrame {
+  QRect frame;
+  int titleHeight;
+};
+// Where a window wanted at Wanted opens so that it covers the title bar of
+// none of the open windows: each time it would, it goes Step lower and to the
+// right of that window's corner, as a cascade; always wholly on the area.
+QRect CascadeRect(const QRect& wanted, const std::vector<OpenFrame>& open, const QRect& area, int Step);
 
 }  // namespace om

@@ -109,11 +109,26 @@ TEST_F(ChartWindow, PlayersChoiceSetsTheDrawnRaces) {
   emit form.ComboBoxType->activated(3);
   EXPECT_EQ(form.State().Type, 3);
   EXPECT_EQ(form.State().ChartMaxY, 16);
+  // The zoom buttons show pictures, as the main window's do.
+  for (QToolButton* b : {form.SpeedButtonZoomMinus, form.SpeedButtonZoomIn, form.SpeedButtonZoomPosition}) {
+    EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_FALSE(b->icon().pixmap(20, 20).isNull()) << b->objectName().toStdString();
+  }
 }
 
 TEST_F(ChartWindow, TheLegendRowUnderTheMouseIsHighlighted) {
+  QPalette palette = form.palette();
+  palette.setColor(QPalette::Highlight, QColor(20, 90, 200));
+  form.setPalette(palette);
   MoveOverLegend(26);
   EXPECT_EQ(form.State().HighlightedRace, 1);
+  // In the palette's selection colour, in the legend and on the chart.
+  EXPECT_EQ(form.PaintBoxLegend->grab().toImage().pixelColor(140, 26), QColor(20, 90, 200));
+  const QImage chart = form.PaintBoxChart->grab().toImage();
+  int marked = 0;
+  for (int y = 0; y < chart.height(); ++y)
+    for (int x = 0; x < chart.width(); ++x) marked += chart.pixelColor(x, y) == QColor(20, 90, 200);
+  EXPECT_GT(marked, 0);
   MoveOverLegend(200);
   EXPECT_EQ(form.State().HighlightedRace, -1);
   MoveOverLegend(12);

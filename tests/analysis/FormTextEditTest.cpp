@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -409,4 +411,14 @@ TEST(FormTextWindows, Screenshot) {
   ASSERT_TRUE(viewer.ShowTextFile(Fixture("lfonly.txt").string()));
   QApplication::processEvents();
   viewer.grab().save(QString::fromLocal8Bit(dir) + "/viewtextfile.png");
+}
+
+// The editor's menus open with Alt and a letter, as the main window's do.
+TEST(TextEditor, EveryMenuTitleAndItemHasItsLetter) {
+  TFormTextEditor editor;
+  for (QAction* title : editor.menuBar()->actions()) {
+    EXPECT_TRUE(title->text().contains('&')) << title->text().toStdString();
+    for (QAction* a : title->menu()->actions())
+      if (!a->isSeparator()) EXPECT_TRUE(a->text().contains('&')) << a->text().toStdString();
+  }
 }

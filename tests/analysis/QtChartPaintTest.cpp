@@ -14,6 +14,8 @@ using namespace charttest;
 namespace {
 
 constexpr Colour Background = 0xF0F0F0;
+// A palette's selection: not the white the light grey hides.
+const ChartColours Colours{Background, 0x3070C0, 0xFFFFFE};
 
 // The vanishing game on a 341 x 221 chart: 100 pixels per turn, and with the
 // maximum 40 five pixels per value unit.
@@ -34,7 +36,7 @@ struct ChartPicture : ::testing::Test {
     QPainter painter(&image);
     painter.translate(-clip.x, -clip.y);
     QtCanvas canvas(painter, &image, QPoint(clip.x, clip.y));
-    PaintChart(canvas, t, BuildChartIndex(t), s, W, H, clip, Background);
+    PaintChart(canvas, t, BuildChartIndex(t), s, W, H, clip, Colours);
     return image;
   }
 };
@@ -90,13 +92,14 @@ TEST_F(ChartPicture, HiddenRacesAndRacesPastTheLegendAreNotDrawn) {
   EXPECT_GT(Count(image, LineStyleFor(0).colour), 0);
 }
 
-TEST_F(ChartPicture, TheHighlightedRaceIsWhiteAndWide) {
+TEST_F(ChartPicture, TheHighlightedRaceIsInTheSelectionColourAndWide) {
   s.HighlightedRace = 1;
   const QImage image = Paint();
   EXPECT_EQ(Count(image, LineStyleFor(1).colour), 0);
-  int white = 0;
-  for (int y = 20; y <= 30; ++y) white += At(image, 240, y) == ChartHighlightColour;
-  EXPECT_EQ(white, 3);
+  EXPECT_EQ(Count(image, 0xFFFFFF), 0);
+  int marked = 0;
+  for (int y = 20; y <= 30; ++y) marked += At(image, 240, y) == Colours.highlight;
+  EXPECT_EQ(marked, 3);
 }
 
 TEST_F(ChartPicture, RacesFromTheFourteenthOnAreDotted) {
@@ -153,14 +156,24 @@ TEST(ChartLegendPicture, RowsAndTheRoomForThem) {
   {
     QPainter painter(&image);
     QtCanvas canvas(painter, &image);
-    examined = PaintLegend(canvas, t, s, 150, 90, Background);
+    examined = PaintLegend(canvas, t, s, 150, 90, Colours);
   }
   EXPECT_EQ(examined, 6);  // A, hidden B, C .. F
-  // Row 1 is A, row 2 (y 24) is C, highlighted on white.
+  // Row 1 is A, row 2 (y 24) is C, highlighted in the selection's colours.
   EXPECT_EQ(At(image, 10, 10 + 7), LineStyleFor(0).colour);
   EXPECT_EQ(At(image, 10, 24 + 8), LineStyleFor(2).colour);
-  EXPECT_EQ(At(image, 140, 26), ChartHighlightColour);
+  EXPECT_EQ(At(image, 140, 26), Colours.highlight);
   EXPECT_EQ(At(image, 140, 12), Background);
+  const auto inks = [&](int top, Colour ink) {
+    int n = 0;
+    for (int y = top; y < top + 14; ++y)
+      for (int x = 30; x < 140; ++x) n += At(image, x, y) == ink;
+    return n;
+  };
+  EXPECT_GT(inks(24, Colours.highlightText), 0);
+  EXPECT_EQ(inks(24, 0x000000), 0);
+  EXPECT_GT(inks(10, 0x000000), 0);
+  EXPECT_EQ(inks(10, Colours.highlightText), 0);
   // The sixth visible race, G, has no room.
   EXPECT_EQ(Count(image, LineStyleFor(6).colour), 0);
 }

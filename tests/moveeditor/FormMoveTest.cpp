@@ -327,12 +327,12 @@ TEST(FormMove, MoveMenuInOrder) {
   auto* menu = form.findChild<QMenu*>("MenuMove");
   ASSERT_NE(menu, nullptr);
   QStringList items;
-  for (QAction* a : menu->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+  for (QAction* a : menu->actions()) items << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
   EXPECT_EQ(items, (QStringList{"New", "Create automatically", "-", "Recalculate ETAs",
                                 "Recalculate ETAs automatically", "-", "Get from Clipboard", "Put to Clipboard", "-",
                                 "Load...", "Load most recent file", "Reload", "Check Move", "Save", "Save As...", "-",
                                 "Quit Move Editor"}));
-  EXPECT_EQ(menu->defaultAction()->text(), "Load...");
+  EXPECT_EQ(menu->defaultAction()->text().remove('&'), "Load...");
   EXPECT_TRUE(form.menuItemRecalculateETAsautomatically()->isChecked());
   EXPECT_TRUE(form.menuItemCheckMove()->isEnabled());
 }

@@ -192,3 +192,45 @@ TEST_F(Popup, ShipTypeListAndFleetMemo) {
   EXPECT_EQ(dispatched, (std::vector<Dispatched>{{10, "Cruiser", "", true}, {25, "", "", false}, {18, "", "Navy", false}}));
   EXPECT_EQ(boxes.errors.size(), 1);
 }
+
+// A table of two rows per race (the figures, then their changes): either row
+// of a race offers that race's orders and hands over that race, however the
+// rows are sorted.
+TEST_F(Popup, EitherRowOfATwoRowRaceEntryStandsForItsRace) {
+  TStringGridOM races;
+  races.SetColCount(2);
+  races.SetRowCount(5);
+  races.SetRowTexts(1, {"Humans", "300"});
+  races.SetRowTexts(2, {"", "+9"});
+  races.SetRowTexts(3, {"Orcs", "100"});
+  races.SetRowTexts(4, {"", "+5"});
+  races.SetNumericColumns({1});
+  TPopupMenuOM* menu = Attach(&races, PopupKindRace, 0, 20);
+  for (uint8_t key : {0, 1}) {
+    SCOPED_TRACE(key);
+    races.SetRowsPerEntry(true, key);
+    races.SortByColumn(1, false);
+    for (int row = 1; row < races.RowCount(); ++row) {
+      if (races.Cell(0, row).empty()) continue;
+      const std::string race = races.Cell(0, row);
+      races.SetRow(row);
+      const Lines first = Shown(menu);
+      races.SetRow(row + 1);
+      EXPECT_EQ(Shown(menu), first) << race;
+      dispatched.clear();
+      if (race == "Orcs") {
+        EXPECT_EQ(first.size(), 4u);
+        Item(menu, "Declare war on this race")->trigger();
+        Item(menu, "Declare peace on this race")->trigger();
+        ASSERT_EQ(dispatched.size(), 2u);
+        for (const Dispatched& d : dispatched) EXPECT_EQ(d.a, "Orcs");
+      } else {
+        EXPECT_EQ(first.size(), 12u);
+        Item(menu, "Send message to this player")->trigger();
+        ASSERT_EQ(dispatched.size(), 1u);
+        EXPECT_EQ(dispatched[0].a, "Humans");
+      }
+    }
+  }
+  EXPECT_TRUE(boxes.errors.empty());
+}

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QScreen>
 #include <QWidget>
@@ -146,6 +148,59 @@ TEST(WindowPlacement, BesideTheWindowThatAsked) {
       {"larger than the screen", {100, 80, 600, 500}, {2500, 1200}, 0, {700, 0, 1220, 1050}},
   };
   for (const Case& c : cases) EXPECT_EQ(om::BesideRect(c.size, c.beside, area, c.least), c.placed) << c.what;
+}
+
+TEST(WindowPlacement, AWindowThatWouldHideATitleBarCascades) {
+  const QRect area(0, 0, 1920, 1050);
+  const om::OpenFrame small{{810, 450, 300, 150}, 30}, big{{660, 275, 600, 500}, 30};
+  struct Case {
+    const char* what;
+    QRect wanted;
+    std::vector<om::OpenFrame> open;
+    QRect placed;
+  } cases[] = {
+      {"nothing open", {660, 275, 600, 500}, {}, {660, 275, 600, 500}},
+      {"over the middle of a larger window: its title shows", {810, 450, 300, 150}, {big}, {810, 450, 300, 150}},
+      {"exactly on top of one", {810, 450, 300, 150}, {small}, {840, 480, 300, 150}},
+      {"over a smaller one", {660, 275, 600, 500}, {small}, {840, 480, 600, 500}},
+      {"over two in a cascade", {810, 450, 300, 150}, {small, {{840, 480, 300, 150}, 30}}, {870, 510, 300, 150}},
+      {"at the screen's corner: kept on it", {1620, 900, 300, 150}, {{{1620, 900, 300, 150}, 30}},
+       {1620, 900, 300, 150}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(om::CascadeRect(c.wanted, c.open, area, 30), c.placed) << c.what;
+}
+
+// A dialog sized by its contents is centred at the size it opens with.
+TEST(WindowPlacement, ADialogSizedByItsContentsOpensCentred) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel("Set option UNDERSCORES"));
+  ASSERT_TRUE(om::ShowCentred(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.size(), dialog.sizeHint());
+  const QRect area = dialog.screen()->availableGeometry();
+  EXPECT_LE((dialog.geometry().center() - area.center()).manhattanLength(), 10);
+}
+
+// Two tool windows opened one after the other, the second larger: the first
+// one's title bar stays in sight, whichever of the two goes first.
+TEST(WindowPlacement, ToolWindowsOpenedCentredLeaveEachOthersTitleBars) {
+  for (bool smallFirst : {true, false}) {
+    SCOPED_TRACE(smallFirst);
+    QWidget small, big;
+    for (QWidget* w : {&small, &big}) om::StayAboveOwner(w);
+    small.resize(200, 100);
+    big.resize(400, 300);
+    QWidget& first = smallFirst ? small : big;
+    QWidget& second = smallFirst ? big : small;
+    ASSERT_TRUE(om::ShowCentred(&first));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    ASSERT_TRUE(om::ShowCentred(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    const QRect title(first.frameGeometry().topLeft(), QSize(first.frameGeometry().width(), 24));
+    EXPECT_FALSE(second.frameGeometry().intersects(title));
+    EXPECT_TRUE(second.screen()->availableGeometry().contains(second.frameGeometry()));
+  }
 }
 
 }  // namespace
