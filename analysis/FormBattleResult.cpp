@@ -2,10 +2,13 @@
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "HelpSystem.h"
 #include "QtLatin1.h"
@@ -59,6 +62,12 @@ void TFormBattleResult::myShow(const QString& Text, const QString& Caption) {
   lines_ = SplitResultLines(Text);
   // setPlainText never reads markup: the text is shown as it stands.
   ListBoxBattleResult_->setPlainText(lines_.join(u'\n'));
+  // Wide enough for its longest line, never wider than the screen.
+  const QFontMetrics metrics(ListBoxBattleResult_->font());
+  int longest = 0;
+  for (const QString& line : lines_) longest = std::max(longest, metrics.horizontalAdvance(line));
+  const int margins = 2 * static_cast<int>(ListBoxBattleResult_->document()->documentMargin()) + 4;
+  WidenForContent(this, ListBoxBattleResult_, longest + margins);
   show();
   raise();
 }

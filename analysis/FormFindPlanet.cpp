@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "HelpSystem.h"
 #include "MessageBoxes.h"
 #include "PlanetView.h"
+#include "QtDialogButtons.h"
 #include "QtSortedItems.h"
 #include "QtTextLines.h"
 
@@ -34,6 +36,8 @@ TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent)
   ComboBox->setEditable(true);
   ComboBox->setInsertPolicy(QComboBox::NoInsert);
   ComboBox->setMinimumContentsLength(24);
+  // A partial name selects nothing, so nothing completes one to a name either.
+  ComboBox->setCompleter(nullptr);
   ButtonCancel = new QPushButton("Cancel", this);
   ButtonCancel->setObjectName("ButtonCancel");
   layout->addWidget(LabelFindPlanet);
@@ -47,6 +51,7 @@ TFormFindPlanet::TFormFindPlanet(TurnData& turn, QWidget* parent)
   connect(ComboBox, &QComboBox::editTextChanged, this,
           [this] { RunGuarded(this, *boxes_, [this] { ComboBoxChange(); }); });
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+  PressOnEscape(ButtonCancel);
 }
 
 void TFormFindPlanet::setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes ? boxes : &DefaultMessageBoxes(); }
@@ -61,6 +66,8 @@ void TFormFindPlanet::FormShow() {
   }
   FillSortedCombo(ComboBox, names);
   ComboBox->setFocus();
+  // The last name stays for another look, selected, so that typing replaces it.
+  ComboBox->lineEdit()->selectAll();
 }
 
 void TFormFindPlanet::ComboBoxChange() {

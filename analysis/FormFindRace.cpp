@@ -13,6 +13,7 @@
 #include "AnalysisMapHost.h"
 #include "HelpSystem.h"
 #include "MessageBoxes.h"
+#include "QtDialogButtons.h"
 #include "QtTextLines.h"
 #include "RaceTables.h"
 #include "WindowPlacement.h"
@@ -49,6 +50,7 @@ TFormFindRace::TFormFindRace(TurnData& turn, QWidget* parent) : QWidget(parent, 
   connect(ComboBox, &QComboBox::currentTextChanged, this, [this] { RepaintMap(); });
   connect(CheckBox, &QCheckBox::clicked, this, [this] { RepaintMap(); });
   connect(ButtonClose, &QPushButton::clicked, this, [this] { close(); });
+  PressOnEscape(ButtonClose);
 }
 
 void TFormFindRace::ShowFindRace() { ShowCentred(this); }

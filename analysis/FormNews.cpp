@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "AnalysisMapHost.h"
 #include "FormTextSearch.h"
@@ -216,7 +217,18 @@ void TFormNews::ShowNews() { ShowCentred(this); }
 
 void TFormNews::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) RunGuarded(this, *boxes_, [&] { FormShow(); });
+  if (event->spontaneous()) return;
+  RunGuarded(this, *boxes_, [&] { FormShow(); });
+  // Opened wide enough for every column of its widest table; each table gets
+  // the width of the tab page, less the page's margins.
+  layout()->activate();
+  const QWidget* page = PageControl->currentWidget();
+  if (!page) return;
+  const int tableWidth = page->width() - page->layout()->contentsMargins().left() - page->layout()->contentsMargins().right();
+  int extra = 0;
+  for (const TStringGridOM* g : {StringGridIncomingGroups, StringGridBombings, StringGridGroups, StringGridStockpiles})
+    extra = std::max(extra, MissingWidth(g, ColumnsWidth(g), tableWidth));
+  Widen(this, extra);
 }
 
 void TFormNews::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "HelpSystem.h"
+#include "QtDialogButtons.h"
 #include "QtLatin1.h"
 #include "QtSortedItems.h"
 #include "QtValueEdits.h"
@@ -105,6 +106,7 @@ TFormPlanetView::TFormPlanetView(TurnData& turn, MessageBoxes& boxes, QWidget* p
   for (QLineEdit* e : edits())
     connect(e, &QLineEdit::textEdited, this, [this, e] { RunGuarded(this, boxes_, [&] { PreviewPlanetOutput(e); }); });
   connect(ButtonOK, &QPushButton::clicked, this, [this] { RunGuarded(this, boxes_, [this] { ButtonOKClick(); }); });
+  CloseOnEscape(this);
 }
 
 std::array<std::string, 4> TFormPlanetView::editTexts() const {

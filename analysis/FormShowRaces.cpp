@@ -55,7 +55,10 @@ void TFormShowRaces::ShowRaces() { ShowCentred(this); }
 
 void TFormShowRaces::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) RunGuarded(this, *boxes_, [&] { FormShow(); });
+  if (event->spontaneous()) return;
+  RunGuarded(this, *boxes_, [&] { FormShow(); });
+  // Opened wide enough for every column, the sort column included.
+  WidenForContent(this, StringGrid, ColumnsWidth(StringGrid));
 }
 
 void TFormShowRaces::closeEvent(QCloseEvent* event) {

@@ -114,6 +114,10 @@ void TFormTextSearch::searchList(QAbstractItemView* list) {
   QModelIndex index = model->index(hit, 0);
   list->setCurrentIndex(index);
   list->scrollTo(model->index(hit < 11 ? hit : hit - 10, 0), QAbstractItemView::PositionAtTop);
+  // The found line, as wide as the list, stays in sight.
+  const QRect line = list->visualRect(index);
+  const QWidget* view = list->viewport();
+  MoveClearOf(this, QRect(view->mapToGlobal(QPoint(0, line.top())), QSize(view->width(), line.height())));
 }
 
 void TFormTextSearch::searchMemo(QPlainTextEdit* memo) {
@@ -127,6 +131,9 @@ void TFormTextSearch::searchMemo(QPlainTextEdit* memo) {
   cursor.setPosition(static_cast<int>(q - 1 + static_cast<int64_t>(what.size())), QTextCursor::KeepAnchor);
   memo->setTextCursor(cursor);
   memo->ensureCursorVisible();
+  const QRect found = memo->cursorRect();
+  const QWidget* view = memo->viewport();
+  MoveClearOf(this, QRect(view->mapToGlobal(QPoint(0, found.top())), QSize(view->width(), found.height())));
   LastHit = q + static_cast<int64_t>(what.size());
 }
 

@@ -61,7 +61,10 @@ void TFormYourPlanets::ShowPlanets() { ShowCentred(this); }
 
 void TFormYourPlanets::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) RunGuarded(this, *boxes_, [&] { FormShow(); });
+  if (event->spontaneous()) return;
+  RunGuarded(this, *boxes_, [&] { FormShow(); });
+  // Opened wide enough for every column, the sort column included.
+  WidenForContent(this, StringGrid, ColumnsWidth(StringGrid));
 }
 
 void TFormYourPlanets::closeEvent(QCloseEvent* event) {

@@ -31,4 +31,10 @@ void PressOnEscape(QPushButton* button) {
   });
 }
 
+void CloseOnEscape(QWidget* window) {
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, window, [window] { window->close(); });
+}
+
 }  // namespace om

@@ -20,5 +20,8 @@ DialogButtons MakeOkCancelButtons(QWidget* parent);
 // Escape in the button's window presses it (while it is enabled), as Escape
 // cancels a dialog: for tool windows that are no dialogs of the platform.
 void PressOnEscape(QPushButton* button);
+// Escape closes the window, as its close box does: for tool windows whose
+// only way out is the close box or a button that just closes them.
+void CloseOnEscape(QWidget* window);
 
 }  // namespace om

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -320,6 +325,56 @@ QRect BesideRect(const QSize& size, const QRect& beside, const QRect& area, int 
   }
   r.moveTop(beside.top());
   return FitIntoArea(r, area);
+}
+
+int MissingWidth(const QAbstractScrollArea* view, int ContentWidth, int ViewWidth) {
+  int needed = ContentWidth + 2 * view->frameWidth();
+  if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) needed += view->verticalScrollBar()->sizeHint().width();
+  return std::max(0, needed - (ViewWidth >= 0 ? ViewWidth : view->width()));
+}
+
+void Widen(QWidget* w, int Extra) {
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QScreen* screen = ScreenOf(w);
+  const int frame = std::max(0, w->frameGeometry().width() - w->geometry().width());
+  const int wanted = w->width() + std::max(Extra, 0);
+  const int width = screen ? std::min(wanted, screen->availableGeometry().width() - frame) : wanted;
+  if (width == w->width()) return;
+  const QRect before = w->geometry();
+  w->setGeometry(before.x() - (width - before.width()) / 2, before.y(), width, before.height());
+  KeepOnScreen(w);
+}
+
+void WidenForContent(QWidget* w, const QAbstractScrollArea* view, int ContentWidth) {
+  if (QLayout* l = w->layout()) l->activate();
+  Widen(w, MissingWidth(view, ContentWidth));
+}
+
+int ColumnsWidth(const QTableView* table) {
+  int width = table->horizontalHeader()->length();
+  if (!table->verticalHeader()->isHidden()) width += table->verticalHeader()->width();
+  return width;
+}
+
+QRect ClearOfRect(const QRect& frame, const QRect& keep, const QRect& area) {
+  if (!frame.intersects(keep)) return frame;
+  QRect below = frame, above = frame;
+  below.moveTop(keep.bottom() + 1);
+  above.moveBottom(keep.top() - 1);
+  const bool belowFits = area.isEmpty() || area.contains(below);
+  const bool aboveFits = area.isEmpty() || area.contains(above);
+  const int downBy = below.top() - frame.top(), upBy = frame.top() - above.top();
+  if (belowFits && (!aboveFits || downBy <= upBy)) return below;
+  if (aboveFits) return above;
+  const int roomBelow = area.bottom() - keep.bottom(), roomAbove = keep.top() - area.top();
+  return FitIntoArea(roomBelow >= roomAbove ? below : above, area);
+}
+
+void MoveClearOf(QWidget* w, const QRect& keep) {
+  const QScreen* screen = ScreenOf(w);
+  const QRect frame = w->frameGeometry();
+  const QRect placed = ClearOfRect(frame, keep, screen ? screen->availableGeometry() : QRect());
+  if (placed != frame) w->move(placed.topLeft());
 }
 
 }  // namespace om

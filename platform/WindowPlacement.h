@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QPointer>
+
+class QAbstractScrollArea;
+class QTableView;
 #include <QRect>
 #include <QSize>
 
@@ -84,5 +87,28 @@ struct OpenFrame {
 // none of the open windows: each time it would, it goes Step lower and to the
 // right of that window's corner, as a cascade; always wholly on the area.
 QRect CascadeRect(const QRect& wanted, const std::vector<OpenFrame>& open, const QRect& area, int Step);
+
+// The width View lacks for ContentWidth pixels of content (all of a table's
+// columns, a text's longest line), its frame and vertical scroll bar counted;
+// 0 when it has room. ViewWidth: the width the view gets, when not its own.
+int MissingWidth(const QAbstractScrollArea* view, int ContentWidth, int ViewWidth = -1);
+// Widens the window W by Extra pixels, never wider than the screen's
+// available area (a wider one is narrowed to it), its middle kept where it
+// was and wholly on the screen.
+void Widen(QWidget* w, int Extra);
+// Widens W so that View shows ContentWidth pixels whole (a window wide
+// enough keeps its width); W's layout is brought up to date first.
+void WidenForContent(QWidget* w, const QAbstractScrollArea* view, int ContentWidth);
+// The width of all columns of Table (and its row header, when it has one).
+int ColumnsWidth(const QTableView* table);
+
+// Where a window at Frame stands so that it leaves Keep free: where it is when
+// it does not cover Keep, else moved straight down below Keep or up above it,
+// whichever moves it less and keeps it wholly on the area (else to the side
+// with the more room, wholly on the area).
+QRect ClearOfRect(const QRect& frame, const QRect& keep, const QRect& area);
+// Moves the window W (its frame) off the global rectangle Keep: a line it
+// found, say, that the player wants to see.
+void MoveClearOf(QWidget* w, const QRect& keep);
 
 }  // namespace om

@@ -2,12 +2,14 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
+#include <string>
 
 #include "GridSort.h"
 
@@ -78,13 +80,24 @@ class StringGridModelOM : public QAbstractTableModel {
     }
   }
 
-  // Sorts the data rows; the row numbers (and so the selection) stay where they are.
-  void Sort(int32_t col, bool ascending, bool numeric, int perEntry, int keyOffset) {
-    if (rows_.size() < 2) return;
+  // Sorts the data rows. Returns where each model row went (its new model row),
+  // so that the grid's selection can go with its rows.
+  std::vector<int> Sort(int32_t col, bool ascending, bool numeric, int perEntry, int keyOffset) {
+    std::vector<int> moved;
+    if (rows_.size() < 2) return moved;
     std::vector<GridRow> data(std::make_move_iterator(rows_.begin() + 1), std::make_move_iterator(rows_.end()));
-    SortGridRows(data, col, ascending, numeric, perEntry, keyOffset);
+    // Each row carries its old place in one cell past the last column while it is sorted.
+    for (size_t i = 0; i < data.size(); ++i) data[i].push_back(std::to_string(i));
+    // A column past the last one sorts by nothing (not by that cell).
+    SortGridRows(data, col < cols_ ? col : -1, ascending, numeric, perEntry, keyOffset);
+    moved.assign(data.size(), 0);
+    for (size_t i = 0; i < data.size(); ++i) {
+      moved[static_cast<size_t>(std::stoul(data[i].back()))] = static_cast<int>(i);
+      data[i].pop_back();
+    }
     std::move(data.begin(), data.end(), rows_.begin() + 1);
     if (rowCount() > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::DisplayRole});
+    return moved;
   }
 
  private:
@@ -239,7 +252,22 @@ void TStringGridOM::SortByColumn(int32_t Col, bool Ascending) {
   FSortColumn = Col;
   FSortAscending = Ascending;
   if (Col >= 0) {
-    model_->Sort(Col, Ascending, IsNumericColumn(Col), FRowsPerEntry, FKeyRowOffset);
+    // The selected cells and the current one go with their rows: the player
+    // keeps what he chose, not the row number it stood at.
+    QItemSelectionModel* selection = selectionModel();
+    const QModelIndexList selected = selection ? selection->selectedIndexes() : QModelIndexList();
+    const QModelIndex current = currentIndex();
+    const std::vector<int> moved = model_->Sort(Col, Ascending, IsNumericColumn(Col), FRowsPerEntry, FKeyRowOffset);
+    auto movedIndex = [&](const QModelIndex& i) {
+      const size_t r = static_cast<size_t>(i.row());
+      return r < moved.size() ? model_->index(moved[r], i.column()) : i;
+    };
+    if (selection && !moved.empty() && (current.isValid() || !selected.isEmpty())) {
+      QItemSelection again;
+      for (const QModelIndex& i : selected) again.select(movedIndex(i), movedIndex(i));
+      if (current.isValid()) selection->setCurrentIndex(movedIndex(current), QItemSelectionModel::NoUpdate);
+      selection->select(again, QItemSelectionModel::ClearAndSelect);
+    }
     emit Sorted();
   }
   horizontalHeader()->viewport()->update();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 #include "FormBattleResult.h"
 
@@ -42,4 +46,23 @@ TEST(FormBattleResult, CaptionDecidesWhetherItIsABattleResult) {
   EXPECT_TRUE(w.ListBoxBattleResult()->isReadOnly());
   w.close();
   EXPECT_EQ(closed, 1);
+}
+
+// The checker's findings are long lines: the window opens wide enough for the
+// longest of them, and never wider than the screen.
+TEST(FormBattleResult, OpensWideEnoughForItsLongestLine) {
+  TFormBattleResult w;
+  const QString finding = "Line 12: Group 7 (Drone) cannot reach planet Far_away_colony_17 in one turn";
+  w.showCheckMoveResult({finding, "short"});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QPlainTextEdit* text = w.ListBoxBattleResult();
+  EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(text->viewport()->width(), QFontMetrics(text->font()).horizontalAdvance(finding));
+
+  w.showCheckMoveResult({QString(2000, 'x')});
+  const QScreen* screen = w.screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(w.frameGeometry().width(), screen->availableGeometry().width());
+  EXPECT_TRUE(screen->availableGeometry().contains(w.frameGeometry()));
+  w.close();
 }

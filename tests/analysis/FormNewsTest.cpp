@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -52,6 +54,11 @@ TEST(NewsWindow, ShowsTheTurnOfARealGame) {
   EXPECT_TRUE(boxes.errors.empty());
   EXPECT_FALSE(opener.isEnabled());
   EXPECT_EQ(form.windowTitle(), "News");
+  // Wide enough for the columns of its widest table ("Dist.", "Destination" of the groups).
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.PageControl->setCurrentWidget(form.TabSheetGroups);
+  QApplication::processEvents();
+  EXPECT_TRUE(omtest::ShowsEveryColumn(form, *form.StringGridGroups));
 
   // Every line of the file is in the report tab.
   std::ifstream in(t.ReportFileName(8), std::ios::binary);

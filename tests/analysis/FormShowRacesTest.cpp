@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "InformationWindowsSupport.h"
@@ -67,6 +69,14 @@ TEST(RacesWindow, TwoRowsPerRaceSelectedTogetherAndSortedByDifference) {
   EXPECT_EQ(form.StringGrid->selectionModel()->selectedRows().size(), 0);  // columns 1..9 only
   EXPECT_TRUE(form.StringGrid->selectionModel()->isSelected(form.StringGrid->model()->index(5, 9)));
   EXPECT_GE(map.repaints, 2);
+  // Sorted again by another column: Orcs stays the selected race, wherever its rows went.
+  form.StringGrid->SortByColumn(0, false);
+  ASSERT_EQ(form.StringGrid->Cell(0, 1), "Orcs");
+  ASSERT_TRUE(form.SelectedRace(name));
+  EXPECT_EQ(name, "Orcs");
+  EXPECT_TRUE(form.StringGrid->selectionModel()->isSelected(form.StringGrid->model()->index(1, 9)));
+  EXPECT_FALSE(form.StringGrid->selectionModel()->isSelected(form.StringGrid->model()->index(5, 9)));
+  form.StringGrid->SortByColumn(9, false);
 
   // By difference: the population change orders the races, an empty change counting as 0.
   form.CheckBoxSortDifferences->setChecked(true);
@@ -119,6 +129,21 @@ TEST(PlanetsWindow, ListsTheRacesOfARealGame) {
   EXPECT_TRUE(opener.isEnabled());
 }
 
+// On a game of 25 races the races and planets windows open wide enough for
+// their columns: the races' sort column "Prod. points", the masses and
+// "devel." of the planets.
+TEST(RacesWindow, OpensWideEnoughForItsColumns) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample reports";
+  TurnData t;
+  ASSERT_TRUE(omtest::ReadSampleTurn(t, "big", "Grome", 12));
+  OpenedWindow<TFormShowRaces> races(t, &TFormShowRaces::ShowRaces);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&races.form));
+  EXPECT_TRUE(omtest::ShowsEveryColumn(races.form, *races.form.StringGrid));
+  OpenedWindow<TFormYourPlanets> planets(t, &TFormYourPlanets::ShowPlanets);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&planets.form));
+  EXPECT_TRUE(omtest::ShowsEveryColumn(planets.form, *planets.form.StringGrid));
+}
+
 TEST(PlanetsWindow, NoPlanetGivesOneEmptyRowThatSelectsNothing) {
   TurnData t;
   t.OwnRaceName = "Me";
@@ -158,4 +183,11 @@ TEST(FindRaceWindow, OffersEveryOtherRaceAndRepaintsOnEachChoice) {
   EXPECT_FALSE(form.IsShownForMap());
   EXPECT_TRUE(opener.isEnabled());
   EXPECT_EQ(map.repaints, before + 3);
+
+  // Escape closes it as Close does.
+  form.ShowFindRace();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(opener.isEnabled());
 }

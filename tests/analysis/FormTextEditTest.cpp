@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <filesystem>
@@ -356,6 +357,48 @@ TEST(FormTextSearch, ListSearchSelectsAndScrolls) {
   search.ButtonSearchClick();
   EXPECT_EQ(list.currentRow(), 3);
   EXPECT_EQ(list.indexAt(QPoint(5, 2)).row(), 3);
+}
+
+// The search dialog never hides the line it found: opened over it, it moves off it.
+TEST(FormTextSearch, TheFoundLineStaysInSight) {
+  RecordingBoxes boxes;
+  QListWidget list;
+  for (int i = 0; i < 200; ++i) list.addItem(QString("entry %1").arg(i));
+  list.item(120)->setText("the planet");
+  QPlainTextEdit memo;
+  QStringList lines;
+  for (int i = 0; i < 200; ++i) lines << (i == 130 ? QString("the planet") : QString("line %1").arg(i));
+  memo.setPlainText(lines.join('\n'));
+  for (QWidget* w : std::vector<QWidget*>{&list, &memo}) {
+    w->setGeometry(100, 50, 500, 450);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  }
+  TFormTextSearch search;
+  search.setMessageBoxes(&boxes);
+  auto found = [](QAbstractScrollArea* area, const QRect& line) {
+    const QWidget* view = area->viewport();
+    return QRect(view->mapToGlobal(QPoint(0, line.top())), QSize(view->width(), line.height()));
+  };
+  for (bool inList : {true, false}) {
+    SCOPED_TRACE(inList ? "list" : "memo");
+    if (inList) search.ShowForTarget(&list);
+    else search.ShowForTarget(&memo);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&search));
+    search.Edit()->setText("planet");
+    auto line = [&] { return inList ? found(&list, list.visualRect(list.currentIndex())) : found(&memo, memo.cursorRect()); };
+    search.ButtonSearchClick();
+    ASSERT_GT(line().height(), 0);
+    // Put over the line, the same search again: it moves off it.
+    search.move(150, line().top() - 10);
+    QApplication::processEvents();
+    ASSERT_TRUE(search.frameGeometry().intersects(line()));
+    search.ButtonSearchClick();
+    QApplication::processEvents();
+    EXPECT_FALSE(search.frameGeometry().intersects(line())) << line().y() << " " << search.frameGeometry().y();
+    search.close();
+  }
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(FormViewTextFile, ShowsTheFileAndSearchesIt) {

@@ -3,6 +3,12 @@
 // screenshot saved when ORRIMAP_SHOT_DIR is set.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableView>
 #include <QWidget>
 
 #include <string>
@@ -32,6 +38,20 @@ inline bool ReadSampleTurn(om::TurnData& t, const char* game, const char* race, 
   t.CurrentTurn = turn;
   om::ReadTurnReport(t, 0, false);
   return !t.Planets.empty();
+}
+
+// True when the window shows every column of Table, or, where the screen is
+// too narrow for them, is as wide as the screen; never wider than that.
+inline ::testing::AssertionResult ShowsEveryColumn(const QWidget& window, const QTableView& table) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  const int widest = screen->availableGeometry().width();
+  const int columns = table.horizontalHeader()->length();
+  if (window.frameGeometry().width() > widest)
+    return ::testing::AssertionFailure() << "wider than the screen: " << window.frameGeometry().width();
+  if (columns <= table.viewport()->width() || window.frameGeometry().width() == widest)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << table.objectName().toStdString() << ": columns " << columns << " in "
+                                       << table.viewport()->width() << ", window " << window.width();
 }
 
 inline void SaveShot(QWidget& w, const char* name) {

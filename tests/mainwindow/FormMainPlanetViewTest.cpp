@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +176,61 @@ TEST_F(PlanetWindows, FindPlanetMarksShowsAndScrollsToThePlanet) {
   find.ButtonCancel->click();
   EXPECT_FALSE(find.isVisible());
   EXPECT_TRUE(form.SpeedButtonFindPlanet->isEnabled());
+}
+
+// Find planet opens on the last name, selected, so that typing replaces it;
+// nothing completes a partial name, which selects no planet. Escape closes it,
+// and the planet view, as their close boxes do.
+TEST_F(PlanetWindows, FindPlanetReplacesTheLastNameAndCompletesNothing) {
+  StartGenerated();
+  const planetelement first = turn.Planets.front();
+  // A planet whose name less its last letter names no planet.
+  auto names = [&](const QString& text) {
+    for (const planetelement& p : turn.Planets)
+      if (text.compare(QString::fromLatin1(p.name), Qt::CaseInsensitive) == 0 ||
+          text.compare(QString::fromLatin1(p.id), Qt::CaseInsensitive) == 0)
+        return true;
+    return false;
+  };
+  const planetelement* found = nullptr;
+  for (const planetelement& p : turn.Planets)
+    if (p.name.size() >= 2 && p.name != first.name && !names(QString::fromLatin1(p.name.substr(0, p.name.size() - 1))))
+      found = &p;
+  ASSERT_NE(found, nullptr);
+  const planetelement second = *found;
+  form.MenuItemFindplanetbyname->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&find));
+  QTest::keyClicks(find.ComboBox->lineEdit(), QString::fromLatin1(first.name));
+  EXPECT_EQ(turn.FirstMapPoint.x, first.x);
+  // The map took the focus for the found planet; the player goes back to the dialog.
+  QApplication::setActiveWindow(&find);
+  find.ComboBox->setFocus();
+  ASSERT_EQ(QApplication::activeWindow(), &find);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(find.isVisible());
+  EXPECT_TRUE(form.SpeedButtonFindPlanet->isEnabled());
+
+  form.MenuItemFindplanetbyname->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&find));
+  EXPECT_EQ(find.ComboBox->currentText().toStdString(), first.name);
+  EXPECT_EQ(find.ComboBox->lineEdit()->selectedText().toStdString(), first.name);
+  // A partial name: it stays as typed, nothing is added or selected, no planet found.
+  const QString part = QString::fromLatin1(second.name.substr(0, second.name.size() - 1));
+  QTest::keyClicks(find.ComboBox->lineEdit(), part);
+  EXPECT_EQ(find.ComboBox->currentText(), part);
+  EXPECT_FALSE(find.ComboBox->lineEdit()->hasSelectedText());
+  EXPECT_EQ(turn.FirstMapPoint.x, first.x);
+  QTest::keyClicks(find.ComboBox->lineEdit(), QString::fromLatin1(second.name.substr(second.name.size() - 1)));
+  EXPECT_EQ(turn.FirstMapPoint.x, second.x);
+  EXPECT_EQ(turn.FirstMapPoint.y, second.y);
+
+  form.SpeedButtonPlanet->click();
+  ASSERT_TRUE(view.isVisible());
+  QApplication::setActiveWindow(&view);
+  view.EditSize->setFocus();
+  ASSERT_EQ(QApplication::activeWindow(), &view);
+  QTest::keyClick(view.EditSize, Qt::Key_Escape);
+  EXPECT_FALSE(view.isVisible());
 }
 
 // Intelligence recorded in the planet view on a real game: it survives a turn

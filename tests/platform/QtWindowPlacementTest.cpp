@@ -203,4 +203,25 @@ TEST(WindowPlacement, ToolWindowsOpenedCentredLeaveEachOthersTitleBars) {
   }
 }
 
+TEST(WindowPlacement, ClearOfTheLineToKeepInSight) {
+  const QRect area(0, 0, 1920, 1050);
+  struct Case {
+    const char* what;
+    QRect frame;
+    QRect keep;
+    QRect placed;
+  } cases[] = {
+      {"not covered: stays", {800, 400, 400, 150}, {0, 700, 1920, 20}, {800, 400, 400, 150}},
+      {"covered near its top: down below it, the shorter way", {800, 400, 400, 150}, {0, 420, 1920, 20}, {800, 440, 400, 150}},
+      {"covered near its bottom: up above it", {800, 400, 400, 150}, {0, 520, 1920, 20}, {800, 370, 400, 150}},
+      {"no room above: below", {800, 20, 400, 150}, {0, 100, 1920, 20}, {800, 120, 400, 150}},
+      {"no room below: above", {800, 900, 400, 150}, {0, 920, 1920, 20}, {800, 770, 400, 150}},
+  };
+  for (const Case& c : cases) {
+    const QRect placed = om::ClearOfRect(c.frame, c.keep, area);
+    EXPECT_EQ(placed, c.placed) << c.what;
+    EXPECT_FALSE(placed.intersects(c.keep)) << c.what;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QTest>
 
 #include "WidgetStringGridOM.h"
@@ -130,6 +131,46 @@ TEST(StringGridOM, TwoRowsPerEntry) {
   EXPECT_EQ(ColumnTexts(g, 1), (std::vector<std::string>{"100", "+9", "300", "+5"}));
 }
 
+// What the player selected stays selected through a sort, wherever its row
+// goes: a whole row, and the cells of a two-row entry.
+TEST(StringGridOM, SelectionGoesWithItsRowsWhenSorted) {
+  TStringGridOM g;
+  g.SetRowSelect(true);
+  Fill(g, {{"c", "1"}, {"a", "3"}, {"b", "2"}});
+  g.SetRow(1);  // "c"
+  g.SortByColumn(0, true);
+  EXPECT_EQ(ColumnTexts(g, 0), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(g.Row(), 3);
+  ASSERT_EQ(g.selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(g.selectionModel()->selectedRows().front().row(), 2);
+  g.SortByColumn(1, false);
+  EXPECT_EQ(g.Cell(0, g.Row()), "c");
+
+  TStringGridOM pairs;
+  pairs.SetColCount(2);
+  pairs.SetRowCount(5);
+  pairs.SetRowTexts(1, {"Alpha", "300"});
+  pairs.SetRowTexts(2, {"", "+5"});
+  pairs.SetRowTexts(3, {"Beta", "100"});
+  pairs.SetRowTexts(4, {"", "+9"});
+  pairs.SetRowsPerEntry(true, 0);
+  QAbstractItemModel* m = pairs.model();
+  pairs.selectionModel()->select(QItemSelection(m->index(0, 1), m->index(1, 1)), QItemSelectionModel::ClearAndSelect);
+  pairs.SetNumericColumns({1});
+  pairs.SortByColumn(1, true);  // Alpha's entry goes below Beta's
+  EXPECT_EQ(ColumnTexts(pairs, 0), (std::vector<std::string>{"Beta", "", "Alpha", ""}));
+  QModelIndexList selected = pairs.selectionModel()->selectedIndexes();
+  std::sort(selected.begin(), selected.end());
+  ASSERT_EQ(selected.size(), 2);
+  EXPECT_EQ(selected[0], m->index(2, 1));
+  EXPECT_EQ(selected[1], m->index(3, 1));
+
+  // Nothing selected: a sort selects nothing.
+  pairs.clearSelection();
+  pairs.SortByColumn(0, true);
+  EXPECT_TRUE(pairs.selectionModel()->selectedIndexes().isEmpty());
+}
+
 TEST(StringGridOM, FindRowAndCellBounds) {
   TStringGridOM g;
   g.SetColCount(1);
@@ -146,10 +187,10 @@ TEST(StringGridOM, FindRowAndCellBounds) {
   g.SetCell(0, 400, "x");
   EXPECT_EQ(g.Cell(3, 3), "");
   EXPECT_EQ(g.Cell(0, 400), "");
-  // The selected row number stays where it was when the rows are sorted.
+  // The selected row goes with its texts when the rows are sorted.
   g.SetRow(5);
   g.SortByColumn(0, false);
-  EXPECT_EQ(g.Row(), 5);
+  EXPECT_EQ(g.Cell(0, g.Row()), "P5");
   g.SetRowCount(1);
   EXPECT_EQ(g.RowCount(), 1);
   g.Resort();
