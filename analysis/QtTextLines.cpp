@@ -1,5 +1,7 @@
 #include "QtTextLines.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -70,6 +72,12 @@ QFont CourierFont(int pointSize) {
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setPointSize(pointSize);
+  // Without Courier New the font found in its place need not have a fixed
+  // pitch, and the report's tables would not line up: the system's fixed font.
+  if (!QFontInfo(font).fixedPitch()) {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(pointSize);
+  }
   return font;
 }
 

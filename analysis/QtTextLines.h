@@ -28,7 +28,8 @@ bool FitsInBytes(const QString& text);
 std::string ScreenToCrLf(const QString& text);
 QString CrLfToScreen(std::string_view text);
 
-// The fixed-pitch font of the text windows.
+// The fixed-pitch font of the text windows: Courier New, or where the machine
+// has none of fixed pitch in its place, the system's fixed font.
 QFont CourierFont(int pointSize);
 
 class TextLinesModel : public QAbstractListModel {

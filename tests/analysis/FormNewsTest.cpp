@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -67,6 +68,10 @@ TEST(NewsWindow, ShowsTheTurnOfARealGame) {
 
   EXPECT_TRUE(TabShown(form, form.TabSheetBattles));
   EXPECT_TRUE(TabShown(form, form.TabSheetFleets) == !form.MemoFleets->document()->isEmpty());
+  // The text tabs hold tables of the report: their columns line up only in a
+  // font of fixed pitch, whatever fonts the machine has.
+  for (QWidget* text : std::initializer_list<QWidget*>{form.MemoFleets, form.ListBoxBattles, form.ListBoxReport})
+    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch()) << text->objectName().toStdString();
   EXPECT_TRUE(TabShown(form, form.TabSheetReport));
   ASSERT_EQ(form.ComboBoxBattles->count(), static_cast<int>(t.Battles.size()));
   EXPECT_EQ(form.ListBoxBattles->count(), static_cast<int>(t.Battles.size()));
