@@ -255,16 +255,30 @@ void ReportRead::PreviousPass(const ReportLines& text) {
     SkipToRows(s);
     ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
   }
+  // The rows are found first, so that the list is made once at its size.
+  struct Table {
+    Section sec;
+    PlanetColumns cols;
+    size_t end;  // after its last row
+  };
+  std::vector<Table> tables;
+  std::vector<std::string_view> rows;
   while (s.valid && !IsEndMarker(s.line)) {
     if (IsPlanetSectionTitle(s.line, planetWord_)) {
-      const Section sec = ClassifySection(s.line, planetWord_);
+      Section sec = ClassifySection(s.line, planetWord_);
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      ForEachRow(s, ng_, [&](std::string_view row) { ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols); });
+      ForEachRow(s, ng_, [&](std::string_view row) { rows.push_back(row); });
+      tables.push_back(Table{std::move(sec), cols, rows.size()});
       continue;
     }
     s.Next();
   }
+  t_.PreviousPlanets.reserve(t_.PreviousPlanets.size() + rows.size());
+  size_t k = 0;
+  for (const Table& table : tables)
+    for (; k < table.end; ++k)
+      ParsePlanetLine(t_, 0, rows[k], table.sec.race, table.sec.kind, table.sec.isRace, table.cols);
 }
 
 void ReportRead::HeaderPass(const ReportLines& text) {
