@@ -93,6 +93,8 @@ class ShipBattle {
     alive_ = s_.counts;
     defence_.resize(g);
     attack_.resize(g);
+    logDefence_.resize(g);
+    logAttack_.resize(g);
     side_.resize(g);
     armedSlot_.assign(g, -1);
     for (size_t i = 0; i < g; ++i) {
@@ -100,6 +102,8 @@ class ShipBattle {
       if (!sameShips) {
         defence_[i] = DefenceStrength(ship);
         attack_[i] = AttackStrength(ship);
+        logDefence_[i] = defence_[i] > 0.0 ? std::log2(defence_[i]) : 0.0;
+        logAttack_[i] = attack_[i] > 0.0L ? std::log2(static_cast<double>(attack_[i])) : 0.0;
       }
       const int side = ship.isAggressor ? 0 : 1;
       side_[i] = static_cast<uint8_t>(side);
@@ -131,12 +135,15 @@ class ShipBattle {
     if (!sameShips) killDraws_.clear();
     if (!sameShips && shooters * g <= kLargestKillTable) {
       killDraws_.resize(shooters * g);
+      // Only the groups with ships are ever shot at.
       for (size_t a = 0; a < shooters; ++a)
-        for (size_t t = 0; t < g; ++t)
-          if (side_[t] != side_[shooters_[a].group]) killDraws_[a * g + t] = Draws(shooters_[a].group, t);
+        for (size_t t : byDefence_[shooters_[a].targetSide]) killDraws_[a * g + t] = Draws(shooters_[a].group, t);
     }
     if (!killDraws_.empty())
       for (size_t a = 0; a < shooters; ++a) shooters_[a].draws = &killDraws_[a * g];
+    shooterOf_.resize(g);
+    for (size_t i = 0; i < g; ++i)
+      shooterOf_[i] = armedSlot_[i] >= 0 ? &shooters_[static_cast<size_t>(armedSlot_[i])] : &noShooter_;
     figuresReady_ = true;
     goesOn_ = GoesOn();
   }
@@ -188,16 +195,24 @@ class ShipBattle {
   }
 
   // The killing draws of a shot: the draws whose threshold is below the ratio
-  // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000):
-  // the logarithm finds the place, the table settles it.
+  // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000),
+  // so they are those of the draws below x = 10000 + 5000 log2(ratio), from
+  // the logarithms of the two (worked out once per group). Those are off by
+  // far less than a millionth of a draw: where x is not that close to a
+  // whole number it settles the count, else the table does.
   int32_t Draws(size_t shooter, size_t target) const {
     const double d = defence_[target];
     if (d == 0.0) return -1;
+    const double x = 10000.0 + 5000.0 * (logAttack_[shooter] - logDefence_[target]);
+    if (x > -1.0 && x < kDraws + 1.0) {
+      const int32_t below = static_cast<int32_t>(x);  // x rounded towards 0
+      const int32_t whole = below + (below < x);       // the least whole number not below x
+      if (whole - x > 1e-6 && x - (whole - 1) > 1e-6) return std::clamp<int32_t>(whole, 0, kDraws);
+    }
     const long double ratio = attack_[shooter] / d;
     if (!(ratio > thresholds_.front())) return 0;
     if (ratio > thresholds_.back()) return static_cast<int32_t>(kDraws);
-    const double guess = 10000.0 + 10000.0 * std::log2(static_cast<double>(ratio)) / 2.0;
-    int32_t n = static_cast<int32_t>(std::clamp(guess, 0.0, static_cast<double>(kDraws)));
+    int32_t n = static_cast<int32_t>(std::clamp(x, 0.0, static_cast<double>(kDraws)));
     while (n > 0 && !(thresholds_[static_cast<size_t>(n) - 1] < ratio)) --n;
     while (n < static_cast<int32_t>(kDraws) && thresholds_[static_cast<size_t>(n)] < ratio) ++n;
     return n;
@@ -268,19 +283,18 @@ class ShipBattle {
   }
 
   // Counts a ship of the group gone. An armed group's first ship goes: it
-  // has not fired with the chance of the group's unfired share. The battle
-  // may stop being able to go on only when a group is gone.
+  // has not fired with the chance of the group's unfired share. An unarmed
+  // group's shooter is noShooter_, whose unfired count stays 0, so that the
+  // kind of the target costs no branch. The battle may stop being able to go
+  // on only when a group is gone.
   void Remove(size_t group, BattleRandom& random) {
-    const int32_t slot = armedSlot_[group];
-    if (slot >= 0) {
-      Shooter& shooter = shooters_[static_cast<size_t>(slot)];
-      const uint32_t alive = static_cast<uint32_t>(alive_[group]);
-      if (shooter.unfired > 0 && (shooter.unfired == alive || random.Next(alive) < shooter.unfired))
-        --shooter.unfired;
-      --armedCount_;
-    }
-    --alive_[group];
-    if (alive_[group] == 0) goesOn_ = GoesOn();
+    Shooter& shooter = *shooterOf_[group];
+    const uint32_t alive = static_cast<uint32_t>(alive_[group]);
+    const uint32_t unfired = shooter.unfired;
+    const uint32_t share = random.NextIf((unfired > 0) & (unfired != alive), alive);
+    shooter.unfired = unfired - ((unfired > 0) & ((unfired == alive) | (share < unfired)));
+    armedCount_ -= armedSlot_[group] >= 0;
+    if (--alive_[group] == 0) goesOn_ = GoesOn();
   }
 
   // Some armed ship can still destroy some ship of the other side: the
@@ -343,8 +357,11 @@ class ShipBattle {
   std::vector<int64_t> alive_;
   std::vector<double> defence_;
   std::vector<long double> attack_;
+  std::vector<double> logDefence_, logAttack_;  // their base-2 logarithms
   std::vector<uint8_t> side_;       // 0 aggressor, 1 defender
   std::vector<int32_t> armedSlot_;  // place among the shooters, -1 for none
+  std::vector<Shooter*> shooterOf_;  // its shooter, or noShooter_ for an unarmed group
+  Shooter noShooter_;                // never fires: its unfired count stays 0
   // Per side: the group of each of its ships left.
   std::vector<E> sideShips_[2];
 
@@ -399,7 +416,7 @@ double DefenceStrength(const SimShip& S) {
       static_cast<long double>(S.drive) + weaponsMass + S.shields + S.cargo + S.quantity / cargoTech;
   if (!(mass > 0.0L)) return 0.0;
   const double d = static_cast<double>(static_cast<long double>(S.shields) * S.shieldsTech * DefenceFactor /
-                                       std::pow(mass, 1.0L / 3.0L));
+                                       std::cbrt(static_cast<double>(mass)));
   return std::isfinite(d) && d > 0.0 ? d : 0.0;
 }
 

@@ -64,6 +64,14 @@ class BattleRandom {
     state_ = state_ * 134775813u + 1u;
     return static_cast<uint32_t>((static_cast<uint64_t>(state_) * N) >> 32);
   }
+  // Next(N) when Draw is set; otherwise 0, and the generator stays where it
+  // is. Without a branch, for draws whose need the processor cannot foresee.
+  uint32_t NextIf(bool Draw, uint32_t N) {
+    const uint32_t next = state_ * 134775813u + 1u;
+    const uint32_t keep = 0u - static_cast<uint32_t>(Draw);  // all ones when drawing
+    state_ ^= (state_ ^ next) & keep;
+    return static_cast<uint32_t>((static_cast<uint64_t>(next) * N) >> 32) & keep;
+  }
   uint32_t State() const { return state_; }
   void Seed(uint32_t state) { state_ = state; }
 

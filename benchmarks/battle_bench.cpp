@@ -1,13 +1,13 @@
 // Simulation speed of big battles, each beside a reference loop that makes the
-// same number of random draws, each followed by one comparison: the least any
-// engine fighting the same battle shot by shot must do.
+// battle's random draws, each followed by one comparison: the least any engine
+// fighting the same battle shot by shot must do.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <limits>
 #include <string>
 
 #include "BattleEngine.h"
+#include "BenchTiming.h"
 
 using namespace om;
 
@@ -53,38 +53,36 @@ int64_t ReferenceLoop(int64_t draws, uint32_t seed) {
   return below;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // One battle of 30 groups a side (1,500 to 24,000 ships), without the log, as
-// the battle window fights the battles of a run after the first; beside it
-// the reference loop.
+// the battle window fights the battles of a run after the first, beside the
+// reference loop. Every pair fights a battle with a new seed in a new engine:
+// the same seed again would let the processor learn the battle's branches.
+// The reference makes the draws of one battle; the ratio compares the time
+// per draw.
 void BM_BattleAgainstDraws(benchmark::State& state) {
   const BattleSetup setup = BuildBattleSetup(BigBattle(30, static_cast<int>(state.range(0))));
-  constexpr uint32_t seed = 7;
-  BattleRandom probe(seed);
+  BattleRandom probe(0x9E3779B9u);
   FightBattle(setup, probe);
-  const int64_t draws = DrawsBetween(seed, probe.State());
-  BattleRun run;
-  run.Start(std::numeric_limits<int32_t>::max());
-  double engine = 0, reference = 0;
-  for (auto _ : state) {
-    run.Random().Seed(seed);
-    const auto t0 = std::chrono::steady_clock::now();
-    run.StartBattle(setup);
-    benchmark::DoNotOptimize(run.FightOn(std::numeric_limits<int64_t>::max()));
-    const auto t1 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(ReferenceLoop(draws, seed));
-    const auto t2 = std::chrono::steady_clock::now();
-    engine += Seconds(t1 - t0);
-    reference += Seconds(t2 - t1);
-    state.SetIterationTime(Seconds(t1 - t0));
-  }
-  const double n = static_cast<double>(state.iterations());
+  const int64_t referenceDraws = DrawsBetween(0x9E3779B9u, probe.State());
+  uint32_t seed = 1;
+  BattleRandom random;
+  int64_t allDraws = 0;
+  ombench::Untimed untimed;
+  untimed.beforePair = [&] {
+    seed = seed * 2891336453u + 12345u;  // a new seed for each pair
+    random.Seed(seed);
+  };
+  ombench::TimeWorkAgainstReference(
+      state, [&] { benchmark::DoNotOptimize(FightBattle(setup, random)); },
+      [&] { benchmark::DoNotOptimize(ReferenceLoop(referenceDraws, seed)); },
+      [&] {
+        const int64_t draws = DrawsBetween(seed, random.State());
+        allDraws += draws;
+        return static_cast<double>(draws);
+      },
+      [&] { return static_cast<double>(referenceDraws); }, untimed);
   state.counters["ships"] = static_cast<double>(setup.totalShips);
-  state.counters["draws"] = static_cast<double>(draws);
-  state.counters["engine_ms"] = engine / n * 1e3;
-  state.counters["reference_ms"] = reference / n * 1e3;
-  state.counters["ratio"] = reference > 0 ? engine / reference : 0;
+  state.counters["draws"] = static_cast<double>(allDraws) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleAgainstDraws)->Arg(25)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,19 +1,25 @@
-// Reading and loading big GalaxyNG games, each beside a reference loop of the
-// same file work, timed in the same iterations:
-//  - reading the newest report with the one before it, against reading those
-//    two files and counting their lines;
+// Reading and loading big GalaxyNG games, each beside the machine's limit for
+// the same file work, timed in turn in the same iterations:
+//  - stepping to the newest report (it is read with the one before it, then
+//    the information files), against reading those files with read(2) into a
+//    fresh buffer and counting their lines with memchr;
 //  - starting a 16-turn game whose information files are there, against
-//    reading all its files;
+//    reading all its files so;
 //  - a first load, which builds the information files, against reading all
-//    its reports.
+//    its reports so.
+// Every pair works on another copy of the game, so no file was just read by
+// the same code: a player's program reads a turn it does not hold.
 // Games: generated ones of 25, 100 and 200 races (17 planets per race, turns
 // 0..15), and the biggest race folder of the big sample game (argument 0).
 // Every benchmark reports task_ms, reference_ms and ratio.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +29,7 @@
 #include "GameLoading.h"
 #include "InformationFiles.h"
 #include "ReportReader.h"
+#include "ReportStepping.h"
 
 namespace fs = std::filesystem;
 using namespace om;
@@ -101,6 +108,23 @@ const Game* GameFor(int64_t races) {
   return &g;
 }
 
+// The copies of a game the pairs take in turn.
+constexpr int kCopies = 3;
+
+// Copy k of the game (0 is the game itself), with the files the game has now.
+const Game* CopyOf(const Game& g, int k) {
+  if (k == 0) return &g;
+  static std::map<std::string, Game> copies;
+  const fs::path folder = g.folder.string() + "-copy" + std::to_string(k);
+  auto [it, fresh] = copies.try_emplace(folder.string(), g);
+  if (fresh) {
+    it->second.folder = folder;
+    fs::remove_all(folder);
+    fs::copy(g.folder, folder);
+  }
+  return &it->second;
+}
+
 TurnData GameData(const Game& g) {
   TurnData t;
   t.TurnDirectory = g.folder.string() + "/";
@@ -122,43 +146,69 @@ void EnsureInformationFiles(const Game& g) {
   LoadGame(t, host);
 }
 
-// The reference work: every file read whole into memory and its lines counted.
+// The reference work: every file read whole with read(2) into a fresh buffer
+// and its lines counted with memchr.
 size_t ReadAndCountLines(const std::vector<fs::path>& files) {
   size_t lines = 0;
-  std::string bytes;
   for (const auto& f : files) {
-    std::FILE* in = std::fopen(f.c_str(), "rb");
-    if (!in) continue;
-    bytes.resize(static_cast<size_t>(fs::file_size(f)));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
-    std::fclose(in);
-    lines += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const int fd = ::open(f.c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    const size_t size = static_cast<size_t>(fs::file_size(f));
+    std::unique_ptr<char[]> bytes(new char[size + 1]);
+    size_t got = 0;
+    for (ssize_t n; got < size && (n = ::read(fd, bytes.get() + got, size - got)) > 0;) got += static_cast<size_t>(n);
+    ::close(fd);
+    for (const char *p = bytes.get(), *end = p + got; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))));) {
+      ++lines;
+      ++p;
+    }
   }
   return lines;
 }
 
-// The newest report with the one before it (and the information file of that
-// turn, as the program reads it once the files are built).
+// Stepping from the turn before the newest to the newest, as the step button
+// does: the newest report with the one before it, then the turn's
+// information file and the planet knowledge. Each pair starts on another
+// copy of the game at the turn before (read untimed).
 void BM_ReadNewestTurn(benchmark::State& state) {
   const Game* g = GameFor(state.range(0));
   if (!g) {
     state.SkipWithError("no game");
     return;
   }
-  EnsureInformationFiles(*g);
-  TurnData t = GameData(*g);
-  const std::vector<fs::path> files = {g->folder / (g->name + std::to_string(g->last - 1) + ".txt"),
-                                       g->folder / (g->name + std::to_string(g->last) + ".txt")};
+  std::vector<const Game*> copies;
+  for (int k = 0; k < kCopies; ++k) {
+    copies.push_back(CopyOf(*g, k));
+    EnsureInformationFiles(*copies.back());
+  }
+  TurnLoader loader;
+  TurnData t;
+  int pair = 0;
+  const Game* copy = copies[0];
+  std::vector<fs::path> files;
+  ombench::Untimed untimed;
+  untimed.beforePair = [&] {
+    copy = copies[static_cast<size_t>(pair++ % kCopies)];
+    files = {copy->folder / (copy->name + std::to_string(copy->last - 1) + ".txt"),
+             copy->folder / (copy->name + std::to_string(copy->last) + ".txt"),
+             fs::path(TurnInfoFileName(GameData(*copy), copy->last)), fs::path(PlanetInfoFileName(GameData(*copy)))};
+  };
+  untimed.beforeTask = [&] {
+    t = GameData(*copy);
+    t.LastTurn = copy->last;
+    t.CurrentTurn = copy->last - 1;
+    loader.LoadTurn(t, 0, nullptr, false);
+  };
   size_t lines = 0;
   ombench::TimeAgainstReference(
       state,
       [&] {
-        t.CurrentTurn = g->last;
-        ReadTurnReport(t, 0, false);
+        loader.LoadTurn(t, 1, nullptr, false);
         benchmark::DoNotOptimize(t.Planets.data());
       },
-      [&] { lines = ReadAndCountLines(files); });
+      [&] { lines = ReadAndCountLines(files); }, untimed);
   benchmark::DoNotOptimize(lines);
+  if (t.CurrentTurn != g->last || t.Planets.empty()) state.SkipWithError("the newest turn was not read");
   state.SetLabel(g->label);
 }
 
@@ -170,20 +220,29 @@ void LoadAgainstReading(benchmark::State& state, bool Fresh) {
     state.SkipWithError("no game");
     return;
   }
-  std::vector<fs::path> files = Reports(*g);
-  if (!Fresh) {
-    EnsureInformationFiles(*g);
-    files.clear();
-    for (const auto& e : fs::directory_iterator(g->folder)) files.push_back(e.path());
-  }
+  if (!Fresh) EnsureInformationFiles(*g);
+  std::vector<const Game*> copies;
+  for (int k = 0; k < kCopies; ++k) copies.push_back(CopyOf(*g, k));
+  int pair = 0;
+  const Game* copy = copies[0];
+  std::vector<fs::path> files;
   bool ok = true;
   size_t lines = 0;
   ombench::Untimed untimed;
-  if (Fresh) untimed.beforeTask = [&] { RemoveInformationFiles(*g); };
+  untimed.beforePair = [&] {
+    copy = copies[static_cast<size_t>(pair++ % kCopies)];
+    files = Reports(*copy);
+    if (!Fresh) {
+      EnsureInformationFiles(*copy);
+      files.clear();
+      for (const auto& e : fs::directory_iterator(copy->folder)) files.push_back(e.path());
+    }
+  };
+  if (Fresh) untimed.beforeTask = [&] { RemoveInformationFiles(*copy); };
   ombench::TimeAgainstReference(
       state,
       [&] {
-        TurnData t = GameData(*g);
+        TurnData t = GameData(*copy);
         GameLoadHost host;
         ok = LoadGame(t, host).ok && ok;
       },

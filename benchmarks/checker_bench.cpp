@@ -1,5 +1,7 @@
-// The move checker and the arrival times: 500 orders against generated
-// GalaxyNG games of 25, 100 and 200 races beside one pass over the same words,
+// The move checker and the arrival times: 500 orders against the newest turn
+// of generated 16-turn GalaxyNG games of 25, 100 and 200 races and of the big
+// sample game, in raw and in natural display, each beside one pass over the
+// move's raw lines splitting them into words (the least a check must do);
 // and 1000 order lines of every kind against a turn of 30 races and about
 // 1000 planets.
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "ArrivalTimes.h"
+#include "BenchTiming.h"
 #include "GameGenerator.h"
 #include "Move.h"
 #include "MoveChecker.h"
@@ -39,18 +42,41 @@ void ReadGeneratedTurn(om::gamegen::GeneratorOptions o, om::TurnData& t) {
   std::filesystem::remove_all(templ, ec);
 }
 
-// A GalaxyNG game of Races races with 17 planets each, at turn 8 (read once per size).
+// The newest turn of a 16-turn GalaxyNG game of Races races with 17 planets
+// each, or for 0 of the big sample game's race with the biggest newest
+// report (read once per size).
 om::TurnData& GameTurn(int races) {
   static std::map<int, om::TurnData> turns;
   auto [it, fresh] = turns.try_emplace(races);
-  if (fresh) {
-    om::gamegen::GeneratorOptions o;
-    o.races = races;
-    o.planetsPerRace = 17;
-    o.turns = 8;
-    ReadGeneratedTurn(o, it->second);
+  if (!fresh) return it->second;
+  if (races > 0) {
+    ReadGeneratedTurn(om::gamegen::LargeGameOptions(races), it->second);
+    return it->second;
   }
-  return it->second;
+  namespace fs = std::filesystem;
+  const fs::path big = fs::path(ORRIMAP_SAMPLES_DIR) / "galaxyng" / "big";
+  if (!fs::is_directory(big)) return it->second;
+  uintmax_t best = 0;
+  std::string bestName;
+  int bestTurn = 0;
+  for (const auto& race : fs::directory_iterator(big)) {
+    if (!race.is_directory()) continue;
+    const std::string name = race.path().filename().string();
+    int last = -1;
+    while (fs::exists(race.path() / (name + std::to_string(last + 1) + ".txt"))) ++last;
+    if (last < 0) continue;
+    const uintmax_t size = fs::file_size(race.path() / (name + std::to_string(last) + ".txt"));
+    if (size > best) best = size, bestName = name, bestTurn = last;
+  }
+  if (bestName.empty()) return it->second;
+  om::TurnData& t = it->second;
+  t.GameType = om::GameTypeUnknown;
+  t.TurnDirectory = (big / bestName).string() + "/";
+  t.ReportName = bestName;
+  t.ReportExt = ".txt";
+  t.CurrentTurn = bestTurn;
+  om::ReadTurnReport(t, 0, false);
+  return t;
 }
 
 // 30 races, about 1000 planets, turn 12 (read once).
@@ -70,7 +96,9 @@ om::TurnData& BigTurn() {
 
 // Orders for the turn's own groups, fleets and planets, with a message block
 // now and then.
-om::Move BigMove(om::TurnData& t, int count = 1000) {
+// First: where in the lists of groups, fleets and planets the orders begin,
+// so that each first gives another move.
+om::Move BigMove(om::TurnData& t, int count = 1000, size_t first = 0) {
   om::Move m;
   m.natural = false;
   m.lines.push_back("#GALAXY Big " + t.OwnRaceName + " pw");
@@ -88,7 +116,7 @@ om::Move BigMove(om::TurnData& t, int count = 1000) {
   if (ownPlanets.empty()) ownPlanets.push_back(planets.empty() ? "Home" : planets.front());
   if (planets.empty()) planets.push_back("Home");
   int orders = 0;
-  for (size_t k = 0; orders < count; ++k) {
+  for (size_t k = first; orders < count; ++k) {
     const std::string& g = groups[k % groups.size()];
     const std::string& p = planets[(k * 7) % planets.size()];
     const std::string& own = ownPlanets[k % ownPlanets.size()];
@@ -116,69 +144,60 @@ om::Move BigMove(om::TurnData& t, int count = 1000) {
   return m;
 }
 
-// The reference: one pass over the same words, each word found and hashed.
+// The reference: one pass over the raw lines, each split into its words.
 size_t WordPass(const std::vector<std::string>& lines) {
-  size_t sum = 0;
+  size_t words = 0, letters = 0;
   for (const std::string& line : lines) {
-    size_t k = 0;
-    while (k < line.size()) {
-      while (k < line.size() && om::IsBlank(line[k])) ++k;
-      const size_t start = k;
-      while (k < line.size() && !om::IsBlank(line[k])) ++k;
-      if (k > start) sum += std::hash<std::string_view>{}(std::string_view(line).substr(start, k - start));
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p < end) {
+      while (p < end && om::IsBlank(*p)) ++p;
+      const char* const start = p;
+      while (p < end && !om::IsBlank(*p)) ++p;
+      if (p > start) ++words, letters += static_cast<size_t>(p - start);
     }
   }
-  return sum;
+  return words + letters;
 }
 
-double ReferenceSeconds(const std::vector<std::string>& lines) {
-  size_t sink = 0;
-  int runs = 0;
-  const auto start = std::chrono::steady_clock::now();
-  std::chrono::duration<double> spent{};
-  do {
-    sink += WordPass(lines);
-    ++runs;
-    spent = std::chrono::steady_clock::now() - start;
-  } while (spent.count() < 0.2);
-  benchmark::DoNotOptimize(sink);
-  return spent.count() / runs;
-}
-
-// 500 orders against games of 25, 100 and 200 races: the check of the raw
-// move, beside one pass over the same words (counters: reference time per
-// pass and the ratio).
+// 500 orders against the newest turn of a game of that many races (0: the
+// big sample game), checked as the move editor's Check Move does, in raw
+// (second argument 0) or natural display; beside it one pass over the raw
+// lines. Each pair checks a move not checked before.
 void BM_CheckMoveByRaces(benchmark::State& state) {
-  om::TurnData& t = GameTurn(static_cast<int>(state.range(0)));
-  if (t.Races.size() < static_cast<size_t>(state.range(0)) / 2 || t.Planets.empty()) {
-    state.SkipWithError("the generated game could not be read");
+  const int races = static_cast<int>(state.range(0));
+  om::TurnData& t = GameTurn(races);
+  if (t.Races.size() < static_cast<size_t>(races) / 2 || t.Planets.empty()) {
+    state.SkipWithError("the game could not be read");
     return;
   }
-  const om::Move m = BigMove(t, 500);
-  size_t findings = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    findings = om::CheckRawMove(t, m.lines, false).size();
-    benchmark::DoNotOptimize(findings);
-  }
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  const double check = spent.count() / static_cast<double>(state.iterations());
-  const double reference = ReferenceSeconds(m.lines);
+  const bool natural = state.range(1) != 0;
+  size_t pair = 0, findings = 0, allFindings = 0, sink = 0;
+  om::Move m;
+  std::vector<std::string> raw;
+  ombench::Untimed untimed;
+  untimed.beforePair = [&] {
+    m = BigMove(t, 500, 13 * pair++);
+    raw = m.lines;
+    if (natural) m.ConvertMove(t, false);
+  };
+  ombench::TimeAgainstReference(
+      state,
+      [&] {
+        findings = om::CheckMove(t, m).size();
+        benchmark::DoNotOptimize(findings);
+        allFindings += findings;
+      },
+      [&] { sink += WordPass(raw); }, untimed);
+  benchmark::DoNotOptimize(sink);
   state.counters["races"] = static_cast<double>(t.Races.size());
   state.counters["planets"] = static_cast<double>(t.Planets.size());
-  state.counters["findings"] = static_cast<double>(findings);
-  state.counters["check_us"] = check * 1e6;
-  state.counters["reference_us"] = reference * 1e6;
-  state.counters["ratio"] = check / reference;
+  state.counters["findings"] = static_cast<double>(allFindings) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CheckMoveByRaces)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-void BM_WordPassByRaces(benchmark::State& state) {
-  om::TurnData& t = GameTurn(static_cast<int>(state.range(0)));
-  const om::Move m = BigMove(t, 500);
-  for (auto _ : state) benchmark::DoNotOptimize(WordPass(m.lines));
-}
-BENCHMARK(BM_WordPassByRaces)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckMoveByRaces)
+    ->ArgsProduct({{0, 25, 100, 200}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CheckMove(benchmark::State& state) {
   om::TurnData& t = BigTurn();

@@ -121,6 +121,7 @@ struct Op {
   enum Kind { Pen, Brush, BrushClear, Font, Line, Rect, Fill, Ellipse, Polygon, Pixel, Text } kind;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   om::Colour colour = 0;
+  QColor qcolour;
   std::vector<QPoint> points;
   QStaticText text;
 };
@@ -160,35 +161,59 @@ class RecordingCanvas : public om::Canvas {
 
  private:
   Op& Add(Op::Kind kind, om::Colour colour, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
-    ops_.push_back(Op{kind, x1, y1, x2, y2, colour, {}, {}});
+    ops_.push_back(Op{kind, x1, y1, x2, y2, colour, Rgb(colour), {}, {}});
     return ops_.back();
   }
   om::Canvas& c_;
   std::vector<Op>& ops_;
 };
 
-// The reference: the recorded primitives with plain QPainter calls.
+// The reference: the recorded primitives with bare QPainter calls, the pen
+// and the brush set only when they change, the texts laid out beforehand.
 void Replay(QPainter& p, const std::vector<Op>& ops) {
   QColor pen = Qt::black, brush = Qt::white, font = Qt::black;
   bool clear = false;
   p.setFont(om::QtCanvas::MapFont());
+  // The canvas's pen: hairline, flat ends.
+  const auto setPen = [&](const QColor& c) { p.setPen(QPen(QBrush(c), 0, Qt::SolidLine, Qt::FlatCap)); };
+  setPen(pen);
+  p.setBrush(brush);
+  QColor painterPen = pen;
+  bool painterClear = false;
+  QColor painterBrush = brush;
+  const auto usePen = [&](const QColor& c) {
+    if (c != painterPen) setPen(painterPen = c);
+  };
+  const auto useBrush = [&] {
+    if (clear != painterClear || (!clear && brush != painterBrush)) {
+      painterClear = clear;
+      painterBrush = brush;
+      if (clear) p.setBrush(Qt::NoBrush);
+      else p.setBrush(brush);
+    }
+  };
   for (const Op& op : ops) {
     switch (op.kind) {
-      case Op::Pen: pen = Rgb(op.colour); p.setPen(pen); break;
-      case Op::Brush: brush = Rgb(op.colour); clear = false; p.setBrush(brush); break;
-      case Op::BrushClear: clear = true; p.setBrush(Qt::NoBrush); break;
-      case Op::Font: font = Rgb(op.colour); break;
-      case Op::Line: p.drawLine(op.x1, op.y1, op.x2, op.y2); break;
-      case Op::Rect: p.drawRect(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
+      case Op::Pen: pen = op.qcolour; break;
+      case Op::Brush: brush = op.qcolour; clear = false; break;
+      case Op::BrushClear: clear = true; break;
+      case Op::Font: font = op.qcolour; break;
+      case Op::Line: usePen(pen); p.drawLine(op.x1, op.y1, op.x2, op.y2); break;
+      case Op::Rect: usePen(pen), useBrush(); p.drawRect(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
       case Op::Fill: p.fillRect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1, brush); break;
-      case Op::Ellipse: p.drawEllipse(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1); break;
-      case Op::Polygon: p.drawPolygon(op.points.data(), static_cast<int>(op.points.size())); break;
-      case Op::Pixel: p.fillRect(op.x1, op.y1, 1, 1, Rgb(op.colour)); break;
+      case Op::Ellipse:
+        usePen(pen), useBrush();
+        p.drawEllipse(op.x1, op.y1, op.x2 - op.x1 - 1, op.y2 - op.y1 - 1);
+        break;
+      case Op::Polygon:
+        usePen(pen), useBrush();
+        p.drawPolygon(op.points.data(), static_cast<int>(op.points.size()));
+        break;
+      case Op::Pixel: p.fillRect(op.x1, op.y1, 1, 1, op.qcolour); break;
       case Op::Text:
         if (!clear) p.fillRect(op.x1, op.y1, op.x2, op.y2, brush);  // x2, y2: the text's width and height
-        p.setPen(font);
+        usePen(font);
         p.drawStaticText(op.x1, op.y1, op.text);
-        p.setPen(pen);
         break;
     }
   }
@@ -264,7 +289,8 @@ void PaintAgainstReference(benchmark::State& state) {
     om::PaintMap(recorder, t, index, o, view, clip);
   }
   // Each paint starts on black; what the one before drew counts as used.
-  const auto blank = [&] {
+  ombench::Untimed untimed;
+  untimed.beforeTask = untimed.beforeReference = [&] {
     benchmark::DoNotOptimize(image.constBits());
     image.fill(Qt::black);
   };
@@ -281,7 +307,7 @@ void PaintAgainstReference(benchmark::State& state) {
         painter.translate(-area.topLeft());
         Replay(painter, ops);
       },
-      {blank, blank});
+      untimed);
   state.counters["primitives"] = static_cast<double>(ops.size());
   state.SetLabel(std::to_string(t.Races.size()) + " races, " + std::to_string(t.Planets.size()) + " planets, zoom " +
                  std::to_string(t.Zoom));

@@ -697,6 +697,59 @@ TEST(BattleEngine, AgreesWithTheRulesFollowedLiterally) {
   EXPECT_GT(fought, 150);  // most of them came to shots
 }
 
+// A shot whose ratio of attack and defence lies on a kill threshold, or a
+// step of the last digit beside it, kills with exactly the draws below the
+// ratio: the draw at the threshold and its neighbours, for thresholds across
+// the range where a shot can hit, give the shot the rules give it.
+TEST(BattleEngine, ShotsAtRatiosOnAThresholdKillAsTheRulesSay) {
+  const SimShip target = Ship(2, 0, 0, 1.5);
+  const double d = DefenceStrength(target);
+  // The seed whose battle draws Draw for its first shot: one shooter and one
+  // target draw once each (0 of 1) before the kill draw.
+  const auto seedFor = [](uint32_t draw) {
+    for (uint32_t seed = 0;; ++seed) {
+      BattleRandom r(seed);
+      r.Next(1);
+      r.Next(1);
+      if (r.Next(20000) == draw) return seed;
+    }
+  };
+  int killed = 0, survived = 0;
+  for (int32_t r : {40, 41, 4999, 10000, 10001, 15000, 19998, 19999}) {  // below 29 no shot can hit
+    const long double threshold = std::pow(4.0L, static_cast<long double>(r - 10000) * 0.0001L);
+    double weapons = static_cast<double>(threshold * d);
+    weapons = std::nextafter(std::nextafter(weapons, 0.0), 0.0);
+    for (int step = 0; step < 5; ++step, weapons = std::nextafter(weapons, 100.0)) {
+      BattleSetup setup;
+      SimShip shooter = Ship(1, 1, weapons, 0);
+      shooter.isAggressor = true;
+      shooter.shipType = "Shooter";
+      SimShip aim = target;
+      aim.shipType = "Target";
+      aim.groupIndex = 1;
+      setup.groups = {shooter, aim};
+      setup.counts = {1, 1};
+      setup.rows = {{true, "Shooter", 1}, {false, "Target", 1}};
+      setup.totalShips = 2;
+      for (int32_t draw = r - 1; draw <= r + 1 && draw < 20000; ++draw) {
+        const uint32_t seed = seedFor(static_cast<uint32_t>(draw));
+        BattleRandom engine(seed), reference(seed);
+        std::string engineLog, referenceLog;
+        FightBattle(setup, engine, &engineLog);
+        ReferenceBattle(setup, reference, referenceLog);
+        ASSERT_EQ(engineLog, referenceLog) << "threshold " << r << ", step " << step << ", draw " << draw;
+        ASSERT_EQ(engine.State(), reference.State());
+        const size_t first = engineLog.find("Ship ");
+        ASSERT_NE(first, std::string::npos);
+        (engineLog.compare(first, 15, "Ship destroyed!") == 0 ? killed : survived) += 1;
+      }
+    }
+  }
+  // Both outcomes came about at the thresholds.
+  EXPECT_GT(killed, 20);
+  EXPECT_GT(survived, 20);
+}
+
 // The engine draws otherwise than the rules as written (no draw is thrown
 // away, and whether a destroyed ship had fired is drawn), but the chances are
 // the same: thousands of battles by each way come to the same spread of
