@@ -11,6 +11,9 @@
 namespace om {
 
 void TurnLoader::LoadTurn(TurnData& t, int32_t Delta, ReaderHost* reader, bool PlanetSizeButtonDown) {
+  // A step forward takes the planets and players of the turn shown as they
+  // were read, instead of reading that report again.
+  t.KeepReadForNextTurn = true;
   ReadTurnReport(t, Delta, false, reader);
   ReadTurnInfoFile(t, t.CurrentTurn, true, PlanetSizeButtonDown);
   ReadPlanetInfoFile(t, true);

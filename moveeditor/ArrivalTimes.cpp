@@ -19,11 +19,6 @@ int TruncCount(double ships) {
   return static_cast<int>(std::trunc(ships));
 }
 
-// The word names group Group (a whole number equal to it).
-bool NamesGroup(std::string_view word, int Group) {
-  return IsIntegerText(word) && TextToInteger(word) == Group;
-}
-
 // The value of a word's leading digits, 0 when it has none.
 int LeadingDigits(std::string_view word) {
   long long v = 0;
@@ -162,17 +157,59 @@ const PlanetIndex& ArrivalCalculator::Planets() const {
   return *planets_;
 }
 
+const std::vector<int>* ArrivalCalculator::CargoOrdersOf(int Group) const {
+  if (!cargoOrdersMade_) {
+    cargoOrdersMade_ = true;
+    for (int i = 1; i < words_.Count(); ++i) {
+      if (words_.InMessage(i)) continue;
+      const std::string_view first = words_.Word(i, 1);
+      std::string_view group;
+      LoadOrder load;
+      if (EqualIgnoringCase(first, "UNLOAD"))
+        group = words_.LastWord(i);
+      else if (EqualIgnoringCase(first, "U"))
+        group = words_.Word(i, 2);
+      else if (ReadLoadOrder(words_, i, load))
+        group = load.group;
+      else
+        continue;
+      if (IsIntegerText(group)) cargoOrders_[TextToInteger(group)].push_back(i);
+    }
+  }
+  const auto found = cargoOrders_.find(Group);
+  return found == cargoOrders_.end() ? nullptr : &found->second;
+}
+
+const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const {
+  const int form = move_.natural ? 1 : 0;
+  if (joinsForm_ != form) {
+    joinsForm_ = form;
+    joins_.clear();
+    for (int i = 0; i < words_.Count(); ++i) {
+      if (words_.InMessage(i)) continue;
+      if (form == 1 && words_.Word(i, 1) == "Add")
+        joins_[words_.Word(i, 9)].push_back(i);
+      else if (form == 0 && words_.Word(i, 1) == "J")
+        joins_[words_.Word(i, 3)].push_back(i);
+    }
+  }
+  const auto found = joins_.find(Fleet);
+  return found == joins_.end() ? nullptr : &found->second;
+}
+
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity,
                                        double Capacity, int Index) const {
   const int from = std::min(Index, words_.Count() - 1);
-  for (int i = from; i >= 1; --i) {
-    if (words_.InMessage(i)) continue;
+  const std::vector<int>* orders = CargoOrdersOf(Group);
+  if (!orders) return Quantity;
+  // The group's loads and unloads from line `from` upwards.
+  auto above = std::upper_bound(orders->begin(), orders->end(), from);
+  while (above != orders->begin()) {
+    const int i = *--above;
     const std::string_view first = words_.Word(i, 1);
-    if ((EqualIgnoringCase(first, "UNLOAD") && NamesGroup(words_.LastWord(i), Group)) ||
-        (EqualIgnoringCase(first, "U") && NamesGroup(words_.Word(i, 2), Group)))
-      return 0;
+    if (EqualIgnoringCase(first, "UNLOAD") || EqualIgnoringCase(first, "U")) return 0;
     LoadOrder load;
-    if (!ReadLoadOrder(words_, i, load) || !NamesGroup(load.group, Group)) continue;
+    ReadLoadOrder(words_, i, load);
     const int count = IsIntegerText(load.count) ? TextToInteger(load.count) : Ships;
     if (count != Ships) continue;
 
@@ -182,10 +219,10 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Lo
     double stock = at != NameIndex::None ? PlanetStock(t_.Planets[at], load.cargo) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
-      for (int j = i - 1; j >= 1; --j) {
-        if (words_.InMessage(j)) continue;
+      for (auto before = above; before != orders->begin();) {
+        const int j = *--before;
         LoadOrder earlier;
-        if (!ReadLoadOrder(words_, j, earlier) || !NamesGroup(earlier.group, Group)) continue;
+        if (!ReadLoadOrder(words_, j, earlier)) continue;  // an unload
         if (!EqualIgnoringCase(earlier.cargo, load.cargo)) continue;  // rare: same group
         const int n = IsIntegerText(earlier.count) ? TextToInteger(earlier.count) : TruncCount(g->ships);
         stock = std::max(0.0, stock - Capacity * n);
@@ -247,16 +284,10 @@ int ArrivalCalculator::FleetETA(std::string_view Fleet, std::string_view Target,
   if (!found && Index >= 0 && own) {
     // A fleet the move creates: the groups that earlier orders add to it.
     const int last = std::min(Index, words_.Count() - 1);
-    for (int i = 0; i <= last; ++i) {
-      if (words_.InMessage(i)) continue;
-      std::string_view groupWord;
-      if (move_.natural) {
-        if (words_.Word(i, 1) == "Add" && words_.Word(i, 9) == Fleet) groupWord = words_.Word(i, 6);
-        else continue;
-      } else {
-        if (words_.Word(i, 1) == "J" && words_.Word(i, 3) == Fleet) groupWord = words_.Word(i, 2);
-        else continue;
-      }
+    const std::vector<int>* joins = JoinsTo(Fleet);
+    for (size_t k = 0; joins && k < joins->size() && (*joins)[k] <= last; ++k) {
+      const int i = (*joins)[k];
+      const std::string_view groupWord = words_.Word(i, move_.natural ? 6 : 2);
       const int number = LeadingDigits(groupWord);
       for (const groupelement& g : own->groups) {
         if (g.inBattle || std::trunc(g.number) != static_cast<double>(number)) continue;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Move.h"
@@ -121,10 +122,21 @@ class ArrivalCalculator {
   // not Other (when Other is given).
   const planetelement* FirstPlanet(std::string_view Word, std::string_view Other) const;
 
+  // The lines (outside messages, in order) of the loads and unloads of each
+  // group named by its number, taken on first use.
+  const std::vector<int>* CargoOrdersOf(int Group) const;
+  // The lines (outside messages, in order) that join a group to the fleet,
+  // taken on first use.
+  const std::vector<int>* JoinsTo(std::string_view Fleet) const;
+
   TurnData& t_;
   const Move& move_;
   MoveWords words_;
   mutable std::shared_ptr<const PlanetIndex> planets_;
+  mutable std::unordered_map<int, std::vector<int>> cargoOrders_;
+  mutable bool cargoOrdersMade_ = false;
+  mutable std::unordered_map<std::string_view, std::vector<int>> joins_;  // by the fleet's name in the line
+  mutable int joinsForm_ = -1;  // the form (natural 1, raw 0) they were read in
 };
 
 // Rewrites the arrival-time comments of the move's order lines from

@@ -273,20 +273,20 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
     const std::string_view group = c.Word(i, 2);
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
-    const std::string shown = c.DisplayText(i);
+    auto shown = [&] { return c.DisplayText(i); };  // made once a finding quotes the line
     if (!IsIntegerText(group)) {
-      out.push_back(Joined({"Syntax error in line \"", shown, "\""}));
+      out.push_back(Joined({"Syntax error in line \"", shown(), "\""}));
       continue;
     }
     const groupelement* g = c.OwnGroup(group);
     if (!g) {
-      out.push_back(Quoted(shown));
+      out.push_back(Quoted(shown()));
       out.push_back(Joined({"   group id ", group, "does not exist!"}));
       continue;
     }
     const double capacity = GroupCargoCapacity(*g);
     if (FullyLoaded(*g)) {
-      out.push_back(Quoted(shown));
+      out.push_back(Quoted(shown()));
       out.push_back(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
       continue;
     }
@@ -294,7 +294,7 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
     if (EqualIgnoringCase(count, "AMOUNT")) count.clear();
     if (count.empty()) count = std::to_string(TruncShips(g->ships));
     if (!IsIntegerText(count)) {
-      out.push_back(Joined({"Syntax error in line \"", shown, "\""}));
+      out.push_back(Joined({"Syntax error in line \"", shown(), "\""}));
       continue;
     }
     if (TextToInteger(count) < 1) continue;  // the count check says what is wrong
@@ -303,7 +303,7 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
     // The expected load is what the ships take from the planet; cargo
     // already on board does not count.
     if (expected <= 0) {
-      out.push_back(Quoted(shown));
+      out.push_back(Quoted(shown()));
       out.push_back("   No cargo of that type at planet.");
     }
   }

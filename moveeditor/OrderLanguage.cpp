@@ -120,8 +120,6 @@ const std::vector<uint8_t> kRawStandard = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9
 const std::vector<uint8_t> kRawBlind = {1,  2,  3,  4,  5,  6,  7,  8,  39, 10, 40, 11, 12, 13, 14, 41, 15,
                                         43, 16, 17, 42, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38};
 
-std::string W(std::string_view line, int n) { return ExtractWord(line, n); }
-
 std::string DropLast(const std::string& s) { return s.empty() ? s : s.substr(0, s.size() - 1); }
 
 // An order's words before the first ";" and its comment from the ";" on ("" without one).
@@ -143,7 +141,8 @@ const char* const kToggleSentence = "Toggle between \"Full reports\" and \"stand
 
 std::string TranslateRaw(const TurnData& t, std::string_view line) {
   const char letter = line[0];
-  auto w = [&](int n) { return W(line, n); };
+  const LineWords words(line);
+  auto w = [&](int n) { return std::string(words.Word(n)); };
   switch (letter) {
     case 'A': return "Declare peace on race " + w(2);
     case 'C': return "Change the name of your race to " + w(2);
@@ -182,7 +181,8 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       // An arrival-time comment goes along unchanged.
       const CommentedLine c = SplitAtComment(line);
       const std::string comment = c.comment.empty() ? std::string() : " " + c.comment;
-      auto iw = [&](int n) { return W(c.words, n); };
+      const LineWords orderWords(c.words);
+      auto iw = [&](int n) { return std::string(orderWords.Word(n)); };
       if (IsIntegerText(iw(2))) {
         std::string n = iw(4).empty() ? "all" : iw(4);
         return "Intercept ships at planet " + iw(3) + " with " + n + " ships of group " + iw(2) + comment;
@@ -233,7 +233,8 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       return "Delete " + w(3) + " route from planet " + w(2);
     case 'S': {
       const CommentedLine c = SplitAtComment(line);
-      auto sw = [&](int n) { return W(c.words, n); };
+      const LineWords orderWords(c.words);
+      auto sw = [&](int n) { return std::string(orderWords.Word(n)); };
       std::string result;
       if (WordCount(c.words) >= 4)
         result = "Send " + sw(4) + " ships of group " + sw(2) + " to planet " + sw(3);
@@ -251,7 +252,8 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
 }
 
 std::string TranslateNatural(const TurnData& t, std::string_view line) {
-  auto w = [&](int n) { return W(line, n); };
+  const LineWords words(line);
+  auto w = [&](int n) { return std::string(words.Word(n)); };
   const std::string w1 = w(1);
   if (line == "#End") return "#END";
   if (UpperCase(line) == "#END") return "#End";
@@ -276,7 +278,8 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (w1 == "Rename") return "N " + w(3) + " " + w(5);
   if (w1 == "Send") {
     const CommentedLine c = SplitAtComment(line);
-    auto sw = [&](int n) { return W(c.words, n); };
+    const LineWords orderWords(c.words);
+    auto sw = [&](int n) { return std::string(orderWords.Word(n)); };
     if (sw(2) == "group" || sw(2) == "fleet") return "S " + sw(3) + " " + sw(6) + " " + c.comment;
     return "S " + sw(6) + " " + sw(9) + " " + sw(2) + " " + c.comment;
   }
@@ -304,10 +307,10 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
     // Each value is the word after its label; a missing value leaves its label
     // followed by the next one, and stays empty.
     std::string result = "D " + w(5);
-    const int words = WordCount(line);
+    const int count = words.Count();
     for (const char* label : {"drive:", "attacks:", "weapons:", "shields:", "cargo:"}) {
       std::string value;
-      for (int k = 6; k < words; ++k) {
+      for (int k = 6; k < count; ++k) {
         if (w(k) != label) continue;
         const std::string next = w(k + 1);
         if (next.empty() || next.back() != ':') value = next;
@@ -328,7 +331,8 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (w1 == "Intercept") {
     const CommentedLine c = SplitAtComment(line);
     const std::string comment = c.comment.empty() ? std::string() : " " + c.comment;
-    auto iw = [&](int n) { return W(c.words, n); };
+    const LineWords orderWords(c.words);
+    auto iw = [&](int n) { return std::string(orderWords.Word(n)); };
     if (iw(7) == "fleet") return "I " + iw(8) + " " + iw(5) + comment;
     std::string result = "I " + iw(11) + " " + iw(5);
     if (iw(7) != "all") result += " " + iw(7);

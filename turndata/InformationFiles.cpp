@@ -406,6 +406,10 @@ struct InfoFileWriter::Memory {
   std::vector<turninfoelement> turnRecords;
   bool planetsWritten = false;
   std::vector<planetinfoelement> planetRecords;
+  bool hold = false;
+  bool planetsHeld = false;  // a planets file is made and not yet written
+  std::string heldName;
+  std::string heldText;
 };
 
 InfoFileWriter::InfoFileWriter() : m_(std::make_unique<Memory>()) {}
@@ -434,14 +438,40 @@ std::string FileText(LineMemory<Record>& lines, const std::vector<Record>& recor
 void InfoFileWriter::WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync) {
   if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
   m_->lastTurn = -1;
+  // A turn file that waits for the disk never stands there before the
+  // planet knowledge of its turn.
+  if (Sync && m_->planetsHeld) {
+    const bool hold = m_->hold;
+    ReleasePlanetInfoFile(true);
+    m_->hold = hold;
+  }
   WriteOrThrow(TurnInfoFileName(t, Turn), FileText(m_->turnLines, t.TurnInfos, m_->turnRecords), Sync);
   m_->lastTurn = Turn;
 }
 
 void InfoFileWriter::WritePlanetInfoFile(const TurnData& t, bool Sync) {
   m_->planetsWritten = false;
-  WriteOrThrow(PlanetInfoFileName(t), FileText(m_->planetLines, t.PlanetInfos, m_->planetRecords), Sync);
+  std::string text = FileText(m_->planetLines, t.PlanetInfos, m_->planetRecords);
+  if (m_->hold) {
+    m_->heldName = PlanetInfoFileName(t);
+    m_->heldText = std::move(text);
+    m_->planetsHeld = true;
+  } else {
+    WriteOrThrow(PlanetInfoFileName(t), text, Sync);
+  }
   m_->planetsWritten = true;
+}
+
+void InfoFileWriter::HoldPlanetInfoFile() { m_->hold = true; }
+
+void InfoFileWriter::ReleasePlanetInfoFile(bool Sync) {
+  m_->hold = false;
+  if (!m_->planetsHeld) return;
+  m_->planetsHeld = false;
+  m_->planetsWritten = false;
+  WriteOrThrow(m_->heldName, m_->heldText, Sync);
+  m_->planetsWritten = true;
+  m_->heldText.clear();
 }
 
 int32_t InfoFileWriter::LastTurn() const { return m_->lastTurn; }

@@ -68,6 +68,13 @@ class InfoFileWriter {
   bool PlanetsWritten() const;
   const std::vector<planetinfoelement>& PlanetRecords() const;
 
+  // While held, WritePlanetInfoFile makes the file's text and records but
+  // keeps the file back; the last one made is written when the hold ends,
+  // and before a turn's file that waits for the disk. Releasing writes it
+  // (waiting for the disk with Sync); a failed write throws IoError.
+  void HoldPlanetInfoFile();
+  void ReleasePlanetInfoFile(bool Sync = true);
+
  private:
   struct Memory;
   std::unique_ptr<Memory> m_;

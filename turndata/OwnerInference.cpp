@@ -577,13 +577,9 @@ void BuildTurnInfo(TurnData& t, int32_t Turn, bool Sync) {
 
 // ---------------------------------------------------------------- the build
 
-void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost, InfoFileWriter* Files) {
-  if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
-  // A game's option switches are its own: the reports of this game set them anew.
-  t.GameOptions = DefaultGameOptions();
-  BuildGuard guard(t, host);
-  InfoFileWriter own;
-  InfoFileWriter& files = Files ? *Files : own;
+namespace {
+
+void BuildTurns(TurnData& t, InferenceHost* host, ReaderHost* readerHost, InfoFileWriter& files) {
   for (int32_t k = 0; k <= t.LastTurn; ++k) {
     if (FileReadable(TurnInfoFileName(t, k))) continue;
     if (k == 0) {
@@ -604,6 +600,39 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost
     else
       BuildTurnStep(t, k, sync, files);
   }
+}
+
+}  // namespace
+
+void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost, InfoFileWriter* Files) {
+  if (IsReservedReportExtension(t.ReportExt)) throw IoError(ReservedReportExtensionMessage());
+  // A game's option switches are its own: the reports of this game set them anew.
+  t.GameOptions = DefaultGameOptions();
+  BuildGuard guard(t, host);
+  InfoFileWriter own;
+  InfoFileWriter& files = Files ? *Files : own;
+  // Each report is read once: the read of a turn hands its planets and
+  // players on to the read of the next. "planets.omi" is written once, when
+  // the build ends (or fails), or before the newest turn's file.
+  t.LastRead.valid = false;
+  const bool keepRead = t.KeepReadForNextTurn;
+  t.KeepReadForNextTurn = true;
+  files.HoldPlanetInfoFile();
+  try {
+    BuildTurns(t, host, readerHost, files);
+  } catch (...) {
+    t.KeepReadForNextTurn = keepRead;
+    t.LastRead = TurnData::KeptRead();
+    try {
+      files.ReleasePlanetInfoFile(false);
+    } catch (const IoError&) {
+      // the error that ended the build is the one to show
+    }
+    throw;
+  }
+  t.KeepReadForNextTurn = keepRead;
+  t.LastRead = TurnData::KeptRead();
+  files.ReleasePlanetInfoFile(true);
 }
 
 }  // namespace om

@@ -255,16 +255,30 @@ void ReportRead::PreviousPass(const ReportLines& text) {
     SkipToRows(s);
     ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
   }
+  // The rows are found first, so that the list is made once at its size.
+  struct Table {
+    Section sec;
+    PlanetColumns cols;
+    size_t end;  // after its last row
+  };
+  std::vector<Table> tables;
+  std::vector<std::string_view> rows;
   while (s.valid && !IsEndMarker(s.line)) {
     if (IsPlanetSectionTitle(s.line, planetWord_)) {
-      const Section sec = ClassifySection(s.line, planetWord_);
+      Section sec = ClassifySection(s.line, planetWord_);
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      ForEachRow(s, ng_, [&](std::string_view row) { ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols); });
+      ForEachRow(s, ng_, [&](std::string_view row) { rows.push_back(row); });
+      tables.push_back(Table{std::move(sec), cols, rows.size()});
       continue;
     }
     s.Next();
   }
+  t_.PreviousPlanets.reserve(t_.PreviousPlanets.size() + rows.size());
+  size_t k = 0;
+  for (const Table& table : tables)
+    for (; k < table.end; ++k)
+      ParsePlanetLine(t_, 0, rows[k], table.sec.race, table.sec.kind, table.sec.isRace, table.cols);
 }
 
 void ReportRead::HeaderPass(const ReportLines& text) {
@@ -701,13 +715,47 @@ void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row) {
   t.ShipMarks.push_back(shipmarkelement{X, Row, Kind});
 }
 
+namespace {
+
+// Keeps the planets and players just read, as a read of this report for the
+// turn after it would find them: the battles are marked later by that read.
+void KeepForNextTurn(TurnData& t, const std::string& FileName) {
+  TurnData::KeptRead& kept = t.LastRead;
+  kept.planets.assign(t.Planets.begin(), t.Planets.end());
+  for (planetelement& p : kept.planets) p.hasBattle = false;
+  kept.races.assign(t.Races.begin(), t.Races.end());
+  kept.fileName = FileName;
+  kept.gameType = t.GameType;
+  kept.ownRaceName = t.OwnRaceName;
+  kept.valid = true;
+}
+
+}  // namespace
+
 void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host) {
   ReaderHost silent;
   ReaderHost& h = host ? *host : silent;
-  FreeTurnData(t, true);
   const int32_t before = t.CurrentTurn;
-  t.CurrentTurn = Saturate(static_cast<int64_t>(t.CurrentTurn) + Delta);
-  const int32_t N = t.CurrentTurn;
+  const int32_t N = Saturate(static_cast<int64_t>(t.CurrentTurn) + Delta);
+  // The previous turn's planets and players as its own read found them, when
+  // that read came last and nothing it depended on has changed since.
+  TurnData::KeptRead& kept = t.LastRead;
+  const bool handedOn = !PlayersOnly && t.KeepReadForNextTurn && kept.valid && N > std::numeric_limits<int32_t>::min() &&
+                        t.GameType != GameTypeUnknown && kept.gameType == t.GameType &&
+                        kept.ownRaceName == t.OwnRaceName && kept.fileName == t.ReportFileName(N - 1);
+  kept.valid = false;
+  // The lists handed on become the previous turn's; the kept lists take the
+  // old ones, whose records the next keeping fills again.
+  std::vector<planetelement> handedPlanets;
+  std::vector<raceelement> handedRaces;
+  if (handedOn) {
+    handedPlanets.swap(kept.planets);
+    handedRaces.swap(kept.races);
+    kept.planets.swap(t.PreviousPlanets);
+    kept.races.swap(t.PreviousRaces);
+  }
+  FreeTurnData(t, true);
+  t.CurrentTurn = N;
   const std::string label = "report: " + std::to_string(N);
 
   try {
@@ -723,7 +771,11 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     }
 
     h.SetTurnOverviewAndChartVisible(N != 0);
-    if (N > std::numeric_limits<int32_t>::min()) {
+    if (handedOn) {
+      t.PreviousPlanets.swap(handedPlanets);
+      t.PreviousRaces.swap(handedRaces);
+      t.Planets.reserve(t.PreviousPlanets.size());
+    } else if (N > std::numeric_limits<int32_t>::min()) {
       const std::string previousName = t.ReportFileName(N - 1);
       std::string previous;
       if (ReadFileBytes(previousName, previous)) {
@@ -747,6 +799,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     read.PlayersAndMainPass(lines, false);
     read.ResolvePlusNumbers();
     read.CoverPlanetsWithGalaxy();
+    if (t.KeepReadForNextTurn) KeepForNextTurn(t, name);
 
     // The owners of lost planets come from the information file of the turn before.
     AddLostPlanets(t, [&](const PositionSet& lost) {
@@ -767,6 +820,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
   } catch (...) {
     // A turn half read is no turn: the callers see empty lists.
     FreeTurnData(t, true);
+    t.LastRead.valid = false;
     throw;
   }
 }

@@ -22,6 +22,7 @@ void FreeTurnData(TurnData& t, bool KeepShipTypes) {
   t.TurnInfos.clear();
   t.IncomingGroups.clear();
   if (!KeepShipTypes) {
+    t.LastRead.valid = false;
     t.ShipTypes.clear();
     t.DroppedShipTypes.clear();
   }

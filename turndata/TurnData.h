@@ -330,6 +330,20 @@ struct TurnData {
   std::string GameInfoText;
   bool GalaxyNGVersion31 = false;
 
+  // Stepping forward: a read of the report of turn N keeps its planets and
+  // players as the read found them, before anything else was added to them,
+  // and the read of turn N + 1 takes them as its previous turn's instead of
+  // reading that report again. Off unless a caller steps through the turns.
+  bool KeepReadForNextTurn = false;
+  struct KeptRead {
+    bool valid = false;
+    std::string fileName;  // the report they came from
+    int32_t gameType = 0;  // as the read had it
+    std::string ownRaceName;
+    std::vector<planetelement> planets;
+    std::vector<raceelement> races;
+  } LastRead;
+
   // The newest mark: SecondMapPoint when set, else FirstMapPoint.
   selectionpoint& NewestMapPoint() { return SecondMapPoint.IsSet() ? SecondMapPoint : FirstMapPoint; }
 

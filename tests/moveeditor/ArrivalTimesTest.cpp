@@ -212,6 +212,16 @@ TEST(ArrivalTimes, LoadsWrittenAboveSlowTheGroupDown) {
   EXPECT_DOUBLE_EQ(calc.ExpectedLoad(20, 3, "Mars", 4, capacity, 2), 4);
   // No ships: no load, and no division by zero.
   EXPECT_DOUBLE_EQ(calc.ExpectedLoad(20, 0, "Mars", 0, capacity, 3), 0);
+
+  // Only the group's own loads and unloads count, however its number is
+  // written; an unload above the load empties it, one below does not.
+  Move other = MoveOf({"U 020", "L 12 COL 5", "U 12", "@ Orcs", "L 20 COL 5", "@", "L 020 COL 5", "U 20"}, false);
+  const ArrivalCalculator others(t, other);
+  EXPECT_DOUBLE_EQ(others.ExpectedLoad(20, 5, "Mars", 4, capacity, 3), 0);   // the unload at the top
+  EXPECT_DOUBLE_EQ(others.ExpectedLoad(20, 5, "Mars", 4, capacity, 7), 10);  // "L 020": the whole stock
+  EXPECT_DOUBLE_EQ(others.ExpectedLoad(20, 5, "Mars", 4, capacity, 8), 0);
+  EXPECT_DOUBLE_EQ(others.ExpectedLoad(12, 5, "Mars", 4, capacity, 8), 0);
+  EXPECT_DOUBLE_EQ(others.ExpectedLoad(7, 5, "Mars", 4, capacity, 8), 4);  // no order of its own
 }
 
 TEST(ArrivalTimes, MessageLinesAreNeverTouchedNorRead) {
