@@ -232,9 +232,36 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
   if (Apply) ApplyPlanetInfos(t);
 }
 
+namespace {
+
+// True when the record lies in the galaxy of the turn read (or its size is not known).
+bool InGalaxy(const TurnData& t, const planetinfoelement& p) {
+  if (t.GalaxyWidth <= 0 || t.GalaxyHeight <= 0) return true;
+  // Blind Galaxy's maps may be centred: the galaxy runs from the map's corner.
+  const double left = std::min<double>(0, t.MapOriginX);
+  const double top = std::min<double>(0, t.MapOriginY);
+  const double right = std::max<double>(t.GalaxyWidth, static_cast<double>(t.MapOriginX) + t.GalaxyWidth);
+  const double bottom = std::max<double>(t.GalaxyHeight, static_cast<double>(t.MapOriginY) + t.GalaxyHeight);
+  return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+}
+
+}  // namespace
+
+size_t CountForeignPlanetInfos(const TurnData& t) {
+  if (t.PlanetInfos.empty() || t.Planets.empty()) return 0;
+  const bool everyPlanetShown = t.GameType != GameTypeBlind;
+  PositionSet planets;
+  if (everyPlanetShown)
+    for (const planetelement& p : t.Planets) planets.Add(p.x, p.y);
+  return static_cast<size_t>(std::count_if(t.PlanetInfos.begin(), t.PlanetInfos.end(), [&](const planetinfoelement& p) {
+    return !InGalaxy(t, p) || (everyPlanetShown && !planets.Contains(p.x, p.y));
+  }));
+}
+
 void ApplyPlanetInfos(TurnData& t) {
   FirstAtPosition<planetelement> planets(t.Planets);
   for (const planetinfoelement& p : t.PlanetInfos) {
+    if (!InGalaxy(t, p)) continue;
     long i = planets.Find(p.x, p.y);
     if (i < 0) continue;
     planetelement& planet = t.Planets[static_cast<size_t>(i)];
