@@ -181,15 +181,17 @@ class LineMemory {
   size_t used_ = 0;
 };
 
-// A ship type line of "ships.omi": name, D, A, W, S, C. A name whose quote
-// closes before the name ends (""1) would be read as two words, so the
-// figures would move by one on every rewrite: such a line is no ship type (and
-// stays in the file as it stands).
+// A ship type line of "ships.omi": name, D, A, W, S, C. A name that begins
+// with a quote reads back as written only when the quote closes at its end
+// ("a"): one that closes before (""1) or not at all (") runs into the next
+// words, so the figures would move on every rewrite. Such a line is no ship
+// type (and stays in the file as it stands).
 bool ValidShipTypeLine(const std::string& line) {
   std::string_view w[6];
   if (!SplitWords(line, w) || !std::all_of(w + 1, w + 6, IsNumberText)) return false;
-  const size_t close = w[0].front() == '"' ? w[0].find('"', 1) : std::string_view::npos;
-  return close == std::string_view::npos || close + 1 == w[0].size();
+  if (w[0].front() != '"') return true;
+  const size_t close = w[0].find('"', 1);
+  return close != std::string_view::npos && close + 1 == w[0].size();
 }
 
 }  // namespace
