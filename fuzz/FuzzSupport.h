@@ -1,5 +1,7 @@
-// Helpers shared by the fuzz targets: a scratch folder of their own, and a
-// check that stops the run with the reason when a property does not hold.
+// Helpers shared by the fuzz targets: a scratch folder of their own (under
+// $TMPDIR when it is set, so the writers that sync can run on a memory file
+// system), and a check that stops the run with the reason when a property
+// does not hold.
 #pragma once
 
 #include <unistd.h>
@@ -15,9 +17,15 @@ namespace omfuzz {
 
 inline const std::string& ScratchFolder() {
   static const std::string folder = [] {
-    char templ[] = "/tmp/orrimap-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(templ);
-    if (!made) std::abort();
+    const char* base = std::getenv("TMPDIR");
+    std::string templ = (base && *base) ? base : "/tmp";
+    if (templ.back() != '/') templ += '/';
+    templ += "orrimap-fuzz-XXXXXX";
+    const char* made = ::mkdtemp(templ.data());
+    if (!made) {
+      std::fprintf(stderr, "cannot make a scratch folder in %s\n", templ.c_str());
+      std::abort();
+    }
     return std::string(made) + "/";
   }();
   return folder;

@@ -29,9 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0: {
       om::WriteFileAtomically(om::PlanetInfoFileName(t), bytes);
       om::ReadPlanetInfoFile(t, false);
+      const size_t read = t.PlanetInfos.size();
       om::WritePlanetInfoFile(t);
       const std::string first = omfuzz::FileBytes(om::PlanetInfoFileName(t));
+      // Written, the values have the file's two decimals; from then on a
+      // rewrite changes none of them.
+      om::ReadPlanetInfoFile(t, false);
+      Check(t.PlanetInfos.size() == read, "planets.omi loses records on a rewrite");
       const auto records = t.PlanetInfos;
+      om::WritePlanetInfoFile(t);
+      Check(omfuzz::FileBytes(om::PlanetInfoFileName(t)) == first, "planets.omi is not stable");
       om::ReadPlanetInfoFile(t, false);
       Check(t.PlanetInfos.size() == records.size(), "planets.omi loses records on a rewrite");
       for (size_t i = 0; i < records.size(); ++i) {

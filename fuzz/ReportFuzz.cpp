@@ -34,7 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Write(t.ReportFileName(0), data + 1, size - 1);
   Write(t.ReportFileName(1), data + 1, size - 1);
   t.CurrentTurn = 0;
-  om::ReadTurnReport(t, 1, (mode & 16) != 0);
+  try {
+    om::ReadTurnReport(t, 1, (mode & 16) != 0);
+  } catch (const om::ReportError&) {
+    // A refused report leaves no turn behind.
+    if (!t.Planets.empty() || !t.Races.empty() || !t.ShipMarks.empty()) std::abort();
+    return 0;
+  }
   // Garbage in, but never garbage values out.
   for (const auto& m : t.ShipMarks)
     if (!std::isfinite(m.x) || !std::isfinite(m.y)) std::abort();

@@ -1166,6 +1166,7 @@ bool TFormMain::StartConfiguration() {
   Steps->ShowFilm->setEnabled(true);
   SetZoomControls(Map->canZoomIn(), Map->canZoomOut());
   Map->update();
+  if (!r.notice.empty()) ShowMessage(QMessageBox::Information, QString::fromLocal8Bit(r.notice));
   return true;
 }
 

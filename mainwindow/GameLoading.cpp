@@ -9,6 +9,12 @@ std::string NoReportsMessage() { return "No reports in turndirectory!\r\nPlease 
 
 std::string BadReportMessage(int32_t turn) { return "Error in turn report " + std::to_string(turn) + "!"; }
 
+std::string ForeignPlanetRecordsMessage(size_t count, const std::string& fileName) {
+  return "The file \"" + fileName + "\" holds " + std::to_string(count) + (count == 1 ? " record" : " records") +
+         " of planets that this game's reports do not show (outside the galaxy, or where the reports name no "
+         "planet); it may come from another game.\r\nThese records are not used; the file keeps them.";
+}
+
 int32_t CountReports(const TurnData& t) {
   int32_t n = 0;
   while (FileReadable(t.ReportFileName(n))) ++n;
@@ -191,7 +197,10 @@ GameLoadResult LoadGame(TurnData& t, GameLoadHost& host) {
   } catch (const IoError& e) {
     return Fail(t, e.what());
   }
-  return {true, {}};
+  GameLoadResult loaded{true, {}, {}};
+  if (const size_t foreign = CountForeignPlanetInfos(t); foreign > 0)
+    loaded.notice = ForeignPlanetRecordsMessage(foreign, PlanetInfoFileName(t));
+  return loaded;
 }
 
 MapAxisPlacement PlaceMapAxis(int32_t viewSize, int32_t mapSize, bool useSaved, int32_t savedScroll) {

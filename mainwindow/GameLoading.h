@@ -48,11 +48,14 @@ class GameLoadHost : public ReaderHost, public InferenceHost {
 struct GameLoadResult {
   bool ok = false;
   std::string message;  // the error box's text when !ok
+  std::string notice;   // when ok: what the player is told once about the loaded game, or empty
 };
 
 // Message texts of a failed load.
 std::string NoReportsMessage();
 std::string BadReportMessage(int32_t turn);
+// The notice of a planets.omi that holds records of another game.
+std::string ForeignPlanetRecordsMessage(size_t count, const std::string& fileName);
 
 // The highest N such that the reports 0..N are all readable; 0 when even
 // report 0 is missing (tell the two apart with FileReadable on report 0).
@@ -75,7 +78,8 @@ void BuildChartLegend(TurnData& t);
 // missing information files built, reads the newest report, fits the zoom when
 // none is stored, gathers every report's players for the chart, reads the
 // newest report again and then the information files. On failure the turn
-// lists are empty and the message says why. Placing and painting the map and
+// lists are empty and the message says why. Records of planets.omi that are
+// not of this game are not applied, kept in the file, and named in the notice. Placing and painting the map and
 // the step controls are the window's part.
 GameLoadResult LoadGame(TurnData& t, GameLoadHost& host);
 

@@ -182,10 +182,17 @@ class LineMemory {
   size_t used_ = 0;
 };
 
-// A ship type line of "ships.omi": name, D, A, W, S, C.
+// A ship type line of "ships.omi": name, D, A, W, S, C. A name that begins
+// with a quote reads back as written only when the quote closes at its end
+// ("a"): one that closes before (""1) or not at all (") runs into the next
+// words, so the figures would move on every rewrite. Such a line is no ship
+// type (and stays in the file as it stands).
 bool ValidShipTypeLine(const std::string& line) {
   std::string_view w[6];
-  return SplitWords(line, w) && std::all_of(w + 1, w + 6, IsNumberText);
+  if (!SplitWords(line, w) || !std::all_of(w + 1, w + 6, IsNumberText)) return false;
+  if (w[0].front() != '"') return true;
+  const size_t close = w[0].find('"', 1);
+  return close != std::string_view::npos && close + 1 == w[0].size();
 }
 
 // The half-size of a planet's marker as an incoming group's end stores it.
@@ -228,9 +235,36 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
   if (Apply) ApplyPlanetInfos(t);
 }
 
+namespace {
+
+// True when the record lies in the galaxy of the turn read (or its size is not known).
+bool InGalaxy(const TurnData& t, const planetinfoelement& p) {
+  if (t.GalaxyWidth <= 0 || t.GalaxyHeight <= 0) return true;
+  // Blind Galaxy's maps may be centred: the galaxy runs from the map's corner.
+  const double left = std::min<double>(0, t.MapOriginX);
+  const double top = std::min<double>(0, t.MapOriginY);
+  const double right = std::max<double>(t.GalaxyWidth, static_cast<double>(t.MapOriginX) + t.GalaxyWidth);
+  const double bottom = std::max<double>(t.GalaxyHeight, static_cast<double>(t.MapOriginY) + t.GalaxyHeight);
+  return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+}
+
+}  // namespace
+
+size_t CountForeignPlanetInfos(const TurnData& t) {
+  if (t.PlanetInfos.empty() || t.Planets.empty()) return 0;
+  const bool everyPlanetShown = t.GameType != GameTypeBlind;
+  PositionSet planets;
+  if (everyPlanetShown)
+    for (const planetelement& p : t.Planets) planets.Add(p.x, p.y);
+  return static_cast<size_t>(std::count_if(t.PlanetInfos.begin(), t.PlanetInfos.end(), [&](const planetinfoelement& p) {
+    return !InGalaxy(t, p) || (everyPlanetShown && !planets.Contains(p.x, p.y));
+  }));
+}
+
 void ApplyPlanetInfos(TurnData& t) {
   FirstAtPosition<planetelement> planets(t.Planets);
   for (const planetinfoelement& p : t.PlanetInfos) {
+    if (!InGalaxy(t, p)) continue;
     long i = planets.Find(p.x, p.y);
     if (i < 0) continue;
     planetelement& planet = t.Planets[static_cast<size_t>(i)];

@@ -21,8 +21,14 @@ namespace om {
 // Rebuilds PlanetInfos from "planets.omi" (a missing file gives an empty list).
 // With Apply, fills the unknown values of the first planet at each record's position.
 void ReadPlanetInfoFile(TurnData& t, bool Apply);
-// That filling in, from PlanetInfos as they are.
+// That filling in, from PlanetInfos as they are. A record outside the galaxy
+// of the turn read is not applied.
 void ApplyPlanetInfos(TurnData& t);
+// The records of PlanetInfos that are not of this game (a planets.omi brought
+// from another game): outside the galaxy of the turn read, or, where every
+// report names every planet (all but Blind Galaxy), at a position where the
+// turn has no planet. They are not applied and stay in the file.
+size_t CountForeignPlanetInfos(const TurnData& t);
 // Brings PlanetInfos up to date from Planets: size and resources are only filled
 // in, population and industry follow the report. Rewrites the file when anything changed.
 void UpdatePlanetInfoFile(TurnData& t);

@@ -32,9 +32,16 @@ bool Contains(std::string_view s, std::string_view what) { return Find(s, what) 
 
 std::string W(std::string_view line, int n) { return n < 1 ? std::string() : ExtractWord(line, n); }
 
-// A word too big for a number ("1e999") counts as no number.
+// A word too big for a number ("1e999") counts as no number; a word that is
+// no number at all is refused (a missing word is none).
 double Num(const LineWords& w, int n) {
-  const double v = TextToNumber(w.Word(n));
+  const std::string_view word = w.Word(n);
+  if (!word.empty() && !IsNumberText(word)) {
+    constexpr size_t shown = 30;
+    throw ReportError("\"" + std::string(word.substr(0, shown)) + (word.size() > shown ? "..." : "") +
+                      "\" is not a number");
+  }
+  const double v = TextToNumber(word);
   return std::isfinite(v) ? v : 0.0;
 }
 
@@ -140,6 +147,8 @@ class LineSource {
     return true;
   }
   bool AtEnd() const { return next_ >= lines_->size(); }
+  // The number of the line in hand, counted from 1.
+  size_t Number() const { return next_; }
 
   std::string_view line;
   std::string_view prev;
@@ -199,9 +208,25 @@ int32_t Saturate(int64_t v) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+// How a table's rows are checked: the fields a whole row has, and whether a
+// report may end with the table.
+struct RowRule {
+  int fields = 0;  // a row has at least these many words
+  int alsoWhole = -1;  // ... or exactly these many (a planet known only by its position)
+  bool mayEndReport = false;
+};
+
 class ReportRead {
  public:
   explicit ReportRead(TurnData& t) : t_(t) {}
+
+  // The file the next passes read, for the messages, and whether its last line
+  // has its line end.
+  void SetSource(std::string fileName, const std::string_view text) {
+    file_ = std::move(fileName);
+    const std::string_view body = TextBeforeCtrlZ(text);
+    lastLineEnded_ = body.size() < text.size() || body.empty() || body.back() == '\r' || body.back() == '\n';
+  }
 
   void PreviousPass(const ReportLines& text);
   // Reads the rules of the GalaxyNG server's layouts for this text.
@@ -219,8 +244,17 @@ class ReportRead {
   void ReadGroupTable(LineSource& s);
   void ReadFleetBlock(LineSource& s);
   std::string PlusName(const std::string& word) const;
+  [[noreturn]] void Refuse(const LineSource& s, const std::string& why) const;
+  // A report cut in a row: a NUL byte in it, or the file's last line without its line end.
+  void CheckNotCut(const LineSource& s) const;
+  // ForEachRow with the checks of a cut report: every row whole by Rule, and
+  // the table ended before the end of the file unless the report may end with it.
+  template <class Handle>
+  void Rows(LineSource& s, RowRule rule, Handle handle);
 
   TurnData& t_;
+  std::string file_;
+  bool lastLineEnded_ = true;
   std::string planetWord_ = "Planets";
   bool frameFound_ = false;
   int state_ = 0;  // 0 before a planet section of the own kinds, 1 after one, -1 after the map
@@ -237,6 +271,58 @@ class ReportRead {
   std::unordered_map<std::string, std::string> plusNumbers_;
 };
 
+void ReportRead::Refuse(const LineSource& s, const std::string& why) const {
+  throw ReportError("Error in turn report \"" + file_ + "\", line " + std::to_string(s.Number()) + ": " + why +
+                    ".\r\nNothing was taken from this report.");
+}
+
+void ReportRead::CheckNotCut(const LineSource& s) const {
+  if (s.line.find('\0') != std::string_view::npos) Refuse(s, "a NUL byte in the row");
+  if (s.AtEnd() && !lastLineEnded_) Refuse(s, "the report ends in the middle of this row; it seems cut short");
+}
+
+template <class Handle>
+void ReportRead::Rows(LineSource& s, RowRule rule, Handle handle) {
+  // No report ends with a table's title or header.
+  if (!s.valid) Refuse(s, "the report ends inside a table; it seems cut short");
+  const int fields = std::max(rule.fields, 1);
+  ForEachRow(s, ng_, [&](std::string_view row) {
+    CheckNotCut(s);
+    const int words = WordCount(row);
+    if (words < fields && words != rule.alsoWhole)
+      Refuse(s, "the row has fewer fields than its table's header; the report seems cut short");
+    try {
+      handle(row);
+    } catch (const ReportError& e) {
+      Refuse(s, e.what());
+    }
+  });
+  if (!rule.mayEndReport && !s.valid) Refuse(s, "the report ends inside a table; it seems cut short");
+}
+
+namespace {
+
+// The rows of a planet table: a planet known only by its position (name and
+// position, in Blind Galaxy also its number) is whole in the uninhabited
+// tables; every other row has all the columns of the header. A report may end
+// with its uninhabited planets.
+RowRule PlanetRowRule(const TurnData& t, std::string_view header, uint8_t kind) {
+  RowRule r;
+  r.fields = WordCount(header);
+  if (kind == 2) {
+    r.alsoWhole = t.GameType == GameTypeBlind ? 4 : 3;
+    r.mayEndReport = true;
+  }
+  return r;
+}
+
+// The players' table: the own race's row may lack the relation column.
+RowRule PlayerRowRule(std::string_view header) { return RowRule{WordCount(header) - 1, -1, false}; }
+
+constexpr std::string_view kSecondHeader = "a second report header: the file holds more than one report";
+
+}  // namespace
+
 void ReportRead::PreviousPass(const ReportLines& text) {
   LineSource s(text);
   if (t_.GameType == GameTypeUnknown) {
@@ -252,8 +338,8 @@ void ReportRead::PreviousPass(const ReportLines& text) {
   }
   planetWord_ = PlanetWordFor(t_.GameType);
   if (FindStatusOfPlayers(s)) {
-    SkipToRows(s);
-    ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
+    const std::string_view header = SkipToRows(s);
+    Rows(s, PlayerRowRule(header), [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
   }
   // The rows are found first, so that the list is made once at its size.
   struct Table {
@@ -268,10 +354,11 @@ void ReportRead::PreviousPass(const ReportLines& text) {
       Section sec = ClassifySection(s.line, planetWord_);
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      ForEachRow(s, ng_, [&](std::string_view row) { rows.push_back(row); });
+      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](std::string_view row) { rows.push_back(row); });
       tables.push_back(Table{std::move(sec), cols, rows.size()});
       continue;
     }
+    if (IsHeaderLine(s.line)) Refuse(s, std::string(kSecondHeader));
     s.Next();
   }
   t_.PreviousPlanets.reserve(t_.PreviousPlanets.size() + rows.size());
@@ -328,10 +415,11 @@ void ReportRead::HeaderPass(const ReportLines& text) {
     if (shipTypes != std::string::npos) {
       std::string race = Trim(s.line.substr(0, shipTypes));
       if (race == "Your") race = t_.OwnRaceName;
-      SkipToRows(s);
-      ForEachRow(s, ng_, [&](std::string_view row) { ParseShipTypeLine(t_, row, race, true); });
+      const std::string_view header = SkipToRows(s);
+      Rows(s, RowRule{WordCount(header)}, [&](std::string_view row) { ParseShipTypeLine(t_, row, race, true); });
       continue;
     }
+    if (IsHeaderLine(s.line)) Refuse(s, std::string(kSecondHeader));
     if (!frameFound_ && IsBorderLine(s.line)) {
       frameFound_ = true;
       // Upper-left corner "x0,y0" on the line above the border.
@@ -377,9 +465,14 @@ void ReportRead::HeaderPass(const ReportLines& text) {
 void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
   LineSource s(text);
   if (!FindStatusOfPlayers(s)) return;
-  SkipToRows(s);
-  ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
-  if (PlayersOnly || !s.valid) return;
+  const std::string_view playersHeader = SkipToRows(s);
+  if (PlayersOnly) {
+    // The chart reads reports that a whole read has already taken.
+    ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
+    return;
+  }
+  Rows(s, PlayerRowRule(playersHeader), [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
+  if (!s.valid) return;
 
   s.Next();  // the main pass starts after the line that ended the players' table
   while (s.valid && !IsEndMarker(s.line)) {
@@ -404,7 +497,7 @@ void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
       const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
-      ForEachRow(s, ng_, [&](std::string_view row) {
+      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](std::string_view row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
         if (numbered)
           plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
@@ -475,6 +568,7 @@ void ReportRead::ReadFleetBlock(LineSource& s) {
   s.Next();  // column header
   if (!s.Next()) return;
   while (s.valid && !s.line.empty() && !IsEndMarker(s.line)) {
+    CheckNotCut(s);
     ParseGroupLine(t_, s.line, t_.OwnRaceName, false, "", fleet);
     if (!s.Next()) break;
   }
@@ -497,6 +591,7 @@ void ReportRead::ReadGroupTable(LineSource& s) {
     columns = GroupColumns::PlusOther;
   if (!s.valid || !s.Next()) return;
   while (s.valid && !s.line.empty() && !IsEndMarker(s.line)) {
+    CheckNotCut(s);
     if (state_ == 1)
       ParseGroupLine(t_, s.line, race, fleetColumn, "", "", columns);
     else
@@ -779,6 +874,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       const std::string previousName = t.ReportFileName(N - 1);
       std::string previous;
       if (ReadFileBytes(previousName, previous)) {
+        read.SetSource(previousName, previous);
         const ReportLines lines = SplitLines(previous);
         read.SetLayoutOf(lines);
         read.PreviousPass(lines);
@@ -793,6 +889,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       return;
     }
     h.SetReportLabel(label);
+    read.SetSource(name, text);
     const ReportLines lines = SplitLines(text);
     read.SetLayoutOf(lines);
     read.HeaderPass(lines);

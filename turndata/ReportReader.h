@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "TextRoutines.h"
 #include "TurnData.h"
 
 namespace om {
@@ -28,11 +29,22 @@ class ReaderHost {
   virtual void SetGameOptionsVisible(bool visible) { (void)visible; }
 };
 
+// A report the reader refuses (cut short, several reports in one file, a
+// number that is none). The message names the file and the line; the turn
+// lists are left empty, so nothing is built from the report.
+struct ReportError : IoError {
+  using IoError::IoError;
+};
+
 // Moves CurrentTurn by Delta and reads that turn's report (with the previous
 // report for comparison). With PlayersOnly only the players' table is read.
 // Success is judged by the caller from the lists (galaxy size, races, planets).
 // When the report cannot be opened, CurrentTurn moves back and the turn lists
-// stay empty; an error while reading leaves them empty too.
+// stay empty; an error while reading leaves them empty too. Throws ReportError
+// for a report cut inside a table (a row with fewer fields than its header, a
+// last row without its line end, or a table the report never ends with that
+// runs to the end of the file), for a second report header in one file, and
+// for a NUL byte or a word that is no number where a row holds a number.
 void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host = nullptr);
 
 // Sets GameType to Blind Galaxy (1) or GalaxyNG (2) when Line shows the
@@ -48,6 +60,9 @@ struct PlanetColumns {
   bool stocksAfterResources = false;
 };
 PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header, uint8_t Kind, uint8_t IsRace);
+
+// The two row parsers below throw ReportError, naming neither file nor line,
+// when a number column holds a word that is no number.
 
 // One row of the players' table into Races (Which 1) or PreviousRaces (Which 2).
 void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which);

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "GameGenerator.h"
 #include "GameLoading.h"
@@ -276,4 +278,104 @@ TEST(LoadGameFolder, RealGameOfTheServer) {
   EXPECT_GT(t.GalaxyWidth, 0);
   EXPECT_EQ(t.Zoom, std::max(1, 600 / t.GalaxyWidth));
   for (int k = 0; k <= 12; ++k) EXPECT_TRUE(FileReadable(dir.str() + "Vorlons" + std::to_string(k) + ".omi")) << k;
+}
+
+namespace {
+
+// The bytes of a file, or "(none)" when there is no file.
+std::string Bytes(const fs::path& file) {
+  if (!fs::exists(file)) return "(none)";
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The reports of a race of the small sample game in a fresh folder.
+void CopyReports(const omtest::TempDir& dir, const std::string& race) {
+  for (const auto& e : fs::directory_iterator(omtest::SamplesDir() / "galaxyng" / "small" / race))
+    if (e.is_regular_file() && e.path().extension() == ".txt") fs::copy_file(e.path(), dir.path() / e.path().filename());
+}
+
+}  // namespace
+
+// A report cut by a mail program is refused before anything is built from it;
+// with the report put back whole the next load builds what a load of the whole
+// game builds.
+TEST(LoadGameFolder, ReportCutInATableIsRefusedAndBuiltWhenPutBackWhole) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  omtest::TempDir whole;
+  CopyReports(whole, "Minbari");
+  {
+    TurnData t = GameIn(whole.str(), "Minbari");
+    ViewHost host;
+    ASSERT_TRUE(LoadGame(t, host).ok);
+  }
+
+  omtest::TempDir cut;
+  CopyReports(cut, "Minbari");
+  const fs::path report = cut.path() / "Minbari5.txt";
+  const std::string full = Bytes(report);
+  const size_t row = full.find("37 73.72 48.61  350.00  350.00");
+  ASSERT_NE(row, std::string::npos);
+  std::ofstream(report, std::ios::binary | std::ios::trunc) << full.substr(0, row + 26);  // "... 350.00  35"
+  {
+    TurnData t = GameIn(cut.str(), "Minbari");
+    ViewHost host;
+    const GameLoadResult r = LoadGame(t, host);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("\"" + report.string() + "\", line 202:"), std::string::npos) << r.message;
+    EXPECT_TRUE(t.Planets.empty());
+  }
+  for (int k = 5; k <= 12; ++k) EXPECT_FALSE(fs::exists(cut.path() / ("Minbari" + std::to_string(k) + ".omi"))) << k;
+
+  std::ofstream(report, std::ios::binary | std::ios::trunc) << full;
+  {
+    TurnData t = GameIn(cut.str(), "Minbari");
+    ViewHost host;
+    const GameLoadResult r = LoadGame(t, host);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(t.LastTurn, 12);
+  }
+  EXPECT_EQ(Bytes(cut.path() / "planets.omi"), Bytes(whole.path() / "planets.omi"));
+  for (int k = 0; k <= 12; ++k) {
+    const std::string name = "Minbari" + std::to_string(k) + ".omi";
+    EXPECT_EQ(Bytes(cut.path() / name), Bytes(whole.path() / name)) << name;
+  }
+}
+
+// Records of another game's planets.omi are named once, used for no planet,
+// and stay in the file, also when the build writes it again.
+TEST(LoadGameFolder, ForeignPlanetRecordsAreNotUsedAndStayInTheFile) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  omtest::TempDir dir;
+  CopyReports(dir, "Minbari");
+  std::vector<std::pair<double, double>> sizes;
+  {
+    TurnData t = GameIn(dir.str(), "Minbari");
+    ViewHost host;
+    const GameLoadResult r = LoadGame(t, host);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.notice, "");
+    for (const auto& p : t.Planets) sizes.emplace_back(p.size, p.resources);
+  }
+  const fs::path file = dir.path() / "planets.omi";
+  const std::string own = Bytes(file);
+  // Outside the 100 x 100 galaxy, and inside it where no planet is.
+  const std::string foreign = "250.00\t190.00\t900.00\t0.00\t0.00\t5.00\r\n1.50\t1.50\t800.00\t0.00\t0.00\t4.00\r\n";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << own << foreign;
+  for (const char* rebuilt : {"", "Minbari12.omi"}) {
+    if (*rebuilt) fs::remove(dir.path() / rebuilt);
+    TurnData t = GameIn(dir.str(), "Minbari");
+    ViewHost host;
+    const GameLoadResult r = LoadGame(t, host);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_NE(r.notice.find("\"" + file.string() + "\" holds 2 records"), std::string::npos) << r.notice;
+    ASSERT_EQ(t.Planets.size(), sizes.size());
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      EXPECT_EQ(t.Planets[k].size, sizes[k].first) << t.Planets[k].name;
+      EXPECT_EQ(t.Planets[k].resources, sizes[k].second) << t.Planets[k].name;
+    }
+    const std::string kept = Bytes(file);
+    EXPECT_NE(kept.find(foreign), std::string::npos) << rebuilt;
+    EXPECT_GE(kept.size(), own.size() + foreign.size()) << rebuilt;
+  }
 }

@@ -545,6 +545,19 @@ TEST_F(InfoFiles, ShipsFileAddsAndUpdatesOwnTypes) {
   fs::remove(Path("ships.omi"));
   EXPECT_NO_THROW(ReadShipsInfoFile(t));
   EXPECT_EQ(t.ShipTypes.size(), 3u);
+
+  // A name whose quote closes inside it would read as two words and move the
+  // figures: no type, and the line stays as it was.
+  for (const std::string quoted : {std::string("\"\"1\t20.00\t2.00\t2.00\t2.00\t0.00\r\n"),
+                                   std::string("\"\0\0\"40\t2.00\t20.00\t2.00\t20.00\t1.00\r\n", 35)}) {
+    PutFile(Path("ships.omi"), quoted);
+    ReadShipsInfoFile(t);
+    EXPECT_EQ(t.ShipTypes.size(), 3u);
+    WriteShipsInfoFile(t);
+    std::string held;
+    ASSERT_TRUE(ReadFileBytes(Path("ships.omi"), held));
+    EXPECT_NE(held.find(quoted), std::string::npos);
+  }
 }
 
 // Names of 21 characters are kept whole; a file of an older version holds them

@@ -347,16 +347,6 @@ TEST_F(ReaderTest, IncomingGroupsBeforeBombingsAreNotSought) {
   EXPECT_TRUE(t.IncomingGroups.empty());
 }
 
-TEST_F(ReaderTest, TableAtTheEndOfTheFileKeepsItsLastRow) {
-  for (bool lineEnd : {true, false}) {
-    Lines r = StandardReport();
-    r.resize(static_cast<size_t>(std::find(r.begin(), r.end(), "Them Planets") - r.begin()));
-    Write(3, Join(r, lineEnd));
-    Read(3);
-    EXPECT_EQ(t.Planets.size(), 2u) << lineEnd;
-  }
-}
-
 TEST_F(ReaderTest, OwnRaceFromTheHeaderLine) {
   struct Case {
     const char* header;
@@ -401,7 +391,12 @@ TEST_F(ReaderTest, VariantFromTheLinesBeforeTheHeader) {
     r.insert(r.begin(), c.line);
     Write(3, r);
     t.GameType = GameTypeUnknown;
-    Read(3);
+    try {
+      Read(3);
+    } catch (const ReportError&) {
+      // The Standard players' table read by Blind Galaxy's columns has a name
+      // for a number; the variant is known by then.
+    }
     EXPECT_EQ(t.GameType, c.type) << c.line;
   }
   // Once known, the variant stays.
@@ -834,7 +829,7 @@ TEST_F(ReaderTest, PlayersRows) {
       {"Two Words 1 2 3 4 5 6 7 Peace", "Two_Words", "Peace", 7},
       {"\"Quoted 1\" Name 1 2 3 4 5 6 3 War", "\"Quoted_1\"_Name", "War", 3},
       {"A_Name_Of_21_Letters_ 1 2 3 4 5 6 7", "A_Name_Of_21_Letters_", "", 7},
-      {"Short 1 2", "", "", 2},  // too few words: the name is empty
+      {"3 4 5 6 7", "", "", 7},  // too few words: the name is empty
   };
   for (const Case& c : cases) {
     TurnData u;
@@ -845,6 +840,9 @@ TEST_F(ReaderTest, PlayersRows) {
     EXPECT_EQ(u.Races[0].planets, c.planets) << c.row;
     EXPECT_EQ(u.Races[0].attributedPlanets, 0);
   }
+  // A name where a number stands.
+  TurnData u;
+  EXPECT_THROW(ParsePlayerLine(u, "Short 1 2", 1), ReportError);
 }
 
 TEST_F(ReaderTest, BadInputNeverCrashes) {
@@ -865,7 +863,12 @@ TEST_F(ReaderTest, BadInputNeverCrashes) {
   };
   for (const std::string& text : texts) {
     Write(3, text);
-    Read(3);
+    try {
+      Read(3);
+    } catch (const ReportError&) {
+      // refused: no turn at all
+      EXPECT_TRUE(t.Planets.empty());
+    }
     for (const auto& m : t.ShipMarks) EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y));
     for (const auto& p : t.Planets) EXPECT_TRUE(std::isfinite(p.shipStrength) && std::isfinite(p.defenceStrength));
   }
@@ -903,3 +906,92 @@ TEST_F(ReaderTest, StandardFleetColumnIsNotTheGalaxyPlusLayout) {
 }
 
 }  // namespace
+
+// The report up to and with the line Last.
+Lines CutAfter(Lines r, const std::string& last) {
+  r.resize(static_cast<size_t>(std::find(r.begin(), r.end(), last) - r.begin()) + 1);
+  return r;
+}
+
+TEST_F(ReaderTest, ReportEndingWithItsUninhabitedPlanetsKeepsTheLastRow) {
+  Write(3, Join(CutAfter(NGReport(), "21 82.68  8.75  61.31 0.70 1.50 2.50 ")));
+  Read(3);
+  ASSERT_EQ(t.Planets.size(), 5u);
+  EXPECT_EQ(t.Planets.back().name, "21");
+  EXPECT_DOUBLE_EQ(t.Planets.back().size, 61.31);
+}
+
+// A report cut short, two reports in one file, a number that is none: the
+// read is refused with the file and the line, and no turn is left behind.
+TEST_F(ReaderTest, BrokenReportIsRefusedWithTheFileAndLine) {
+  const Lines ng = NGReport();
+  auto replacedLines = [&](const std::string& row, const std::string& by) {
+    Lines r = ng;
+    *std::find(r.begin(), r.end(), row) = by;
+    return r;
+  };
+  auto replaced = [&](const std::string& row, const std::string& by) { return Join(replacedLines(row, by)); };
+  const std::string ownRow = "70        34.38 15.46  250.00   67.50   67.50 10.00 CAP      7.25 0.00  0.00   67.50 ";
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    const char* says;
+  };
+  const std::string cutRow = ownRow.substr(0, 26);
+  const Lines cutInTheRow = CutAfter(replacedLines(ownRow, cutRow), cutRow);
+  const std::vector<Case> cases = {
+      // A mail program cut the report inside a planet row.
+      {"cut in a row", Join(cutInTheRow, false), 56, "cut short"},
+      {"cut in a row, line end added", Join(cutInTheRow), 56, "fewer fields"},
+      {"short row inside the report", replaced(ownRow, "70 34.38 15.46 250.00 67.50"), 56, "fewer fields"},
+      {"short players row", replaced("Narns    1.00 1.28 1.00 1.00 1929.06 1707.63  1 War   ", "Narns 1.00 1.28"), 9,
+       "fewer fields"},
+      {"short ship type row", replaced("ScoutA   1.00 0 0.00 0.00 0.00 1.00 20.00 0.00 ", "ScoutA 1.00 0 0.00"), 19,
+       "fewer fields"},
+      {"uninhabited row half there", replaced("21 82.68  8.75  61.31 0.70 1.50 2.50 ", "21 82.68 8.75 61.31"), 67,
+       "fewer fields"},
+      // Cut between two rows of a table that never ends a report.
+      {"ends after a whole row", Join(CutAfter(ng, ownRow)), 56, "ends inside a table"},
+      {"ends after the header", Join(CutAfter(ng, "N    X     Y   ")), 60, "ends inside a table"},
+      {"last uninhabited row cut", Join(CutAfter(ng, "21 82.68  8.75  61.31 0.70 1.50 2.50 "), false), 67,
+       "cut short"},
+      {"last group row cut", Join(CutAfter(ng, " 1 12 Gunship 1.00 1.00 1.00 0.00 -   0.00 Capital_1          "), false),
+       72, "cut short"},
+      // Several mails saved in one file.
+      {"two reports", Join(ng) + Join(ng), 87, "more than one report"},
+      {"NUL inside a number", replaced(ownRow, std::string("70 34.38 15.46 250.00 67") + '\0' + ".50 67.50 10.00 CAP 7.25 0.00 0.00"),
+       56, "NUL"},
+      {"a word for a number", replaced(ownRow, "70 34.38 15.46 250.00 67x50 67.50 10.00 CAP 7.25 0.00 0.00 67.50"), 56,
+       "\"67x50\" is not a number"},
+      {"a word for a players' number", replaced("Narns    1.00 1.28 1.00 1.00 1929.06 1707.63  1 War   ",
+                                                 "Narns 1.00 1.28 1.00 1.00 19z9.06 1707.63 1 War"),
+       9, "\"19z9.06\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    Write(8, c.text);
+    t.CurrentTurn = 8;
+    try {
+      ReadTurnReport(t, 0, false);
+      ADD_FAILURE() << c.what << ": read without a word";
+    } catch (const ReportError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("\"" + t.ReportFileName(8) + "\", line " + std::to_string(c.line) + ":"), std::string::npos)
+          << c.what << ": " << message;
+      EXPECT_NE(message.find(c.says), std::string::npos) << c.what << ": " << message;
+    }
+    EXPECT_TRUE(t.Races.empty()) << c.what;
+    EXPECT_TRUE(t.Planets.empty()) << c.what;
+    EXPECT_TRUE(t.GroupsByRace.empty()) << c.what;
+  }
+  // The same as the report of the turn before.
+  Write(7, Join(ng) + Join(ng));
+  Write(8, ng);
+  t.CurrentTurn = 8;
+  EXPECT_THROW(ReadTurnReport(t, 0, false), ReportError);
+  // The report whole again reads as ever.
+  Write(7, ng);
+  Read(8);
+  EXPECT_EQ(t.Planets.size(), 5u);
+}
+
