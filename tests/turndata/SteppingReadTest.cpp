@@ -137,7 +137,7 @@ TEST(SteppingRead, AnythingBetweenReadsThePreviousReportAgain) {
     void (*between)(TurnData&);
   };
   const Case cases[] = {
-      {"game type changed", [](TurnData& t) { t.GameType = GameTypeBlind; }},
+      {"game type changed", [](TurnData& t) { t.GameType = GameTypeStandard; }},
       {"own race renamed", [](TurnData& t) { t.OwnRaceName = "Other"; }},
       {"players only", [](TurnData& t) {
          ReadTurnReport(t, 0, true);
