@@ -158,7 +158,11 @@ DesignEditCheck CheckDesignText(DesignEdit Kind, const std::string& Text) {
 
 std::string CheckDesignTextOnExit(const std::string& Text) { return IsNumberText(Text) ? "" : MsgDesignEnterNumber; }
 
-std::string DesignName(const std::string& Typed) { return Cut20(SpacesToUnderscores(Trim(Typed))); }
+std::string DesignName(const std::string& Typed) {
+  std::string name = SpacesToUnderscores(Trim(Typed));
+  if (name.size() > MaxNameLength) name.resize(MaxNameLength);
+  return name;
+}
 
 shiptypeelement* FindShipType(TurnData& t, const std::string& Race, const std::string& Name) {
   for (shiptypeelement& s : t.ShipTypes)

@@ -95,7 +95,7 @@ extern const char* const MsgDesignSelectEntry;
 std::string DesignNameExistsMessage();
 
 // The own race's designs in ShipTypes. Names are trimmed, their blanks made
-// "_" and cut to 20 characters.
+// "_" and cut to the longest name the game takes (MaxNameLength).
 std::string DesignName(const std::string& Typed);
 // The first type of Race named Name exactly, or nullptr.
 shiptypeelement* FindShipType(TurnData& t, const std::string& Race, const std::string& Name);

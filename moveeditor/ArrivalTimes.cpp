@@ -238,8 +238,7 @@ const planetelement* ArrivalCalculator::FirstPlanet(std::string_view Word, std::
   auto bears = [](const planetelement& p, std::string_view w) { return p.id == w || p.name == w; };
   const uint32_t at = Planets().ByIdOrName(Word);
   if (at == NameIndex::None) return nullptr;
-  // The index also matches a whole name to one stored cut to 20 characters;
-  // an exact match can only come later then.
+  // The first planet bearing the word may also bear Other: then a later one.
   for (size_t k = at; k < t_.Planets.size(); ++k) {
     const planetelement& p = t_.Planets[k];
     if (bears(p, Word) && !(!Other.empty() && bears(p, Other))) return &p;

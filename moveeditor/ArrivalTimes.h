@@ -48,8 +48,7 @@ class PlanetIndex {
   // ids and names in the same order, else a new one, kept from then on.
   static std::shared_ptr<const PlanetIndex> Of(const std::vector<planetelement>& Planets);
 
-  // Position of the first planet with the word as its id or name (a name
-  // stored cut to 20 characters also matches the whole name), or NameIndex::None.
+  // Position of the first planet with the word as its id or name, or NameIndex::None.
   uint32_t ByIdOrName(std::string_view Word) const;
   // Position of the first planet with exactly this name, or NameIndex::None.
   uint32_t ByName(std::string_view Name) const { return Name.empty() ? NameIndex::None : byName_.Find(Name); }
@@ -58,7 +57,7 @@ class PlanetIndex {
   bool BuiltFrom(const std::vector<planetelement>& Planets) const;
 
   std::vector<std::string> ids_, names_;  // copies, which the indexes view
-  GameNames byIdOrName_;
+  NameIndex byIdOrName_;
   NameIndex byName_;
 };
 

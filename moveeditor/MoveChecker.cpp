@@ -136,7 +136,7 @@ bool Fails(const MoveCheckContext& c, int kind, std::string_view w, int line) {
 
 void CheckHeader(const MoveCheckContext& c, std::vector<std::string>& out) {
   bool ok = c.Count() > 0 && EqualIgnoringCase(c.Word(0, 1), "#GALAXY") &&
-            SameName(c.Turn().OwnRaceName, c.Word(0, 3), true);
+            EqualIgnoringCase(c.Turn().OwnRaceName, c.Word(0, 3));
   if (!ok) {
     out.push_back("Syntax error in first line of move.");
     return;
@@ -267,12 +267,6 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::str
 }  // namespace
 
 // ---------------------------------------------------------------- context
-
-bool SameName(std::string_view Stored, std::string_view Word, bool IgnoreCase) {
-  auto same = [&](std::string_view a, std::string_view b) { return IgnoreCase ? EqualIgnoringCase(a, b) : a == b; };
-  if (same(Stored, Word)) return true;
-  return Stored.size() == 20 && Word.size() > 20 && same(Stored, Word.substr(0, 20));
-}
 
 std::string Joined(std::initializer_list<std::string_view> Parts) {
   size_t size = 0;

@@ -91,8 +91,7 @@ class MoveCheckContext {
   bool IsShipCountOrFleet(std::string_view w) const;
 
   // The turn's objects by the words that name them, looked up through
-  // indexes built once per check. A name stored cut to 20 characters also
-  // matches the whole name.
+  // indexes built once per check.
   const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
   // As OwnGroup; in GalaxyNG "MAX" at line i is the highest group while no
@@ -123,8 +122,8 @@ class MoveCheckContext {
   std::vector<int> orderLines_;
   std::vector<char> letters_;
   NameIndex createdFleets_{true}, designedTypes_{true};  // by "D FLEET" and "D" orders: their first line
-  GameNames races_{true}, fleets_{true}, types_{true};  // letter case ignored
-  GameNames fleetGroups_;                              // own groups by fleet, exact
+  NameIndex races_{true}, fleets_{true}, types_{true};  // letter case ignored
+  NameIndex fleetGroups_;                              // own groups by fleet, exact
   std::unordered_map<int32_t, size_t> groups_;         // own groups by number
   std::vector<std::string> numberTexts_;               // the numbers written plainly ("12"),
   NameIndex groupsByText_;                             // to find them without reading the number
@@ -137,10 +136,6 @@ class MoveCheckContext {
   NameIndex fleetSlots_{true};
   std::vector<FleetMoves> fleetMoves_;
 };
-
-// Names as the game compares them: equal, or Stored is a name cut to 20
-// characters and Word the whole name.
-bool SameName(std::string_view Stored, std::string_view Word, bool IgnoreCase);
 
 bool IsCargoType(std::string_view w);
 // What a planet can produce besides ships: "CAP", "MAT", "DRIVE", "WEAPONS",

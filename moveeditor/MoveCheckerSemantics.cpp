@@ -97,7 +97,7 @@ void CheckErase(const MoveCheckContext& c, int i, const Production* production, 
   TurnData& t = c.Turn();
   if (const racegroupselement* own = FindOwnGroups(t)) {
     for (const groupelement& g : own->groups) {
-      if (SameName(g.shipType, type, true)) {
+      if (EqualIgnoringCase(g.shipType, type)) {
         out.push_back(Quoted(c.Line(i), " Ships of this type still exist."));
         return;
       }
@@ -107,7 +107,7 @@ void CheckErase(const MoveCheckContext& c, int i, const Production* production, 
   if (production) {
     produced = production->Builds(type);
   } else {
-    for (const planetelement& p : t.Planets) produced |= p.kind == KindOwn && SameName(p.producing, type, true);
+    for (const planetelement& p : t.Planets) produced |= p.kind == KindOwn && EqualIgnoringCase(p.producing, type);
   }
   if (produced) out.push_back(Quoted(c.Line(i), " Ships of this type are still being produced."));
 }
@@ -329,9 +329,6 @@ void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out) {
 
 namespace {
 
-// The server takes names of up to 21 characters.
-constexpr size_t kLongestName = 21;
-
 void CheckOption(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
   static const char* const kDropped[] = {"FLEETTABLES", "NAMECASE", "TWOCOL", "UNDERSCORES",
                                          "FORECAST",    "XCENTER",  "YCENTER"};
@@ -358,7 +355,7 @@ void CheckCreation(const MoveCheckContext& c, int i, std::vector<std::string>& o
   };
   if (c.Word(i, 2) == "FLEET") {
     const std::string_view fleet = c.Word(i, 3);
-    if (fleet.size() > kLongestName) out.push_back(Quoted(shown(), " Name is too long."));
+    if (fleet.size() > MaxNameLength) out.push_back(Quoted(shown(), " Name is too long."));
     if (!fleet.empty() && fleet[0] >= '0' && fleet[0] <= '9')
       out.push_back(Quoted(shown(), " Fleet names cannot begin with a digit."));
     if (c.FleetExistsBefore(fleet, i)) out.push_back(Quoted(shown(), " Fleet name already in use."));
@@ -366,7 +363,7 @@ void CheckCreation(const MoveCheckContext& c, int i, std::vector<std::string>& o
     return;
   }
   const std::string_view type = c.Word(i, 2);
-  if (type.size() > kLongestName) out.push_back(Quoted(shown(), " Name is too long."));
+  if (type.size() > MaxNameLength) out.push_back(Quoted(shown(), " Name is too long."));
   if (IsProductName(type)) out.push_back(Quoted(shown(), " Ship name can not be the same as a product name."));
   if (c.FleetExistsBefore(type, i)) out.push_back(Quoted(shown(), " Fleet name already in use."));
   double drive = 0, attacks = 0, weapons = 0, shields = 0, cargo = 0;
@@ -438,7 +435,7 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
         if (c.WordCount(i) == 1) out.push_back(Quoted(shown(), " No new address given."));
         break;
       case 'Q':
-        if (!SameName(c.Turn().OwnRaceName, c.Word(i, 2), true))
+        if (!EqualIgnoringCase(c.Turn().OwnRaceName, c.Word(i, 2)))
           out.push_back(Quoted(shown(), " To quit, the order must name your own race."));
         break;
       case 'D':
@@ -448,7 +445,7 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
       case 'N':
       case 'T': {
         const std::string_view name = c.Word(i, c.Letter(i) == 'C' ? 2 : 3);
-        if (name.size() > kLongestName) out.push_back(Quoted(shown(), " Name is too long."));
+        if (name.size() > MaxNameLength) out.push_back(Quoted(shown(), " Name is too long."));
         if (c.Letter(i) == 'N' && c.PlanetNamed(name)) out.push_back(Quoted(shown(), " Planet name already in use."));
         break;
       }

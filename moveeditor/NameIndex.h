@@ -4,7 +4,6 @@
 // are built anew for every check, so they must cost little to fill.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -82,28 +81,6 @@ class NameIndex {
   bool ignoreCase_;
   std::vector<Slot> slots_;
   size_t size_ = 0;
-};
-
-// Names as the game compares them: equal, or a name stored cut to 20
-// characters names the whole name too.
-class GameNames {
- public:
-  explicit GameNames(bool IgnoreCase = false) : whole_(IgnoreCase), cut20_(IgnoreCase) {}
-
-  void Reserve(size_t keys) { whole_.Reserve(keys); }
-  void Add(std::string_view name, uint32_t at) {
-    whole_.Add(name, at);
-    if (name.size() == 20) cut20_.Add(name, at);
-  }
-  // The first position named Word, or NameIndex::None.
-  uint32_t Find(std::string_view word) const {
-    uint32_t best = whole_.Find(word);
-    if (word.size() > 20) best = std::min(best, cut20_.Find(word.substr(0, 20)));
-    return best;
-  }
-
- private:
-  NameIndex whole_, cut20_;
 };
 
 }  // namespace om

@@ -23,10 +23,6 @@ constexpr int CmdOptionWithTurn = 253;  // FORECAST with a turn number
 constexpr int CmdYCenter = 254;
 constexpr int CmdXCenter = 255;
 
-// The longest name of a planet, ship type, fleet or race that the GalaxyNG
-// server takes; it refuses a longer one.
-constexpr size_t MaxNameLength = 21;
-
 // Display form of the move / numbering of a command number.
 constexpr uint8_t ListModeNatural = 1;
 constexpr uint8_t ListModeRaw = 2;

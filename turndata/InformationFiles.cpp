@@ -518,9 +518,19 @@ const std::vector<planetinfoelement>& InfoFileWriter::PlanetRecords() const { re
 void ReadShipsInfoFile(TurnData& t) {
   TextReader r;
   if (!FileReadable(ShipsInfoFileName(t)) || !r.Open(ShipsInfoFileName(t))) return;
+  // The own types the reports gave: a design that an older version kept under
+  // its name cut to 20 characters takes the whole name here, so that it is
+  // the report's type from now on.
+  std::vector<std::string> own;
+  for (const shiptypeelement& s : t.ShipTypes)
+    if (s.race == t.OwnRaceName) own.push_back(s.name);
+  const std::vector<std::string_view> known(own.begin(), own.end());
   while (!r.AtEndOfText()) {
     std::string line = r.ReadTextLine();
     if (!ValidShipTypeLine(line)) continue;
+    const std::string_view design = LineWords(line).Word(1);
+    const std::string_view whole = WholeStoredName(design, known);
+    if (whole != design) line.replace(static_cast<size_t>(design.data() - line.data()), design.size(), whole);
     ParseShipTypeLine(t, line, t.OwnRaceName, false);
   }
 }
@@ -530,7 +540,7 @@ void WriteShipsInfoFile(const TurnData& t) {
   std::string out;
   std::vector<std::string_view> written;
   auto among = [](const std::vector<std::string_view>& names, std::string_view name) {
-    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return SameName(n, name); });
+    return std::find(names.begin(), names.end(), name) != names.end();
   };
   for (const auto& s : t.ShipTypes) {
     if (s.race != t.OwnRaceName) continue;
@@ -548,10 +558,14 @@ void WriteShipsInfoFile(const TurnData& t) {
   if (Exists(name)) {
     if (!ReadFileBytes(name, held)) throw IoError("Could not read the file \"" + name + "\".");
     const std::vector<std::string_view> dropped(t.DroppedShipTypes.begin(), t.DroppedShipTypes.end());
+    // A design held under its name cut to 20 characters is read as the whole
+    // name it stands for, as reading the file takes it.
+    std::vector<std::string_view> known = written;
+    known.insert(known.end(), dropped.begin(), dropped.end());
     const std::string_view body = TextBeforeCtrlZ(held);
     for (size_t pos = 0; pos < body.size();) {
       const std::string_view line = TakeTextLine(body, pos);
-      const std::string_view design = LineWords(line).Word(1);
+      const std::string_view design = WholeStoredName(LineWords(line).Word(1), known);
       if (design.empty() || among(written, design) || among(dropped, design)) continue;
       out += line;
       out += "\r\n";

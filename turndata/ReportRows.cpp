@@ -25,8 +25,6 @@ bool IsBlind(const TurnData& t) { return t.GameType == GameTypeBlind; }
 const shiptypeelement* FindShipType(const TurnData& t, const std::string& name, const std::string& race) {
   for (const auto& s : t.ShipTypes)
     if (s.name == name && s.race == race) return &s;
-  for (const auto& s : t.ShipTypes)
-    if (SameName(s.name, name) && SameName(s.race, race)) return &s;
   return nullptr;
 }
 
@@ -107,12 +105,8 @@ void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race
   s.cargo = Num(w, 6);
   s.race = std::string(Race);
   s.fromReport = FromReport;
-  // A type kept in "ships.omi" by an older version may carry its name cut to
-  // 20 characters: it is the same type, and takes the name whole.
   for (auto& old : t.ShipTypes) {
-    if (SameName(old.race, s.race) && SameName(old.name, s.name)) {
-      if (s.name.size() > old.name.size()) old.name = s.name;
-      if (s.race.size() > old.race.size()) old.race = s.race;
+    if (old.race == s.race && old.name == s.name) {
       old.drive = s.drive;
       old.attacks = s.attacks;
       old.weapons = s.weapons;

@@ -294,10 +294,15 @@ bool EqualIgnoringCase(std::string_view A, std::string_view B) {
 
 std::string Cut20(std::string_view S) { return std::string(S.substr(0, 20)); }
 
-bool SameName(std::string_view A, std::string_view B) {
-  if (A == B) return true;
-  const std::string_view shorter = A.size() < B.size() ? A : B, longer = A.size() < B.size() ? B : A;
-  return shorter.size() == 20 && longer.size() == 21 && longer.starts_with(shorter);
+std::string_view WholeStoredName(std::string_view Stored, const std::vector<std::string_view>& Known) {
+  if (Stored.size() != 20 || std::find(Known.begin(), Known.end(), Stored) != Known.end()) return Stored;
+  std::string_view whole = Stored;
+  for (std::string_view k : Known) {
+    if (k.size() <= 20 || k.size() > MaxNameLength || !k.starts_with(Stored)) continue;
+    if (whole != Stored && whole != k) return Stored;  // two whole names: which one is not known
+    whole = k;
+  }
+  return whole;
 }
 
 std::string_view TextBeforeCtrlZ(std::string_view Text) { return Text.substr(0, Text.find('\x1a')); }

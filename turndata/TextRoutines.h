@@ -82,10 +82,15 @@ bool ReadIntegerText(std::string_view S, int32_t& Value);
 std::string Cut20(std::string_view S);
 
 // Names of planets, ship types, fleets and races: the GalaxyNG server takes
-// and prints them up to 21 characters long, and they are kept whole. Files
-// written by older versions hold them cut to 20. True when A and B are the same
-// name, or one is the other cut to 20 characters.
-bool SameName(std::string_view A, std::string_view B);
+// and prints them up to MaxNameLength characters long (it refuses a longer
+// one), and they are kept whole and compared plainly.
+constexpr size_t MaxNameLength = 21;
+
+// Files written by older versions hold such names cut to 20 characters. The
+// name Stored, read from such a file, as the whole name it stands for among
+// Known: Stored itself when Known holds it, else the one name of Known that
+// Stored is cut from, else Stored.
+std::string_view WholeStoredName(std::string_view Stored, const std::vector<std::string_view>& Known);
 
 // The line rules of every report and information file: a line ends at CR; an
 // LF right after the CR belongs to the line end; a lone LF is an ordinary

@@ -216,14 +216,14 @@ TEST(FormShipDesign, AddChangeDeleteThroughTheButtons) {
   Fixture f;
   TFormShipDesign form(f.turn, f.boxes);
   form.show();
-  form.EditName->setText("Twenty_five_characters_x");
+  form.EditName->setText("Twenty_five_characters_x");  // cut to the 21 characters the game takes
   Retype(form.Edit1, "7");
   form.ButtonAdd->click();
   ASSERT_TRUE(f.boxes.errors.isEmpty()) << f.boxes.errors.join("|").toStdString();
-  EXPECT_EQ(Entries(form.ListBoxShipTypes), (QStringList{"Cruiser", "drone", "Twenty_five_characte"}));
+  EXPECT_EQ(Entries(form.ListBoxShipTypes), (QStringList{"Cruiser", "drone", "Twenty_five_character"}));
   ASSERT_NE(form.ListBoxShipTypes->currentItem(), nullptr);
-  EXPECT_EQ(form.ListBoxShipTypes->currentItem()->text(), "Twenty_five_characte");
-  EXPECT_EQ(f.turn.ShipTypes.back().name, "Twenty_five_characte");
+  EXPECT_EQ(form.ListBoxShipTypes->currentItem()->text(), "Twenty_five_character");
+  EXPECT_EQ(f.turn.ShipTypes.back().name, "Twenty_five_character");
   EXPECT_EQ(f.turn.ShipTypes.back().race, "Us");
   EXPECT_EQ(f.turn.ShipTypes.back().drive, 7);
 
@@ -233,8 +233,8 @@ TEST(FormShipDesign, AddChangeDeleteThroughTheButtons) {
 
   // Clicking the stored type fills the edits from it.
   Choose(form.ListBoxShipTypes, "Cruiser");
-  Choose(form.ListBoxShipTypes, "Twenty_five_characte");
-  EXPECT_EQ(form.EditName->text(), "Twenty_five_characte");
+  Choose(form.ListBoxShipTypes, "Twenty_five_character");
+  EXPECT_EQ(form.EditName->text(), "Twenty_five_character");
   EXPECT_EQ(form.Edit1->text(), "7.00");
 
   f.boxes.errors.clear();

@@ -193,11 +193,11 @@ TEST(ShipDesignFigures, AddChangeDeleteOwnTypes) {
   EXPECT_EQ(om::AddOwnShipType(t, "   ", v).message, om::MsgDesignAddNoName);
   const om::DesignResult added = om::AddOwnShipType(t, " Battle Star of the Far North ", v);
   ASSERT_TRUE(added.ok);
-  EXPECT_EQ(added.name, "Battle_Star_of_the_F");
+  EXPECT_EQ(added.name, "Battle_Star_of_the_Fa");  // cut to the 21 characters the game takes
   ASSERT_EQ(t.ShipTypes.size(), 4u);
   const om::shiptypeelement& s = t.ShipTypes.back();
   EXPECT_EQ(s.race, "Us");
-  EXPECT_EQ(s.name, "Battle_Star_of_the_F");
+  EXPECT_EQ(s.name, "Battle_Star_of_the_Fa");
   EXPECT_FALSE(s.fromReport);
   EXPECT_EQ((std::array<double, 5>{s.drive, s.attacks, s.weapons, s.shields, s.cargo}),
             (std::array<double, 5>{4, 2, 3, 5, 6}));
@@ -225,6 +225,40 @@ TEST(ShipDesignFigures, AddChangeDeleteOwnTypes) {
   EXPECT_EQ(t.ShipTypes[0].race, "Them");
   EXPECT_EQ(t.ShipTypes[1].name, "Hauler");
   EXPECT_EQ(t.DroppedShipTypes, (std::vector<std::string>{"Scout", "Spy"}));
+}
+
+// The game takes design names of up to 21 characters: the designer keeps a
+// typed name of that length whole, as it is added or given in a change.
+TEST(ShipDesignFigures, NamesOf21CharactersStayWhole) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"Cruiser_of_21_letters", "Cruiser_of_21_letters"},
+      {"  Cruiser of 21 letters ", "Cruiser_of_21_letters"},  // blanks around do not count
+      {"Cruiser_of_22_letters_", "Cruiser_of_22_letters"},
+  };
+  const ShipDesignValues v = Design(1, 0, 0, 0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    om::TurnData t;
+    t.OwnRaceName = "Us";
+    const om::DesignResult added = om::AddOwnShipType(t, c.typed, v);
+    ASSERT_TRUE(added.ok);
+    EXPECT_EQ(added.name, c.stored);
+    ASSERT_EQ(t.ShipTypes.size(), 1u);
+    EXPECT_EQ(t.ShipTypes[0].name, c.stored);
+
+    t.ShipTypes = {Type("Scout", "Us", 1, true)};
+    ASSERT_TRUE(om::ChangeOwnShipType(t, "Scout", c.typed, v).ok);
+    EXPECT_EQ(t.ShipTypes[0].name, c.stored);
+  }
+  // Two names alike in their first 20 characters are two designs.
+  om::TurnData t;
+  t.OwnRaceName = "Us";
+  ASSERT_TRUE(om::AddOwnShipType(t, "Cruiser_of_21_letterA", v).ok);
+  EXPECT_TRUE(om::AddOwnShipType(t, "Cruiser_of_21_letterB", v).ok);
 }
 
 TEST(ShipDesignFigures, RaceAndTypeLists) {

@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "GameGenerator.h"
 #include "GameLoading.h"
+#include "InformationFiles.h"
 #include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
@@ -231,6 +234,53 @@ TEST(LoadGameFolder, GapEndsTheGameAndStandardLegendKeepsFirstAppearance) {
   EXPECT_EQ(legend, expected);
   EXPECT_EQ(t.ChartTurns[0].entries[0].key, Cut20(t.ChartTurns[0].entries[0].key));
   EXPECT_FALSE(fs::exists(dir.path() / "turn4.omi"));
+}
+
+// An older version kept design names of 21 characters cut to 20 in
+// "ships.omi": the design is still the report's type of the whole name,
+// whether the load builds every file or reads them, and whichever turn is shown.
+TEST(LoadGameFolder, DesignsKeptUnderCutNamesAreTheReportsTypes) {
+  omtest::TempDir dir;
+  Generate(dir, gamegen::Variant::GalaxyNG, 3);
+  const std::string whole = "Battlecruiser_Mark_II", cut = whole.substr(0, 20);
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ostringstream text;
+    text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    std::ofstream(entry.path(), std::ios::binary) << std::regex_replace(text.str(), std::regex("\\bCruiser\\b"), whole);
+  }
+  const fs::path ships = dir.path() / "ships.omi";
+  auto keptCut = [&] { std::ofstream(ships, std::ios::binary) << cut << "\t9.00\t3.00\t2.00\t4.00\t0.00\r\n"; };
+  auto ownTypes = [](const TurnData& t) {
+    std::vector<std::string> names;
+    for (const shiptypeelement& s : t.ShipTypes)
+      if (s.race == t.OwnRaceName && s.name.starts_with("Battlecruiser")) names.push_back(s.name);
+    return names;
+  };
+  ViewHost host;
+
+  keptCut();
+  TurnData first = GameIn(dir.str(), "turn");
+  ASSERT_TRUE(LoadGame(first, host).ok);  // builds every file
+  EXPECT_EQ(ownTypes(first), std::vector<std::string>{whole});
+  auto type = std::find_if(first.ShipTypes.begin(), first.ShipTypes.end(),
+                           [&](const shiptypeelement& s) { return s.race == first.OwnRaceName && s.name == whole; });
+  ASSERT_NE(type, first.ShipTypes.end());
+  EXPECT_EQ(type->drive, 9);  // the file's design
+  EXPECT_TRUE(type->fromReport);
+  LeaveGame(first);  // the file takes the whole name and drops the cut one
+  std::ostringstream written;
+  written << std::ifstream(ships, std::ios::binary).rdbuf();
+  EXPECT_NE(written.str().find(whole + "\t9.00\t"), std::string::npos) << written.str();
+  EXPECT_EQ(written.str().find(cut + "\t"), std::string::npos) << written.str();
+
+  keptCut();
+  TurnData later = GameIn(dir.str(), "turn");
+  ASSERT_TRUE(LoadGame(later, host).ok);  // reads the files the first load built
+  EXPECT_EQ(ownTypes(later), std::vector<std::string>{whole});
+  ReadTurnReport(later, -1, false);
+  EXPECT_EQ(later.CurrentTurn, 2);
+  EXPECT_EQ(ownTypes(later), std::vector<std::string>{whole});
 }
 
 TEST(LoadGameFolder, BrokenNewestReport) {

@@ -371,7 +371,7 @@ TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
   odd.quantity = 2.47;
   odd.cargoType = "COL";
   own.groups.push_back(odd);
-  t.Planets.push_back(CheckedPlanet("TwentyOneCharsPlanet", KindUninhabited));  // a whole name cut to 20
+  t.Planets.push_back(CheckedPlanet("TwentyOneCharsPlanet", KindUninhabited));  // 20 characters
   t.Planets.push_back(CheckedPlanet("WholeTwentyOneCharsPl", KindUninhabited));
   const std::vector<Case> cases = {
       {{"L 20 COL"}, {}},
@@ -400,9 +400,10 @@ TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
       {{"O XCENTER 10"}, {"Error in line \"O XCENTER 10\": GalaxyNG does not have this option any more."}},
       {{"Y"}, {"Error in line \"Y\": GalaxyNG cannot delete a password, it needs a new one."}},
       {{"Y newpass"}, {}},
-      // Names are compared whole; a name stored cut to 20 characters also
-      // matches the whole name.
-      {{"V TwentyOneCharsPlanetX"}, {}},
+      // Names are compared whole: a name of 21 characters is not the planet
+      // whose name is its first 20.
+      {{"V TwentyOneCharsPlanet"}, {}},
+      {{"V TwentyOneCharsPlanetX"}, {"Error in line \"V TwentyOneCharsPlanetX\": Planet does not exists."}},
       {{"V WholeTwentyOneCharsPl"}, {}},
       {{"V WholeTwentyOneChars"}, {"Error in line \"V WholeTwentyOneChars\": Planet does not exists."}},
   };
@@ -415,7 +416,9 @@ TEST(MoveCheckerSemantics, AsTheGalaxyNGServerReadsThem) {
   TurnData standard = t;
   standard.GameType = GameTypeStandard;
   EXPECT_EQ(CheckRawMove(standard, RawMove({"O TWOCOL", "Y"}), false), Lines{});
-  // A race name stored cut to 20 characters is the header's whole name.
-  standard.OwnRaceName = "TwentyOneCharsRaceXY";
-  EXPECT_EQ(CheckRawMove(standard, {"#GALAXY Game TwentyOneCharsRaceXYZ", "#END"}, false), Lines{});
+  // The header names the own race whole, in any letter case.
+  standard.OwnRaceName = "TwentyOneCharsRaceXYZ";
+  EXPECT_EQ(CheckRawMove(standard, {"#GALAXY Game twentyonecharsracexyz", "#END"}, false), Lines{});
+  EXPECT_EQ(CheckRawMove(standard, {"#GALAXY Game TwentyOneCharsRaceXY", "#END"}, false),
+            Lines{"Syntax error in first line of move."});
 }

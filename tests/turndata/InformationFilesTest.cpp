@@ -580,6 +580,35 @@ TEST_F(InfoFiles, ShipsFileWithNamesCutTo20AppliesToTheWholeNames) {
   EXPECT_EQ(t.ShipTypes[1].name, "Battlecruiser_Mark_X");  // another 20-letter name is another type
   WriteShipsInfoFile(t);
   EXPECT_EQ(GetFile(Path("ships.omi")).substr(0, 22), "Battlecruiser_Mark_II\t");
+  EXPECT_EQ(GetFile(Path("ships.omi")),
+            "Battlecruiser_Mark_II\t9.00\t1.00\t2.00\t3.00\t0.00\r\n"
+            "Battlecruiser_Mark_X\t5.00\t0.00\t0.00\t0.00\t0.00\r\n");
+}
+
+// The file's own lines, kept as they stand, are read as the whole names too:
+// a design held under its cut name is replaced by its type, or leaves the
+// file when the player renamed or deleted it.
+TEST_F(InfoFiles, ShipsFileLinesWithCutNamesGoWithTheirWholeNames) {
+  t.OwnRaceName = "Me";
+  shiptypeelement kept;
+  kept.name = "Battlecruiser_Mark_II";
+  kept.race = "Me";
+  kept.drive = 4;
+  t.ShipTypes = {kept};
+  PutFile(Path("ships.omi"), "Battlecruiser_Mark_I\t9.00\t0.00\t0.00\t0.00\t0.00\r\n"
+                             "Colonist_of_the_Far_\t3.00\t0.00\t0.00\t0.00\t1.00\r\n");
+  WriteShipsInfoFile(t);
+  EXPECT_EQ(GetFile(Path("ships.omi")),
+            "Battlecruiser_Mark_II\t4.00\t0.00\t0.00\t0.00\t0.00\r\n"
+            "Colonist_of_the_Far_\t3.00\t0.00\t0.00\t0.00\t1.00\r\n");
+
+  // Renamed in the designer: the old whole name is dropped, and its cut line with it.
+  t.ShipTypes[0].name = "Flagship";
+  t.DroppedShipTypes = {"Battlecruiser_Mark_II", "Colonist_of_the_Far_N"};
+  PutFile(Path("ships.omi"), "Battlecruiser_Mark_I\t9.00\t0.00\t0.00\t0.00\t0.00\r\n"
+                             "Colonist_of_the_Far_\t3.00\t0.00\t0.00\t0.00\t1.00\r\n");
+  WriteShipsInfoFile(t);
+  EXPECT_EQ(GetFile(Path("ships.omi")), "Flagship\t4.00\t0.00\t0.00\t0.00\t0.00\r\n");
 }
 
 TEST_F(InfoFiles, ShipsFileWriting) {

@@ -116,6 +116,27 @@ TEST(NameRows, NamesOf21CharactersStayWhole) {
   EXPECT_EQ(t.Bombings.back().x, 5);
 }
 
+// Two types whose names differ only in a 21st character are two types, and
+// each group takes its own type's figures.
+TEST(NameRows, NamesAlikeInTheirFirst20CharactersAreTwoTypes) {
+  TurnData t = Turn();
+  t.OwnRaceName = "Us";
+  const size_t before = t.ShipTypes.size();
+  ParseShipTypeLine(t, "Battlecruiser_Mark_I 2 1 1 1 0", "Us", true);
+  ParseShipTypeLine(t, "Battlecruiser_Mark_II 7 1 1 1 0", "Us", true);
+  ASSERT_EQ(t.ShipTypes.size(), before + 2);
+  EXPECT_EQ(t.ShipTypes[before].name, "Battlecruiser_Mark_I");
+  EXPECT_EQ(t.ShipTypes[before].drive, 2);
+  EXPECT_EQ(t.ShipTypes[before + 1].name, "Battlecruiser_Mark_II");
+  EXPECT_EQ(t.ShipTypes[before + 1].drive, 7);
+  ParseGroupLine(t, "3 4 Battlecruiser_Mark_I 1 1 1 1 - 0 Home", "Us", false, "", "");
+  EXPECT_EQ(OnlyGroup(t, "Us").drive, 2);
+  // A type the report does not list is not found under a name it begins with.
+  ParseShipTypeLine(t, "Destroyer_of_Planets 5 1 1 1 0", "Them", false);
+  ParseGroupLine(t, "2 Destroyer_of_PlanetsX 1.5 0 0 0 - 0 Far", "Them", false, "", "");
+  EXPECT_EQ(OnlyGroup(t, "Them").drive, 0);  // its type's figures are unknown, not another type's
+}
+
 TEST(GroupRows, OtherRaceGroupHasNoNumber) {
   TurnData t = Turn();
   ParseGroupLine(t, "5 Raider 1.1 1.2 1.3 1.4 - 0.00 Far", "Them", false, "", "");

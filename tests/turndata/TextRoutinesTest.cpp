@@ -167,6 +167,27 @@ TEST(SmallRoutines, TabsUnderscoresOnTrim) {
   EXPECT_EQ(Cut20("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrst");
 }
 
+// A name read from a file of an older version, which cut names to 20
+// characters, stands for the whole name it was cut from.
+TEST(TextRoutines, WholeStoredName) {
+  struct Case {
+    const char* stored;
+    std::vector<std::string_view> known;
+    const char* whole;
+  };
+  const Case cases[] = {
+      {"Battlecruiser_Mark_I", {"Scout", "Battlecruiser_Mark_II"}, "Battlecruiser_Mark_II"},
+      {"Battlecruiser_Mark_I", {"Battlecruiser_Mark_II", "Battlecruiser_Mark_I"}, "Battlecruiser_Mark_I"},  // it is a name
+      {"Battlecruiser_Mark_I", {"Battlecruiser_Mark_IV", "Battlecruiser_Mark_II"}, "Battlecruiser_Mark_I"},  // which?
+      {"Battlecruiser_Mark_I", {"Battlecruiser_Mark_II", "Battlecruiser_Mark_II"}, "Battlecruiser_Mark_II"},
+      {"Battlecruiser_Mark_I", {"battlecruiser_Mark_II"}, "Battlecruiser_Mark_I"},  // letter case counts
+      {"Battlecruiser_Mark_I", {"Battlecruiser_Mark_III"}, "Battlecruiser_Mark_I"},  // no name the game takes
+      {"Battlecruiser_Mark", {"Battlecruiser_Mark_"}, "Battlecruiser_Mark"},          // not cut: shorter than 20
+      {"Battlecruiser_Mark_I", {}, "Battlecruiser_Mark_I"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WholeStoredName(c.stored, c.known), c.whole) << c.stored;
+}
+
 std::vector<std::string> ReadAll(const std::string& text) {
   TextReader r(text);
   std::vector<std::string> lines;
