@@ -219,7 +219,7 @@ void Present(HelpWindow* w, QWidget* asking) {
     const QScreen* screen = asking->screen() ? asking->screen() : QGuiApplication::primaryScreen();
     if (screen) {
       // The help's own frame is not known before it is shown: take the asking window's.
-      const QSize frame = asking->frameGeometry().size() - asking->geometry().size();
+      const QSize frame = FrameExtra(asking);
       // Narrower rather than over the asking window, while its topics and a page still show.
       const int least = w->findChild<QListWidget*>("ListTopics")->width() + 320 + frame.width();
       const QRect place = BesideRect(w->size() + frame, asking->frameGeometry(), screen->availableGeometry(), least);

@@ -51,7 +51,7 @@ void CentreOnScreen(QWidget* w) {
   }
   QRect r = w->frameGeometry();
   r.moveCenter(area.center());
-  int step = kTitleHeight;
+  int step = 0;
   const std::vector<OpenFrame> open = OpenToolFrames(w, step);
   w->move(CascadeRect(r, open, area, step).topLeft());
 }
@@ -97,6 +97,8 @@ void OpenerButton::WindowClosed() const {
   if (button_) button_->setEnabled(true);
 }
 
+QSize FrameExtra(const QWidget* w) { return w->frameGeometry().size() - w->geometry().size(); }
+
 QRect FitIntoArea(const QRect& wanted, const QRect& area) {
   if (area.isEmpty()) return wanted;
   QRect r(wanted.topLeft(), wanted.size().boundedTo(area.size()));
@@ -119,8 +121,8 @@ void FitFrameNow(QWidget* w) {
   const QScreen* screen = ScreenOf(w);
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  const QRect frame = w->frameGeometry(), inner = w->geometry();
-  const QSize extra(frame.width() - inner.width(), frame.height() - inner.height());
+  const QRect frame = w->frameGeometry();
+  const QSize extra = FrameExtra(w);
   const QRect fitted = FitIntoArea(frame, area);
   if (fitted == frame) return;
   w->resize(fitted.size() - extra);
@@ -336,7 +338,7 @@ int MissingWidth(const QAbstractScrollArea* view, int ContentWidth, int ViewWidt
 void Widen(QWidget* w, int Extra) {
   if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QScreen* screen = ScreenOf(w);
-  const int frame = std::max(0, w->frameGeometry().width() - w->geometry().width());
+  const int frame = std::max(0, FrameExtra(w).width());
   const int wanted = w->width() + std::max(Extra, 0);
   const int width = screen ? std::min(wanted, screen->availableGeometry().width() - frame) : wanted;
   if (width == w->width()) return;

@@ -52,6 +52,8 @@ class OpenerButton {
 // A window's geometry brought onto the available screen area: no larger than
 // the area, and moved so that it lies wholly on it.
 QRect FitIntoArea(const QRect& wanted, const QRect& area);
+// What the window manager's frame (title bar, borders) adds to W's client area.
+QSize FrameExtra(const QWidget* w);
 // The main window at a first start, when no geometry was stored: Share of the
 // available screen (but at least Design where the screen has room), centred;
 // its frame is fitted into the screen once the window manager has framed it.

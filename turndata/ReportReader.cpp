@@ -36,12 +36,12 @@ std::string W(std::string_view line, int n) { return n < 1 ? std::string() : Ext
 // no number at all is refused (a missing word is none).
 double Num(const LineWords& w, int n) {
   const std::string_view word = w.Word(n);
-  if (!word.empty() && !IsNumberText(word)) {
+  double v = 0.0;  // a missing word
+  if (!ReadNumberText(word, v) && !word.empty()) {
     constexpr size_t shown = 30;
     throw ReportError("\"" + std::string(word.substr(0, shown)) + (word.size() > shown ? "..." : "") +
                       "\" is not a number");
   }
-  const double v = TextToNumber(word);
   return std::isfinite(v) ? v : 0.0;
 }
 
