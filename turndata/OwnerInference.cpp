@@ -614,15 +614,21 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost
   // Each report is read once: the read of a turn hands its planets and
   // players on to the read of the next. "planets.omi" is written once, when
   // the build ends (or fails), or before the newest turn's file.
+  // The caller's setting comes back and the kept read goes, however the build ends.
+  struct KeptReadScope {
+    TurnData& t;
+    const bool keep = t.KeepReadForNextTurn;
+    ~KeptReadScope() {
+      t.KeepReadForNextTurn = keep;
+      t.LastRead = TurnData::KeptRead();
+    }
+  } scope{t};
   t.LastRead.valid = false;
-  const bool keepRead = t.KeepReadForNextTurn;
   t.KeepReadForNextTurn = true;
   files.HoldPlanetInfoFile();
   try {
     BuildTurns(t, host, readerHost, files);
   } catch (...) {
-    t.KeepReadForNextTurn = keepRead;
-    t.LastRead = TurnData::KeptRead();
     try {
       files.ReleasePlanetInfoFile(false);
     } catch (const IoError&) {
@@ -630,8 +636,6 @@ void BuildTurnInfoFiles(TurnData& t, InferenceHost* host, ReaderHost* readerHost
     }
     throw;
   }
-  t.KeepReadForNextTurn = keepRead;
-  t.LastRead = TurnData::KeptRead();
   files.ReleasePlanetInfoFile(true);
 }
 
