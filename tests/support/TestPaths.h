@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <cstdlib>
 #include <unistd.h>
@@ -11,6 +13,12 @@ namespace omtest {
 inline std::filesystem::path SamplesDir() { return ORRIMAP_SAMPLES_DIR; }
 inline bool HaveSamples() { return std::filesystem::is_directory(SamplesDir() / "galaxyng"); }
 inline std::filesystem::path FixturesDir() { return ORRIMAP_FIXTURES_DIR; }
+
+// The bytes of a file (empty when it cannot be read).
+inline std::string FileBytes(const std::filesystem::path& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // A fresh empty folder below the system's temporary folder, removed when the object goes.
 class TempDir {

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string GetFile(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class Host : public InferenceHost {
  public:
   bool AskGameInfo(const std::string&, int32_t&, bool&) override {
@@ -61,7 +56,7 @@ TEST(DemoConfiguration, OpensOnItsMapWithoutAQuestionAndWithoutAStoredPlace) {
 
   std::string stored;
   for (const auto& e : fs::recursive_directory_iterator(settings.path()))
-    if (e.path().extension() == ".ini") stored += GetFile(e.path());
+    if (e.path().extension() == ".ini") stored += omtest::FileBytes(e.path());
   for (const char* value : {"WindowWidth=0", "WindowHeight=0", "ScrollPosX=-1", "ScrollPosY=-1", "GameType=2"})
     EXPECT_NE(stored.find(std::string("Demo\\") + value), std::string::npos) << value << "\n" << stored;
   EXPECT_EQ(stored.find("PlanetsPerPlayer=-1"), std::string::npos);  // counted at turn 0

@@ -17,15 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string GetFile(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& dir) {
   std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
   for (const auto& e : fs::directory_iterator(dir))
-    files[e.path().filename().string()] = {GetFile(e.path()), fs::last_write_time(e.path())};
+    files[e.path().filename().string()] = {omtest::FileBytes(e.path()), fs::last_write_time(e.path())};
   return files;
 }
 
@@ -85,13 +80,13 @@ TEST(GeneratedGame, EveryVariantGetsAllItsFilesOnce) {
     for (int32_t k = 0; k <= options.turns; ++k) ASSERT_TRUE(fs::exists(TurnInfoFileName(t, k))) << k;
     ASSERT_TRUE(fs::exists(PlanetInfoFileName(t)));
 
-    const std::string zero = GetFile(TurnInfoFileName(t, 0));
-    const std::string last = GetFile(TurnInfoFileName(t, options.turns));
+    const std::string zero = omtest::FileBytes(TurnInfoFileName(t, 0));
+    const std::string last = omtest::FileBytes(TurnInfoFileName(t, options.turns));
     if (c.gameType == GameTypeBlind) {
       // Blind Galaxy attributes nothing; only the planet knowledge grows.
       EXPECT_EQ(zero, "");
       EXPECT_EQ(last, "");
-      EXPECT_GT(Lines(GetFile(PlanetInfoFileName(t))), 0u);
+      EXPECT_GT(Lines(omtest::FileBytes(PlanetInfoFileName(t))), 0u);
     } else {
       EXPECT_EQ(Lines(zero), 15u);  // three home planets of each of the five other races
       EXPECT_GE(Lines(last), Lines(zero) / 2);

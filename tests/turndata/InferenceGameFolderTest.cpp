@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string GetFile(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct FileState {
   std::string bytes;
   fs::file_time_type written;
@@ -36,7 +31,7 @@ struct FileState {
 std::map<std::string, FileState> Snapshot(const fs::path& dir) {
   std::map<std::string, FileState> files;
   for (const auto& e : fs::directory_iterator(dir))
-    files[e.path().filename().string()] = {GetFile(e.path()), fs::last_write_time(e.path())};
+    files[e.path().filename().string()] = {omtest::FileBytes(e.path()), fs::last_write_time(e.path())};
   return files;
 }
 
@@ -174,7 +169,7 @@ TEST(GameFolder, FilesOfAnOlderBuildLoadAndTheNewTurnsKeepToTheCounts) {
   }
   std::map<std::string, std::string> olderFiles;
   for (const auto& e : fs::directory_iterator(older)) {
-    olderFiles[e.path().filename().string()] = GetFile(e.path());
+    olderFiles[e.path().filename().string()] = omtest::FileBytes(e.path());
     fs::copy_file(e.path(), dir.path() / e.path().filename());
   }
   ASSERT_EQ(olderFiles.size(), 10u);
@@ -187,7 +182,7 @@ TEST(GameFolder, FilesOfAnOlderBuildLoadAndTheNewTurnsKeepToTheCounts) {
   EXPECT_TRUE(host.unusable.empty());
   for (const auto& [name, bytes] : olderFiles) {
     if (name == "planets.omi") continue;
-    EXPECT_EQ(GetFile(dir.path() / name), bytes) << name;
+    EXPECT_EQ(omtest::FileBytes(dir.path() / name), bytes) << name;
   }
 
   // Every turn loads as a game start and a turn step read it.

@@ -163,11 +163,6 @@ TEST(SteppingRead, AnythingBetweenReadsThePreviousReportAgain) {
   }
 }
 
-std::string GetFile(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void CopyReports(const fs::path& from, const fs::path& to, const std::string& race, int32_t last) {
   for (int32_t k = 0; k <= last; ++k) {
     const std::string file = race + std::to_string(k) + ".txt";
@@ -198,10 +193,10 @@ TEST(SteppingRead, ABuildEndedByAnErrorKeepsThePlanetKnowledgeOfItsTurns) {
   BuildTurnInfoFiles(b);
 
   ASSERT_TRUE(fs::exists(cut.path() / "planets.omi"));
-  EXPECT_EQ(GetFile(whole.path() / "planets.omi"), GetFile(cut.path() / "planets.omi"));
+  EXPECT_EQ(omtest::FileBytes(whole.path() / "planets.omi"), omtest::FileBytes(cut.path() / "planets.omi"));
   for (int32_t k = 0; k <= 2; ++k) {
     const std::string file = "Vorlons" + std::to_string(k) + ".omi";
-    EXPECT_EQ(GetFile(whole.path() / file), GetFile(cut.path() / file)) << file;
+    EXPECT_EQ(omtest::FileBytes(whole.path() / file), omtest::FileBytes(cut.path() / file)) << file;
   }
   EXPECT_FALSE(a.KeepReadForNextTurn);
   EXPECT_FALSE(b.KeepReadForNextTurn);
