@@ -12,6 +12,7 @@
 
 #include "HelpSystem.h"
 #include "QtLatin1.h"
+#include "QtTextLines.h"
 
 namespace om {
 
@@ -46,7 +47,7 @@ TFormBattleResult::TFormBattleResult(QWidget* parent) : QWidget(parent, Qt::Wind
   ListBoxBattleResult_->setObjectName("ListBoxBattleResult");
   ListBoxBattleResult_->setReadOnly(true);
   ListBoxBattleResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  ListBoxBattleResult_->setFont(QFont("Monospace"));
+  ListBoxBattleResult_->setFont(CourierFont(10));
   layout->addWidget(ListBoxBattleResult_);
   resize(549, 480);
   CentreOnScreen(this);

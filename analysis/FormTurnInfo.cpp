@@ -11,6 +11,7 @@
 #include "HelpSystem.h"
 #include "MessageBoxes.h"
 #include "QtCanvas.h"
+#include "QtTextLines.h"
 #include "TurnInfo.h"
 
 namespace om {
@@ -26,7 +27,7 @@ TFormTurnInfo::TFormTurnInfo(TurnData& turn, QWidget* parent) : QWidget(parent, 
   MemoText->setReadOnly(true);
   MemoText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoText->setLineWrapMode(QPlainTextEdit::NoWrap);
-  MemoText->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+  MemoText->setFont(CourierFont(10));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(MemoText);
