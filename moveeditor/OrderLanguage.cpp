@@ -1,6 +1,7 @@
 #include "OrderLanguage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "TextRoutines.h"
 
@@ -179,7 +180,8 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       // An arrival-time comment goes along unchanged.
       const CommentedLine c = SplitAtComment(line);
       const std::string_view gap = c.comment.empty() ? "" : " ";
-      const LineWords orderWords(c.words);
+      std::optional<LineWords> cut;  // the words before a comment
+      const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
       auto iw = [&](int n) { return orderWords.Word(n); };
       if (IsIntegerText(iw(2))) {
         const std::string_view n = iw(4).empty() ? "all" : iw(4);
@@ -228,7 +230,8 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       return Joined({"Delete ", w(3), " route from planet ", w(2)});
     case 'S': {
       const CommentedLine c = SplitAtComment(line);
-      const LineWords orderWords(c.words);
+      std::optional<LineWords> cut;  // the words before a comment
+      const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
       auto sw = [&](int n) { return orderWords.Word(n); };
       if (orderWords.Count() >= 4)
         return Joined({"Send ", sw(4), " ships of group ", sw(2), " to planet ", sw(3), " ", c.comment});
@@ -268,7 +271,8 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (w1 == "Rename") return Joined({"N ", w(3), " ", w(5)});
   if (w1 == "Send") {
     const CommentedLine c = SplitAtComment(line);
-    const LineWords orderWords(c.words);
+    std::optional<LineWords> cut;  // the words before a comment
+    const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
     auto sw = [&](int n) { return orderWords.Word(n); };
     if (sw(2) == "group" || sw(2) == "fleet") return Joined({"S ", sw(3), " ", sw(6), " ", c.comment});
     return Joined({"S ", sw(6), " ", sw(9), " ", sw(2), " ", c.comment});
@@ -320,7 +324,8 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (w1 == "Intercept") {
     const CommentedLine c = SplitAtComment(line);
     const std::string_view gap = c.comment.empty() ? "" : " ";
-    const LineWords orderWords(c.words);
+    std::optional<LineWords> cut;  // the words before a comment
+    const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
     auto iw = [&](int n) { return orderWords.Word(n); };
     if (iw(7) == "fleet") return Joined({"I ", iw(8), " ", iw(5), gap, c.comment});
     if (iw(7) == "all") return Joined({"I ", iw(11), " ", iw(5), gap, c.comment});
