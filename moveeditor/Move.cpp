@@ -16,7 +16,14 @@ const char* const CrLf = "\r\n";
 
 bool IsEndLine(const std::string& line) { return line == "#END" || line == "#end" || line == "#End"; }
 
-std::string FirstWord(const std::string& line) { return ExtractWord(line, 1); }
+// ExtractWord(line, 1), in place.
+std::string_view FirstWord(std::string_view line) {
+  size_t start = 0;
+  while (start < line.size() && IsBlank(line[start])) ++start;
+  size_t end = start;
+  while (end < line.size() && !IsBlank(line[end])) ++end;
+  return line.substr(start, end - start);
+}
 
 // First line of a natural message block. A race that is itself named "all"
 // gets a blank before the colon, so that its message never reads as one to
@@ -190,9 +197,9 @@ ConvertResult Move::RawLines(const TurnData& t, std::vector<std::string>& out) c
     out = lines;
     return {};
   }
-  Move copy = *this;
-  ConvertResult r = copy.ConvertMove(t, true);
-  if (r.ok) out = std::move(copy.lines);
+  std::vector<std::string> raw;
+  ConvertResult r = OtherForm(t, true, raw);
+  if (r.ok) out = std::move(raw);
   return r;
 }
 
@@ -210,6 +217,16 @@ ConvertResult Move::FileText(const TurnData& t, std::string& out) const {
 
 ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
   std::vector<std::string> out;
+  ConvertResult r = OtherForm(t, NaturalMessages, out);
+  if (!r.ok) return r;
+  lines = std::move(out);
+  natural = !natural;
+  if (selected >= Count()) selected = -1;
+  return r;
+}
+
+ConvertResult Move::OtherForm(const TurnData& t, bool NaturalMessages, std::vector<std::string>& out) const {
+  out.clear();
   out.reserve(lines.size() + 4);
   const int count = Count();
   // A block never swallows the move's end line.
@@ -247,15 +264,13 @@ ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
       continue;
     }
     // The header's direction is known: a game named "game:" stays a name.
-    std::string translated = (i == 0 && UpperCase(FirstWord(line)) == "#GALAXY") ? TranslateHeader(line, !natural)
-                                                                                  : TranslateLine(t, line);
+    std::string translated = (i == 0 && EqualIgnoringCase(FirstWord(line), "#GALAXY"))
+                                 ? TranslateHeader(line, !natural)
+                                 : TranslateLine(t, line);
     if (translated.empty()) return ConvertResult{false, line, i};
     out.push_back(std::move(translated));
     ++i;
   }
-  lines = std::move(out);
-  natural = !natural;
-  if (selected >= Count()) selected = -1;
   return {};
 }
 
@@ -373,7 +388,7 @@ FileMove MoveLinesOfFile(const std::vector<std::string>& source, size_t first) {
       continue;
     }
     if (EndsOrders(line)) {
-      const bool endLine = UpperCase(FirstWord(line)) == "#END" && WordCount(line) == 1;
+      const bool endLine = EqualIgnoringCase(FirstWord(line), "#END") && WordCount(line) == 1;
       take(endLine ? "#END" : line, at, false);
       continue;
     }

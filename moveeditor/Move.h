@@ -93,7 +93,7 @@ class Move {
   // Turns every line into the other form. The move changes only when every
   // line was recognised; otherwise it stays as it was.
   ConvertResult ConvertMove(const TurnData& t, bool NaturalMessages);
-  // The move's lines in raw form (a copy; the move is not changed).
+  // The move's lines in raw form (the move is not changed).
   ConvertResult RawLines(const TurnData& t, std::vector<std::string>& out) const;
   // The order file's bytes: raw lines, each ended by CR LF.
   ConvertResult FileText(const TurnData& t, std::string& out) const;
@@ -139,6 +139,8 @@ class Move {
   void Recalc(int from);
   void EraseLine(int i);
   void InsertLine(int i, std::string line);
+  // The lines in the other form (the work of ConvertMove); the move is not changed.
+  ConvertResult OtherForm(const TurnData& t, bool NaturalMessages, std::vector<std::string>& out) const;
   int protected_ = -1;  // the line being edited, exempt from superseding
 };
 

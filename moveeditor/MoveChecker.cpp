@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "MoveCheckerOrderEnds.h"
 #include "MoveCheckerSemantics.h"
@@ -268,15 +269,6 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::str
 
 // ---------------------------------------------------------------- context
 
-std::string Joined(std::initializer_list<std::string_view> Parts) {
-  size_t size = 0;
-  for (std::string_view p : Parts) size += p.size();
-  std::string text;
-  text.reserve(size);
-  for (std::string_view p : Parts) text += p;
-  return text;
-}
-
 MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay)
     : t_(t),
       raw_(RawMove(RawLines)),
@@ -294,6 +286,7 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
     while (k < last && (Line(k).empty() || Line(k)[0] != '@')) ++k;
     i = k;
   }
+  if (naturalDisplay_) shown_.resize(static_cast<size_t>(raw_.Count()));
   letters_.resize(static_cast<size_t>(raw_.Count()));
   for (int i = 0; i < raw_.Count(); ++i)
     if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
@@ -430,10 +423,15 @@ void MoveCheckContext::FollowMovements() {
   }
 }
 
-std::string MoveCheckContext::DisplayText(int i) const {
+const std::string& MoveCheckContext::DisplayText(int i) const {
   if (!naturalDisplay_) return Line(i);
-  std::string natural = TranslateLine(t_, Line(i));
-  return natural.empty() ? Line(i) : natural;
+  // A line is translated once, when a finding first quotes it.
+  std::optional<std::string>& shown = shown_[static_cast<size_t>(i)];
+  if (!shown) {
+    std::string natural = TranslateLine(t_, Line(i));
+    shown = natural.empty() ? Line(i) : std::move(natural);
+  }
+  return *shown;
 }
 
 namespace {

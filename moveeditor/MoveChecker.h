@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +13,7 @@
 #include "ArrivalTimes.h"
 #include "Move.h"
 #include "NameIndex.h"
+#include "TextRoutines.h"
 #include "TurnData.h"
 
 namespace om {
@@ -58,7 +59,7 @@ class MoveCheckContext {
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
   // Line i as the player sees it: itself, or its natural sentence.
-  std::string DisplayText(int i) const;
+  const std::string& DisplayText(int i) const;
   // The arrival computations over the raw move.
   const ArrivalCalculator& Arrival() const { return arrival_; }
 
@@ -116,6 +117,7 @@ class MoveCheckContext {
   TurnData& t_;
   Move raw_;
   bool naturalDisplay_;
+  mutable std::vector<std::optional<std::string>> shown_;  // natural display: line i as the player sees it
   bool ng_;
   ArrivalCalculator arrival_;
   const MoveWords& words_;
@@ -141,8 +143,5 @@ bool IsCargoType(std::string_view w);
 // What a planet can produce besides ships: "CAP", "MAT", "DRIVE", "WEAPONS",
 // "SHIELDS", "CARGO" in any letter case.
 bool IsProductName(std::string_view w);
-
-// The pieces of a finding's text joined, in one allocation.
-std::string Joined(std::initializer_list<std::string_view> Parts);
 
 }  // namespace om

@@ -1,6 +1,7 @@
 #include "OrderLanguage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "TextRoutines.h"
 
@@ -120,132 +121,124 @@ const std::vector<uint8_t> kRawStandard = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9
 const std::vector<uint8_t> kRawBlind = {1,  2,  3,  4,  5,  6,  7,  8,  39, 10, 40, 11, 12, 13, 14, 41, 15,
                                         43, 16, 17, 42, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38};
 
-std::string DropLast(const std::string& s) { return s.empty() ? s : s.substr(0, s.size() - 1); }
+std::string_view DropLast(std::string_view s) { return s.empty() ? s : s.substr(0, s.size() - 1); }
 
 // An order's words before the first ";" and its comment from the ";" on ("" without one).
 struct CommentedLine {
   std::string_view words;
-  std::string comment;
+  std::string_view comment;
 };
 
 CommentedLine SplitAtComment(std::string_view line) {
   const size_t semi = CommentStart(line);
   if (semi == std::string_view::npos) return {line, {}};
-  return {line.substr(0, semi), std::string(line.substr(semi))};
+  return {line.substr(0, semi), line.substr(semi)};
 }
 
 // A group number, or "MAX" for the group split off last.
-bool IsGroupWord(const std::string& w) { return IsIntegerText(w) || UpperCase(w) == "MAX"; }
+bool IsGroupWord(std::string_view w) { return IsIntegerText(w) || EqualIgnoringCase(w, "MAX"); }
 
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
+// The sentences are built from views of the line's words, each in one piece.
 std::string TranslateRaw(const TurnData& t, std::string_view line) {
   const char letter = line[0];
   const LineWords words(line);
-  auto w = [&](int n) { return std::string(words.Word(n)); };
+  auto w = [&](int n) { return words.Word(n); };
   switch (letter) {
-    case 'A': return "Declare peace on race " + w(2);
-    case 'C': return "Change the name of your race to " + w(2);
+    case 'A': return Joined({"Declare peace on race ", w(2)});
+    case 'C': return Joined({"Change the name of your race to ", w(2)});
     case 'H':
       // GalaxyNG recalls a group or fleet in hyperspace with it.
-      if (IsGalaxyNG(t)) return (IsGroupWord(w(2)) ? "Recall group " : "Recall fleet ") + w(2);
-      return "Adopt a defensive (guarding) posture towards race " + w(2);
-    case 'N': return "Rename planet " + w(2) + " to " + w(3);
-    case 'V': return "Claim ownership of planet " + w(2);
-    case 'W': return "Declare war on race " + w(2);
-    case 'Z': return "Change your address to " + w(2);
+      if (IsGalaxyNG(t)) return Joined({IsGroupWord(w(2)) ? "Recall group " : "Recall fleet ", w(2)});
+      return Joined({"Adopt a defensive (guarding) posture towards race ", w(2)});
+    case 'N': return Joined({"Rename planet ", w(2), " to ", w(3)});
+    case 'V': return Joined({"Claim ownership of planet ", w(2)});
+    case 'W': return Joined({"Declare war on race ", w(2)});
+    case 'Z': return Joined({"Change your address to ", w(2)});
     case 'D':
-      if (UpperCase(w(2)) == "FLEET") return "Create fleet " + w(3);
-      return "Design the new shiptype " + w(2) + " drive: " + w(3) + " attacks: " + w(4) + " weapons: " + w(5) +
-             " shields: " + w(6) + " cargo: " + w(7);
+      if (EqualIgnoringCase(w(2), "FLEET")) return Joined({"Create fleet ", w(3)});
+      return Joined({"Design the new shiptype ", w(2), " drive: ", w(3), " attacks: ", w(4), " weapons: ", w(5),
+                     " shields: ", w(6), " cargo: ", w(7)});
     case 'B':
-      if (UpperCase(w(3)) == "FLEET") return "Break off group " + w(2) + " from it's current fleet";
-      if (IsIntegerText(w(3))) return "Break off " + w(3) + " ships from group " + w(2);
-      if (!w(4).empty()) return "Break off " + w(4) + " ships from group " + w(2) + " from fleet " + w(3);
-      return "Break off group " + w(2) + " from fleet " + w(3);
-    case 'E':
-      if (IsOwnShipType(t, w(2))) return "Erase ship type " + w(2);
-      return "Erase fleet " + w(2);
+      if (EqualIgnoringCase(w(3), "FLEET")) return Joined({"Break off group ", w(2), " from it's current fleet"});
+      if (IsIntegerText(w(3))) return Joined({"Break off ", w(3), " ships from group ", w(2)});
+      if (!w(4).empty()) return Joined({"Break off ", w(4), " ships from group ", w(2), " from fleet ", w(3)});
+      return Joined({"Break off group ", w(2), " from fleet ", w(3)});
+    case 'E': return Joined({IsOwnShipType(t, w(2)) ? "Erase ship type " : "Erase fleet ", w(2)});
     case 'T':
-      if (IsOwnShipType(t, w(2))) return "New name for shiptype " + w(2) + ": " + w(3);
-      return "New name for fleet " + w(2) + ": " + w(3);
-    case 'F': return "Give adress of player " + w(2);
+      return Joined({IsOwnShipType(t, w(2)) ? "New name for shiptype " : "New name for fleet ", w(2), ": ", w(3)});
+    case 'F': return Joined({"Give adress of player ", w(2)});
     case 'G':
     case 'U':
     case 'X': {
       const char* verb = letter == 'G' ? "Upgrade " : letter == 'U' ? "Unload " : "Scrap ";
-      if (!w(3).empty()) return verb + w(3) + " ships of group " + w(2);
-      return std::string(verb) + "all ships of group " + w(2);
+      if (!w(3).empty()) return Joined({verb, w(3), " ships of group ", w(2)});
+      return Joined({verb, "all ships of group ", w(2)});
     }
     case 'I': {
       // An arrival-time comment goes along unchanged.
       const CommentedLine c = SplitAtComment(line);
-      const std::string comment = c.comment.empty() ? std::string() : " " + c.comment;
-      const LineWords orderWords(c.words);
-      auto iw = [&](int n) { return std::string(orderWords.Word(n)); };
+      const std::string_view gap = c.comment.empty() ? "" : " ";
+      std::optional<LineWords> cut;  // the words before a comment
+      const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
+      auto iw = [&](int n) { return orderWords.Word(n); };
       if (IsIntegerText(iw(2))) {
-        std::string n = iw(4).empty() ? "all" : iw(4);
-        return "Intercept ships at planet " + iw(3) + " with " + n + " ships of group " + iw(2) + comment;
+        const std::string_view n = iw(4).empty() ? "all" : iw(4);
+        return Joined({"Intercept ships at planet ", iw(3), " with ", n, " ships of group ", iw(2), gap, c.comment});
       }
-      return "Intercept ships at planet " + iw(3) + " with fleet " + iw(2) + comment;
+      return Joined({"Intercept ships at planet ", iw(3), " with fleet ", iw(2), gap, c.comment});
     }
     case 'J':
-      if (IsIntegerText(w(2)) || UpperCase(w(2)) == "MAX") {
-        std::string n = w(4).empty() ? "all" : w(4);
-        return "Add " + n + " ships of group " + w(2) + " to fleet " + w(3);
+      if (IsGroupWord(w(2))) {
+        const std::string_view n = w(4).empty() ? "all" : w(4);
+        return Joined({"Add ", n, " ships of group ", w(2), " to fleet ", w(3)});
       }
-      return "Merge fleet " + w(2) + " into fleet " + w(3);
+      return Joined({"Merge fleet ", w(2), " into fleet ", w(3)});
     case 'K':
-      if (WordCount(StripComment(line)) == 2) return "Erase status of planet " + w(2);
-      return "Change status of planet " + w(2) + " to " + w(3) + " for race " + w(4);
+      if (WordCount(line.substr(0, CommentStart(line))) == 2) return Joined({"Erase status of planet ", w(2)});
+      return Joined({"Change status of planet ", w(2), " to ", w(3), " for race ", w(4)});
     case 'L': {
       // "L g c [n] [m]", or with the keyword GalaxyNG reads: "L g c [n] AMOUNT m".
-      std::string n = w(4), m = w(5);
-      if (UpperCase(n) == "AMOUNT") {
-        m = w(5);
-        n.clear();
-      } else if (UpperCase(m) == "AMOUNT") {
+      std::string_view n = w(4), m = w(5);
+      if (EqualIgnoringCase(n, "AMOUNT"))
+        n = {};
+      else if (EqualIgnoringCase(m, "AMOUNT"))
         m = w(6);
-      }
       if (n.empty()) n = "all";
-      if (!m.empty()) return "Load " + m + " cargo " + w(3) + " onto " + n + " ships of group " + w(2);
-      return "Load cargo " + w(3) + " onto " + n + " ships of group " + w(2);
+      if (!m.empty()) return Joined({"Load ", m, " cargo ", w(3), " onto ", n, " ships of group ", w(2)});
+      return Joined({"Load cargo ", w(3), " onto ", n, " ships of group ", w(2)});
     }
-    case 'M': return "Change area covered by turn map to x: " + w(2) + " y: " + w(3) + " size: " + w(4);
+    case 'M': return Joined({"Change area covered by turn map to x: ", w(2), " y: ", w(3), " size: ", w(4)});
     case 'O': {
-      std::string u2 = UpperCase(w(2));
-      if (u2 == "XCENTER" || u2 == "YCENTER") return "Set option " + w(2) + " " + w(3);
+      if (EqualIgnoringCase(w(2), "XCENTER") || EqualIgnoringCase(w(2), "YCENTER"))
+        return Joined({"Set option ", w(2), " ", w(3)});
       // GalaxyNG also takes "OFF" for "NO".
-      int k = u2 == "NO" || u2 == "OFF" ? 3 : 2;
-      std::string result = "Set option " + w(k) + (k == 3 ? " off" : " on");
-      if (UpperCase(w(k)) == "FORECAST" && !w(k + 1).empty()) result += " turn report " + w(k + 1);
-      return result;
+      const bool off = EqualIgnoringCase(w(2), "NO") || EqualIgnoringCase(w(2), "OFF");
+      const std::string_view option = w(off ? 3 : 2), turn = w(off ? 4 : 3);
+      const bool forecast = EqualIgnoringCase(option, "FORECAST") && !turn.empty();
+      return Joined({"Set option ", option, off ? " off" : " on", forecast ? " turn report " : "",
+                     forecast ? turn : ""});
     }
-    case 'P': {
-      std::string result = "Set production of planet " + w(2) + " to " + w(3);
-      if (!w(4).empty())
-        result += " drive tech: " + w(4) + " weapon tech: " + w(5) + " shields tech: " + w(6) + " cargo tech: " + w(7);
-      return result;
-    }
+    case 'P':
+      if (w(4).empty()) return Joined({"Set production of planet ", w(2), " to ", w(3)});
+      return Joined({"Set production of planet ", w(2), " to ", w(3), " drive tech: ", w(4), " weapon tech: ", w(5),
+                     " shields tech: ", w(6), " cargo tech: ", w(7)});
     case 'Q': return "Quit the game";
     case 'R':
-      if (!w(4).empty()) return "Set " + w(3) + " route from planet " + w(2) + " to planet " + w(4);
-      return "Delete " + w(3) + " route from planet " + w(2);
+      if (!w(4).empty()) return Joined({"Set ", w(3), " route from planet ", w(2), " to planet ", w(4)});
+      return Joined({"Delete ", w(3), " route from planet ", w(2)});
     case 'S': {
       const CommentedLine c = SplitAtComment(line);
-      const LineWords orderWords(c.words);
-      auto sw = [&](int n) { return std::string(orderWords.Word(n)); };
-      std::string result;
-      if (WordCount(c.words) >= 4)
-        result = "Send " + sw(4) + " ships of group " + sw(2) + " to planet " + sw(3);
-      else if (IsIntegerText(sw(2)) || UpperCase(sw(2)) == "MAX")
-        result = "Send group " + sw(2) + " to planet " + sw(3);
-      else
-        result = "Send fleet " + sw(2) + " to planet " + sw(3);
-      return result + " " + c.comment;
+      std::optional<LineWords> cut;  // the words before a comment
+      const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
+      auto sw = [&](int n) { return orderWords.Word(n); };
+      if (orderWords.Count() >= 4)
+        return Joined({"Send ", sw(4), " ships of group ", sw(2), " to planet ", sw(3), " ", c.comment});
+      return Joined({IsGroupWord(sw(2)) ? "Send group " : "Send fleet ", sw(2), " to planet ", sw(3), " ", c.comment});
     }
     case 'Y':
-      if (!w(2).empty()) return "Set password to " + w(2);
+      if (!w(2).empty()) return Joined({"Set password to ", w(2)});
       return "Delete password";
     default: return {};
   }
@@ -253,124 +246,121 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
 
 std::string TranslateNatural(const TurnData& t, std::string_view line) {
   const LineWords words(line);
-  auto w = [&](int n) { return std::string(words.Word(n)); };
-  const std::string w1 = w(1);
+  auto w = [&](int n) { return words.Word(n); };
+  const std::string_view w1 = w(1);
   if (line == "#End") return "#END";
-  if (UpperCase(line) == "#END") return "#End";
-  if (UpperCase(w1) == "#GALAXY") return TranslateHeader(line, w(2) != "game:");
-  if (w1 == "Claim") return "V " + w(5);
+  if (EqualIgnoringCase(line, "#END")) return "#End";
+  if (EqualIgnoringCase(w1, "#GALAXY")) return TranslateHeader(line, w(2) != "game:");
+  if (w1 == "Claim") return Joined({"V ", w(5)});
   if (w1 == "Declare") {
-    if (w(2) == "peace") return "A " + w(5);
-    if (w(2) == "war") return "W " + w(5);
+    if (w(2) == "peace") return Joined({"A ", w(5)});
+    if (w(2) == "war") return Joined({"W ", w(5)});
     return {};
   }
   if (w1 == "Load") {
     const bool amount = w(3) == "cargo";
-    std::string count = amount ? w(6) : w(5);
-    count = count == "all" ? std::string() : " " + count;
+    const std::string_view count = amount ? w(6) : w(5);
+    const std::string_view gap = count == "all" ? "" : " ";
+    const std::string_view ships = count == "all" ? "" : count;
     if (amount) {
       // GalaxyNG reads a fourth number as a ship count: the amount needs its keyword.
-      if (IsGalaxyNG(t)) return "L " + w(10) + " " + w(4) + count + " AMOUNT " + w(2);
-      return "L " + w(10) + " " + w(4) + count + " " + w(2);
+      return Joined({"L ", w(10), " ", w(4), gap, ships, IsGalaxyNG(t) ? " AMOUNT " : " ", w(2)});
     }
-    return "L " + w(9) + " " + w(3) + count;
+    return Joined({"L ", w(9), " ", w(3), gap, ships});
   }
-  if (w1 == "Rename") return "N " + w(3) + " " + w(5);
+  if (w1 == "Rename") return Joined({"N ", w(3), " ", w(5)});
   if (w1 == "Send") {
     const CommentedLine c = SplitAtComment(line);
-    const LineWords orderWords(c.words);
-    auto sw = [&](int n) { return std::string(orderWords.Word(n)); };
-    if (sw(2) == "group" || sw(2) == "fleet") return "S " + sw(3) + " " + sw(6) + " " + c.comment;
-    return "S " + sw(6) + " " + sw(9) + " " + sw(2) + " " + c.comment;
+    std::optional<LineWords> cut;  // the words before a comment
+    const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
+    auto sw = [&](int n) { return orderWords.Word(n); };
+    if (sw(2) == "group" || sw(2) == "fleet") return Joined({"S ", sw(3), " ", sw(6), " ", c.comment});
+    return Joined({"S ", sw(6), " ", sw(9), " ", sw(2), " ", c.comment});
   }
   if (w1 == "Unload" || w1 == "Upgrade" || w1 == "Scrap") {
-    std::string result = (w1 == "Unload" ? "U " : w1 == "Upgrade" ? "G " : "X ") + w(6);
-    if (w(2) != "all") result += " " + w(2);
-    return result;
+    const char* letter = w1 == "Unload" ? "U " : w1 == "Upgrade" ? "G " : "X ";
+    if (w(2) == "all") return Joined({letter, w(6)});
+    return Joined({letter, w(6), " ", w(2)});
   }
   if (w1 == "Break") {
-    if (w(3) == "group" && w(8) == "fleet") return "B " + w(4) + " FLEET";
+    if (w(3) == "group" && w(8) == "fleet") return Joined({"B ", w(4), " FLEET"});
     if (w(3) != "group") {
-      if (!w(8).empty()) return "B " + w(7) + " " + w(10) + " " + w(3);
-      return "B " + w(7) + " " + w(3);
+      if (!w(8).empty()) return Joined({"B ", w(7), " ", w(10), " ", w(3)});
+      return Joined({"B ", w(7), " ", w(3)});
     }
-    return "B " + w(4) + " " + w(7);
+    return Joined({"B ", w(4), " ", w(7)});
   }
   if (w1 == "Change") {
-    if (w(3) == "name") return "C " + w(8);
-    if (w(2) == "area") return "M " + w(9) + " " + w(11) + " " + w(13);
-    if (w(3) == "address") return "Z " + w(5);
-    if (w(2) == "status") return "K " + w(5) + " " + w(7) + " " + w(10);
+    if (w(3) == "name") return Joined({"C ", w(8)});
+    if (w(2) == "area") return Joined({"M ", w(9), " ", w(11), " ", w(13)});
+    if (w(3) == "address") return Joined({"Z ", w(5)});
+    if (w(2) == "status") return Joined({"K ", w(5), " ", w(7), " ", w(10)});
     return {};
   }
   if (w1 == "Design") {
     // Each value is the word after its label; a missing value leaves its label
     // followed by the next one, and stays empty.
-    std::string result = "D " + w(5);
+    std::array<std::string_view, 5> values;
+    const char* const labels[] = {"drive:", "attacks:", "weapons:", "shields:", "cargo:"};
     const int count = words.Count();
-    for (const char* label : {"drive:", "attacks:", "weapons:", "shields:", "cargo:"}) {
-      std::string value;
+    for (size_t l = 0; l < values.size(); ++l) {
       for (int k = 6; k < count; ++k) {
-        if (w(k) != label) continue;
-        const std::string next = w(k + 1);
-        if (next.empty() || next.back() != ':') value = next;
+        if (w(k) != labels[l]) continue;
+        const std::string_view next = w(k + 1);
+        if (next.empty() || next.back() != ':') values[l] = next;
         break;
       }
-      result += " " + value;
     }
-    return result;
+    return Joined({"D ", w(5), " ", values[0], " ", values[1], " ", values[2], " ", values[3], " ", values[4]});
   }
-  if (w1 == "Create") return "D FLEET " + w(3);
+  if (w1 == "Create") return Joined({"D FLEET ", w(3)});
   if (w1 == "Erase") {
-    if (w(2) == "fleet") return "E " + w(3);
-    if (w(2) == "ship") return "E " + w(4);
-    if (w(2) == "status") return "K " + w(5);
+    if (w(2) == "fleet") return Joined({"E ", w(3)});
+    if (w(2) == "ship") return Joined({"E ", w(4)});
+    if (w(2) == "status") return Joined({"K ", w(5)});
     return {};
   }
-  if (w1 == "Give") return "F " + w(5);
+  if (w1 == "Give") return Joined({"F ", w(5)});
   if (w1 == "Intercept") {
     const CommentedLine c = SplitAtComment(line);
-    const std::string comment = c.comment.empty() ? std::string() : " " + c.comment;
-    const LineWords orderWords(c.words);
-    auto iw = [&](int n) { return std::string(orderWords.Word(n)); };
-    if (iw(7) == "fleet") return "I " + iw(8) + " " + iw(5) + comment;
-    std::string result = "I " + iw(11) + " " + iw(5);
-    if (iw(7) != "all") result += " " + iw(7);
-    return result + comment;
+    const std::string_view gap = c.comment.empty() ? "" : " ";
+    std::optional<LineWords> cut;  // the words before a comment
+    const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
+    auto iw = [&](int n) { return orderWords.Word(n); };
+    if (iw(7) == "fleet") return Joined({"I ", iw(8), " ", iw(5), gap, c.comment});
+    if (iw(7) == "all") return Joined({"I ", iw(11), " ", iw(5), gap, c.comment});
+    return Joined({"I ", iw(11), " ", iw(5), " ", iw(7), gap, c.comment});
   }
   if (w1 == "Add") {
-    std::string result = "J " + w(6) + " " + w(9);
-    if (w(2) != "all") result += " " + w(2);
-    return result;
+    if (w(2) == "all") return Joined({"J ", w(6), " ", w(9)});
+    return Joined({"J ", w(6), " ", w(9), " ", w(2)});
   }
-  if (w1 == "Merge") return "J " + w(3) + " " + w(6);
+  if (w1 == "Merge") return Joined({"J ", w(3), " ", w(6)});
   if (w1 == "Set") {
     if (w(2) == "option") {
-      std::string u3 = UpperCase(w(3));
-      if (u3 == "XCENTER" || u3 == "YCENTER") return "O " + w(3) + " " + w(4);
-      std::string result = (w(4) == "on" ? "O " : "O NO ") + w(3);
-      if (u3 == "FORECAST" && !w(7).empty()) result += " " + w(7);
-      return result;
+      if (EqualIgnoringCase(w(3), "XCENTER") || EqualIgnoringCase(w(3), "YCENTER"))
+        return Joined({"O ", w(3), " ", w(4)});
+      const bool forecast = EqualIgnoringCase(w(3), "FORECAST") && !w(7).empty();
+      return Joined({w(4) == "on" ? "O " : "O NO ", w(3), forecast ? " " : "", forecast ? w(7) : ""});
     }
     if (w(2) == "production") {
-      std::string result = "P " + w(5) + " " + w(7);
-      if (!w(10).empty()) result += " " + w(10) + " " + w(13) + " " + w(16) + " " + w(19);
-      return result;
+      if (w(10).empty()) return Joined({"P ", w(5), " ", w(7)});
+      return Joined({"P ", w(5), " ", w(7), " ", w(10), " ", w(13), " ", w(16), " ", w(19)});
     }
-    if (w(3) == "route") return "R " + w(6) + " " + w(2) + " " + w(9);
-    if (w(2) == "password") return "Y " + w(4);
+    if (w(3) == "route") return Joined({"R ", w(6), " ", w(2), " ", w(9)});
+    if (w(2) == "password") return Joined({"Y ", w(4)});
     return {};
   }
-  if (w1 == "Quit") return "Q " + t.OwnRaceName;
+  if (w1 == "Quit") return Joined({"Q ", t.OwnRaceName});
   if (w1 == "Delete") {
-    if (w(3) == "route") return "R " + w(6) + " " + w(2);
+    if (w(3) == "route") return Joined({"R ", w(6), " ", w(2)});
     if (w(2) == "password") return "Y";
     return {};
   }
-  if (w1 == "New") return "T " + DropLast(w(5)) + " " + w(6);
+  if (w1 == "New") return Joined({"T ", DropLast(w(5)), " ", w(6)});
   if (w1 == "Toggle") return "F";
-  if (w1 == "Adopt") return "H " + w(8);
-  if (w1 == "Recall") return "H " + w(3);
+  if (w1 == "Adopt") return Joined({"H ", w(8)});
+  if (w1 == "Recall") return Joined({"H ", w(3)});
   return {};
 }
 
@@ -380,26 +370,26 @@ bool IsGalaxyNG(const TurnData& t) { return t.GameType == GameTypeNG || t.GameTy
 
 std::string TranslateHeader(std::string_view Line, bool ToNatural) {
   const std::vector<std::string> words = HeaderWords(Line);
-  auto w = [&](size_t n) { return n >= 1 && n <= words.size() ? words[n - 1] : std::string(); };
+  auto w = [&](size_t n) { return n >= 1 && n <= words.size() ? std::string_view(words[n - 1]) : std::string_view(); };
   auto from = [&](size_t n) {
     std::string rest;
     for (size_t k = n; k <= words.size(); ++k) rest += (k > n ? " " : "") + words[k - 1];
     return rest;
   };
   if (ToNatural) {
-    std::string result = "#Galaxy game: " + w(2) + ", racename: " + w(3);
-    if (!w(4).empty()) result += ", password: " + w(4);
+    std::string result = Joined({"#Galaxy game: ", w(2), ", racename: ", w(3)});
+    if (!w(4).empty()) result += Joined({", password: ", w(4)});
     if (words.size() > 4) result += ", then: " + from(5);
     return result;
   }
   // "#Galaxy game: G, racename: R[, password: P[, then: ...]]": each name is
   // one word followed by its comma, so a name may itself read "game:" or end
   // in ",".
-  std::string result = "#GALAXY " + DropLast(w(3)) + " ";
-  if (w(6) != "password:") return result + w(5);
-  result += DropLast(w(5)) + " ";
-  if (w(8) != "then:") return result + w(7);
-  return result + DropLast(w(7)) + " " + from(9);
+  std::string result = Joined({"#GALAXY ", DropLast(w(3)), " "});
+  if (w(6) != "password:") return Joined({result, w(5)});
+  result += Joined({DropLast(w(5)), " "});
+  if (w(8) != "then:") return Joined({result, w(7)});
+  return Joined({result, DropLast(w(7)), " ", from(9)});
 }
 
 int RawForNatural(int natural) {

@@ -292,6 +292,15 @@ bool EqualIgnoringCase(std::string_view A, std::string_view B) {
          std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
 }
 
+std::string Joined(std::initializer_list<std::string_view> Parts) {
+  size_t size = 0;
+  for (std::string_view p : Parts) size += p.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view p : Parts) text += p;
+  return text;
+}
+
 std::string Cut20(std::string_view S) { return std::string(S.substr(0, 20)); }
 
 std::string_view WholeStoredName(std::string_view Stored, const std::vector<std::string_view>& Known) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ std::string UpperCase(std::string_view S);
 bool EqualIgnoringCase(std::string_view A, std::string_view B);
 std::string ExpandTabs(std::string_view Line);
 bool IsOn(std::string_view S);
+
+// The pieces joined into one text, in one allocation.
+std::string Joined(std::initializer_list<std::string_view> Parts);
 
 // Leading and trailing bytes 0..32 removed (160 stays).
 std::string Trim(std::string_view S);

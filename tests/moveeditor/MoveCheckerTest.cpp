@@ -149,6 +149,16 @@ TEST(MoveChecker, SeveralFailingArgumentsOfOneLineAreAllReported) {
                                          "Error in line \"J Navy Far\": Fleets are not at the same planet."}));
   EXPECT_EQ(Check({"S Nofleet Mars"}), (Lines{"Error in line \"S Nofleet Mars\": Group/fleet does not exists.",
                                              "Syntax error in line: S Nofleet Mars"}));
+  // In natural display the argument errors quote a line's sentence, for a
+  // line quoted before as for a new one.
+  EXPECT_EQ(Check({"J Navy Far", "S Nofleet Mars", "J Navy Far"}, true),
+            (Lines{"Error in line \"Merge fleet Navy into fleet Far\": Fleet is in hyperspace.",
+                   "Error in line \"Send fleet Nofleet to planet Mars \": Group/fleet does not exists.",
+                   "Error in line \"Merge fleet Navy into fleet Far\": Fleet is in hyperspace.",
+                   "Error: 2 \"merge fleet\" commands found for fleet Navy",
+                   "Error in line \"J Navy Far\": Fleets are not at the same planet.",
+                   "Syntax error in line: S Nofleet Mars",
+                   "Error in line \"J Navy Far\": Fleets are not at the same planet."}));
 }
 
 TEST(MoveChecker, ArgumentErrorsQuoteTheLineAsDisplayed) {
