@@ -174,7 +174,8 @@ class ShipBattle {
         break;
       }
       if (fired >= MaxShots) return false;
-      fired += log_ ? Round<true>() : Round<false>();
+      fired += killDraws_.empty() ? (log_ ? Round<true, false>() : Round<false, false>())
+                                  : (log_ ? Round<true, true>() : Round<false, true>());
     }
     return true;
   }
@@ -261,8 +262,9 @@ class ShipBattle {
       if (row[t] == kUnsettled) row[t] = Draws(shooter, t);
   }
 
-  // One round; returns the shots fired.
-  template <bool Logging>
+  // One round; returns the shots fired. Logging: the shots are logged;
+  // Tabled: the killing draws are in the table.
+  template <bool Logging, bool Tabled>
   int64_t Round() {
     ++round_;
     if (Logging) *log_ += "Round " + std::to_string(round_) + ":\r\n";
@@ -283,10 +285,13 @@ class ShipBattle {
       Group& group = groups_[shooter];
       list[k] = list[--entries];
       const uint32_t mine = group.entries--;
-      if (mine > group.unfired && random.Next(mine) < mine - group.unfired) continue;  // stood for no ship
+      // Whether the entry stood for no ship: drawn only when the group has
+      // such entries, which the processor cannot foresee.
+      const uint32_t stale = mine - group.unfired;
+      if (random.NextIf(stale > 0, mine) < stale) continue;
       --group.unfired;
       ++i;
-      fired += Shoot<Logging>(shooter, random);
+      fired += Shoot<Logging, Tabled>(shooter, random);
     }
     *random_ = random;
     return fired;
@@ -294,7 +299,7 @@ class ShipBattle {
 
   // The shots of one ship of the armed group; returns the shots fired.
   // Called only while the battle goes on, which only a kill can change.
-  template <bool Logging>
+  template <bool Logging, bool Tabled>
   int64_t Shoot(size_t shooter, BattleRandom& random) {
     const Group& group = groups_[shooter];
     const int side = 1 - group.side;
@@ -307,7 +312,7 @@ class ShipBattle {
       ++shot;
       const uint32_t place = random.Next(left);
       const size_t target = targets[place];
-      const int32_t n = draws ? draws[target] : Draws(shooter, target);
+      const int32_t n = Tabled ? draws[target] : Draws(shooter, target);
       const bool kills = n < 0 || static_cast<int32_t>(random.Next(kDraws)) < n;
       if (Logging && log_->size() < BattleLogShotLimit) LogShot(s_.groups[shooter], s_.groups[target], kills);
       if (kills) {
