@@ -113,6 +113,19 @@ class ShipBattle {
       defenceEdge_.resize(g);
       attackEdge_.resize(g);
     }
+    // Each list is given its whole size at once: per side its ships and its groups with ships.
+    size_t ships[2] = {0, 0}, groups[2] = {0, 0};
+    for (size_t i = 0; i < g; ++i) {
+      const int side = s_.groups[i].isAggressor ? 0 : 1;
+      ships[side] += static_cast<size_t>(s_.counts[i]);
+      groups[side] += s_.counts[i] > 0;
+    }
+    for (int side = 0; side < 2; ++side) {
+      sideShips_[side].reserve(ships[side]);
+      byDefence_[side].reserve(groups[side]);
+      byAttack_[side].reserve(groups[side]);
+    }
+    armed_.reserve(groups[0] + groups[1]);
     for (size_t i = 0; i < g; ++i) {
       const SimShip& ship = s_.groups[i];
       if (!sameShips) {
