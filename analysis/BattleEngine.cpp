@@ -237,8 +237,7 @@ class ShipBattle {
 
   // The count of killing draws below the edge X, which is off by far less
   // than a millionth of a draw: the whole numbers 0..19999 below X, settled
-  // where X is not that close to one of them, else kUnsettled. Without a
-  // branch: a shot's edge is as likely on either side of a whole number.
+  // where X is not that close to one of them, else kUnsettled.
   static int32_t Settled(int64_t X) {
     const int64_t x = std::clamp(X, -kEdgeOne / 2, kDraws * kEdgeOne + kEdgeOne / 2);
     const int64_t whole = (x + kEdgeOne - 1) >> kEdgeBits;  // the least whole number not below x
