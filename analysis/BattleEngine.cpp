@@ -44,6 +44,21 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
+// The edge of a shot's killing draws in whole draws and 2^-32 parts of one
+// (see ShipBattle::Edge), and how close to a whole number the logarithms
+// leave it unsure: a millionth of a draw.
+constexpr int kEdgeBits = 32;
+constexpr int64_t kEdgeOne = int64_t{1} << kEdgeBits;
+constexpr int64_t kEdgeMargin = kEdgeOne / 1000000;
+
+// A group's term of the edge: 5000 log2(V) for a figure V above 0, within
+// 10^7 draws either way (a finite figure's is within 6 * 10^6; an attack too
+// big or too small for a double is past every edge).
+int64_t EdgeTerm(double V) {
+  const double term = std::clamp(5000.0 * std::log2(V), -1e7, 1e7);
+  return static_cast<int64_t>(term * static_cast<double>(kEdgeOne));
+}
+
 // Above this many shooter-target pairs of groups the kill test divides per
 // shot instead of looking its draws up.
 constexpr size_t kLargestKillTable = size_t{1} << 22;
@@ -58,7 +73,7 @@ constexpr size_t kLargestKillTable = size_t{1} << 22;
 //
 // Each side keeps the list of its ships' groups: a target is drawn from it,
 // and a destroyed ship's place is taken by the last one. Each round the armed
-// ships that may still fire are listed by their armed group, and a shooter is
+// ships that may still fire are listed by their group, and a shooter is
 // drawn from that list the same way. The rules destroy a group's first armed
 // ship, which may have fired this round or not; as the ships that fired are
 // any of the group's, that first ship has not fired with the chance of the
@@ -87,64 +102,77 @@ class ShipBattle {
     for (auto* list : {&byDefence_[0], &byDefence_[1], &byAttack_[0], &byAttack_[1]}) list->clear();
     sideShips_[0].clear();
     sideShips_[1].clear();
-    shooters_.clear();
+    armed_.clear();
     unfired_.clear();
     defenceAt_[0] = defenceAt_[1] = attackAt_[0] = attackAt_[1] = 0;
     const size_t g = s_.groups.size();
-    alive_ = s_.counts;
-    defence_.resize(g);
-    attack_.resize(g);
-    logDefence_.resize(g);
-    logAttack_.resize(g);
-    side_.resize(g);
-    armedSlot_.assign(g, -1);
+    groups_.assign(g, Group{});
+    if (!sameShips) {
+      defence_.resize(g);
+      attack_.resize(g);
+      defenceEdge_.resize(g);
+      attackEdge_.resize(g);
+    }
+    // Each list is given its whole size at once: per side its ships and its groups with ships.
+    size_t ships[2] = {0, 0}, groups[2] = {0, 0};
+    for (size_t i = 0; i < g; ++i) {
+      const int side = s_.groups[i].isAggressor ? 0 : 1;
+      ships[side] += static_cast<size_t>(s_.counts[i]);
+      groups[side] += s_.counts[i] > 0;
+    }
+    for (int side = 0; side < 2; ++side) {
+      sideShips_[side].reserve(ships[side]);
+      byDefence_[side].reserve(groups[side]);
+      byAttack_[side].reserve(groups[side]);
+    }
+    armed_.reserve(groups[0] + groups[1]);
     for (size_t i = 0; i < g; ++i) {
       const SimShip& ship = s_.groups[i];
       if (!sameShips) {
         defence_[i] = DefenceStrength(ship);
         attack_[i] = AttackStrength(ship);
-        logDefence_[i] = defence_[i] > 0.0 ? std::log2(defence_[i]) : 0.0;
-        logAttack_[i] = attack_[i] > 0.0L ? std::log2(static_cast<double>(attack_[i])) : 0.0;
+        defenceEdge_[i] = defence_[i] > 0.0 ? EdgeTerm(defence_[i]) : 0;
+        attackEdge_[i] = attack_[i] > 0.0L ? EdgeTerm(static_cast<double>(attack_[i])) : 0;
       }
+      Group& group = groups_[i];
+      const uint32_t alive = static_cast<uint32_t>(s_.counts[i]);
       const int side = ship.isAggressor ? 0 : 1;
-      side_[i] = static_cast<uint8_t>(side);
-      sideShips_[side].insert(sideShips_[side].end(), static_cast<size_t>(alive_[i]), static_cast<E>(i));
-      const bool armed = alive_[i] > 0 && IsArmed(ship);
-      if (armed) {
-        armedSlot_[i] = static_cast<int32_t>(shooters_.size());
-        Shooter shooter;
-        shooter.group = i;
-        shooter.targetSide = static_cast<uint32_t>(1 - side);
-        shooter.shots = ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ship.attacks);
-        shooters_.push_back(shooter);
-        armedCount_ += alive_[i];
-      }
-      if (alive_[i] > 0) {
-        byDefence_[side].push_back(i);
-        if (armed) byAttack_[side].push_back(i);
-      }
+      group.alive = alive;
+      group.side = static_cast<uint8_t>(side);
+      if (alive == 0) continue;
+      sideShips_[side].insert(sideShips_[side].end(), alive, static_cast<E>(i));
+      byDefence_[side].push_back(i);
+      if (!IsArmed(ship)) continue;
+      group.armed = 1;
+      group.shots = ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ship.attacks);
+      armed_.push_back(i);
+      byAttack_[side].push_back(i);
+      armedCount_ += alive;
     }
+    // Equal figures keep the groups' order.
     for (int side = 0; side < 2; ++side) {
-      std::stable_sort(byDefence_[side].begin(), byDefence_[side].end(),
-                       [&](size_t a, size_t b) { return defence_[a] < defence_[b]; });
-      std::stable_sort(byAttack_[side].begin(), byAttack_[side].end(),
-                       [&](size_t a, size_t b) { return attack_[a] > attack_[b]; });
+      left_[side] = static_cast<uint32_t>(sideShips_[side].size());
+      std::sort(byDefence_[side].begin(), byDefence_[side].end(), [&](size_t a, size_t b) {
+        return defence_[a] < defence_[b] || (defence_[a] == defence_[b] && a < b);
+      });
+      std::sort(byAttack_[side].begin(), byAttack_[side].end(), [&](size_t a, size_t b) {
+        return attack_[a] > attack_[b] || (attack_[a] == attack_[b] && a < b);
+      });
     }
     unfired_.reserve(static_cast<size_t>(armedCount_));
-    // The draws that kill, per shooter and target group: 0..n-1 kill, -1 kills without a draw.
-    const size_t shooters = shooters_.size();
-    if (!sameShips) killDraws_.clear();
-    if (!sameShips && shooters * g <= kLargestKillTable) {
-      killDraws_.resize(shooters * g);
-      // Only the groups with ships are ever shot at.
-      for (size_t a = 0; a < shooters; ++a)
-        for (size_t t : byDefence_[shooters_[a].targetSide]) killDraws_[a * g + t] = Draws(shooters_[a].group, t);
+    // The draws that kill, per armed group and target group: 0..n-1 kill, -1 kills without a draw.
+    const size_t shooters = armed_.size();
+    if (!sameShips) {
+      killDraws_.clear();
+      if (shooters * g <= kLargestKillTable) {
+        killDraws_.resize(shooters * g);
+        // Only the groups with ships are ever shot at.
+        for (size_t a = 0; a < shooters; ++a)
+          DrawsRow(armed_[a], byDefence_[1 - groups_[armed_[a]].side], &killDraws_[a * g]);
+      }
     }
     if (!killDraws_.empty())
-      for (size_t a = 0; a < shooters; ++a) shooters_[a].draws = &killDraws_[a * g];
-    shooterOf_.resize(g);
-    for (size_t i = 0; i < g; ++i)
-      shooterOf_[i] = armedSlot_[i] >= 0 ? &shooters_[static_cast<size_t>(armedSlot_[i])] : &noShooter_;
+      for (size_t a = 0; a < shooters; ++a) groups_[armed_[a]].draws = &killDraws_[a * g];
     figuresReady_ = true;
     goesOn_ = GoesOn();
   }
@@ -159,28 +187,30 @@ class ShipBattle {
         break;
       }
       if (fired >= MaxShots) return false;
-      fired += Round();
+      fired += killDraws_.empty() ? (log_ ? Round<true, false>() : Round<false, false>())
+                                  : (log_ ? Round<true, true>() : Round<false, true>());
     }
     return true;
   }
 
   BattleOutcome Outcome() const {
-    const bool aggressors = !sideShips_[0].empty(), defenders = !sideShips_[1].empty();
+    const bool aggressors = left_[0] > 0, defenders = left_[1] > 0;
     if (!aggressors && defenders) return BattleOutcome::DefenderWon;
     if (aggressors && !defenders) return BattleOutcome::AggressorWon;
     return BattleOutcome::NoSideWon;
   }
 
  private:
-  // An armed group as a shooter, with its round's count of ships that have
-  // not fired and of its entries among the unfired.
-  struct Shooter {
-    const int32_t* draws = nullptr;  // its row of killing draws, when there is a table
-    int64_t shots = 0;               // whole shots of one ship
-    size_t group = 0;
-    uint32_t targetSide = 0;
+  // A group's ships in the battle; an armed group's with its round's count of
+  // ships that have not fired and of its entries among the unfired.
+  struct Group {
+    uint32_t alive = 0;    // ships left
+    uint32_t unfired = 0;  // stays 0 for an unarmed group, so that a kill needs no test of the kind
     uint32_t entries = 0;
-    uint32_t unfired = 0;
+    uint8_t side = 0;   // 0 aggressor, 1 defender
+    uint8_t armed = 0;  // 1 for an armed group with ships
+    int64_t shots = 0;  // whole shots of one ship
+    const int32_t* draws = nullptr;  // its shots' killing draws per target group, when there is a table
   };
 
   static bool SameShips(const BattleSetup& a, const BattleSetup& b) {
@@ -195,41 +225,67 @@ class ShipBattle {
     return true;
   }
 
-  // The killing draws of a shot: the draws whose threshold is below the ratio
-  // of attack and defence. The thresholds rise with the draw, 4^((r-10000)/10000),
-  // so they are those of the draws below x = 10000 + 5000 log2(ratio), from
-  // the logarithms of the two (worked out once per group). Those are off by
-  // far less than a millionth of a draw: where x is not that close to a
-  // whole number it settles the count, else the table does.
+  // Marks a count of killing draws that Settled cannot tell.
+  static constexpr int32_t kUnsettled = std::numeric_limits<int32_t>::min();
+
+  // Where the killing draws of a shot end: the draws whose threshold is below
+  // the ratio of attack and defence. The thresholds rise with the draw,
+  // 4^((r-10000)/10000), so they are those of the draws below
+  // x = 10000 + 5000 log2(attack) - 5000 log2(defence), from the two terms
+  // of the groups (EdgeTerm). In whole draws and 2^-32 parts of one.
+  static int64_t Edge(int64_t AttackTerm, int64_t DefenceTerm) { return 10000 * kEdgeOne + AttackTerm - DefenceTerm; }
+
+  // The count of killing draws below the edge X, which is off by far less
+  // than a millionth of a draw: the whole numbers 0..19999 below X, settled
+  // where X is not that close to one of them, else kUnsettled.
+  static int32_t Settled(int64_t X) {
+    const int64_t x = std::clamp(X, -kEdgeOne / 2, kDraws * kEdgeOne + kEdgeOne / 2);
+    const int64_t whole = (x + kEdgeOne - 1) >> kEdgeBits;  // the least whole number not below x
+    const int64_t part = x & (kEdgeOne - 1);                // x above the whole number below it
+    const bool settled = (part > kEdgeMargin) & (part < kEdgeOne - kEdgeMargin);
+    return settled ? static_cast<int32_t>(std::min<int64_t>(whole, kDraws)) : kUnsettled;
+  }
+
+  // The killing draws of a shot; -1 when the target has no defence.
   int32_t Draws(size_t shooter, size_t target) const {
     const double d = defence_[target];
     if (d == 0.0) return -1;
-    const double x = 10000.0 + 5000.0 * (logAttack_[shooter] - logDefence_[target]);
-    if (x > -1.0 && x < kDraws + 1.0) {
-      const int32_t below = static_cast<int32_t>(x);  // x rounded towards 0
-      const int32_t whole = below + (below < x);       // the least whole number not below x
-      if (whole - x > 1e-6 && x - (whole - 1) > 1e-6) return std::clamp<int32_t>(whole, 0, kDraws);
-    }
+    const int64_t x = Edge(attackEdge_[shooter], defenceEdge_[target]);
+    const int32_t settled = Settled(x);
+    if (settled != kUnsettled) return settled;
+    // Close to a whole number the table settles it.
     const long double ratio = attack_[shooter] / d;
     if (!(ratio > thresholds_.front())) return 0;
     if (ratio > thresholds_.back()) return static_cast<int32_t>(kDraws);
-    int32_t n = static_cast<int32_t>(std::clamp(x, 0.0, static_cast<double>(kDraws)));
+    int32_t n = static_cast<int32_t>(std::clamp<int64_t>(x >> kEdgeBits, 0, kDraws));
     while (n > 0 && !(thresholds_[static_cast<size_t>(n) - 1] < ratio)) --n;
     while (n < static_cast<int32_t>(kDraws) && thresholds_[static_cast<size_t>(n)] < ratio) ++n;
     return n;
   }
 
-  // One round; returns the shots fired.
+  // Draws(shooter, t) for the targets t: the settled counts first, all in
+  // one pass, then the rest.
+  void DrawsRow(size_t shooter, const std::vector<size_t>& targets, int32_t* row) const {
+    const double* const defence = defence_.data();
+    const int64_t* const defenceEdge = defenceEdge_.data();
+    const int64_t attackEdge = attackEdge_[shooter];
+    for (size_t t : targets) row[t] = defence[t] == 0.0 ? kUnsettled : Settled(Edge(attackEdge, defenceEdge[t]));
+    for (size_t t : targets)
+      if (row[t] == kUnsettled) row[t] = Draws(shooter, t);
+  }
+
+  // One round; returns the shots fired. Logging: the shots are logged;
+  // Tabled: the killing draws are in the table.
+  template <bool Logging, bool Tabled>
   int64_t Round() {
     ++round_;
-    if (log_) *log_ += "Round " + std::to_string(round_) + ":\r\n";
+    if (Logging) *log_ += "Round " + std::to_string(round_) + ":\r\n";
     // Every armed ship that is left may fire once.
     unfired_.clear();
-    for (size_t j = 0; j < shooters_.size(); ++j) {
-      Shooter& shooter = shooters_[j];
-      const int64_t alive = alive_[shooter.group];
-      shooter.entries = shooter.unfired = static_cast<uint32_t>(alive);
-      unfired_.insert(unfired_.end(), static_cast<size_t>(alive), static_cast<E>(j));
+    for (size_t i : armed_) {
+      Group& group = groups_[i];
+      group.entries = group.unfired = group.alive;
+      unfired_.insert(unfired_.end(), group.alive, static_cast<E>(i));
     }
     E* const list = unfired_.data();
     uint32_t entries = static_cast<uint32_t>(unfired_.size());
@@ -237,13 +293,17 @@ class ShipBattle {
     BattleRandom random = *random_;  // a copy the compiler can keep in a register
     for (int64_t i = 1; i <= armedCount_ && goesOn_ && entries > 0;) {
       const uint32_t k = random.Next(entries);
-      Shooter& shooter = shooters_[list[k]];
+      const size_t shooter = list[k];
+      Group& group = groups_[shooter];
       list[k] = list[--entries];
-      const uint32_t mine = shooter.entries--;
-      if (mine > shooter.unfired && random.Next(mine) < mine - shooter.unfired) continue;  // stood for no ship
-      --shooter.unfired;
+      const uint32_t mine = group.entries--;
+      // Whether the entry stood for no ship: drawn only when the group has
+      // such entries, which the processor cannot foresee.
+      const uint32_t stale = mine - group.unfired;
+      if (random.NextIf(stale > 0, mine) < stale) continue;
+      --group.unfired;
       ++i;
-      fired += Shoot(shooter, random);
+      fired += Shoot<Logging, Tabled>(shooter, random);
     }
     *random_ = random;
     return fired;
@@ -251,32 +311,33 @@ class ShipBattle {
 
   // The shots of one ship of the armed group; returns the shots fired.
   // Called only while the battle goes on, which only a kill can change.
-  int64_t Shoot(const Shooter& shooter, BattleRandom& random) {
-    std::vector<E>& list = sideShips_[shooter.targetSide];
-    E* const targets = list.data();
-    uint32_t left = static_cast<uint32_t>(list.size());
-    const int32_t* const draws = shooter.draws;
-    std::string* const log = log_;
-    const int64_t shots = shooter.shots;
+  template <bool Logging, bool Tabled>
+  int64_t Shoot(size_t shooter, BattleRandom& random) {
+    const Group& group = groups_[shooter];
+    const int side = 1 - group.side;
+    E* const targets = sideShips_[side].data();
+    uint32_t left = left_[side];
+    const int32_t* const draws = group.draws;
+    const int64_t shots = group.shots;
     int64_t shot = 0;
     while (shot < shots) {
       ++shot;
       const uint32_t place = random.Next(left);
       const size_t target = targets[place];
-      const int32_t n = draws ? draws[target] : Draws(shooter.group, target);
+      const int32_t n = Tabled ? draws[target] : Draws(shooter, target);
       const bool kills = n < 0 || static_cast<int32_t>(random.Next(kDraws)) < n;
-      if (log && log->size() < BattleLogShotLimit) LogShot(s_.groups[shooter.group], s_.groups[target], kills);
+      if (Logging && log_->size() < BattleLogShotLimit) LogShot(s_.groups[shooter], s_.groups[target], kills);
       if (kills) {
         targets[place] = targets[--left];
         Remove(target, random);
         if (!goesOn_) break;
       }
     }
-    list.resize(left);
+    left_[side] = left;
     return shot;
   }
 
-  // Kept out of the shot loop, which runs without a log but for the first battle.
+  // Kept out of the shot loop.
   [[gnu::noinline]] void LogShot(const SimShip& a, const SimShip& b, bool kills) {
     *log_ += std::string(a.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " + ShipName(a.shipType) +
              " shoots at " + (a.isAggressor ? "Defenders " : "Aggressors ") + "ship of type " + ShipName(b.shipType) +
@@ -285,17 +346,18 @@ class ShipBattle {
 
   // Counts a ship of the group gone. An armed group's first ship goes: it
   // has not fired with the chance of the group's unfired share. An unarmed
-  // group's shooter is noShooter_, whose unfired count stays 0, so that the
-  // kind of the target costs no branch. The battle may stop being able to go
-  // on only when a group is gone.
-  void Remove(size_t group, BattleRandom& random) {
-    Shooter& shooter = *shooterOf_[group];
-    const uint32_t alive = static_cast<uint32_t>(alive_[group]);
-    const uint32_t unfired = shooter.unfired;
+  // group's unfired count stays 0, so that the kind of the target costs no
+  // branch. The battle may stop being able to go on only when a group is
+  // gone.
+  void Remove(size_t target, BattleRandom& random) {
+    Group& group = groups_[target];
+    const uint32_t alive = group.alive;
+    const uint32_t unfired = group.unfired;
     const uint32_t share = random.NextIf((unfired > 0) & (unfired != alive), alive);
-    shooter.unfired = unfired - ((unfired > 0) & ((unfired == alive) | (share < unfired)));
-    armedCount_ -= armedSlot_[group] >= 0;
-    if (--alive_[group] == 0) goesOn_ = GoesOn();
+    group.unfired = unfired - ((unfired > 0) & ((unfired == alive) | (share < unfired)));
+    armedCount_ -= group.armed;
+    group.alive = alive - 1;
+    if (alive == 1) goesOn_ = GoesOn();
   }
 
   // Some armed ship can still destroy some ship of the other side: the
@@ -310,7 +372,7 @@ class ShipBattle {
   }
 
   const size_t* FirstAlive(const std::vector<size_t>& order, size_t& at) const {
-    while (at < order.size() && alive_[order[at]] == 0) ++at;
+    while (at < order.size() && groups_[order[at]].alive == 0) ++at;
     return at < order.size() ? &order[at] : nullptr;
   }
 
@@ -326,19 +388,19 @@ class ShipBattle {
   }
 
   void LogRemaining(bool aggressor) {
-    if (sideShips_[aggressor ? 0 : 1].empty()) return;
+    if (left_[aggressor ? 0 : 1] == 0) return;
     *log_ += aggressor ? "\r\nRemaining aggressor ships:\r\n" : "\r\nRemaining defender ships:\r\n";
     // Ships left and ships at the start per exact type name of this side.
     std::map<std::string, int64_t> shipsLeft, initial;
     for (size_t g = 0; g < s_.groups.size(); ++g)
-      if (s_.groups[g].isAggressor == aggressor) shipsLeft[s_.groups[g].shipType] += alive_[g];
+      if (s_.groups[g].isAggressor == aggressor) shipsLeft[s_.groups[g].shipType] += groups_[g].alive;
     for (const auto& row : s_.rows)
       if (row.isAggressor == aggressor) initial[row.shipType] += row.number;
     // Listed once per name, whatever its letter case.
     std::set<std::string> listed;
     for (size_t g = 0; g < s_.groups.size(); ++g) {
       const SimShip& ship = s_.groups[g];
-      if (ship.isAggressor != aggressor || alive_[g] == 0) continue;
+      if (ship.isAggressor != aggressor || groups_[g].alive == 0) continue;
       if (!listed.insert(LowerCase(ship.shipType)).second) continue;
       *log_ += "   " + FormatCount(shipsLeft[ship.shipType]) + " of " + FormatCount(initial[ship.shipType]) +
                " ships of type " + ShipName(ship.shipType) + "\r\n";
@@ -354,25 +416,22 @@ class ShipBattle {
   bool ended_ = false;
   bool figuresReady_ = false;  // defence, attack and killing draws fit s_
 
-  // Per group.
-  std::vector<int64_t> alive_;
+  std::vector<Group> groups_;
+  // Per group: its figures, for the killing draws and whether the battle goes on.
   std::vector<double> defence_;
   std::vector<long double> attack_;
-  std::vector<double> logDefence_, logAttack_;  // their base-2 logarithms
-  std::vector<uint8_t> side_;       // 0 aggressor, 1 defender
-  std::vector<int32_t> armedSlot_;  // place among the shooters, -1 for none
-  std::vector<Shooter*> shooterOf_;  // its shooter, or noShooter_ for an unarmed group
-  Shooter noShooter_;                // never fires: its unfired count stays 0
-  // Per side: the group of each of its ships left.
+  std::vector<int64_t> defenceEdge_, attackEdge_;  // their terms of the kill edge
+  // Per side: the group of each of its ships, the first left_ of them left.
   std::vector<E> sideShips_[2];
+  uint32_t left_[2] = {0, 0};
 
-  std::vector<Shooter> shooters_;   // per armed group
-  std::vector<int32_t> killDraws_;  // [shooter x group], empty when too big
+  std::vector<size_t> armed_;       // the armed groups with ships, in order
+  std::vector<int32_t> killDraws_;  // [armed group x group], empty when too big
   int64_t armedCount_ = 0;          // armed ships left
-  std::vector<E> unfired_;          // this round's entries of the ships that may still fire, by shooter
+  std::vector<E> unfired_;          // this round's entries of the ships that may still fire, by group
 
-  // Per side: alive groups by rising defence, armed groups by falling attack,
-  // each with the place of its first living group.
+  // Per side: groups with ships by rising defence, armed groups by falling
+  // attack, each with the place of its first living group.
   std::vector<size_t> byDefence_[2];
   std::vector<size_t> byAttack_[2];
   size_t defenceAt_[2] = {0, 0};

@@ -805,3 +805,84 @@ TEST(BattleEngine, ManyGroupsAgreeWithTheRulesFollowedLiterally) {
     }
   }
 }
+
+namespace {
+
+// Groups of fighters, gunships, cruisers, loaded freighters, unshielded
+// drones and ships too weak to hurt anyone in turn, alike on both sides, with
+// technologies from 1 to 1.7; the g-th of each side has 10 + 3g ships, or
+// Ships when given.
+BattleSides MixedFleets(int groups, int ships = 0) {
+  const char* types[][7] = {
+      {"Fighter", "4", "1", "2", "1", "0", ""},   {"Gunship", "8", "3", "2", "4", "0", ""},
+      {"Cruiser", "20", "5", "4", "12", "0", ""}, {"Freighter", "10", "0", "0", "2", "5", "3"},
+      {"Drone", "1", "1", "1", "0", "0", ""},     {"Toothless", "1", "3", "0.1", "1", "0", ""},
+  };
+  BattleSides sides;
+  for (auto* side : {&sides.aggressor, &sides.defender})
+    for (int g = 0; g < groups; ++g) {
+      const auto& t = types[g % 6];
+      const std::string tech = std::to_string(1.0 + 0.07 * ((g * 7) % 11));
+      side->push_back(Row(std::to_string(ships > 0 ? ships : 10 + 3 * g), t[0] + std::to_string(g % 12), t[1], t[2],
+                          t[3], t[4], t[5], t[6], "1", tech, tech, "1"));
+    }
+  return sides;
+}
+
+}  // namespace
+
+// A seed fights the same battle however the engine is built: the outcome,
+// the ships left and where the generator ends are those these seeds always
+// gave, with the log and without it, a run of battles in one engine counts
+// the wins it always counted, and so does a battle of thousands of groups.
+TEST(BattleEngine, SeededBattlesKeepTheirCourse) {
+  struct Case {
+    uint32_t seed;
+    BattleOutcome outcome;
+    uint32_t state;  // the generator after the battle
+    const char* left;
+  };
+  const Case cases[] = {
+      {7u, BattleOutcome::AggressorWon, 2705022u,
+       "Remaining aggressor ships:\r\n"
+       "   1 of 13 ships of type Gunship1\r\n"
+       "   8 of 16 ships of type Cruiser2\r\n"
+       "   2 of 31 ships of type Gunship7\r\n"
+       "   11 of 34 ships of type Cruiser8\r\n"
+       "   1 of 37 ships of type Freighter9\r\n"
+       "   1 of 43 ships of type Toothless11\r\n"},
+      {2u, BattleOutcome::DefenderWon, 85288277u,
+       "Remaining defender ships:\r\n"
+       "   1 of 13 ships of type Gunship1\r\n"
+       "   3 of 16 ships of type Cruiser2\r\n"
+       "   5 of 34 ships of type Cruiser8\r\n"},
+      {0xDEADBEEFu, BattleOutcome::DefenderWon, 425438206u,
+       "Remaining defender ships:\r\n"
+       "   2 of 13 ships of type Gunship1\r\n"
+       "   9 of 16 ships of type Cruiser2\r\n"
+       "   1 of 25 ships of type Toothless5\r\n"
+       "   1 of 31 ships of type Gunship7\r\n"
+       "   11 of 34 ships of type Cruiser8\r\n"},
+  };
+  const BattleSetup setup = BuildBattleSetup(MixedFleets(12));
+  for (const Case& c : cases) {
+    BattleRandom random(c.seed);
+    std::string log;
+    EXPECT_EQ(FightBattle(setup, random, &log), c.outcome) << c.seed;
+    EXPECT_EQ(random.State(), c.state) << c.seed;
+    EXPECT_TRUE(log.ends_with(std::string(" won the battle.\r\n\r\n") + c.left)) << c.seed << log.substr(log.size() - 300);
+    BattleRandom unlogged(c.seed);
+    EXPECT_EQ(FightBattle(setup, unlogged), c.outcome) << c.seed;
+    EXPECT_EQ(unlogged.State(), c.state) << c.seed;
+  }
+  BattleRun run;
+  run.Random().Seed(5);
+  SimulateBattles(MixedFleets(12), 20, run);
+  EXPECT_EQ(run.AggressorWins(), 12);
+  EXPECT_EQ(run.DefenderWins(), 8);
+  EXPECT_EQ(run.Random().State(), 392691621u);
+  // Thousands of groups of one ship each.
+  BattleRandom random(7);
+  EXPECT_EQ(FightBattle(BuildBattleSetup(MixedFleets(2100, 1)), random), BattleOutcome::DefenderWon);
+  EXPECT_EQ(random.State(), 93201518u);
+}
