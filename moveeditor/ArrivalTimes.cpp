@@ -103,7 +103,7 @@ PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
 bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
   if (Planets.size() != ids_.size()) return false;
   for (size_t k = 0; k < Planets.size(); ++k)
-    if (Planets[k].id != ids_[k] || Planets[k].name != names_[k]) return false;
+    if (!NameIndex::SameText(Planets[k].id, ids_[k]) || !NameIndex::SameText(Planets[k].name, names_[k])) return false;
   return true;
 }
 
@@ -157,27 +157,36 @@ const PlanetIndex& ArrivalCalculator::Planets() const {
   return *planets_;
 }
 
-const std::vector<int>* ArrivalCalculator::CargoOrdersOf(int Group) const {
+std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(int Group) const {
   if (!cargoOrdersMade_) {
     cargoOrdersMade_ = true;
     for (int i = 1; i < words_.Count(); ++i) {
       if (words_.InMessage(i)) continue;
       const std::string_view first = words_.Word(i, 1);
+      CargoOrder order{0, i, true, {}, false, 0};
       std::string_view group;
       LoadOrder load;
-      if (EqualIgnoringCase(first, "UNLOAD"))
+      if (EqualIgnoringCase(first, "UNLOAD")) {
         group = words_.LastWord(i);
-      else if (EqualIgnoringCase(first, "U"))
+      } else if (EqualIgnoringCase(first, "U")) {
         group = words_.Word(i, 2);
-      else if (ReadLoadOrder(words_, i, load))
+      } else if (ReadLoadOrder(words_, i, load)) {
         group = load.group;
-      else
+        order.unload = false;
+        order.cargo = load.cargo;
+        order.counted = ReadIntegerText(load.count, order.count);
+      } else {
         continue;
-      if (IsIntegerText(group)) cargoOrders_[TextToInteger(group)].push_back(i);
+      }
+      if (ReadIntegerText(group, order.group)) cargoOrders_.push_back(order);
     }
+    std::stable_sort(cargoOrders_.begin(), cargoOrders_.end(),
+                     [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
   }
-  const auto found = cargoOrders_.find(Group);
-  return found == cargoOrders_.end() ? nullptr : &found->second;
+  const auto [first, last] =
+      std::equal_range(cargoOrders_.begin(), cargoOrders_.end(), CargoOrder{Group, 0, false, {}, false, 0},
+                       [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
+  return {first, last};
 }
 
 const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const {
@@ -200,17 +209,14 @@ const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity,
                                        double Capacity, int Index) const {
   const int from = std::min(Index, words_.Count() - 1);
-  const std::vector<int>* orders = CargoOrdersOf(Group);
-  if (!orders) return Quantity;
+  const std::span<const CargoOrder> orders = CargoOrdersOf(Group);
   // The group's loads and unloads from line `from` upwards.
-  auto above = std::upper_bound(orders->begin(), orders->end(), from);
-  while (above != orders->begin()) {
-    const int i = *--above;
-    const std::string_view first = words_.Word(i, 1);
-    if (EqualIgnoringCase(first, "UNLOAD") || EqualIgnoringCase(first, "U")) return 0;
-    LoadOrder load;
-    ReadLoadOrder(words_, i, load);
-    const int count = IsIntegerText(load.count) ? TextToInteger(load.count) : Ships;
+  auto above = std::upper_bound(orders.begin(), orders.end(), from,
+                                [](int line, const CargoOrder& order) { return line < order.line; });
+  while (above != orders.begin()) {
+    const CargoOrder& load = *--above;
+    if (load.unload) return 0;
+    const int count = load.counted ? load.count : Ships;
     if (count != Ships) continue;
 
     // This load decides: the planet's stock, less what earlier loads of the
@@ -219,12 +225,11 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Lo
     double stock = at != NameIndex::None ? PlanetStock(t_.Planets[at], load.cargo) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
-      for (auto before = above; before != orders->begin();) {
-        const int j = *--before;
-        LoadOrder earlier;
-        if (!ReadLoadOrder(words_, j, earlier)) continue;  // an unload
+      for (auto before = above; before != orders.begin();) {
+        const CargoOrder& earlier = *--before;
+        if (earlier.unload) continue;
         if (!EqualIgnoringCase(earlier.cargo, load.cargo)) continue;  // rare: same group
-        const int n = IsIntegerText(earlier.count) ? TextToInteger(earlier.count) : TruncCount(g->ships);
+        const int n = earlier.counted ? earlier.count : TruncCount(g->ships);
         stock = std::max(0.0, stock - Capacity * n);
       }
     }

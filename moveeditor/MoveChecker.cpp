@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 #include "MoveCheckerOrderEnds.h"
 #include "MoveCheckerSemantics.h"
@@ -62,6 +61,7 @@ const char* const kCheckMessages[] = {
     "Planet does not exists.",
 };
 
+// The kinds on groups test the group of word 2.
 struct Rule {
   int word;
   int kind;
@@ -116,18 +116,18 @@ bool Fails(const MoveCheckContext& c, int kind, std::string_view w, int line) {
   switch (kind) {
     case kPlanetExists: return !c.PlanetExists(w);
     case kIsOwnPlanet: return !c.IsOwnPlanet(w);
-    case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(w);
+    case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(line);
     case kRaceExists: return !c.RaceExists(w);
     case kIsProductionType: return !c.IsProductionType(w);
     case kIsCargoType: return !IsCargoType(w);
     case kShipTypeExists: return !c.ShipTypeExists(w);
     case kFleetExists: return !c.FleetExists(w);
     case kIsRouteCargoType: return !c.IsRouteCargoType(w);
-    case kGroupOrFleetExists: return !c.GroupOrFleetExists(w);
+    case kGroupOrFleetExists: return !c.GroupOrFleetExists(line);
     case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w);
-    case kGroupInHyperspace: return c.GroupInHyperspace(w, line);
+    case kGroupInHyperspace: return c.GroupInHyperspace(line);
     case kFleetInHyperspace: return c.FleetInHyperspace(w, line);
-    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(w, line);
+    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(line);
     case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w);
     case kIsRouteDestination: return !w.empty() && !c.PlanetExists(w);
   }
@@ -208,12 +208,14 @@ std::string RepeatFinding(int count, std::string_view text, std::string_view key
 template <typename Message>
 void ReportRepeats(const std::vector<std::string_view>& keys, Message message, std::vector<std::string>& out) {
   const std::vector<int> counts = CountsFromHere(keys);
-  std::vector<bool> done(keys.size(), false);
+  // A key is passed over when an earlier key in any letter case was found
+  // more than once (reported, or passed over for one reported before it).
+  NameIndex repeated{true};
   for (size_t k = 0; k < keys.size(); ++k) {
-    if (done[k] || counts[k] < 2) continue;
+    if (repeated.Find(keys[k]) != NameIndex::None) continue;
+    if (counts[k] < 2) continue;
     out.push_back(RepeatFinding(counts[k], message(keys[k]), keys[k]));
-    for (size_t j = k + 1; j < keys.size(); ++j)
-      if (EqualIgnoringCase(keys[j], keys[k])) done[j] = true;
+    repeated.Add(keys[k], static_cast<uint32_t>(k));
   }
 }
 
@@ -312,18 +314,23 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
   own_ = FindOwnGroups(t);
   if (own_) {
     numberTexts_.reserve(own_->groups.size());
+    groupsByText_.Reserve(own_->groups.size());
     for (size_t k = 0; k < own_->groups.size(); ++k) {
       const groupelement& g = own_->groups[k];
       if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, static_cast<uint32_t>(k));
       const double n = std::trunc(g.number);
-      if (n >= INT32_MIN && n <= INT32_MAX && groups_.emplace(static_cast<int32_t>(n), k).second) {
-        numberTexts_.push_back(std::to_string(static_cast<int32_t>(n)));
-        groupsByText_.Add(numberTexts_.back(), static_cast<uint32_t>(k));
-        if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
-          highest_ = static_cast<int>(k);
-      }
+      if (n < INT32_MIN || n > INT32_MAX) continue;
+      numberTexts_.push_back(std::to_string(static_cast<int32_t>(n)));
+      // The first group of a number is the group.
+      if (groupsByText_.Add(numberTexts_.back(), static_cast<uint32_t>(k)) != k) continue;
+      if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
+        highest_ = static_cast<int>(k);
     }
   }
+  lineGroups_.assign(static_cast<size_t>(raw_.Count()), -1);
+  if (own_)
+    for (int i : orderLines_)
+      if (const groupelement* g = OwnGroup(Word(i, 2))) lineGroups_[static_cast<size_t>(i)] = static_cast<int>(g - own_->groups.data());
   if (ng_) FollowMovements();
 }
 
@@ -368,45 +375,46 @@ void MoveCheckContext::FollowMovements() {
     groupFleet_[k] = FleetSlot(fleet);
     fleetMoves_[groupFleet_[k]].members.push_back(static_cast<uint32_t>(k));
   }
-  auto samePlanet = [&](std::string_view a, std::string_view b) {
-    const planetelement* p = PlanetNamed(a);
-    return p && p == PlanetNamed(b);
-  };
   for (int i : orderLines_) {
     const char letter = Letter(i);
     const int countWord = CountWord(i);
     const std::string_view count = countWord ? Word(i, countWord) : std::string_view();
-    if (maxKnownTo_ == kNever && std::strchr("BGIJLSUX", letter) && !count.empty()) maxKnownTo_ = i;
+    // (Only the group orders B G I J L S U X have a count word.)
+    if (maxKnownTo_ == kNever && !count.empty()) maxKnownTo_ = i;
     const std::string_view object = Word(i, 2);
     const bool isGroup = IsIntegerText(object) || IsMax(object);
-    const int k = isGroup ? OwnGroupIndexAt(object, i) : -1;
+    const int k = isGroup ? OwnGroupIndexAt(i) : -1;
     const groupelement* g = k >= 0 ? &own_->groups[static_cast<size_t>(k)] : nullptr;
     if (letter == 'S') {
       const std::string_view target = Word(i, 3);
-      if (!PlanetExists(target)) continue;
+      const planetelement* to = PlanetNamed(target);
+      if (!(to && to->kind != 10) && !UnnamedPlanetNumber(target)) continue;  // PlanetExists
+      // A group or fleet sent to the planet it orbits stays.
+      auto orbits = [&](const groupelement& at) { return to && to == LocationOf(at); };
       if (isGroup) {
         // A count below 1 sends the whole group; a group in a fleet flies with
         // its fleet.
         const bool whole = count.empty() || (IsIntegerText(count) && TextToInteger(count) < 1);
         if (!g || !whole || g->distance > 0 || groupSentAt_[static_cast<size_t>(k)] < i || g->drive == 0 ||
-            groupFleet_[static_cast<size_t>(k)] != NameIndex::None || samePlanet(target, g->location))
+            groupFleet_[static_cast<size_t>(k)] != NameIndex::None || orbits(*g))
           continue;
         groupSentAt_[static_cast<size_t>(k)] = i;
       } else {
         if (!FleetExists(object) || FleetInHyperspace(object, i)) continue;
         const groupelement* first = FirstOfFleet(object);
-        if (first && (first->drive == 0 || samePlanet(target, first->location))) continue;
+        if (first && (first->drive == 0 || orbits(*first))) continue;
         FleetMoves& f = fleetMoves_[FleetSlot(object)];
         f.sentAt = i;
+        const uint32_t slot = static_cast<uint32_t>(&f - fleetMoves_.data());
         for (uint32_t m : f.members)
-          if (groupFleet_[m] == fleetSlots_.Find(object)) groupSentAt_[m] = std::min(groupSentAt_[m], i);
+          if (groupFleet_[m] == slot) groupSentAt_[m] = std::min(groupSentAt_[m], i);
         f.members.clear();
       }
     } else if (letter == 'J' && count.empty()) {
       const std::string_view into = Word(i, 3);
       if (!FleetExists(into) || FleetInHyperspace(into, i)) continue;
       if (isGroup) {
-        if (!g || GroupInHyperspace(object, i)) continue;
+        if (!g || GroupInHyperspace(i)) continue;
         const uint32_t slot = FleetSlot(into);
         groupFleet_[static_cast<size_t>(k)] = slot;
         fleetMoves_[slot].members.push_back(static_cast<uint32_t>(k));
@@ -446,11 +454,24 @@ bool IsPlanetNumber(std::string_view w) {
 
 }  // namespace
 
-const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
-  uint32_t at = arrival_.Planets().ByIdOrName(w);
+// The position of the first planet with the word as its id or name, or NameIndex::None.
+uint32_t MoveCheckContext::PlanetAt(std::string_view w) const {
+  const uint32_t at = arrival_.Planets().ByIdOrName(w);
   // Planets that nobody has named carry their number as their name.
-  if (at == NameIndex::None && ng_ && IsPlanetNumber(w)) at = arrival_.Planets().ByIdOrName(w.substr(1));
+  if (at == NameIndex::None && ng_ && IsPlanetNumber(w)) return arrival_.Planets().ByIdOrName(w.substr(1));
+  return at;
+}
+
+const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
+  const uint32_t at = PlanetAt(w);
   return at == NameIndex::None ? nullptr : &t_.Planets[at];
+}
+
+const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
+  const auto k = static_cast<size_t>(&g - own_->groups.data());
+  if (locations_.empty()) locations_.assign(own_->groups.size(), kNotLookedUp);
+  if (locations_[k] == kNotLookedUp) locations_[k] = PlanetAt(g.location);
+  return locations_[k] == NameIndex::None ? nullptr : &t_.Planets[locations_[k]];
 }
 
 int MoveCheckContext::PlanetKind(std::string_view w) const {
@@ -468,23 +489,21 @@ bool MoveCheckContext::UnnamedPlanetNumber(std::string_view w) const {
 
 const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
   if (!own_) return nullptr;
-  if (const uint32_t at = groupsByText_.Find(number); at != NameIndex::None) return &own_->groups[at];
+  uint32_t at = groupsByText_.Find(number);
   // Other spellings of a number: "012", "+12", "$C".
-  if (!IsIntegerText(number)) return nullptr;
-  auto it = groups_.find(TextToInteger(number));
-  return it == groups_.end() ? nullptr : &own_->groups[it->second];
+  if (int32_t n = 0; at == NameIndex::None && ReadIntegerText(number, n)) at = groupsByText_.Find(std::to_string(n));
+  return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
 
-int MoveCheckContext::OwnGroupIndexAt(std::string_view w, int i) const {
-  if (IsMax(w)) return i <= maxKnownTo_ ? highest_ : -1;
-  const groupelement* g = OwnGroup(w);
-  return g ? static_cast<int>(g - own_->groups.data()) : -1;
+int MoveCheckContext::OwnGroupIndexAt(int i) const {
+  if (IsMax(Word(i, 2))) return i <= maxKnownTo_ ? highest_ : -1;
+  return lineGroups_[static_cast<size_t>(i)];
 }
 
-const groupelement* MoveCheckContext::OwnGroupAt(std::string_view w, int i) const {
-  const int k = OwnGroupIndexAt(w, i);
+const groupelement* MoveCheckContext::OwnGroupAt(int i) const {
+  const int k = OwnGroupIndexAt(i);
   return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
 }
 
@@ -499,8 +518,8 @@ const raceelement* MoveCheckContext::OwnRace() const {
   return at == NameIndex::None ? nullptr : &t_.Races[at];
 }
 
-bool MoveCheckContext::IsGroupNumberOrMax(std::string_view w) const {
-  return EqualIgnoringCase(w, "MAX") || OwnGroup(w) != nullptr;
+bool MoveCheckContext::IsGroupNumberOrMax(int i) const {
+  return EqualIgnoringCase(Word(i, 2), "MAX") || GroupOfLine(i) != nullptr;
 }
 
 bool MoveCheckContext::RaceExists(std::string_view w) const { return races_.Find(w) != NameIndex::None; }
@@ -540,8 +559,8 @@ bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
   return types_.Find(w) != NameIndex::None || (at != NameIndex::None && static_cast<int>(at) < i);
 }
 
-bool MoveCheckContext::GroupInHyperspace(std::string_view w, int i) const {
-  const int k = OwnGroupIndexAt(w, i);
+bool MoveCheckContext::GroupInHyperspace(int i) const {
+  const int k = OwnGroupIndexAt(i);
   if (k < 0) return false;
   return own_->groups[static_cast<size_t>(k)].distance > 0 ||
          (!groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i);
@@ -554,9 +573,10 @@ bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
   return slot != NameIndex::None && fleetMoves_[slot].sentAt < i;
 }
 
-bool MoveCheckContext::SentBefore(std::string_view w, int i) const {
+bool MoveCheckContext::SentBefore(int i) const {
+  const std::string_view w = Word(i, 2);
   if (IsIntegerText(w) || IsMax(w)) {
-    const int k = OwnGroupIndexAt(w, i);
+    const int k = OwnGroupIndexAt(i);
     return k >= 0 && !groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i;
   }
   const uint32_t slot = fleetSlots_.Find(w);
