@@ -82,28 +82,35 @@ std::string EtaComment(int Turns) {
 // ---------------------------------------------------------------- planets
 
 PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
-  ids_.reserve(Planets.size());
-  names_.reserve(Planets.size());
+  size_t size = 0;
+  for (const planetelement& p : Planets) size += p.id.size() + p.name.size();
+  text_.reserve(size);  // so that the views below stay valid
+  idsAndNames_.reserve(Planets.size() * 2);
   for (const planetelement& p : Planets) {
-    ids_.push_back(p.id);
-    names_.push_back(p.name);
+    for (const std::string* field : {&p.id, &p.name}) {
+      idsAndNames_.emplace_back(text_.data() + text_.size(), field->size());
+      text_ += *field;
+    }
   }
   byIdOrName_.Reserve(Planets.size() * 2);
   byName_.Reserve(Planets.size());
   for (size_t k = 0; k < Planets.size(); ++k) {
     const auto at = static_cast<uint32_t>(k);
-    if (!ids_[k].empty()) byIdOrName_.Add(ids_[k], at);
-    if (!names_[k].empty()) {
-      byIdOrName_.Add(names_[k], at);
-      byName_.Add(names_[k], at);
+    const std::string_view id = idsAndNames_[2 * k], name = idsAndNames_[2 * k + 1];
+    if (!id.empty()) byIdOrName_.Add(id, at);
+    if (!name.empty()) {
+      byIdOrName_.Add(name, at);
+      byName_.Add(name, at);
     }
   }
 }
 
 bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
-  if (Planets.size() != ids_.size()) return false;
+  if (Planets.size() * 2 != idsAndNames_.size()) return false;
   for (size_t k = 0; k < Planets.size(); ++k)
-    if (!NameIndex::SameText(Planets[k].id, ids_[k]) || !NameIndex::SameText(Planets[k].name, names_[k])) return false;
+    if (!NameIndex::SameText(Planets[k].id, idsAndNames_[2 * k]) ||
+        !NameIndex::SameText(Planets[k].name, idsAndNames_[2 * k + 1]))
+      return false;
   return true;
 }
 
@@ -161,8 +168,9 @@ std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(
   if (!cargoOrdersMade_) {
     cargoOrdersMade_ = true;
     for (int i = 1; i < words_.Count(); ++i) {
-      if (words_.InMessage(i)) continue;
       const std::string_view first = words_.Word(i, 1);
+      if (first.empty() || (UpperCaseLetter(first[0]) != 'U' && UpperCaseLetter(first[0]) != 'L')) continue;
+      if (words_.InMessage(i)) continue;
       CargoOrder order{0, i, true, {}, false, 0};
       std::string_view group;
       LoadOrder load;
@@ -180,8 +188,9 @@ std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(
       }
       if (ReadIntegerText(group, order.group)) cargoOrders_.push_back(order);
     }
-    std::stable_sort(cargoOrders_.begin(), cargoOrders_.end(),
-                     [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
+    std::sort(cargoOrders_.begin(), cargoOrders_.end(), [](const CargoOrder& a, const CargoOrder& b) {
+      return a.group != b.group ? a.group < b.group : a.line < b.line;
+    });
   }
   const auto [first, last] =
       std::equal_range(cargoOrders_.begin(), cargoOrders_.end(), CargoOrder{Group, 0, false, {}, false, 0},

@@ -57,7 +57,11 @@ class PlanetIndex {
  private:
   bool BuiltFrom(const std::vector<planetelement>& Planets) const;
 
-  std::vector<std::string> ids_, names_;  // copies, which the indexes view
+  // Copies of the ids and names, which the indexes view: planet k's id and
+  // name side by side in one text, so that a look-up and the test whether
+  // the planets are still the same read little memory.
+  std::string text_;
+  std::vector<std::string_view> idsAndNames_;  // id of planet k at 2k, its name at 2k + 1
   NameIndex byIdOrName_;
   NameIndex byName_;
 };

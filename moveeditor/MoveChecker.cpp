@@ -112,10 +112,11 @@ const std::vector<LetterRules>& CheckRules(bool GalaxyNG) {
 }
 
 // Kinds 12 to 14 fail when their test holds, the others when it does not.
-bool Fails(const MoveCheckContext& c, int kind, std::string_view w, int line) {
+bool Fails(const MoveCheckContext& c, int kind, int line, int word) {
+  const std::string_view w = c.Word(line, word);
   switch (kind) {
-    case kPlanetExists: return !c.PlanetExists(w);
-    case kIsOwnPlanet: return !c.IsOwnPlanet(w);
+    case kPlanetExists: return !c.PlanetExists(line, word);
+    case kIsOwnPlanet: return !c.IsOwnPlanet(line, word);
     case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(line);
     case kRaceExists: return !c.RaceExists(w);
     case kIsProductionType: return !c.IsProductionType(w);
@@ -170,7 +171,7 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
     for (const Rule& rule : it->rules) {
       // Ships break off a group in hyperspace too; only leaving a fleet waits.
       if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
-      if (Fails(c, rule.kind, c.Word(i, rule.word), i))
+      if (Fails(c, rule.kind, i, rule.word))
         out.push_back(Joined({"Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]}));
     }
   }
@@ -273,9 +274,9 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::str
 std::string Joined(std::initializer_list<std::string_view> Parts) {
   size_t size = 0;
   for (std::string_view p : Parts) size += p.size();
-  std::string text;
-  text.reserve(size);
-  for (std::string_view p : Parts) text += p;
+  std::string text(size, '\0');
+  char* to = text.data();
+  for (std::string_view p : Parts) to = std::copy(p.begin(), p.end(), to);
   return text;
 }
 
@@ -299,18 +300,18 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
   letters_.resize(static_cast<size_t>(raw_.Count()));
   for (int i = 0; i < raw_.Count(); ++i)
     if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
-  for (int i : orderLines_) {
-    if (Letter(i) != 'D') continue;
-    if (Word(i, 2) == "FLEET") createdFleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
-    else designedTypes_.Add(Word(i, 2), static_cast<uint32_t>(i));
-  }
   races_.Reserve(t.Races.size());
   fleets_.Reserve(t.Fleets.size());
+  types_.Reserve(t.ShipTypes.size());
   for (size_t k = 0; k < t.Races.size(); ++k) races_.Add(t.Races[k].name, static_cast<uint32_t>(k));
-  for (size_t k = 0; k < t.Fleets.size(); ++k) fleets_.Add(t.Fleets[k].name, static_cast<uint32_t>(k));
-  for (size_t k = 0; k < t.ShipTypes.size(); ++k)
-    if (t.ShipTypes[k].fromReport && t.ShipTypes[k].race == t.OwnRaceName)
-      types_.Add(t.ShipTypes[k].name, static_cast<uint32_t>(k));
+  for (const fleetelement& f : t.Fleets) fleets_.Add(f.name, kOfTheTurn);
+  for (const shiptypeelement& type : t.ShipTypes)
+    if (type.fromReport && type.race == t.OwnRaceName) types_.Add(type.name, kOfTheTurn);
+  for (int i : orderLines_) {
+    if (Letter(i) != 'D') continue;
+    if (Word(i, 2) == "FLEET") fleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
+    else types_.Add(Word(i, 2), static_cast<uint32_t>(i));
+  }
   own_ = FindOwnGroups(t);
   if (own_) {
     numberTexts_.reserve(own_->groups.size());
@@ -386,9 +387,8 @@ void MoveCheckContext::FollowMovements() {
     const int k = isGroup ? OwnGroupIndexAt(i) : -1;
     const groupelement* g = k >= 0 ? &own_->groups[static_cast<size_t>(k)] : nullptr;
     if (letter == 'S') {
-      const std::string_view target = Word(i, 3);
-      const planetelement* to = PlanetNamed(target);
-      if (!(to && to->kind != 10) && !UnnamedPlanetNumber(target)) continue;  // PlanetExists
+      if (!PlanetExists(i, 3)) continue;
+      const planetelement* to = PlanetNamed(i, 3);
       // A group or fleet sent to the planet it orbits stays.
       auto orbits = [&](const groupelement& at) { return to && to == LocationOf(at); };
       if (isGroup) {
@@ -467,6 +467,24 @@ const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
   return at == NameIndex::None ? nullptr : &t_.Planets[at];
 }
 
+const planetelement* MoveCheckContext::PlanetNamed(int i, int n) const {
+  if (n < 2 || n > 3) return PlanetNamed(Word(i, n));
+  if (wordPlanets_.empty()) wordPlanets_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
+  uint32_t& at = wordPlanets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
+  if (at == kNotLookedUp) at = PlanetAt(Word(i, n));
+  return at == NameIndex::None ? nullptr : &t_.Planets[at];
+}
+
+bool MoveCheckContext::PlanetExists(int i, int n) const {
+  const planetelement* p = PlanetNamed(i, n);
+  return (p ? p->kind : 10) != 10 || UnnamedPlanetNumber(Word(i, n));
+}
+
+bool MoveCheckContext::IsOwnPlanet(int i, int n) const {
+  const planetelement* p = PlanetNamed(i, n);
+  return (p ? p->kind : 10) == KindOwn || UnnamedPlanetNumber(Word(i, n));
+}
+
 const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
   const auto k = static_cast<size_t>(&g - own_->groups.data());
   if (locations_.empty()) locations_.assign(own_->groups.size(), kNotLookedUp);
@@ -541,22 +559,18 @@ bool IsProductName(std::string_view w) {
 
 bool MoveCheckContext::IsProductionType(std::string_view w) const { return IsProductName(w) || ShipTypeExists(w); }
 
-bool MoveCheckContext::FleetExists(std::string_view w) const {
-  return fleets_.Find(w) != NameIndex::None || createdFleets_.Find(w) != NameIndex::None;
-}
+bool MoveCheckContext::FleetExists(std::string_view w) const { return fleets_.Find(w) != NameIndex::None; }
 
-bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
-  return types_.Find(w) != NameIndex::None || designedTypes_.Find(w) != NameIndex::None;
-}
+bool MoveCheckContext::ShipTypeExists(std::string_view w) const { return types_.Find(w) != NameIndex::None; }
 
 bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {
-  const uint32_t at = createdFleets_.Find(w);
-  return fleets_.Find(w) != NameIndex::None || (at != NameIndex::None && static_cast<int>(at) < i);
+  const uint32_t at = fleets_.Find(w);
+  return at == kOfTheTurn || (at != NameIndex::None && static_cast<int>(at) < i);
 }
 
 bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
-  const uint32_t at = designedTypes_.Find(w);
-  return types_.Find(w) != NameIndex::None || (at != NameIndex::None && static_cast<int>(at) < i);
+  const uint32_t at = types_.Find(w);
+  return at == kOfTheTurn || (at != NameIndex::None && static_cast<int>(at) < i);
 }
 
 bool MoveCheckContext::GroupInHyperspace(int i) const {
@@ -567,9 +581,12 @@ bool MoveCheckContext::GroupInHyperspace(int i) const {
 }
 
 bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
+  const uint32_t slot = fleetSlots_.Find(w);
+  // In GalaxyNG every fleet of an own group has its slot: a word without one
+  // names no such fleet.
+  if (ng_ && slot == NameIndex::None) return false;
   const groupelement* g = FirstOfFleet(w);
   if (g && g->distance > 0) return true;
-  const uint32_t slot = fleetSlots_.Find(w);
   return slot != NameIndex::None && fleetMoves_[slot].sentAt < i;
 }
 

@@ -68,6 +68,9 @@ class MoveCheckContext {
   // the report does not name.
   bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10 || UnnamedPlanetNumber(w); }
   bool IsOwnPlanet(std::string_view w) const { return PlanetKind(w) == KindOwn || UnnamedPlanetNumber(w); }
+  // The same for word n of line i, whose planet is looked up once per check.
+  bool PlanetExists(int i, int n) const;
+  bool IsOwnPlanet(int i, int n) const;
   // The tests on groups take the group that word 2 of line i names.
   bool IsGroupNumberOrMax(int i) const;
   bool RaceExists(std::string_view w) const;
@@ -79,7 +82,7 @@ class MoveCheckContext {
   // The same, created by a line above line i.
   bool FleetExistsBefore(std::string_view w, int i) const;
   bool ShipTypeExistsBefore(std::string_view w, int i) const;
-  bool GroupOrFleetExists(int i) const { return FleetExists(Word(i, 2)) || IsGroupNumberOrMax(i); }
+  bool GroupOrFleetExists(int i) const { return IsGroupNumberOrMax(i) || FleetExists(Word(i, 2)); }
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
   // In hyperspace at line i: by the report, or sent off by a line above.
   bool GroupInHyperspace(int i) const;
@@ -93,6 +96,7 @@ class MoveCheckContext {
   // The turn's objects by the words that name them, looked up through
   // indexes built once per check.
   const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
+  const planetelement* PlanetNamed(int i, int n) const;        // of word n of line i
   // PlanetNamed(g.location) for an own group (one that OwnGroup and the
   // others below give), looked up once per group.
   const planetelement* LocationOf(const groupelement& g) const;
@@ -129,8 +133,10 @@ class MoveCheckContext {
   const MoveWords& words_;
   std::vector<int> orderLines_;
   std::vector<char> letters_;
-  NameIndex createdFleets_{true}, designedTypes_{true};  // by "D FLEET" and "D" orders: their first line
-  NameIndex races_{true}, fleets_{true}, types_{true};  // letter case ignored
+  // Letter case ignored. Fleets and ship types: those of the turn at 0, those
+  // that only "D FLEET" and "D" orders create at the first line creating them.
+  static constexpr uint32_t kOfTheTurn = 0;
+  NameIndex races_{true}, fleets_{true}, types_{true};
   NameIndex fleetGroups_;                              // own groups by fleet, exact
   std::vector<int> lineGroups_;                        // by line: GroupOfLine's position, or -1
   std::vector<std::string> numberTexts_;               // the own groups' numbers written plainly ("12"),
@@ -138,6 +144,7 @@ class MoveCheckContext {
   const racegroupselement* own_ = nullptr;
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
   mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
+  mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
   int highest_ = -1;          // the own group with the highest number
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.

@@ -70,7 +70,7 @@ class Production {
     }
   }
   void Order(int i) {
-    const planetelement* p = c_.PlanetNamed(c_.Word(i, 2));
+    const planetelement* p = c_.PlanetNamed(i, 2);
     if (!p || p->kind != KindOwn || !c_.IsProductionType(c_.Word(i, 3))) return;
     const auto k = static_cast<size_t>(p - c_.Turn().Planets.data());
     --counts_[Slot(current_[k])];
