@@ -183,8 +183,8 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
 template <typename Condition>
 std::vector<std::string_view> CollectKeys(const MoveCheckContext& c, char letter, int keyWord, Condition cond) {
   std::vector<std::string_view> keys;
-  for (int i : c.OrderLines())
-    if (c.Letter(i) == letter && cond(i)) keys.push_back(c.Word(i, keyWord));
+  for (int i : c.OrderLinesOf(letter))
+    if (cond(i)) keys.push_back(c.Word(i, keyWord));
   return keys;
 }
 
@@ -300,6 +300,14 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
   letters_.resize(static_cast<size_t>(raw_.Count()));
   for (int i = 0; i < raw_.Count(); ++i)
     if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
+  auto isCommand = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+  for (int i : orderLines_)
+    if (isCommand(Letter(i))) ++letterStart_[static_cast<size_t>(Letter(i) - 'A') + 1];
+  for (size_t k = 1; k < letterStart_.size(); ++k) letterStart_[k] += letterStart_[k - 1];
+  byLetter_.resize(letterStart_.back());
+  std::array<uint32_t, 27> next = letterStart_;
+  for (int i : orderLines_)
+    if (isCommand(Letter(i))) byLetter_[next[static_cast<size_t>(Letter(i) - 'A')]++] = i;
   races_.Reserve(t.Races.size());
   fleets_.Reserve(t.Fleets.size());
   types_.Reserve(t.ShipTypes.size());
@@ -609,6 +617,7 @@ bool MoveCheckContext::IsShipCountOrFleet(std::string_view w) const {
 std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay) {
   const MoveCheckContext c(t, RawLines, NaturalDisplay);
   std::vector<std::string> out;
+  out.reserve(c.OrderLines().size() * 2);  // about as many findings as orders, or fewer
   CheckHeader(c, out);
   CheckArguments(c, out);
   CheckDuplicatesBeforeRenames(c, out);

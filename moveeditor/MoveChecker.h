@@ -3,8 +3,10 @@
 // the order the passes find them; no finding stops the check.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,6 +59,12 @@ class MoveCheckContext {
   // The order lines (lines 1 .. Count-2 less the text and closing lines of
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
+  // The order lines whose command is this letter (A .. Z), in order.
+  std::span<const int> OrderLinesOf(char letter) const {
+    if (letter < 'A' || letter > 'Z') return {};
+    const auto k = static_cast<size_t>(letter - 'A');
+    return std::span<const int>(byLetter_).subspan(letterStart_[k], letterStart_[k + 1] - letterStart_[k]);
+  }
   // Line i as the player sees it: itself, or its natural sentence.
   std::string DisplayText(int i) const;
   // The arrival computations over the raw move.
@@ -133,6 +141,8 @@ class MoveCheckContext {
   const MoveWords& words_;
   std::vector<int> orderLines_;
   std::vector<char> letters_;
+  std::vector<int> byLetter_;                  // the order lines of the letters A .. Z, letter by letter
+  std::array<uint32_t, 27> letterStart_{};    // where each letter's lines begin in byLetter_
   // Letter case ignored. Fleets and ship types: those of the turn at 0, those
   // that only "D FLEET" and "D" orders create at the first line creating them.
   static constexpr uint32_t kOfTheTurn = 0;

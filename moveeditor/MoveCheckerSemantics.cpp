@@ -226,8 +226,7 @@ long long CountValue(std::string_view S) {
 }
 
 void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out) {
-  for (int i : c.OrderLines()) {
-    if (c.Letter(i) != 'T') continue;
+  for (int i : c.OrderLinesOf('T')) {
     const std::string_view from = c.Word(i, 2);
     const std::string_view to = c.Word(i, 3);
     const bool fromFleet = c.FleetExists(from);
@@ -273,8 +272,7 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) 
 }
 
 void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
-  for (int i : c.OrderLines()) {
-    if (c.Letter(i) != 'L') continue;
+  for (int i : c.OrderLinesOf('L')) {
     const std::string_view group = c.Word(i, 2);
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
