@@ -336,10 +336,7 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
         highest_ = static_cast<int>(k);
     }
   }
-  lineGroups_.assign(static_cast<size_t>(raw_.Count()), -1);
-  if (own_)
-    for (int i : orderLines_)
-      if (const groupelement* g = OwnGroup(Word(i, 2))) lineGroups_[static_cast<size_t>(i)] = static_cast<int>(g - own_->groups.data());
+  lineGroups_.assign(static_cast<size_t>(raw_.Count()), kGroupNotLookedUp);
   if (ng_) FollowMovements();
 }
 
@@ -521,11 +518,21 @@ const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
   return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
+const groupelement* MoveCheckContext::GroupOfLine(int i) const {
+  int& k = lineGroups_[static_cast<size_t>(i)];
+  if (k == kGroupNotLookedUp) {
+    const groupelement* g = OwnGroup(Word(i, 2));
+    k = g ? static_cast<int>(g - own_->groups.data()) : -1;
+  }
+  return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
+}
+
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
 
 int MoveCheckContext::OwnGroupIndexAt(int i) const {
   if (IsMax(Word(i, 2))) return i <= maxKnownTo_ ? highest_ : -1;
-  return lineGroups_[static_cast<size_t>(i)];
+  const groupelement* g = GroupOfLine(i);
+  return g ? static_cast<int>(g - own_->groups.data()) : -1;
 }
 
 const groupelement* MoveCheckContext::OwnGroupAt(int i) const {

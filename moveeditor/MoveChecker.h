@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ArrivalTimes.h"
@@ -110,9 +109,7 @@ class MoveCheckContext {
   const planetelement* LocationOf(const groupelement& g) const;
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
   // OwnGroup(Word(i, 2)), found once per check.
-  const groupelement* GroupOfLine(int i) const {
-    return lineGroups_[static_cast<size_t>(i)] < 0 ? nullptr : &own_->groups[static_cast<size_t>(lineGroups_[static_cast<size_t>(i)])];
-  }
+  const groupelement* GroupOfLine(int i) const;
   // As GroupOfLine; in GalaxyNG "MAX" at line i is the highest group while no
   // line above may have split a new one off.
   const groupelement* OwnGroupAt(int i) const;
@@ -148,7 +145,8 @@ class MoveCheckContext {
   static constexpr uint32_t kOfTheTurn = 0;
   NameIndex races_{true}, fleets_{true}, types_{true};
   NameIndex fleetGroups_;                              // own groups by fleet, exact
-  std::vector<int> lineGroups_;                        // by line: GroupOfLine's position, or -1
+  static constexpr int kGroupNotLookedUp = -2;
+  mutable std::vector<int> lineGroups_;                // by line: GroupOfLine's position, or -1
   std::vector<std::string> numberTexts_;               // the own groups' numbers written plainly ("12"),
   NameIndex groupsByText_;                             // the groups by them
   const racegroupselement* own_ = nullptr;

@@ -214,7 +214,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
 }  // namespace
 
 long long CountValue(std::string_view S) {
-  if (IsIntegerText(S)) return TextToInteger(S);
+  if (int32_t v = 0; ReadIntegerText(S, v)) return v;
   size_t k = 0;
   while (k < S.size() && IsBlank(S[k])) ++k;
   long long v = 0;
