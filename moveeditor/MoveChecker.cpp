@@ -322,16 +322,18 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
   }
   own_ = FindOwnGroups(t);
   if (own_) {
-    numberTexts_.reserve(own_->groups.size());
+    numberTexts_.reserve(own_->groups.size() * 11);  // so that the views below stay valid
     groupsByText_.Reserve(own_->groups.size());
     for (size_t k = 0; k < own_->groups.size(); ++k) {
       const groupelement& g = own_->groups[k];
       if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, static_cast<uint32_t>(k));
       const double n = std::trunc(g.number);
       if (n < INT32_MIN || n > INT32_MAX) continue;
-      numberTexts_.push_back(std::to_string(static_cast<int32_t>(n)));
+      const size_t start = numberTexts_.size();
+      numberTexts_ += std::to_string(static_cast<int32_t>(n));
+      const std::string_view text(numberTexts_.data() + start, numberTexts_.size() - start);
       // The first group of a number is the group.
-      if (groupsByText_.Add(numberTexts_.back(), static_cast<uint32_t>(k)) != k) continue;
+      if (groupsByText_.Add(text, static_cast<uint32_t>(k)) != k) continue;
       if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
         highest_ = static_cast<int>(k);
     }

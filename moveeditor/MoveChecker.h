@@ -147,8 +147,8 @@ class MoveCheckContext {
   NameIndex fleetGroups_;                              // own groups by fleet, exact
   static constexpr int kGroupNotLookedUp = -2;
   mutable std::vector<int> lineGroups_;                // by line: GroupOfLine's position, or -1
-  std::vector<std::string> numberTexts_;               // the own groups' numbers written plainly ("12"),
-  NameIndex groupsByText_;                             // the groups by them
+  std::string numberTexts_;  // the own groups' numbers written plainly ("12"), one after the other,
+  NameIndex groupsByText_;   // the groups by them
   const racegroupselement* own_ = nullptr;
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
   mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up

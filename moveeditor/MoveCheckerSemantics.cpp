@@ -254,8 +254,8 @@ void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out
 
 void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) {
   BookedShips booked;
-  std::optional<Production> production;
-  if (c.GalaxyNG()) production.emplace(c);
+  std::optional<Production> production;  // followed only for the erasures that ask what is built
+  if (c.GalaxyNG() && !c.OrderLinesOf('E').empty()) production.emplace(c);
   for (int i : c.OrderLines()) {
     const std::string_view first = c.Word(i, 1);
     if (production && c.Letter(i) == 'P') production->Order(i);
