@@ -482,14 +482,9 @@ const planetelement* MoveCheckContext::PlanetNamed(int i, int n) const {
   return at == NameIndex::None ? nullptr : &t_.Planets[at];
 }
 
-bool MoveCheckContext::PlanetExists(int i, int n) const {
+int MoveCheckContext::PlanetKind(int i, int n) const {
   const planetelement* p = PlanetNamed(i, n);
-  return (p ? p->kind : 10) != 10 || UnnamedPlanetNumber(Word(i, n));
-}
-
-bool MoveCheckContext::IsOwnPlanet(int i, int n) const {
-  const planetelement* p = PlanetNamed(i, n);
-  return (p ? p->kind : 10) == KindOwn || UnnamedPlanetNumber(Word(i, n));
+  return p ? p->kind : 10;
 }
 
 const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {

@@ -74,10 +74,10 @@ class MoveCheckContext {
   // A planet of the turn, or in GalaxyNG a planet by its number ("#24") that
   // the report does not name.
   bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10 || UnnamedPlanetNumber(w); }
-  bool IsOwnPlanet(std::string_view w) const { return PlanetKind(w) == KindOwn || UnnamedPlanetNumber(w); }
   // The same for word n of line i, whose planet is looked up once per check.
-  bool PlanetExists(int i, int n) const;
-  bool IsOwnPlanet(int i, int n) const;
+  int PlanetKind(int i, int n) const;
+  bool PlanetExists(int i, int n) const { return PlanetKind(i, n) != 10 || UnnamedPlanetNumber(Word(i, n)); }
+  bool IsOwnPlanet(int i, int n) const { return PlanetKind(i, n) == KindOwn || UnnamedPlanetNumber(Word(i, n)); }
   // The tests on groups take the group that word 2 of line i names.
   bool IsGroupNumberOrMax(int i) const;
   bool RaceExists(std::string_view w) const;
