@@ -82,28 +82,35 @@ std::string EtaComment(int Turns) {
 // ---------------------------------------------------------------- planets
 
 PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
-  ids_.reserve(Planets.size());
-  names_.reserve(Planets.size());
+  size_t size = 0;
+  for (const planetelement& p : Planets) size += p.id.size() + p.name.size();
+  text_.reserve(size);  // so that the views below stay valid
+  idsAndNames_.reserve(Planets.size() * 2);
   for (const planetelement& p : Planets) {
-    ids_.push_back(p.id);
-    names_.push_back(p.name);
+    for (const std::string* field : {&p.id, &p.name}) {
+      idsAndNames_.emplace_back(text_.data() + text_.size(), field->size());
+      text_ += *field;
+    }
   }
   byIdOrName_.Reserve(Planets.size() * 2);
   byName_.Reserve(Planets.size());
   for (size_t k = 0; k < Planets.size(); ++k) {
     const auto at = static_cast<uint32_t>(k);
-    if (!ids_[k].empty()) byIdOrName_.Add(ids_[k], at);
-    if (!names_[k].empty()) {
-      byIdOrName_.Add(names_[k], at);
-      byName_.Add(names_[k], at);
+    const std::string_view id = idsAndNames_[2 * k], name = idsAndNames_[2 * k + 1];
+    if (!id.empty()) byIdOrName_.Add(id, at);
+    if (!name.empty()) {
+      byIdOrName_.Add(name, at);
+      byName_.Add(name, at);
     }
   }
 }
 
 bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
-  if (Planets.size() != ids_.size()) return false;
+  if (Planets.size() * 2 != idsAndNames_.size()) return false;
   for (size_t k = 0; k < Planets.size(); ++k)
-    if (Planets[k].id != ids_[k] || Planets[k].name != names_[k]) return false;
+    if (!NameIndex::SameText(Planets[k].id, idsAndNames_[2 * k]) ||
+        !NameIndex::SameText(Planets[k].name, idsAndNames_[2 * k + 1]))
+      return false;
   return true;
 }
 
@@ -157,27 +164,45 @@ const PlanetIndex& ArrivalCalculator::Planets() const {
   return *planets_;
 }
 
-const std::vector<int>* ArrivalCalculator::CargoOrdersOf(int Group) const {
+std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(int Group) const {
   if (!cargoOrdersMade_) {
     cargoOrdersMade_ = true;
     for (int i = 1; i < words_.Count(); ++i) {
-      if (words_.InMessage(i)) continue;
       const std::string_view first = words_.Word(i, 1);
+      if (first.empty() || (UpperCaseLetter(first[0]) != 'U' && UpperCaseLetter(first[0]) != 'L')) continue;
+      if (words_.InMessage(i)) continue;
+      CargoOrder order{0, i, true, {}, false, 0};
       std::string_view group;
       LoadOrder load;
-      if (EqualIgnoringCase(first, "UNLOAD"))
+      if (EqualIgnoringCase(first, "UNLOAD")) {
         group = words_.LastWord(i);
-      else if (EqualIgnoringCase(first, "U"))
+      } else if (EqualIgnoringCase(first, "U")) {
         group = words_.Word(i, 2);
-      else if (ReadLoadOrder(words_, i, load))
+      } else if (ReadLoadOrder(words_, i, load)) {
         group = load.group;
-      else
+        order.unload = false;
+        order.cargo = load.cargo;
+        order.counted = ReadIntegerText(load.count, order.count);
+      } else {
         continue;
-      if (IsIntegerText(group)) cargoOrders_[TextToInteger(group)].push_back(i);
+      }
+      if (ReadIntegerText(group, order.group)) cargoOrders_.push_back(order);
     }
+    // By group, each group's in line order: sorted as numbers that hold the
+    // group above the place in line order.
+    std::vector<uint64_t> keys(cargoOrders_.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+      keys[k] = static_cast<uint64_t>(static_cast<uint32_t>(cargoOrders_[k].group) ^ 0x80000000u) << 32 | k;
+    std::sort(keys.begin(), keys.end());
+    std::vector<CargoOrder> byGroup;
+    byGroup.reserve(keys.size());
+    for (uint64_t key : keys) byGroup.push_back(cargoOrders_[static_cast<uint32_t>(key)]);
+    cargoOrders_ = std::move(byGroup);
   }
-  const auto found = cargoOrders_.find(Group);
-  return found == cargoOrders_.end() ? nullptr : &found->second;
+  const auto [first, last] =
+      std::equal_range(cargoOrders_.begin(), cargoOrders_.end(), CargoOrder{Group, 0, false, {}, false, 0},
+                       [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
+  return {first, last};
 }
 
 const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const {
@@ -200,17 +225,14 @@ const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity,
                                        double Capacity, int Index) const {
   const int from = std::min(Index, words_.Count() - 1);
-  const std::vector<int>* orders = CargoOrdersOf(Group);
-  if (!orders) return Quantity;
+  const std::span<const CargoOrder> orders = CargoOrdersOf(Group);
   // The group's loads and unloads from line `from` upwards.
-  auto above = std::upper_bound(orders->begin(), orders->end(), from);
-  while (above != orders->begin()) {
-    const int i = *--above;
-    const std::string_view first = words_.Word(i, 1);
-    if (EqualIgnoringCase(first, "UNLOAD") || EqualIgnoringCase(first, "U")) return 0;
-    LoadOrder load;
-    ReadLoadOrder(words_, i, load);
-    const int count = IsIntegerText(load.count) ? TextToInteger(load.count) : Ships;
+  auto above = std::upper_bound(orders.begin(), orders.end(), from,
+                                [](int line, const CargoOrder& order) { return line < order.line; });
+  while (above != orders.begin()) {
+    const CargoOrder& load = *--above;
+    if (load.unload) return 0;
+    const int count = load.counted ? load.count : Ships;
     if (count != Ships) continue;
 
     // This load decides: the planet's stock, less what earlier loads of the
@@ -219,12 +241,11 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Lo
     double stock = at != NameIndex::None ? PlanetStock(t_.Planets[at], load.cargo) : 0;
     const groupelement* g = FindOwnGroupByNumber(t_, Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
-      for (auto before = above; before != orders->begin();) {
-        const int j = *--before;
-        LoadOrder earlier;
-        if (!ReadLoadOrder(words_, j, earlier)) continue;  // an unload
+      for (auto before = above; before != orders.begin();) {
+        const CargoOrder& earlier = *--before;
+        if (earlier.unload) continue;
         if (!EqualIgnoringCase(earlier.cargo, load.cargo)) continue;  // rare: same group
-        const int n = IsIntegerText(earlier.count) ? TextToInteger(earlier.count) : TruncCount(g->ships);
+        const int n = earlier.counted ? earlier.count : TruncCount(g->ships);
         stock = std::max(0.0, stock - Capacity * n);
       }
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,7 +57,11 @@ class PlanetIndex {
  private:
   bool BuiltFrom(const std::vector<planetelement>& Planets) const;
 
-  std::vector<std::string> ids_, names_;  // copies, which the indexes view
+  // Copies of the ids and names, which the indexes view: planet k's id and
+  // name side by side in one text, so that a look-up and the test whether
+  // the planets are still the same read little memory.
+  std::string text_;
+  std::vector<std::string_view> idsAndNames_;  // id of planet k at 2k, its name at 2k + 1
   NameIndex byIdOrName_;
   NameIndex byName_;
 };
@@ -121,9 +126,18 @@ class ArrivalCalculator {
   // not Other (when Other is given).
   const planetelement* FirstPlanet(std::string_view Word, std::string_view Other) const;
 
-  // The lines (outside messages, in order) of the loads and unloads of each
-  // group named by its number, taken on first use.
-  const std::vector<int>* CargoOrdersOf(int Group) const;
+  // A load or unload of a group named by its number, read once.
+  struct CargoOrder {
+    int32_t group;
+    int line;
+    bool unload;
+    std::string_view cargo;  // a load's cargo word
+    bool counted;            // a load's count word is a whole number,
+    int32_t count;           // this one
+  };
+  // The loads and unloads of the group (outside messages, in line order),
+  // all of them read on first use.
+  std::span<const CargoOrder> CargoOrdersOf(int Group) const;
   // The lines (outside messages, in order) that join a group to the fleet,
   // taken on first use.
   const std::vector<int>* JoinsTo(std::string_view Fleet) const;
@@ -132,7 +146,7 @@ class ArrivalCalculator {
   const Move& move_;
   MoveWords words_;
   mutable std::shared_ptr<const PlanetIndex> planets_;
-  mutable std::unordered_map<int, std::vector<int>> cargoOrders_;
+  mutable std::vector<CargoOrder> cargoOrders_;  // by group, then line
   mutable bool cargoOrdersMade_ = false;
   mutable std::unordered_map<std::string_view, std::vector<int>> joins_;  // by the fleet's name in the line
   mutable int joinsForm_ = -1;  // the form (natural 1, raw 0) they were read in

@@ -63,6 +63,7 @@ const char* const kCheckMessages[] = {
     "Planet does not exists.",
 };
 
+// The kinds on groups test the group of word 2.
 struct Rule {
   int word;
   int kind;
@@ -113,22 +114,23 @@ const std::vector<LetterRules>& CheckRules(bool GalaxyNG) {
 }
 
 // Kinds 12 to 14 fail when their test holds, the others when it does not.
-bool Fails(const MoveCheckContext& c, int kind, std::string_view w, int line) {
+bool Fails(const MoveCheckContext& c, int kind, int line, int word) {
+  const std::string_view w = c.Word(line, word);
   switch (kind) {
-    case kPlanetExists: return !c.PlanetExists(w);
-    case kIsOwnPlanet: return !c.IsOwnPlanet(w);
-    case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(w);
+    case kPlanetExists: return !c.PlanetExists(line, word);
+    case kIsOwnPlanet: return !c.IsOwnPlanet(line, word);
+    case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(line);
     case kRaceExists: return !c.RaceExists(w);
     case kIsProductionType: return !c.IsProductionType(w);
     case kIsCargoType: return !IsCargoType(w);
     case kShipTypeExists: return !c.ShipTypeExists(w);
     case kFleetExists: return !c.FleetExists(w);
     case kIsRouteCargoType: return !c.IsRouteCargoType(w);
-    case kGroupOrFleetExists: return !c.GroupOrFleetExists(w);
+    case kGroupOrFleetExists: return !c.GroupOrFleetExists(line);
     case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w);
-    case kGroupInHyperspace: return c.GroupInHyperspace(w, line);
+    case kGroupInHyperspace: return c.GroupInHyperspace(line);
     case kFleetInHyperspace: return c.FleetInHyperspace(w, line);
-    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(w, line);
+    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(line);
     case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w);
     case kIsRouteDestination: return !w.empty() && !c.PlanetExists(w);
   }
@@ -171,7 +173,7 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
     for (const Rule& rule : it->rules) {
       // Ships break off a group in hyperspace too; only leaving a fleet waits.
       if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
-      if (Fails(c, rule.kind, c.Word(i, rule.word), i))
+      if (Fails(c, rule.kind, i, rule.word))
         out.push_back(Joined({"Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]}));
     }
   }
@@ -183,8 +185,8 @@ void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
 template <typename Condition>
 std::vector<std::string_view> CollectKeys(const MoveCheckContext& c, char letter, int keyWord, Condition cond) {
   std::vector<std::string_view> keys;
-  for (int i : c.OrderLines())
-    if (c.Letter(i) == letter && cond(i)) keys.push_back(c.Word(i, keyWord));
+  for (int i : c.OrderLinesOf(letter))
+    if (cond(i)) keys.push_back(c.Word(i, keyWord));
   return keys;
 }
 
@@ -209,12 +211,14 @@ std::string RepeatFinding(int count, std::string_view text, std::string_view key
 template <typename Message>
 void ReportRepeats(const std::vector<std::string_view>& keys, Message message, std::vector<std::string>& out) {
   const std::vector<int> counts = CountsFromHere(keys);
-  std::vector<bool> done(keys.size(), false);
+  // A key is passed over when an earlier key in any letter case was found
+  // more than once (reported, or passed over for one reported before it).
+  NameIndex repeated{true};
   for (size_t k = 0; k < keys.size(); ++k) {
-    if (done[k] || counts[k] < 2) continue;
+    if (repeated.Find(keys[k]) != NameIndex::None) continue;
+    if (counts[k] < 2) continue;
     out.push_back(RepeatFinding(counts[k], message(keys[k]), keys[k]));
-    for (size_t j = k + 1; j < keys.size(); ++j)
-      if (EqualIgnoringCase(keys[j], keys[k])) done[j] = true;
+    repeated.Add(keys[k], static_cast<uint32_t>(k));
   }
 }
 
@@ -290,33 +294,45 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
   letters_.resize(static_cast<size_t>(raw_.Count()));
   for (int i = 0; i < raw_.Count(); ++i)
     if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
-  for (int i : orderLines_) {
-    if (Letter(i) != 'D') continue;
-    if (Word(i, 2) == "FLEET") createdFleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
-    else designedTypes_.Add(Word(i, 2), static_cast<uint32_t>(i));
-  }
+  auto isCommand = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+  for (int i : orderLines_)
+    if (isCommand(Letter(i))) ++letterStart_[static_cast<size_t>(Letter(i) - 'A') + 1];
+  for (size_t k = 1; k < letterStart_.size(); ++k) letterStart_[k] += letterStart_[k - 1];
+  byLetter_.resize(letterStart_.back());
+  std::array<uint32_t, 27> next = letterStart_;
+  for (int i : orderLines_)
+    if (isCommand(Letter(i))) byLetter_[next[static_cast<size_t>(Letter(i) - 'A')]++] = i;
   races_.Reserve(t.Races.size());
   fleets_.Reserve(t.Fleets.size());
+  types_.Reserve(t.ShipTypes.size());
   for (size_t k = 0; k < t.Races.size(); ++k) races_.Add(t.Races[k].name, static_cast<uint32_t>(k));
-  for (size_t k = 0; k < t.Fleets.size(); ++k) fleets_.Add(t.Fleets[k].name, static_cast<uint32_t>(k));
-  for (size_t k = 0; k < t.ShipTypes.size(); ++k)
-    if (t.ShipTypes[k].fromReport && t.ShipTypes[k].race == t.OwnRaceName)
-      types_.Add(t.ShipTypes[k].name, static_cast<uint32_t>(k));
+  for (const fleetelement& f : t.Fleets) fleets_.Add(f.name, kOfTheTurn);
+  for (const shiptypeelement& type : t.ShipTypes)
+    if (type.fromReport && type.race == t.OwnRaceName) types_.Add(type.name, kOfTheTurn);
+  for (int i : orderLines_) {
+    if (Letter(i) != 'D') continue;
+    if (Word(i, 2) == "FLEET") fleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
+    else types_.Add(Word(i, 2), static_cast<uint32_t>(i));
+  }
   own_ = FindOwnGroups(t);
   if (own_) {
-    numberTexts_.reserve(own_->groups.size());
+    numberTexts_.reserve(own_->groups.size() * 11);  // so that the views below stay valid
+    groupsByText_.Reserve(own_->groups.size());
     for (size_t k = 0; k < own_->groups.size(); ++k) {
       const groupelement& g = own_->groups[k];
       if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, static_cast<uint32_t>(k));
       const double n = std::trunc(g.number);
-      if (n >= INT32_MIN && n <= INT32_MAX && groups_.emplace(static_cast<int32_t>(n), k).second) {
-        numberTexts_.push_back(std::to_string(static_cast<int32_t>(n)));
-        groupsByText_.Add(numberTexts_.back(), static_cast<uint32_t>(k));
-        if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
-          highest_ = static_cast<int>(k);
-      }
+      if (n < INT32_MIN || n > INT32_MAX) continue;
+      const size_t start = numberTexts_.size();
+      numberTexts_ += std::to_string(static_cast<int32_t>(n));
+      const std::string_view text(numberTexts_.data() + start, numberTexts_.size() - start);
+      // The first group of a number is the group.
+      if (groupsByText_.Add(text, static_cast<uint32_t>(k)) != k) continue;
+      if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
+        highest_ = static_cast<int>(k);
     }
   }
+  lineGroups_.assign(static_cast<size_t>(raw_.Count()), kGroupNotLookedUp);
   if (ng_) FollowMovements();
 }
 
@@ -361,45 +377,45 @@ void MoveCheckContext::FollowMovements() {
     groupFleet_[k] = FleetSlot(fleet);
     fleetMoves_[groupFleet_[k]].members.push_back(static_cast<uint32_t>(k));
   }
-  auto samePlanet = [&](std::string_view a, std::string_view b) {
-    const planetelement* p = PlanetNamed(a);
-    return p && p == PlanetNamed(b);
-  };
   for (int i : orderLines_) {
     const char letter = Letter(i);
     const int countWord = CountWord(i);
     const std::string_view count = countWord ? Word(i, countWord) : std::string_view();
-    if (maxKnownTo_ == kNever && std::strchr("BGIJLSUX", letter) && !count.empty()) maxKnownTo_ = i;
+    // (Only the group orders B G I J L S U X have a count word.)
+    if (maxKnownTo_ == kNever && !count.empty()) maxKnownTo_ = i;
     const std::string_view object = Word(i, 2);
     const bool isGroup = IsIntegerText(object) || IsMax(object);
-    const int k = isGroup ? OwnGroupIndexAt(object, i) : -1;
+    const int k = isGroup ? OwnGroupIndexAt(i) : -1;
     const groupelement* g = k >= 0 ? &own_->groups[static_cast<size_t>(k)] : nullptr;
     if (letter == 'S') {
-      const std::string_view target = Word(i, 3);
-      if (!PlanetExists(target)) continue;
+      if (!PlanetExists(i, 3)) continue;
+      const planetelement* to = PlanetNamed(i, 3);
+      // A group or fleet sent to the planet it orbits stays.
+      auto orbits = [&](const groupelement& at) { return to && to == LocationOf(at); };
       if (isGroup) {
         // A count below 1 sends the whole group; a group in a fleet flies with
         // its fleet.
         const bool whole = count.empty() || (IsIntegerText(count) && TextToInteger(count) < 1);
         if (!g || !whole || g->distance > 0 || groupSentAt_[static_cast<size_t>(k)] < i || g->drive == 0 ||
-            groupFleet_[static_cast<size_t>(k)] != NameIndex::None || samePlanet(target, g->location))
+            groupFleet_[static_cast<size_t>(k)] != NameIndex::None || orbits(*g))
           continue;
         groupSentAt_[static_cast<size_t>(k)] = i;
       } else {
         if (!FleetExists(object) || FleetInHyperspace(object, i)) continue;
         const groupelement* first = FirstOfFleet(object);
-        if (first && (first->drive == 0 || samePlanet(target, first->location))) continue;
+        if (first && (first->drive == 0 || orbits(*first))) continue;
         FleetMoves& f = fleetMoves_[FleetSlot(object)];
         f.sentAt = i;
+        const uint32_t slot = static_cast<uint32_t>(&f - fleetMoves_.data());
         for (uint32_t m : f.members)
-          if (groupFleet_[m] == fleetSlots_.Find(object)) groupSentAt_[m] = std::min(groupSentAt_[m], i);
+          if (groupFleet_[m] == slot) groupSentAt_[m] = std::min(groupSentAt_[m], i);
         f.members.clear();
       }
     } else if (letter == 'J' && count.empty()) {
       const std::string_view into = Word(i, 3);
       if (!FleetExists(into) || FleetInHyperspace(into, i)) continue;
       if (isGroup) {
-        if (!g || GroupInHyperspace(object, i)) continue;
+        if (!g || GroupInHyperspace(i)) continue;
         const uint32_t slot = FleetSlot(into);
         groupFleet_[static_cast<size_t>(k)] = slot;
         fleetMoves_[slot].members.push_back(static_cast<uint32_t>(k));
@@ -444,11 +460,37 @@ bool IsPlanetNumber(std::string_view w) {
 
 }  // namespace
 
-const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
-  uint32_t at = arrival_.Planets().ByIdOrName(w);
+// The position of the first planet with the word as its id or name, or NameIndex::None.
+uint32_t MoveCheckContext::PlanetAt(std::string_view w) const {
+  const uint32_t at = arrival_.Planets().ByIdOrName(w);
   // Planets that nobody has named carry their number as their name.
-  if (at == NameIndex::None && ng_ && IsPlanetNumber(w)) at = arrival_.Planets().ByIdOrName(w.substr(1));
+  if (at == NameIndex::None && ng_ && IsPlanetNumber(w)) return arrival_.Planets().ByIdOrName(w.substr(1));
+  return at;
+}
+
+const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
+  const uint32_t at = PlanetAt(w);
   return at == NameIndex::None ? nullptr : &t_.Planets[at];
+}
+
+const planetelement* MoveCheckContext::PlanetNamed(int i, int n) const {
+  if (n < 2 || n > 3) return PlanetNamed(Word(i, n));
+  if (wordPlanets_.empty()) wordPlanets_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
+  uint32_t& at = wordPlanets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
+  if (at == kNotLookedUp) at = PlanetAt(Word(i, n));
+  return at == NameIndex::None ? nullptr : &t_.Planets[at];
+}
+
+int MoveCheckContext::PlanetKind(int i, int n) const {
+  const planetelement* p = PlanetNamed(i, n);
+  return p ? p->kind : 10;
+}
+
+const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
+  const auto k = static_cast<size_t>(&g - own_->groups.data());
+  if (locations_.empty()) locations_.assign(own_->groups.size(), kNotLookedUp);
+  if (locations_[k] == kNotLookedUp) locations_[k] = PlanetAt(g.location);
+  return locations_[k] == NameIndex::None ? nullptr : &t_.Planets[locations_[k]];
 }
 
 int MoveCheckContext::PlanetKind(std::string_view w) const {
@@ -466,23 +508,31 @@ bool MoveCheckContext::UnnamedPlanetNumber(std::string_view w) const {
 
 const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
   if (!own_) return nullptr;
-  if (const uint32_t at = groupsByText_.Find(number); at != NameIndex::None) return &own_->groups[at];
+  uint32_t at = groupsByText_.Find(number);
   // Other spellings of a number: "012", "+12", "$C".
-  if (!IsIntegerText(number)) return nullptr;
-  auto it = groups_.find(TextToInteger(number));
-  return it == groups_.end() ? nullptr : &own_->groups[it->second];
+  if (int32_t n = 0; at == NameIndex::None && ReadIntegerText(number, n)) at = groupsByText_.Find(std::to_string(n));
+  return at == NameIndex::None ? nullptr : &own_->groups[at];
+}
+
+const groupelement* MoveCheckContext::GroupOfLine(int i) const {
+  int& k = lineGroups_[static_cast<size_t>(i)];
+  if (k == kGroupNotLookedUp) {
+    const groupelement* g = OwnGroup(Word(i, 2));
+    k = g ? static_cast<int>(g - own_->groups.data()) : -1;
+  }
+  return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
 }
 
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
 
-int MoveCheckContext::OwnGroupIndexAt(std::string_view w, int i) const {
-  if (IsMax(w)) return i <= maxKnownTo_ ? highest_ : -1;
-  const groupelement* g = OwnGroup(w);
+int MoveCheckContext::OwnGroupIndexAt(int i) const {
+  if (IsMax(Word(i, 2))) return i <= maxKnownTo_ ? highest_ : -1;
+  const groupelement* g = GroupOfLine(i);
   return g ? static_cast<int>(g - own_->groups.data()) : -1;
 }
 
-const groupelement* MoveCheckContext::OwnGroupAt(std::string_view w, int i) const {
-  const int k = OwnGroupIndexAt(w, i);
+const groupelement* MoveCheckContext::OwnGroupAt(int i) const {
+  const int k = OwnGroupIndexAt(i);
   return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
 }
 
@@ -497,8 +547,8 @@ const raceelement* MoveCheckContext::OwnRace() const {
   return at == NameIndex::None ? nullptr : &t_.Races[at];
 }
 
-bool MoveCheckContext::IsGroupNumberOrMax(std::string_view w) const {
-  return EqualIgnoringCase(w, "MAX") || OwnGroup(w) != nullptr;
+bool MoveCheckContext::IsGroupNumberOrMax(int i) const {
+  return EqualIgnoringCase(Word(i, 2), "MAX") || GroupOfLine(i) != nullptr;
 }
 
 bool MoveCheckContext::RaceExists(std::string_view w) const { return races_.Find(w) != NameIndex::None; }
@@ -520,41 +570,41 @@ bool IsProductName(std::string_view w) {
 
 bool MoveCheckContext::IsProductionType(std::string_view w) const { return IsProductName(w) || ShipTypeExists(w); }
 
-bool MoveCheckContext::FleetExists(std::string_view w) const {
-  return fleets_.Find(w) != NameIndex::None || createdFleets_.Find(w) != NameIndex::None;
-}
+bool MoveCheckContext::FleetExists(std::string_view w) const { return fleets_.Find(w) != NameIndex::None; }
 
-bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
-  return types_.Find(w) != NameIndex::None || designedTypes_.Find(w) != NameIndex::None;
-}
+bool MoveCheckContext::ShipTypeExists(std::string_view w) const { return types_.Find(w) != NameIndex::None; }
 
 bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {
-  const uint32_t at = createdFleets_.Find(w);
-  return fleets_.Find(w) != NameIndex::None || (at != NameIndex::None && static_cast<int>(at) < i);
+  const uint32_t at = fleets_.Find(w);
+  return at == kOfTheTurn || (at != NameIndex::None && static_cast<int>(at) < i);
 }
 
 bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
-  const uint32_t at = designedTypes_.Find(w);
-  return types_.Find(w) != NameIndex::None || (at != NameIndex::None && static_cast<int>(at) < i);
+  const uint32_t at = types_.Find(w);
+  return at == kOfTheTurn || (at != NameIndex::None && static_cast<int>(at) < i);
 }
 
-bool MoveCheckContext::GroupInHyperspace(std::string_view w, int i) const {
-  const int k = OwnGroupIndexAt(w, i);
+bool MoveCheckContext::GroupInHyperspace(int i) const {
+  const int k = OwnGroupIndexAt(i);
   if (k < 0) return false;
   return own_->groups[static_cast<size_t>(k)].distance > 0 ||
          (!groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i);
 }
 
 bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
+  const uint32_t slot = fleetSlots_.Find(w);
+  // In GalaxyNG every fleet of an own group has its slot: a word without one
+  // names no such fleet.
+  if (ng_ && slot == NameIndex::None) return false;
   const groupelement* g = FirstOfFleet(w);
   if (g && g->distance > 0) return true;
-  const uint32_t slot = fleetSlots_.Find(w);
   return slot != NameIndex::None && fleetMoves_[slot].sentAt < i;
 }
 
-bool MoveCheckContext::SentBefore(std::string_view w, int i) const {
+bool MoveCheckContext::SentBefore(int i) const {
+  const std::string_view w = Word(i, 2);
   if (IsIntegerText(w) || IsMax(w)) {
-    const int k = OwnGroupIndexAt(w, i);
+    const int k = OwnGroupIndexAt(i);
     return k >= 0 && !groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i;
   }
   const uint32_t slot = fleetSlots_.Find(w);
@@ -570,6 +620,7 @@ bool MoveCheckContext::IsShipCountOrFleet(std::string_view w) const {
 std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay) {
   const MoveCheckContext c(t, RawLines, NaturalDisplay);
   std::vector<std::string> out;
+  out.reserve(c.OrderLines().size() * 2);  // about as many findings as orders, or fewer
   CheckHeader(c, out);
   CheckArguments(c, out);
   CheckDuplicatesBeforeRenames(c, out);

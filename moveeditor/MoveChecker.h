@@ -3,11 +3,12 @@
 // the order the passes find them; no finding stops the check.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ArrivalTimes.h"
@@ -58,6 +59,12 @@ class MoveCheckContext {
   // The order lines (lines 1 .. Count-2 less the text and closing lines of
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
+  // The order lines whose command is this letter (A .. Z), in order.
+  std::span<const int> OrderLinesOf(char letter) const {
+    if (letter < 'A' || letter > 'Z') return {};
+    const auto k = static_cast<size_t>(letter - 'A');
+    return std::span<const int>(byLetter_).subspan(letterStart_[k], letterStart_[k + 1] - letterStart_[k]);
+  }
   // Line i as the player sees it: itself, or its natural sentence.
   const std::string& DisplayText(int i) const;
   // The arrival computations over the raw move.
@@ -68,8 +75,12 @@ class MoveCheckContext {
   // A planet of the turn, or in GalaxyNG a planet by its number ("#24") that
   // the report does not name.
   bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10 || UnnamedPlanetNumber(w); }
-  bool IsOwnPlanet(std::string_view w) const { return PlanetKind(w) == KindOwn || UnnamedPlanetNumber(w); }
-  bool IsGroupNumberOrMax(std::string_view w) const;
+  // The same for word n of line i, whose planet is looked up once per check.
+  int PlanetKind(int i, int n) const;
+  bool PlanetExists(int i, int n) const { return PlanetKind(i, n) != 10 || UnnamedPlanetNumber(Word(i, n)); }
+  bool IsOwnPlanet(int i, int n) const { return PlanetKind(i, n) == KindOwn || UnnamedPlanetNumber(Word(i, n)); }
+  // The tests on groups take the group that word 2 of line i names.
+  bool IsGroupNumberOrMax(int i) const;
   bool RaceExists(std::string_view w) const;
   bool IsProductionType(std::string_view w) const;
   bool IsRouteCargoType(std::string_view w) const;
@@ -79,25 +90,30 @@ class MoveCheckContext {
   // The same, created by a line above line i.
   bool FleetExistsBefore(std::string_view w, int i) const;
   bool ShipTypeExistsBefore(std::string_view w, int i) const;
-  bool GroupOrFleetExists(std::string_view w) const { return FleetExists(w) || IsGroupNumberOrMax(w); }
+  bool GroupOrFleetExists(int i) const { return IsGroupNumberOrMax(i) || FleetExists(Word(i, 2)); }
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
   // In hyperspace at line i: by the report, or sent off by a line above.
-  bool GroupInHyperspace(std::string_view w, int i) const;
+  bool GroupInHyperspace(int i) const;
   bool FleetInHyperspace(std::string_view w, int i) const;
-  bool GroupOrFleetInHyperspace(std::string_view w, int i) const {
-    return GroupInHyperspace(w, i) || FleetInHyperspace(w, i);
-  }
-  // Sent off by a line above line i (so still at its planet when the turn runs).
-  bool SentBefore(std::string_view w, int i) const;
+  bool GroupOrFleetInHyperspace(int i) const { return GroupInHyperspace(i) || FleetInHyperspace(Word(i, 2), i); }
+  // The group or fleet of word 2 of line i was sent off by a line above (so
+  // is still at its planet when the turn runs).
+  bool SentBefore(int i) const;
   bool IsShipCountOrFleet(std::string_view w) const;
 
   // The turn's objects by the words that name them, looked up through
   // indexes built once per check.
   const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
+  const planetelement* PlanetNamed(int i, int n) const;        // of word n of line i
+  // PlanetNamed(g.location) for an own group (one that OwnGroup and the
+  // others below give), looked up once per group.
+  const planetelement* LocationOf(const groupelement& g) const;
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
-  // As OwnGroup; in GalaxyNG "MAX" at line i is the highest group while no
+  // OwnGroup(Word(i, 2)), found once per check.
+  const groupelement* GroupOfLine(int i) const;
+  // As GroupOfLine; in GalaxyNG "MAX" at line i is the highest group while no
   // line above may have split a new one off.
-  const groupelement* OwnGroupAt(std::string_view w, int i) const;
+  const groupelement* OwnGroupAt(int i) const;
   const groupelement* FirstOfFleet(std::string_view fleet) const;
   const raceelement* OwnRace() const;
   bool GalaxyNG() const { return ng_; }
@@ -109,8 +125,9 @@ class MoveCheckContext {
     std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
   };
   bool UnnamedPlanetNumber(std::string_view w) const;
+  uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
-  int OwnGroupIndexAt(std::string_view w, int i) const;
+  int OwnGroupIndexAt(int i) const;
   uint32_t FleetSlot(std::string_view fleet);
   void FollowMovements();
 
@@ -123,13 +140,21 @@ class MoveCheckContext {
   const MoveWords& words_;
   std::vector<int> orderLines_;
   std::vector<char> letters_;
-  NameIndex createdFleets_{true}, designedTypes_{true};  // by "D FLEET" and "D" orders: their first line
-  NameIndex races_{true}, fleets_{true}, types_{true};  // letter case ignored
+  std::vector<int> byLetter_;                  // the order lines of the letters A .. Z, letter by letter
+  std::array<uint32_t, 27> letterStart_{};    // where each letter's lines begin in byLetter_
+  // Letter case ignored. Fleets and ship types: those of the turn at 0, those
+  // that only "D FLEET" and "D" orders create at the first line creating them.
+  static constexpr uint32_t kOfTheTurn = 0;
+  NameIndex races_{true}, fleets_{true}, types_{true};
   NameIndex fleetGroups_;                              // own groups by fleet, exact
-  std::unordered_map<int32_t, size_t> groups_;         // own groups by number
-  std::vector<std::string> numberTexts_;               // the numbers written plainly ("12"),
-  NameIndex groupsByText_;                             // to find them without reading the number
+  static constexpr int kGroupNotLookedUp = -2;
+  mutable std::vector<int> lineGroups_;                // by line: GroupOfLine's position, or -1
+  std::string numberTexts_;  // the own groups' numbers written plainly ("12"), one after the other,
+  NameIndex groupsByText_;   // the groups by them
   const racegroupselement* own_ = nullptr;
+  static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
+  mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
+  mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
   int highest_ = -1;          // the own group with the highest number
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.

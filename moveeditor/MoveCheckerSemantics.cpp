@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "ArrivalTimes.h"
@@ -21,6 +20,12 @@ std::string Quoted(std::string_view line, std::string_view rest = {}) {
 // What the server takes, but warns about.
 std::string Warned(std::string_view line, std::string_view rest) {
   return Joined({"Warning in line \"", line, "\":", rest});
+}
+
+constexpr bool IsOneOf(char letter, std::string_view letters) {
+  for (char l : letters)
+    if (l == letter) return true;
+  return false;
 }
 
 long long TruncShips(double ships) {
@@ -65,7 +70,7 @@ class Production {
     }
   }
   void Order(int i) {
-    const planetelement* p = c_.PlanetNamed(c_.Word(i, 2));
+    const planetelement* p = c_.PlanetNamed(i, 2);
     if (!p || p->kind != KindOwn || !c_.IsProductionType(c_.Word(i, 3))) return;
     const auto k = static_cast<size_t>(p - c_.Turn().Planets.data());
     --counts_[Slot(current_[k])];
@@ -136,25 +141,25 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
   if (EqualIgnoringCase(group, "MAX")) return;
 
   // The ship count the order names.
-  std::string_view count = std::strchr("BIJLS", letter) ? c.Word(i, 4) : c.Word(i, 3);
+  std::string_view count = IsOneOf(letter, "BIJLS") ? c.Word(i, 4) : c.Word(i, 3);
   if (letter == 'B' && c.Word(i, 4).empty()) count = IsIntegerText(c.Word(i, 3)) ? c.Word(i, 3) : std::string_view();
   if ((letter == 'L' || letter == 'U') && count.empty()) count = "0";
 
   switch (letter) {
     case 'U': {
-      const groupelement* g = c.OwnGroup(group);
+      const groupelement* g = c.GroupOfLine(i);
       if (g && g->quantity == 0)
         out.push_back(Joined({"Error in unload command for group ", group, ": Group doesn't carry any cargo."}));
       break;
     }
     case 'L': {
-      const groupelement* g = c.OwnGroup(group);
+      const groupelement* g = c.GroupOfLine(i);
       if (!g) break;
       auto finding = [&](std::string_view what) { return Joined({"Error in load command for group ", group, what}); };
       if (FullyLoaded(*g)) out.push_back(finding(": Group is already fully loaded."));
       if (!g->cargoType.empty() && !EqualIgnoringCase(g->cargoType, c.Word(i, 3)))
         out.push_back(finding(": Group is already carrying a different load."));
-      const planetelement* p = c.PlanetNamed(g->location);
+      const planetelement* p = c.LocationOf(*g);
       if (p && p->kind != KindOwn) out.push_back(finding(": Group is not at one of your planets."));
       break;
     }
@@ -163,7 +168,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
       // Intercepting is moving too.
       const std::string_view command = letter == 'S' ? "send" : "intercept";
       if (IsIntegerText(group)) {
-        const groupelement* g = c.OwnGroup(group);
+        const groupelement* g = c.GroupOfLine(i);
         if (g && g->drive == 0)
           out.push_back(Joined({"Error in ", command, " command for group ", group, ": Group can't move."}));
       } else {
@@ -178,7 +183,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
       const groupelement* into = c.FirstOfFleet(c.Word(i, 3));
       if (first && into) {
         if (!SamePlanet(*first, *into)) out.push_back(Quoted(c.Line(i), " Fleets are not at the same planet."));
-      } else if (const groupelement* g = c.OwnGroup(group); g && into) {
+      } else if (const groupelement* g = c.GroupOfLine(i); g && into) {
         if (!SamePlanet(*g, *into)) out.push_back(Quoted(c.Line(i), " Group not at the same planet than fleet."));
       }
       break;
@@ -196,10 +201,10 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
       // or on its way), with its ships for the orders below; only scrapping
       // takes them.
       if (c.GalaxyNG() && letter != 'X') return;
-      const groupelement* g = c.OwnGroup(group);
+      const groupelement* g = c.GroupOfLine(i);
       ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
     } else {
-      if (!(std::strchr("SIJ", letter) && c.FleetExists(group))) out.push_back(Joined({"Syntax error in line: ", c.Line(i)}));
+      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(group))) out.push_back(Joined({"Syntax error in line: ", c.Line(i)}));
       return;
     }
   }
@@ -209,7 +214,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
 }  // namespace
 
 long long CountValue(std::string_view S) {
-  if (IsIntegerText(S)) return TextToInteger(S);
+  if (int32_t v = 0; ReadIntegerText(S, v)) return v;
   size_t k = 0;
   while (k < S.size() && IsBlank(S[k])) ++k;
   long long v = 0;
@@ -221,8 +226,7 @@ long long CountValue(std::string_view S) {
 }
 
 void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out) {
-  for (int i : c.OrderLines()) {
-    if (c.Letter(i) != 'T') continue;
+  for (int i : c.OrderLinesOf('T')) {
     const std::string_view from = c.Word(i, 2);
     const std::string_view to = c.Word(i, 3);
     const bool fromFleet = c.FleetExists(from);
@@ -250,14 +254,14 @@ void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out
 
 void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) {
   BookedShips booked;
-  std::optional<Production> production;
-  if (c.GalaxyNG()) production.emplace(c);
+  std::optional<Production> production;  // followed only for the erasures that ask what is built
+  if (c.GalaxyNG() && !c.OrderLinesOf('E').empty()) production.emplace(c);
   for (int i : c.OrderLines()) {
     const std::string_view first = c.Word(i, 1);
     if (production && c.Letter(i) == 'P') production->Order(i);
     if (c.Letter(i) == 'E') CheckErase(c, i, production ? &*production : nullptr, out);
     else if (c.Letter(i) == 'M') CheckMapArea(c, i, out);
-    else if (!first.empty() && std::strchr("BGIJLSUX", first[0])) CheckGroupOrder(c, i, booked, out);
+    else if (!first.empty() && IsOneOf(first[0], "BGIJLSUX")) CheckGroupOrder(c, i, booked, out);
   }
   // More ships taken from a group than it holds.
   for (const auto& [group, n] : booked.Booked()) {
@@ -268,8 +272,7 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) 
 }
 
 void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
-  for (int i : c.OrderLines()) {
-    if (c.Letter(i) != 'L') continue;
+  for (int i : c.OrderLinesOf('L')) {
     const std::string_view group = c.Word(i, 2);
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
@@ -278,7 +281,7 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
       out.push_back(Joined({"Syntax error in line \"", shown(), "\""}));
       continue;
     }
-    const groupelement* g = c.OwnGroup(group);
+    const groupelement* g = c.GroupOfLine(i);
     if (!g) {
       out.push_back(Quoted(shown()));
       out.push_back(Joined({"   group id ", group, "does not exist!"}));
@@ -378,10 +381,9 @@ void CheckCreation(const MoveCheckContext& c, int i, std::vector<std::string>& o
 
 // "G g": at an own planet, and below the race's technology somewhere.
 void CheckUpgrade(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
-  const std::string_view word = c.Word(i, 2);
-  const groupelement* g = c.OwnGroupAt(word, i);
-  if (!g || c.GroupInHyperspace(word, i)) return;
-  const planetelement* p = c.PlanetNamed(g->location);
+  const groupelement* g = c.OwnGroupAt(i);
+  if (!g || c.GroupInHyperspace(i)) return;
+  const planetelement* p = c.LocationOf(*g);
   if (!p) return;
   const std::string group = std::to_string(static_cast<long long>(std::trunc(g->number)));
   if (p->kind != KindOwn) {
@@ -403,10 +405,10 @@ void CheckUpgrade(const MoveCheckContext& c, int i, std::vector<std::string>& ou
 void CheckLoadAmount(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
   const int keyword = EqualIgnoringCase(c.Word(i, 4), "AMOUNT") ? 4 : EqualIgnoringCase(c.Word(i, 5), "AMOUNT") ? 5 : 0;
   if (keyword == 0) return;
-  const groupelement* g = c.OwnGroupAt(c.Word(i, 2), i);
+  const groupelement* g = c.OwnGroupAt(i);
   double amount = 0;
   if (!g || g->distance > 0 || !ReadNumberText(c.Word(i, keyword + 1), amount)) return;
-  const planetelement* p = c.PlanetNamed(g->location);
+  const planetelement* p = c.LocationOf(*g);
   const std::string_view cargo = c.Word(i, 3);
   if (!p || p->kind != KindOwn || !IsCargoType(cargo)) return;
   double ships = std::trunc(g->ships);
@@ -451,7 +453,7 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
       }
       case 'H':
         // Recalled ships turn back: ships that only leave this turn cannot.
-        if (c.SentBefore(c.Word(i, 2), i))
+        if (c.SentBefore(i))
           out.push_back(Quoted(shown(), " Ships sent off this turn cannot be recalled before they are on their way."));
         break;
       case 'G':

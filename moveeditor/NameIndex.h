@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@ class NameIndex {
   explicit NameIndex(bool IgnoreCase = false) : ignoreCase_(IgnoreCase) {}
 
   void Reserve(size_t keys) {
+    entries_.reserve(keys);
     size_t capacity = 16;
     while (capacity < keys * 2) capacity *= 2;
     if (capacity > slots_.size()) Rehash(capacity);
@@ -27,60 +29,108 @@ class NameIndex {
 
   // Keeps the first position added for a key, and returns it.
   uint32_t Add(std::string_view key, uint32_t at) {
-    if ((size_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+    if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
     const uint64_t h = Hash(key);
+    const auto tag = static_cast<uint32_t>(h >> 32);
     for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
       Slot& s = slots_[i];
-      if (s.at == None) {
-        s = Slot{h, key, at};
-        ++size_;
+      if (s.entry == None) {
+        s = Slot{tag, static_cast<uint32_t>(entries_.size())};
+        entries_.push_back(Entry{key, at});
         return at;
       }
-      if (s.hash == h && Same(s.key, key)) return s.at;
+      if (s.tag == tag && Same(entries_[s.entry].key, key)) return entries_[s.entry].at;
     }
+  }
+
+  // a == b, read as the hash reads them rather than through a library call:
+  // most names are a few bytes long.
+  static bool SameText(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* const p = a.data();
+    const char* const q = b.data();
+    if (n >= 8) {
+      for (size_t i = 0; i + 8 <= n; i += 8)
+        if (Load<uint64_t>(p + i) != Load<uint64_t>(q + i)) return false;
+      return Load<uint64_t>(p + n - 8) == Load<uint64_t>(q + n - 8);
+    }
+    if (n >= 4) return Load<uint32_t>(p) == Load<uint32_t>(q) && Load<uint32_t>(p + n - 4) == Load<uint32_t>(q + n - 4);
+    return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
   }
 
   uint32_t Find(std::string_view key) const {
     if (slots_.empty()) return None;
     const uint64_t h = Hash(key);
+    const auto tag = static_cast<uint32_t>(h >> 32);
     for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
       const Slot& s = slots_[i];
-      if (s.at == None) return None;
-      if (s.hash == h && Same(s.key, key)) return s.at;
+      if (s.entry == None) return None;
+      if (s.tag == tag && Same(entries_[s.entry].key, key)) return entries_[s.entry].at;
     }
   }
 
  private:
+  // The table holds only a part of each key's hash and the key's entry, so
+  // that a look-up that finds nothing reads one small slot or a few.
   struct Slot {
-    uint64_t hash = 0;
+    uint32_t tag = 0;
+    uint32_t entry = None;
+  };
+  struct Entry {
     std::string_view key;
-    uint32_t at = None;
+    uint32_t at;
   };
 
+  // Eight bytes at a time, the last ones read overlapping: names are short,
+  // and a check hashes every word it looks up. Ignoring case clears bit 5 of
+  // every byte, which folds a..z onto A..Z (and some other pairs of bytes onto
+  // each other: Same decides).
   uint64_t Hash(std::string_view s) const {
-    uint64_t h = 1469598103934665603ull;  // FNV-1a: names are short
-    if (ignoreCase_)
-      for (char c : s) h = (h ^ static_cast<unsigned char>(UpperCaseLetter(c))) * 1099511628211ull;
-    else
-      for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    const uint64_t fold = ignoreCase_ ? 0xDFDFDFDFDFDFDFDFull : ~0ull;
+    const char* const p = s.data();
+    const size_t n = s.size();
+    uint64_t h = n;
+    if (n >= 8) {
+      for (size_t i = 0; i + 8 <= n; i += 8) h = Mix(h, Load<uint64_t>(p + i) & fold);
+      if (n % 8) h = Mix(h, Load<uint64_t>(p + n - 8) & fold);
+    } else if (n >= 4) {
+      h = Mix(h, (Load<uint32_t>(p) | static_cast<uint64_t>(Load<uint32_t>(p + n - 4)) << 32) & fold);
+    } else if (n > 0) {
+      const auto byte = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])); };
+      h = Mix(h, (byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1)) & fold);
+    }
+    h ^= h >> 32;
+    h *= 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 29);
   }
 
+  static uint64_t Mix(uint64_t h, uint64_t w) { return (h ^ w) * 0x9E3779B97F4A7C15ull; }
+
+  template <typename T>
+  static T Load(const char* p) {
+    T w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
+
   bool Same(std::string_view a, std::string_view b) const {
-    return ignoreCase_ ? EqualIgnoringCase(a, b) : a == b;
+    return ignoreCase_ ? EqualIgnoringCase(a, b) : SameText(a, b);
   }
 
   void Rehash(size_t capacity) {
-    std::vector<Slot> old = std::move(slots_);
     slots_.assign(capacity, Slot{});
-    size_ = 0;
-    for (const Slot& s : old)
-      if (s.at != None) Add(s.key, s.at);
+    for (size_t e = 0; e < entries_.size(); ++e) {
+      const uint64_t h = Hash(entries_[e].key);
+      size_t i = h & (capacity - 1);
+      while (slots_[i].entry != None) i = (i + 1) & (capacity - 1);
+      slots_[i] = Slot{static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(e)};
+    }
   }
 
   bool ignoreCase_;
   std::vector<Slot> slots_;
-  size_t size_ = 0;
+  std::vector<Entry> entries_;  // in the order added
 };
 
 }  // namespace om

@@ -72,6 +72,16 @@ int HexValue(char c) {
 // Parses the integer form; on success stores the value. `prefixOnly` accepts
 // the longest valid leading part (used by the conversion).
 bool ParseInteger(std::string_view S, int32_t& value, bool prefixOnly) {
+  // Most numbers read are plain decimal ones of a few digits.
+  if (!S.empty() && S.size() <= 9 && IsDigit(S[0])) {
+    int32_t v = 0;
+    size_t k = 0;
+    while (k < S.size() && IsDigit(S[k])) v = v * 10 + (S[k++] - '0');
+    if (k == S.size()) {
+      value = v;
+      return true;
+    }
+  }
   size_t i = 0;
   const size_t n = S.size();
   while (i < n && S[i] == ' ') ++i;
@@ -287,17 +297,12 @@ std::string UpperCase(std::string_view S) {
   return out;
 }
 
-bool EqualIgnoringCase(std::string_view A, std::string_view B) {
-  return A.size() == B.size() &&
-         std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
-}
-
 std::string Joined(std::initializer_list<std::string_view> Parts) {
   size_t size = 0;
   for (std::string_view p : Parts) size += p.size();
-  std::string text;
-  text.reserve(size);
-  for (std::string_view p : Parts) text += p;
+  std::string text(size, '\0');
+  char* to = text.data();
+  for (std::string_view p : Parts) to = std::copy(p.begin(), p.end(), to);
   return text;
 }
 

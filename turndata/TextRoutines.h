@@ -57,8 +57,14 @@ std::string SpacesToUnderscores(std::string S);
 // The letters a..z in upper case, every other byte as it stands.
 constexpr char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string UpperCase(std::string_view S);
-// UpperCase(A) == UpperCase(B), without the copies.
-bool EqualIgnoringCase(std::string_view A, std::string_view B);
+// UpperCase(A) == UpperCase(B), without the copies. Inline: the checks and
+// indexes compare order words with it many times per line.
+inline bool EqualIgnoringCase(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i)
+    if (UpperCaseLetter(A[i]) != UpperCaseLetter(B[i])) return false;
+  return true;
+}
 std::string ExpandTabs(std::string_view Line);
 bool IsOn(std::string_view S);
 
