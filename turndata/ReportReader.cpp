@@ -249,6 +249,7 @@ class ReportRead {
   void CheckNotCut(const LineSource& s) const;
   // ForEachRow with the checks of a cut report: every row whole by Rule, and
   // the table ended before the end of the file unless the report may end with it.
+  // Each row is split into its words once, for the check and for Handle.
   template <class Handle>
   void Rows(LineSource& s, RowRule rule, Handle handle);
 
@@ -288,11 +289,11 @@ void ReportRead::Rows(LineSource& s, RowRule rule, Handle handle) {
   const int fields = std::max(rule.fields, 1);
   ForEachRow(s, ng_, [&](std::string_view row) {
     CheckNotCut(s);
-    const int words = WordCount(row);
-    if (words < fields && words != rule.alsoWhole)
+    const LineWords words(row);
+    if (words.Count() < fields && words.Count() != rule.alsoWhole)
       Refuse(s, "the row has fewer fields than its table's header; the report seems cut short");
     try {
-      handle(row);
+      handle(words);
     } catch (const ReportError& e) {
       Refuse(s, e.what());
     }
@@ -339,7 +340,7 @@ void ReportRead::PreviousPass(const ReportLines& text) {
   planetWord_ = PlanetWordFor(t_.GameType);
   if (FindStatusOfPlayers(s)) {
     const std::string_view header = SkipToRows(s);
-    Rows(s, PlayerRowRule(header), [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
+    Rows(s, PlayerRowRule(header), [&](const LineWords& row) { ParsePlayerLine(t_, row, 2); });
   }
   // The rows are found first, so that the list is made once at its size.
   struct Table {
@@ -354,7 +355,7 @@ void ReportRead::PreviousPass(const ReportLines& text) {
       Section sec = ClassifySection(s.line, planetWord_);
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](std::string_view row) { rows.push_back(row); });
+      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](const LineWords& row) { rows.push_back(row.Line()); });
       tables.push_back(Table{std::move(sec), cols, rows.size()});
       continue;
     }
@@ -416,7 +417,7 @@ void ReportRead::HeaderPass(const ReportLines& text) {
       std::string race = Trim(s.line.substr(0, shipTypes));
       if (race == "Your") race = t_.OwnRaceName;
       const std::string_view header = SkipToRows(s);
-      Rows(s, RowRule{WordCount(header)}, [&](std::string_view row) { ParseShipTypeLine(t_, row, race, true); });
+      Rows(s, RowRule{WordCount(header)}, [&](const LineWords& row) { ParseShipTypeLine(t_, row, race, true); });
       continue;
     }
     if (IsHeaderLine(s.line)) Refuse(s, std::string(kSecondHeader));
@@ -471,7 +472,7 @@ void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
     ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
     return;
   }
-  Rows(s, PlayerRowRule(playersHeader), [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
+  Rows(s, PlayerRowRule(playersHeader), [&](const LineWords& row) { ParsePlayerLine(t_, row, 1); });
   if (!s.valid) return;
 
   s.Next();  // the main pass starts after the line that ended the players' table
@@ -497,10 +498,10 @@ void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
       const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
-      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](std::string_view row) {
+      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](const LineWords& row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
         if (numbered)
-          plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
+          plusNumbers_.emplace(row.Word(1), t_.Planets.back().name);
       });
       continue;
     }
@@ -702,8 +703,10 @@ PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header
   return c;
 }
 
-void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
-  const LineWords w(Line);
+void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) { ParsePlayerLine(t, LineWords(Line), Which); }
+
+void ParsePlayerLine(TurnData& t, const LineWords& w, uint8_t Which) {
+  const std::string_view Line = w.Line();
   raceelement r;
   if (t.GameType == GameTypeBlind) {
     r.name = std::string(w.Word(1));
@@ -752,7 +755,11 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
-  const LineWords w(Line);
+  ParsePlanetLine(t, Current, LineWords(Line), Race, Kind, IsRace, Columns);
+}
+
+void ParsePlanetLine(TurnData& t, uint8_t Current, const LineWords& w, std::string_view Race, uint8_t Kind,
+                     uint8_t IsRace, PlanetColumns Columns) {
   // Filled in place: a big game has thousands of rows.
   planetelement& p = (Current == 1 ? t.Planets : t.PreviousPlanets).emplace_back();
   const bool unidentified = Kind == 1 && IsRace == 0;

@@ -95,7 +95,10 @@ const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
 }
 
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
-  const LineWords w(Line);
+  ParseShipTypeLine(t, LineWords(Line), Race, FromReport);
+}
+
+void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, bool FromReport) {
   shiptypeelement s;
   s.name = std::string(w.Word(1));
   s.drive = Num(w, 2);

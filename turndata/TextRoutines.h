@@ -26,6 +26,7 @@ int WordCount(std::string_view Line);
 class LineWords {
  public:
   explicit LineWords(std::string_view Line);
+  std::string_view Line() const { return line_; }
   int Count() const { return static_cast<int>(count_); }
   // "" before the first word and after the last.
   std::string_view Word(int N) const {
