@@ -232,6 +232,34 @@ TEST(FileRoutines, ReadableAndAtomicWrite) {
   EXPECT_TRUE(r.AtEndOfText());
 }
 
+// The whole file, again after it changed; a folder, a missing file and a
+// pipe are no files (and a pipe without a writer does not hold the reading up).
+TEST(FileRoutines, FileBytesReadWholeFilesOnly) {
+  omtest::TempDir dir;
+  const std::string file = dir.str() + "report.txt";
+  const std::string big(200000, 'x');
+  ASSERT_TRUE(WriteFileAtomically(file, big + "\r\nend"));
+  FileBytes bytes;
+  ASSERT_TRUE(bytes.Read(file));
+  EXPECT_EQ(bytes.Text(), big + "\r\nend");
+  ASSERT_TRUE(WriteFileAtomically(file, "short"));
+  ASSERT_TRUE(bytes.Read(file));
+  EXPECT_EQ(bytes.Text(), "short");
+  ASSERT_TRUE(WriteFileAtomically(file, ""));
+  ASSERT_TRUE(bytes.Read(file));
+  EXPECT_EQ(bytes.Text(), "");
+
+  EXPECT_FALSE(bytes.Read(dir.str() + "nothing.txt"));
+  EXPECT_EQ(bytes.Text(), "");
+  EXPECT_FALSE(bytes.Read(dir.path().string()));
+  const std::string pipe = dir.str() + "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(bytes.Read(pipe));
+  std::string text = "left";
+  EXPECT_FALSE(ReadFileBytes(pipe, text));
+  EXPECT_EQ(text, "");
+}
+
 // A rewrite keeps the file's permissions, whatever the process's umask: a
 // private file stays private, a shared one stays shared.
 TEST(FileRoutines, AtomicWriteKeepsTheFileMode) {
