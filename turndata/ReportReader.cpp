@@ -65,6 +65,8 @@ bool IsPlusHeaderLine(std::string_view line) {
 }
 
 bool IsHeaderLine(std::string_view line) {
+  // Both layouts' header lines hold this (most lines do not).
+  if (!Contains(line, "Report for ")) return false;
   if (IsPlusHeaderLine(line)) return true;
   return Contains(line, "Report for ") && Contains(line, "Galaxy") && Contains(line, "Turn") &&
          (Contains(line, "Game") || Contains(line, "game")) && !Contains(line, "Subject");
@@ -823,8 +825,12 @@ namespace {
 // turn after it would find them: the battles are marked later by that read.
 void KeepForNextTurn(TurnData& t, const std::string& FileName) {
   TurnData::KeptRead& kept = t.LastRead;
-  kept.planets.assign(t.Planets.begin(), t.Planets.end());
-  for (planetelement& p : kept.planets) p.hasBattle = false;
+  kept.planets.resize(t.Planets.size());
+  for (size_t k = 0; k < t.Planets.size(); ++k) {
+    planetelement& p = kept.planets[k];
+    p = t.Planets[k];
+    p.hasBattle = false;
+  }
   kept.races.assign(t.Races.begin(), t.Races.end());
   kept.fileName = FileName;
   kept.gameType = t.GameType;
@@ -862,11 +868,11 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
 
   try {
     ReportRead read(t);
-    std::string text;
+    FileBytes text;
     if (PlayersOnly) {
       h.SetReportLabel(label);
-      if (!ReadFileBytes(t.ReportFileName(N), text)) text.clear();
-      const ReportLines lines = SplitLines(text);
+      text.Read(t.ReportFileName(N));
+      const ReportLines lines = SplitLines(text.Text());
       read.SetLayoutOf(lines);
       read.PlayersAndMainPass(lines, true);
       return;
@@ -879,10 +885,10 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       t.Planets.reserve(t.PreviousPlanets.size());
     } else if (N > std::numeric_limits<int32_t>::min()) {
       const std::string previousName = t.ReportFileName(N - 1);
-      std::string previous;
-      if (ReadFileBytes(previousName, previous)) {
-        read.SetSource(previousName, previous);
-        const ReportLines lines = SplitLines(previous);
+      FileBytes previous;
+      if (previous.Read(previousName)) {
+        read.SetSource(previousName, previous.Text());
+        const ReportLines lines = SplitLines(previous.Text());
         read.SetLayoutOf(lines);
         read.PreviousPass(lines);
       }
@@ -890,14 +896,14 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       t.Planets.reserve(t.PreviousPlanets.size());
     }
     const std::string name = t.ReportFileName(N);
-    if (!ReadFileBytes(name, text)) {
+    if (!text.Read(name)) {
       FreeTurnData(t, true);
       t.CurrentTurn = before;
       return;
     }
     h.SetReportLabel(label);
-    read.SetSource(name, text);
-    const ReportLines lines = SplitLines(text);
+    read.SetSource(name, text.Text());
+    const ReportLines lines = SplitLines(text.Text());
     read.SetLayoutOf(lines);
     read.HeaderPass(lines);
     read.PlayersAndMainPass(lines, false);
