@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 #include <sys/stat.h>
@@ -298,6 +300,25 @@ TEST(Numbers, FixedAndRounded) {
   }
   const std::pair<double, double> rounded[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}};
   for (const auto& [v, r] : rounded) EXPECT_EQ(RoundHalfEven(v), r) << v;
+}
+
+// Values that have no more decimals than are shown, as the files and
+// reports hold them: the plain decimal text, up to the largest such values.
+TEST(Numbers, FixedOfValuesWithTheirDecimals) {
+  char expected[64];
+  for (const int decimals : {0, 1, 2}) {
+    for (long long k = -300000; k <= 300000; k += 37) {
+      const double v = static_cast<double>(k) / std::pow(10.0, decimals);
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+      ASSERT_EQ(FormatFixed(v, 0, decimals), expected) << k << " " << decimals;
+    }
+  }
+  for (const double v : {11258999068426.23, -11258999068426.25, 11258999068427.01, 7036874417766.39, 0.01, -0.07}) {
+    std::snprintf(expected, sizeof expected, "%.2f", v);
+    EXPECT_EQ(FormatFixed(v, 0, 2), expected);
+  }
+  EXPECT_EQ(FormatFixed(-0.0, 0, 2), "0.00");
+  EXPECT_EQ(FormatFixed(-3.5, 7, 1), "   -3.5");
 }
 
 }  // namespace
