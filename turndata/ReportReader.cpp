@@ -240,6 +240,10 @@ class ReportRead {
   void BombingsAndIncomingPass(const ReportLines& text, const PlanetsByName& names);
   void ResolvePlusNumbers();
   void CoverPlanetsWithGalaxy();
+  // The main pass also copies each planet it reads into Kept, while the
+  // record is at hand; KeptCount() of them are filled (Kept is not shortened).
+  void KeepPlanetsIn(std::vector<planetelement>& Kept) { kept_ = &Kept; }
+  size_t KeptCount() const { return keptCount_; }
 
  private:
   void ReadMap(LineSource& s);
@@ -272,6 +276,8 @@ class ReportRead {
   // Galaxy PLUS tables give each planet's number; groups and incoming groups
   // may name a planet as "#<number>".
   std::unordered_map<std::string, std::string> plusNumbers_;
+  std::vector<planetelement>* kept_ = nullptr;
+  size_t keptCount_ = 0;
 };
 
 void ReportRead::Refuse(const LineSource& s, const std::string& why) const {
@@ -502,6 +508,13 @@ void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
       const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
       Rows(s, PlanetRowRule(t_, header, sec.kind), [&](const LineWords& row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
+        if (kept_) {
+          if (keptCount_ < kept_->size())
+            (*kept_)[keptCount_] = t_.Planets.back();
+          else
+            kept_->push_back(t_.Planets.back());
+          ++keptCount_;
+        }
         if (numbered)
           plusNumbers_.emplace(row.Word(1), t_.Planets.back().name);
       });
@@ -822,15 +835,11 @@ void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row) {
 namespace {
 
 // Keeps the planets and players just read, as a read of this report for the
-// turn after it would find them: the battles are marked later by that read.
-void KeepForNextTurn(TurnData& t, const std::string& FileName) {
+// turn after it would find them: the main pass copied the planets as it read
+// them, before any battle was marked (that read marks them itself).
+void KeepForNextTurn(TurnData& t, const std::string& FileName, size_t KeptPlanets) {
   TurnData::KeptRead& kept = t.LastRead;
-  kept.planets.resize(t.Planets.size());
-  for (size_t k = 0; k < t.Planets.size(); ++k) {
-    planetelement& p = kept.planets[k];
-    p = t.Planets[k];
-    p.hasBattle = false;
-  }
+  kept.planets.resize(KeptPlanets);
   kept.races.assign(t.Races.begin(), t.Races.end());
   kept.fileName = FileName;
   kept.gameType = t.GameType;
@@ -906,15 +915,22 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     const ReportLines lines = SplitLines(text.Text());
     read.SetLayoutOf(lines);
     read.HeaderPass(lines);
+    if (t.KeepReadForNextTurn) read.KeepPlanetsIn(t.LastRead.planets);
     read.PlayersAndMainPass(lines, false);
     read.ResolvePlusNumbers();
     read.CoverPlanetsWithGalaxy();
-    if (t.KeepReadForNextTurn) KeepForNextTurn(t, name);
+    if (t.KeepReadForNextTurn) KeepForNextTurn(t, name, read.KeptCount());
 
     // The owners of lost planets come from the information file of the turn before.
     AddLostPlanets(t, [&](const PositionSet& lost) {
-      if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
+      if (N == std::numeric_limits<int32_t>::min()) return;
+      if (const std::vector<turninfoelement>* held = h.TurnInfoRecords(N - 1)) {
+        t.TurnInfos.clear();
+        for (const turninfoelement& r : *held)
+          if (lost.Contains(r.x, r.y)) t.TurnInfos.push_back(r);
+      } else if (FileReadable(TurnInfoFileName(t, N - 1))) {
         ReadTurnInfoFile(t, N - 1, lost);
+      }
     });
     t.TurnInfos.clear();
 

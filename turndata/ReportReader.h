@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "TextRoutines.h"
 #include "TurnData.h"
@@ -27,6 +28,13 @@ class ReaderHost {
   virtual void SetTurnOverviewAndChartVisible(bool visible) { (void)visible; }
   // The game options button and menu item are shown for Blind Galaxy games.
   virtual void SetGameOptionsVisible(bool visible) { (void)visible; }
+  // The records of Turn's information file as reading the file gives them,
+  // when the caller holds them (a build that has just written that file);
+  // else null, and the file is read.
+  virtual const std::vector<turninfoelement>* TurnInfoRecords(int32_t Turn) const {
+    (void)Turn;
+    return nullptr;
+  }
 };
 
 // A report the reader refuses (cut short, several reports in one file, a
