@@ -44,7 +44,7 @@ bool Exists(const std::string& FileName) {
 // rules of the reports. The lines point into the file's text.
 template <class Handle>
 void ForEachFileLine(const std::string& FileName, Handle handle) {
-  FileBytes text;
+  FileContents text;
   if (!text.Read(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
   const std::string_view body = TextBeforeCtrlZ(text.Text());
   for (size_t pos = 0; pos < body.size();) handle(TakeTextLine(body, pos));

@@ -68,7 +68,7 @@ bool IsHeaderLine(std::string_view line) {
   // Both layouts' header lines hold this (most lines do not).
   if (!Contains(line, "Report for ")) return false;
   if (IsPlusHeaderLine(line)) return true;
-  return Contains(line, "Report for ") && Contains(line, "Galaxy") && Contains(line, "Turn") &&
+  return Contains(line, "Galaxy") && Contains(line, "Turn") &&
          (Contains(line, "Game") || Contains(line, "game")) && !Contains(line, "Subject");
 }
 
@@ -877,7 +877,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
 
   try {
     ReportRead read(t);
-    FileBytes text;
+    FileContents text;
     if (PlayersOnly) {
       h.SetReportLabel(label);
       text.Read(t.ReportFileName(N));
@@ -894,7 +894,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       t.Planets.reserve(t.PreviousPlanets.size());
     } else if (N > std::numeric_limits<int32_t>::min()) {
       const std::string previousName = t.ReportFileName(N - 1);
-      FileBytes previous;
+      FileContents previous;
       if (previous.Read(previousName)) {
         read.SetSource(previousName, previous.Text());
         const ReportLines lines = SplitLines(previous.Text());

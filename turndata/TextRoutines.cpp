@@ -344,7 +344,7 @@ std::string TextReader::ReadTextLine() {
 
 bool TextReader::AtEndOfText() const { return pos_ >= end_; }
 
-bool FileBytes::Read(const std::string& FileName) {
+bool FileContents::Read(const std::string& FileName) {
   size_ = 0;
   // Not blocking: a pipe in place of a file is no file, and is refused below.
   const int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -381,7 +381,7 @@ bool FileBytes::Read(const std::string& FileName) {
 }
 
 bool ReadFileBytes(const std::string& FileName, std::string& out) {
-  FileBytes bytes;
+  FileContents bytes;
   const bool ok = bytes.Read(FileName);
   out.assign(bytes.Text());
   return ok;

@@ -129,7 +129,7 @@ inline bool AtEndOfText(const TextReader& r) { return r.AtEndOfText(); }
 // The bytes of a whole file, read into storage of its own that is not cleared
 // first (a big game's reports are read at every step). Reading again reuses
 // the storage.
-class FileBytes {
+class FileContents {
  public:
   // Reads the whole file; false, with no bytes, when it cannot be read.
   bool Read(const std::string& FileName);

@@ -236,12 +236,12 @@ TEST(FileRoutines, ReadableAndAtomicWrite) {
 
 // The whole file, again after it changed; a folder, a missing file and a
 // pipe are no files (and a pipe without a writer does not hold the reading up).
-TEST(FileRoutines, FileBytesReadWholeFilesOnly) {
+TEST(FileRoutines, FileContentsReadWholeFilesOnly) {
   omtest::TempDir dir;
   const std::string file = dir.str() + "report.txt";
   const std::string big(200000, 'x');
   ASSERT_TRUE(WriteFileAtomically(file, big + "\r\nend"));
-  FileBytes bytes;
+  FileContents bytes;
   ASSERT_TRUE(bytes.Read(file));
   EXPECT_EQ(bytes.Text(), big + "\r\nend");
   ASSERT_TRUE(WriteFileAtomically(file, "short"));
