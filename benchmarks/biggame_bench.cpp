@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -62,6 +63,25 @@ bool CopySample(const fs::path& from, const fs::path& to, const std::string& nam
   return last >= 0;
 }
 
+// The folder of this run's games, made on first use and removed at the end,
+// so that runs at the same time never touch each other's files. Empty when
+// it cannot be made.
+const fs::path& RunFolder() {
+  struct Folder {
+    fs::path path;
+    Folder() {
+      std::string templ = (fs::temp_directory_path() / "orrimap-bench-biggames-XXXXXX").string();
+      if (::mkdtemp(templ.data())) path = templ;
+    }
+    ~Folder() {
+      std::error_code ec;
+      if (!path.empty()) fs::remove_all(path, ec);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
 // Argument 0: the race of the big sample game with the most planets in its
 // newest report; else a generated game of that many races.
 const Game* GameFor(int64_t races) {
@@ -69,7 +89,8 @@ const Game* GameFor(int64_t races) {
   auto found = games.find(races);
   if (found != games.end()) return found->second.folder.empty() ? nullptr : &found->second;
   Game& g = games[races];
-  const fs::path base = fs::temp_directory_path() / "orrimap-bench-biggames";
+  const fs::path& base = RunFolder();
+  if (base.empty()) return nullptr;
   if (races == 0) {
     const fs::path big = fs::path(ORRIMAP_SAMPLES_DIR) / "galaxyng" / "big";
     if (!fs::is_directory(big)) return nullptr;

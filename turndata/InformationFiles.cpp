@@ -44,9 +44,9 @@ bool Exists(const std::string& FileName) {
 // rules of the reports. The lines point into the file's text.
 template <class Handle>
 void ForEachFileLine(const std::string& FileName, Handle handle) {
-  std::string text;
-  if (!ReadFileBytes(FileName, text)) throw IoError("Could not read the file \"" + FileName + "\".");
-  const std::string_view body = TextBeforeCtrlZ(text);
+  FileContents text;
+  if (!text.Read(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
+  const std::string_view body = TextBeforeCtrlZ(text.Text());
   for (size_t pos = 0; pos < body.size();) handle(TakeTextLine(body, pos));
 }
 
@@ -262,20 +262,18 @@ size_t CountForeignPlanetInfos(const TurnData& t) {
 }
 
 void ApplyPlanetInfos(TurnData& t) {
-  FirstAtPosition<planetelement> planets(t.Planets);
-  for (const planetinfoelement& p : t.PlanetInfos) {
-    if (!InGalaxy(t, p)) continue;
-    long i = planets.Find(p.x, p.y);
-    if (i < 0) continue;
-    planetelement& planet = t.Planets[static_cast<size_t>(i)];
-    auto fill = [](double from, double& to) {
-      if (from != UnknownValue && to == UnknownValue) to = from;
-    };
-    fill(p.size, planet.size);
-    fill(p.population, planet.population);
-    fill(p.industry, planet.industry);
-    fill(p.resources, planet.resources);
-  }
+  // Each record fills the first planet at its position.
+  ForEachRecordAtFirstPlanet(
+      t.PlanetInfos, t.Planets, [&](const planetinfoelement& p) { return InGalaxy(t, p); },
+      [](const planetinfoelement& p, planetelement& planet) {
+        auto fill = [](double from, double& to) {
+          if (from != UnknownValue && to == UnknownValue) to = from;
+        };
+        fill(p.size, planet.size);
+        fill(p.population, planet.population);
+        fill(p.industry, planet.industry);
+        fill(p.resources, planet.resources);
+      });
 }
 
 void UpdatePlanetInfoFile(TurnData& t) {
@@ -307,24 +305,11 @@ void UpdateFromPlanet(const planetelement& planet, planetinfoelement& info, bool
 }  // namespace
 
 bool UpdatePlanetInfos(TurnData& t) {
-  if (t.PlanetInfos.empty()) return false;
-  // Each record follows the first planet at its position. The records are
-  // fewer than the planets, so they are the ones indexed.
-  std::unordered_map<PositionKey, std::vector<size_t>, PositionKeyHash> waiting;
-  waiting.reserve(t.PlanetInfos.size());
-  for (size_t k = 0; k < t.PlanetInfos.size(); ++k) {
-    const planetinfoelement& info = t.PlanetInfos[k];
-    if (info.x == info.x && info.y == info.y) waiting[MakePositionKey(info.x, info.y)].push_back(k);  // NaN is nowhere
-  }
+  // Each record follows the first planet at its position.
   bool changed = false;
-  for (size_t i = 0; i < t.Planets.size() && !waiting.empty(); ++i) {
-    const planetelement& planet = t.Planets[i];
-    if (planet.x != planet.x || planet.y != planet.y) continue;
-    auto it = waiting.find(MakePositionKey(planet.x, planet.y));
-    if (it == waiting.end()) continue;
-    for (const size_t k : it->second) UpdateFromPlanet(planet, t.PlanetInfos[k], changed);
-    waiting.erase(it);
-  }
+  ForEachRecordAtFirstPlanet(
+      t.PlanetInfos, t.Planets, [](const planetinfoelement&) { return true; },
+      [&](planetinfoelement& info, const planetelement& planet) { UpdateFromPlanet(planet, info, changed); });
   return changed;
 }
 
@@ -370,11 +355,8 @@ void ReadTurnInfoFile(TurnData& t, int32_t Turn, const PositionSet& Positions) {
 }
 
 void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
-  FirstAtPosition<planetelement> planets(t.Planets);
-  for (const turninfoelement& rec : t.TurnInfos) {
-    long i = planets.Find(rec.x, rec.y);
-    if (i < 0) continue;
-    planetelement& planet = t.Planets[static_cast<size_t>(i)];
+  // Each record sets the first planet at its position.
+  auto set = [&](const turninfoelement& rec, planetelement& planet) {
     if (rec.owner > -1) {
       planet.kind = -(rec.owner + 1);
       if (planet.owner.empty() && rec.owner < 1000 && static_cast<size_t>(rec.owner) < t.Races.size())
@@ -388,7 +370,8 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
       planet.industry = rec.industry;
       planet.resources = rec.resources;
     }
-  }
+  };
+  ForEachRecordAtFirstPlanet(t.TurnInfos, t.Planets, [](const turninfoelement&) { return true; }, set);
 
   if (t.GameType == GameTypeBlind) {
     std::unordered_map<std::string, int32_t> raceIndex;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace om {
 
@@ -14,8 +15,36 @@ std::string FormatFixed(double value, int width, int decimals) {
   // 2.67499999..., is "2.675" and shows as 2.68), rounded digit by digit. No
   // scaling, so no overflow for huge values and no nudge that grows with them.
   // to_chars always writes a point, whatever the C library's locale says.
-  char buf[400];
   const double magnitude = std::fabs(value);
+  // Most values have no more decimals than are shown ("440.94", "-1.00"): the
+  // whole number m nearest to magnitude * 10^decimals gives the value back
+  // divided by 10^decimals, so m / 10^decimals is its shortest decimal text
+  // (the values this small lie closer together than 10^-decimals) and there
+  // is nothing left to round.
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double scale = kPowers[decimals];
+  if (const double scaled = magnitude * scale; scaled < 0x1p50) {
+    const double m = std::nearbyint(scaled);
+    if (m / scale == magnitude) {
+      char text[32];
+      char* p = text + sizeof text;
+      auto n = static_cast<uint64_t>(m);
+      for (int d = 0; d < decimals; ++d, n /= 10) *--p = static_cast<char>('0' + n % 10);
+      if (decimals > 0) *--p = '.';
+      do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n > 0);
+      if (std::signbit(value) && m != 0) *--p = '-';  // no "-0.00"
+      const size_t length = static_cast<size_t>(text + sizeof text - p);
+      std::string out;
+      if (static_cast<int>(length) < width) out.assign(static_cast<size_t>(width) - length, ' ');
+      out.append(p, length);
+      return out;
+    }
+  }
+  char buf[400];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed);
   std::string digits = ec == std::errc() ? std::string(buf, end) : std::string("0");
   const size_t point = digits.find('.');

@@ -348,17 +348,17 @@ bool InferTurnOwners(TurnData& t) {
     };
     const int32_t own = t.OwnRaceName.empty() ? notKnown : indexOf(t.OwnRaceName);
     // The rows of the bombing table (the planets found uninhabited have no bomber).
-    std::unordered_map<PositionKey, const bombingelement*, PositionKeyHash> bombingAt;
+    PositionTable<const bombingelement*> bombingAt;
     for (const auto& b : t.Bombings)
-      if (!b.attacker.empty() && b.x == b.x && b.y == b.y) bombingAt.try_emplace(MakePositionKey(b.x, b.y), &b);
+      if (!b.attacker.empty() && b.x == b.x && b.y == b.y) bombingAt.TryAdd(MakePositionKey(b.x, b.y), &b);
     FirstAtPosition<planetelement> previous(t.PreviousPlanets);
     // The owner before this turn as the reports showed it: the one the
     // bombing table names, else nobody when the previous report showed the
     // planet uninhabited and the player when it was his. An owner only
     // inferred may have lost the planet any turn before, so it tells nothing.
     auto ownerBefore = [&](double x, double y) {
-      if (const auto b = bombingAt.find(MakePositionKey(x, y)); b != bombingAt.end() && indexOf(b->second->owner) >= 0)
-        return indexOf(b->second->owner);
+      if (const auto* b = bombingAt.Find(MakePositionKey(x, y)); b && indexOf((*b)->owner) >= 0)
+        return indexOf((*b)->owner);
       const long p = previous.Find(x, y);
       if (p < 0) return notKnown;
       const int32_t kind = t.PreviousPlanets[static_cast<size_t>(p)].kind;

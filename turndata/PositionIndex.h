@@ -5,8 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace om {
@@ -34,18 +33,81 @@ struct PositionKeyHash {
   }
 };
 
+// An open hash table of positions, each with a value, at most half full; a
+// big game puts thousands of positions in one, so they are held in one block.
+template <typename Value>
+class PositionTable {
+ public:
+  void Reserve(size_t count) {
+    if (2 * count > slots_.size()) Rehash(count);
+  }
+  // The value at Key, or null.
+  const Value* Find(const PositionKey& Key) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& s = slots_[SlotOf(Key)];
+    return s.used ? &s.value : nullptr;
+  }
+  Value* Find(const PositionKey& Key) { return const_cast<Value*>(std::as_const(*this).Find(Key)); }
+  // Adds Key with V unless Key is there already; the value at Key either way.
+  Value& TryAdd(const PositionKey& Key, const Value& V) {
+    if (2 * (size_ + 1) > slots_.size()) Rehash(size_ + 1);
+    Slot& s = slots_[SlotOf(Key)];
+    if (!s.used) {
+      s = Slot{Key, V, true};
+      ++size_;
+    }
+    return s.value;
+  }
+  bool Empty() const { return size_ == 0; }
+
+ private:
+  struct Slot {
+    PositionKey key;
+    Value value{};
+    bool used = false;
+  };
+  // Every bit of a coordinate reaches the low bits that pick the slot: the
+  // coordinates of many games are whole or short decimals, whose low bits are
+  // all zero.
+  static uint64_t Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+  }
+  // The slot holding Key, or the free one where it belongs.
+  size_t SlotOf(const PositionKey& Key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t at = static_cast<size_t>(Mix(Key.x ^ Mix(Key.y))) & mask;
+    while (slots_[at].used && !(slots_[at].key == Key)) at = (at + 1) & mask;
+    return at;
+  }
+  void Rehash(size_t count) {
+    size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    std::vector<Slot> old(size);
+    old.swap(slots_);
+    for (const Slot& s : old)
+      if (s.used) slots_[SlotOf(s.key)] = s;
+  }
+
+  std::vector<Slot> slots_;
+  size_t size_ = 0;
+};
+
 // A set of positions of planets or records.
 class PositionSet {
  public:
-  void Add(double x, double y) { set_.insert(MakePositionKey(x, y)); }
+  void Add(double x, double y) { set_.TryAdd(MakePositionKey(x, y), true); }
   bool Contains(double x, double y) const {
     if (x != x || y != y) return false;  // NaN is nowhere
-    return set_.count(MakePositionKey(x, y)) != 0;
+    return set_.Find(MakePositionKey(x, y)) != nullptr;
   }
-  bool Empty() const { return set_.empty(); }
+  bool Empty() const { return set_.Empty(); }
 
  private:
-  std::unordered_set<PositionKey, PositionKeyHash> set_;
+  PositionTable<bool> set_;
 };
 
 // The index of the first element of a list at each position.
@@ -53,20 +115,49 @@ template <typename T>
 class FirstAtPosition {
  public:
   explicit FirstAtPosition(const std::vector<T>& list) {
-    first_.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) first_.try_emplace(MakePositionKey(list[i].x, list[i].y), i);
+    first_.Reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) first_.TryAdd(MakePositionKey(list[i].x, list[i].y), i);
   }
   // -1 when no element stands at (x, y).
   long Find(double x, double y) const {
     if (x != x || y != y) return -1;  // NaN equals nothing
-    auto it = first_.find(MakePositionKey(x, y));
-    return it == first_.end() ? -1 : static_cast<long>(it->second);
+    const size_t* found = first_.Find(MakePositionKey(x, y));
+    return found ? static_cast<long>(*found) : -1;
   }
   bool Contains(double x, double y) const { return Find(x, y) >= 0; }
-  void Add(double x, double y, size_t index) { first_.try_emplace(MakePositionKey(x, y), index); }
+  void Add(double x, double y, size_t index) { first_.TryAdd(MakePositionKey(x, y), index); }
 
  private:
-  std::unordered_map<PositionKey, size_t, PositionKeyHash> first_;
+  PositionTable<size_t> first_;
 };
+
+// The records of a list that stand where the planets of a turn stand, handed
+// to the first planet at each position, in the records' order: a walk over
+// the planets in their order, so that a turn's planets are gone through once
+// and from the head. Wanted picks the records that count.
+template <typename Records, typename Planets, typename Wanted, typename Handle>
+void ForEachRecordAtFirstPlanet(Records& records, Planets& planets, Wanted wanted, Handle handle) {
+  constexpr size_t none = static_cast<size_t>(-1);
+  // The first record at each position, and after each record the next one there.
+  PositionTable<size_t> first;
+  first.Reserve(records.size());
+  std::vector<size_t> next(records.size(), none);
+  std::vector<size_t> last(records.size(), none);  // by first record: the last one at its position so far
+  for (size_t k = 0; k < records.size(); ++k) {
+    const auto& r = records[k];
+    if (r.x != r.x || r.y != r.y || !wanted(r)) continue;  // NaN is nowhere
+    size_t& head = first.TryAdd(MakePositionKey(r.x, r.y), k);
+    if (head != k) next[last[head]] = k;
+    last[head] = k;
+  }
+  if (first.Empty()) return;
+  for (auto& planet : planets) {
+    if (planet.x != planet.x || planet.y != planet.y) continue;
+    size_t* head = first.Find(MakePositionKey(planet.x, planet.y));
+    if (!head || *head == none) continue;
+    for (size_t k = *head; k != none; k = next[k]) handle(records[k], planet);
+    *head = none;  // a later planet at the same position is not the first
+  }
+}
 
 }  // namespace om

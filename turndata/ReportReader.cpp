@@ -65,8 +65,10 @@ bool IsPlusHeaderLine(std::string_view line) {
 }
 
 bool IsHeaderLine(std::string_view line) {
+  // Both layouts' header lines hold this (most lines do not).
+  if (!Contains(line, "Report for ")) return false;
   if (IsPlusHeaderLine(line)) return true;
-  return Contains(line, "Report for ") && Contains(line, "Galaxy") && Contains(line, "Turn") &&
+  return Contains(line, "Galaxy") && Contains(line, "Turn") &&
          (Contains(line, "Game") || Contains(line, "game")) && !Contains(line, "Subject");
 }
 
@@ -238,6 +240,10 @@ class ReportRead {
   void BombingsAndIncomingPass(const ReportLines& text, const PlanetsByName& names);
   void ResolvePlusNumbers();
   void CoverPlanetsWithGalaxy();
+  // The main pass also copies each planet it reads into Kept, while the
+  // record is at hand; KeptCount() of them are filled (Kept is not shortened).
+  void KeepPlanetsIn(std::vector<planetelement>& Kept) { kept_ = &Kept; }
+  size_t KeptCount() const { return keptCount_; }
 
  private:
   void ReadMap(LineSource& s);
@@ -249,6 +255,7 @@ class ReportRead {
   void CheckNotCut(const LineSource& s) const;
   // ForEachRow with the checks of a cut report: every row whole by Rule, and
   // the table ended before the end of the file unless the report may end with it.
+  // Each row is split into its words once, for the check and for Handle.
   template <class Handle>
   void Rows(LineSource& s, RowRule rule, Handle handle);
 
@@ -269,6 +276,8 @@ class ReportRead {
   // Galaxy PLUS tables give each planet's number; groups and incoming groups
   // may name a planet as "#<number>".
   std::unordered_map<std::string, std::string> plusNumbers_;
+  std::vector<planetelement>* kept_ = nullptr;
+  size_t keptCount_ = 0;
 };
 
 void ReportRead::Refuse(const LineSource& s, const std::string& why) const {
@@ -288,11 +297,11 @@ void ReportRead::Rows(LineSource& s, RowRule rule, Handle handle) {
   const int fields = std::max(rule.fields, 1);
   ForEachRow(s, ng_, [&](std::string_view row) {
     CheckNotCut(s);
-    const int words = WordCount(row);
-    if (words < fields && words != rule.alsoWhole)
+    const LineWords words(row);
+    if (words.Count() < fields && words.Count() != rule.alsoWhole)
       Refuse(s, "the row has fewer fields than its table's header; the report seems cut short");
     try {
-      handle(row);
+      handle(words);
     } catch (const ReportError& e) {
       Refuse(s, e.what());
     }
@@ -339,7 +348,7 @@ void ReportRead::PreviousPass(const ReportLines& text) {
   planetWord_ = PlanetWordFor(t_.GameType);
   if (FindStatusOfPlayers(s)) {
     const std::string_view header = SkipToRows(s);
-    Rows(s, PlayerRowRule(header), [&](std::string_view row) { ParsePlayerLine(t_, row, 2); });
+    Rows(s, PlayerRowRule(header), [&](const LineWords& row) { ParsePlayerLine(t_, row, 2); });
   }
   // The rows are found first, so that the list is made once at its size.
   struct Table {
@@ -354,7 +363,7 @@ void ReportRead::PreviousPass(const ReportLines& text) {
       Section sec = ClassifySection(s.line, planetWord_);
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](std::string_view row) { rows.push_back(row); });
+      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](const LineWords& row) { rows.push_back(row.Line()); });
       tables.push_back(Table{std::move(sec), cols, rows.size()});
       continue;
     }
@@ -416,7 +425,7 @@ void ReportRead::HeaderPass(const ReportLines& text) {
       std::string race = Trim(s.line.substr(0, shipTypes));
       if (race == "Your") race = t_.OwnRaceName;
       const std::string_view header = SkipToRows(s);
-      Rows(s, RowRule{WordCount(header)}, [&](std::string_view row) { ParseShipTypeLine(t_, row, race, true); });
+      Rows(s, RowRule{WordCount(header)}, [&](const LineWords& row) { ParseShipTypeLine(t_, row, race, true); });
       continue;
     }
     if (IsHeaderLine(s.line)) Refuse(s, std::string(kSecondHeader));
@@ -471,7 +480,7 @@ void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
     ForEachRow(s, ng_, [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
     return;
   }
-  Rows(s, PlayerRowRule(playersHeader), [&](std::string_view row) { ParsePlayerLine(t_, row, 1); });
+  Rows(s, PlayerRowRule(playersHeader), [&](const LineWords& row) { ParsePlayerLine(t_, row, 1); });
   if (!s.valid) return;
 
   s.Next();  // the main pass starts after the line that ended the players' table
@@ -497,10 +506,17 @@ void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
       const bool numbered = cols.plus || (t_.GameType != GameTypeBlind && W(header, 1) == "#");
-      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](std::string_view row) {
+      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](const LineWords& row) {
         ParsePlanetLine(t_, 1, row, sec.race, sec.kind, sec.isRace, cols);
+        if (kept_) {
+          if (keptCount_ < kept_->size())
+            (*kept_)[keptCount_] = t_.Planets.back();
+          else
+            kept_->push_back(t_.Planets.back());
+          ++keptCount_;
+        }
         if (numbered)
-          plusNumbers_.emplace(W(row, 1), t_.Planets.back().name);
+          plusNumbers_.emplace(row.Word(1), t_.Planets.back().name);
       });
       continue;
     }
@@ -702,8 +718,10 @@ PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header
   return c;
 }
 
-void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
-  const LineWords w(Line);
+void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) { ParsePlayerLine(t, LineWords(Line), Which); }
+
+void ParsePlayerLine(TurnData& t, const LineWords& w, uint8_t Which) {
+  const std::string_view Line = w.Line();
   raceelement r;
   if (t.GameType == GameTypeBlind) {
     r.name = std::string(w.Word(1));
@@ -752,7 +770,11 @@ void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) {
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
-  const LineWords w(Line);
+  ParsePlanetLine(t, Current, LineWords(Line), Race, Kind, IsRace, Columns);
+}
+
+void ParsePlanetLine(TurnData& t, uint8_t Current, const LineWords& w, std::string_view Race, uint8_t Kind,
+                     uint8_t IsRace, PlanetColumns Columns) {
   // Filled in place: a big game has thousands of rows.
   planetelement& p = (Current == 1 ? t.Planets : t.PreviousPlanets).emplace_back();
   const bool unidentified = Kind == 1 && IsRace == 0;
@@ -813,11 +835,11 @@ void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row) {
 namespace {
 
 // Keeps the planets and players just read, as a read of this report for the
-// turn after it would find them: the battles are marked later by that read.
-void KeepForNextTurn(TurnData& t, const std::string& FileName) {
+// turn after it would find them: the main pass copied the planets as it read
+// them, before any battle was marked (that read marks them itself).
+void KeepForNextTurn(TurnData& t, const std::string& FileName, size_t KeptPlanets) {
   TurnData::KeptRead& kept = t.LastRead;
-  kept.planets.assign(t.Planets.begin(), t.Planets.end());
-  for (planetelement& p : kept.planets) p.hasBattle = false;
+  kept.planets.resize(KeptPlanets);
   kept.races.assign(t.Races.begin(), t.Races.end());
   kept.fileName = FileName;
   kept.gameType = t.GameType;
@@ -855,11 +877,11 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
 
   try {
     ReportRead read(t);
-    std::string text;
+    FileContents text;
     if (PlayersOnly) {
       h.SetReportLabel(label);
-      if (!ReadFileBytes(t.ReportFileName(N), text)) text.clear();
-      const ReportLines lines = SplitLines(text);
+      text.Read(t.ReportFileName(N));
+      const ReportLines lines = SplitLines(text.Text());
       read.SetLayoutOf(lines);
       read.PlayersAndMainPass(lines, true);
       return;
@@ -872,10 +894,10 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       t.Planets.reserve(t.PreviousPlanets.size());
     } else if (N > std::numeric_limits<int32_t>::min()) {
       const std::string previousName = t.ReportFileName(N - 1);
-      std::string previous;
-      if (ReadFileBytes(previousName, previous)) {
-        read.SetSource(previousName, previous);
-        const ReportLines lines = SplitLines(previous);
+      FileContents previous;
+      if (previous.Read(previousName)) {
+        read.SetSource(previousName, previous.Text());
+        const ReportLines lines = SplitLines(previous.Text());
         read.SetLayoutOf(lines);
         read.PreviousPass(lines);
       }
@@ -883,25 +905,32 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
       t.Planets.reserve(t.PreviousPlanets.size());
     }
     const std::string name = t.ReportFileName(N);
-    if (!ReadFileBytes(name, text)) {
+    if (!text.Read(name)) {
       FreeTurnData(t, true);
       t.CurrentTurn = before;
       return;
     }
     h.SetReportLabel(label);
-    read.SetSource(name, text);
-    const ReportLines lines = SplitLines(text);
+    read.SetSource(name, text.Text());
+    const ReportLines lines = SplitLines(text.Text());
     read.SetLayoutOf(lines);
     read.HeaderPass(lines);
+    if (t.KeepReadForNextTurn) read.KeepPlanetsIn(t.LastRead.planets);
     read.PlayersAndMainPass(lines, false);
     read.ResolvePlusNumbers();
     read.CoverPlanetsWithGalaxy();
-    if (t.KeepReadForNextTurn) KeepForNextTurn(t, name);
+    if (t.KeepReadForNextTurn) KeepForNextTurn(t, name, read.KeptCount());
 
     // The owners of lost planets come from the information file of the turn before.
     AddLostPlanets(t, [&](const PositionSet& lost) {
-      if (N > std::numeric_limits<int32_t>::min() && FileReadable(TurnInfoFileName(t, N - 1)))
+      if (N == std::numeric_limits<int32_t>::min()) return;
+      if (const std::vector<turninfoelement>* held = h.TurnInfoRecords(N - 1)) {
+        t.TurnInfos.clear();
+        for (const turninfoelement& r : *held)
+          if (lost.Contains(r.x, r.y)) t.TurnInfos.push_back(r);
+      } else if (FileReadable(TurnInfoFileName(t, N - 1))) {
         ReadTurnInfoFile(t, N - 1, lost);
+      }
     });
     t.TurnInfos.clear();
 

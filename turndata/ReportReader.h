@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "TextRoutines.h"
 #include "TurnData.h"
@@ -27,6 +28,13 @@ class ReaderHost {
   virtual void SetTurnOverviewAndChartVisible(bool visible) { (void)visible; }
   // The game options button and menu item are shown for Blind Galaxy games.
   virtual void SetGameOptionsVisible(bool visible) { (void)visible; }
+  // The records of Turn's information file as reading the file gives them,
+  // when the caller holds them (a build that has just written that file);
+  // else null, and the file is read.
+  virtual const std::vector<turninfoelement>* TurnInfoRecords(int32_t Turn) const {
+    (void)Turn;
+    return nullptr;
+  }
 };
 
 // A report the reader refuses (cut short, several reports in one file, a
@@ -66,11 +74,15 @@ PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header
 
 // One row of the players' table into Races (Which 1) or PreviousRaces (Which 2).
 void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which);
+void ParsePlayerLine(TurnData& t, const LineWords& Row, uint8_t Which);
 
 // One planet row into Planets (Current 1) or PreviousPlanets (Current 0). Kind:
 // 0 own or another race's table, 1 unidentified, 2 uninhabited; IsRace 1 for
 // another race's table; Race that race's name.
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
+                     uint8_t IsRace, PlanetColumns Columns = {});
+// The same for a row already split into its words.
+void ParsePlanetLine(TurnData& t, uint8_t Current, const LineWords& Row, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns = {});
 
 void AddShipMark(TurnData& t, uint8_t Kind, double X, double Row);

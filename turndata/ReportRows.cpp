@@ -1,7 +1,6 @@
 #include "ReportRows.h"
 
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "PositionIndex.h"
@@ -95,7 +94,10 @@ const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
 }
 
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
-  const LineWords w(Line);
+  ParseShipTypeLine(t, LineWords(Line), Race, FromReport);
+}
+
+void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, bool FromReport) {
   shiptypeelement s;
   s.name = std::string(w.Word(1));
   s.drive = Num(w, 2);
@@ -300,17 +302,14 @@ void AddLostPlanets(TurnData& t) { AddLostPlanets(t, nullptr); }
 void AddLostPlanets(TurnData& t, const std::function<void(const PositionSet&)>& LoadTurnInfos) {
   const int32_t keptBelow = IsBlind(t) ? 1 : 2;
   // Positions of the uninhabited planets of this turn.
-  std::unordered_set<PositionKey, PositionKeyHash> uninhabited;
-  uninhabited.reserve(t.Planets.size());
+  PositionSet uninhabited;
   for (const planetelement& now : t.Planets)
-    if (now.kind == KindUninhabited && now.x == now.x && now.y == now.y)
-      uninhabited.insert(MakePositionKey(now.x, now.y));
-  if (uninhabited.empty()) return;
+    if (now.kind == KindUninhabited) uninhabited.Add(now.x, now.y);
+  if (uninhabited.Empty()) return;
   const size_t firstLost = t.Bombings.size();
   for (const planetelement& before : t.PreviousPlanets) {
     if (before.kind >= keptBelow) continue;
-    if (before.x != before.x || before.y != before.y) continue;  // NaN is at no position
-    if (uninhabited.count(MakePositionKey(before.x, before.y)) == 0) continue;
+    if (!uninhabited.Contains(before.x, before.y)) continue;  // NaN is at no position
     bombingelement b;
     b.x = before.x;
     b.y = before.y;
@@ -328,16 +327,16 @@ void AddLostPlanets(TurnData& t, const std::function<void(const PositionSet&)>& 
     LoadTurnInfos(lost);
   }
   constexpr size_t none = static_cast<size_t>(-1);
-  std::unordered_map<PositionKey, size_t, PositionKeyHash> firstRecord;
+  PositionTable<size_t> firstRecord;
   for (size_t k = firstLost; k < t.Bombings.size(); ++k)
-    firstRecord.try_emplace(MakePositionKey(t.Bombings[k].x, t.Bombings[k].y), none);
+    firstRecord.TryAdd(MakePositionKey(t.Bombings[k].x, t.Bombings[k].y), none);
   for (size_t i = 0; i < t.TurnInfos.size(); ++i) {
-    auto found = firstRecord.find(MakePositionKey(t.TurnInfos[i].x, t.TurnInfos[i].y));
-    if (found != firstRecord.end() && found->second == none) found->second = i;
+    size_t* found = firstRecord.Find(MakePositionKey(t.TurnInfos[i].x, t.TurnInfos[i].y));
+    if (found && *found == none) *found = i;
   }
   for (size_t k = firstLost; k < t.Bombings.size(); ++k) {
     bombingelement& b = t.Bombings[k];
-    const size_t i = firstRecord.at(MakePositionKey(b.x, b.y));
+    const size_t i = *firstRecord.Find(MakePositionKey(b.x, b.y));
     if (i == none) continue;
     const int32_t o = t.TurnInfos[i].owner;
     if (o >= 0 && o <= 999 && static_cast<size_t>(o) < t.PreviousRaces.size())

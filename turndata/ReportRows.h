@@ -10,6 +10,7 @@
 
 #include "PositionIndex.h"
 #include "ShipFormulas.h"
+#include "TextRoutines.h"
 #include "TurnData.h"
 
 namespace om {
@@ -22,6 +23,7 @@ enum class GroupColumns { Classic, PlusOwn, PlusOther };
 
 // Adds a ship type, or overwrites the numbers of the type of that name and race.
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport);
+void ParseShipTypeLine(TurnData& t, const LineWords& Row, std::string_view Race, bool FromReport);
 
 // Appends one group to Race's node of GroupsByRace; a row of a battle listing
 // (BattlePlanet not empty) also adds its entry under Battles.

@@ -10,8 +10,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 
 namespace om {
@@ -356,28 +358,46 @@ std::string TextReader::ReadTextLine() {
 
 bool TextReader::AtEndOfText() const { return pos_ >= end_; }
 
-bool ReadFileBytes(const std::string& FileName, std::string& out) {
-  out.clear();
+bool FileContents::Read(const std::string& FileName) {
+  size_ = 0;
+  // Not blocking: a pipe in place of a file is no file, and is refused below.
+  const int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
   struct stat st {};
-  if (::stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::FILE* f = std::fopen(FileName.c_str(), "rb");
-  if (!f) return false;
-  std::setvbuf(f, nullptr, _IONBF, 0);  // straight into the string
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   // Read in one piece of the size the file has; a file that grows meanwhile is
   // read on to its end.
-  const size_t expected = static_cast<size_t>(st.st_size);
-  out.resize(expected);
-  const size_t got = std::fread(out.data(), 1, expected, f);
-  out.resize(got);
-  bool ok = !std::ferror(f);
-  if (ok && got == expected) {
-    char more[65536];
-    size_t n;
-    while ((n = std::fread(more, 1, sizeof more, f)) > 0) out.append(more, n);
-    ok = !std::ferror(f);
+  size_t capacity = ok ? static_cast<size_t>(st.st_size) + 1 : 0;
+  if (ok && capacity > capacity_) {
+    bytes_.reset(new char[capacity]);
+    capacity_ = capacity;
   }
-  std::fclose(f);
-  if (!ok) out.clear();
+  while (ok) {
+    if (size_ == capacity_) {
+      capacity = 2 * capacity_ + 65536;
+      std::unique_ptr<char[]> more(new char[capacity]);
+      std::memcpy(more.get(), bytes_.get(), size_);
+      bytes_ = std::move(more);
+      capacity_ = capacity;
+    }
+    const ssize_t got = ::read(fd, bytes_.get() + size_, capacity_ - size_);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    size_ += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  if (!ok) size_ = 0;
+  return ok;
+}
+
+bool ReadFileBytes(const std::string& FileName, std::string& out) {
+  FileContents bytes;
+  const bool ok = bytes.Read(FileName);
+  out.assign(bytes.Text());
   return ok;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ int WordCount(std::string_view Line);
 class LineWords {
  public:
   explicit LineWords(std::string_view Line);
+  std::string_view Line() const { return line_; }
   int Count() const { return static_cast<int>(count_); }
   // "" before the first word and after the last.
   std::string_view Word(int N) const {
@@ -133,6 +135,21 @@ class TextReader {
 
 inline std::string ReadTextLine(TextReader& r) { return r.ReadTextLine(); }
 inline bool AtEndOfText(const TextReader& r) { return r.AtEndOfText(); }
+
+// The bytes of a whole file, read into storage of its own that is not cleared
+// first (a big game's reports are read at every step). Reading again reuses
+// the storage.
+class FileContents {
+ public:
+  // Reads the whole file; false, with no bytes, when it cannot be read.
+  bool Read(const std::string& FileName);
+  std::string_view Text() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
 
 // Whole-file helpers for writers and converters.
 bool ReadFileBytes(const std::string& FileName, std::string& out);

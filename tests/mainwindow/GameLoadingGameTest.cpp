@@ -15,6 +15,7 @@
 #include "GameGenerator.h"
 #include "GameLoading.h"
 #include "InformationFiles.h"
+#include "PositionIndex.h"
 #include "ReportReader.h"
 #include "TestPaths.h"
 #include "TextRoutines.h"
@@ -208,6 +209,49 @@ TEST(LoadGameFolder, AFirstLoadShowsTheTurnAsALaterStartDoes) {
   EXPECT_FALSE(later.TurnInfos.empty());
   EXPECT_EQ(LoadedTurnText(first), LoadedTurnText(later));
   EXPECT_EQ(ChartText(first), ChartText(later));
+}
+
+// A load builds the files with the records of the turn it has just written
+// at hand (for the owners of the planets lost since); a build on its own
+// reads them from that file. Both write the same files, in a game whose
+// reports lose planets.
+TEST(LoadGameFolder, TheBuildOfALoadWritesWhatABuildAloneWrites) {
+  omtest::TempDir held, read;
+  gamegen::GeneratorOptions o = gamegen::LargeGameOptions(25);
+  o.outputFolder = held.str();
+  std::string error;
+  ASSERT_TRUE(gamegen::GenerateGame(o, error)) << error;
+  for (const auto& e : fs::directory_iterator(held.path())) fs::copy_file(e.path(), read.path() / e.path().filename());
+
+  // A planet lost: inhabited the turn before, uninhabited now.
+  bool lost = false;
+  for (int32_t n = 1; n <= o.turns && !lost; ++n) {
+    TurnData t = GameIn(read.str(), o.reportName);
+    t.CurrentTurn = n;
+    ReadTurnReport(t, 0, false);
+    PositionSet uninhabited;
+    for (const planetelement& p : t.Planets)
+      if (p.kind == KindUninhabited) uninhabited.Add(p.x, p.y);
+    for (const planetelement& p : t.PreviousPlanets) lost = lost || (p.kind < KindUninhabited && uninhabited.Contains(p.x, p.y));
+  }
+  ASSERT_TRUE(lost) << "no report of the game loses a planet";
+
+  TurnData loaded = GameIn(held.str(), o.reportName);
+  GameLoadHost host;
+  ASSERT_TRUE(LoadGame(loaded, host).ok);
+  TurnData alone = GameIn(read.str(), o.reportName);
+  alone.LastTurn = CountReports(alone);
+  BuildTurnInfoFiles(alone);
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(held.path())) {
+    if (e.path().extension() != ".omi") continue;
+    std::string a, b;
+    ASSERT_TRUE(ReadFileBytes(e.path().string(), a));
+    ASSERT_TRUE(ReadFileBytes((read.path() / e.path().filename()).string(), b)) << e.path().filename();
+    EXPECT_EQ(a, b) << e.path().filename();
+    ++files;
+  }
+  EXPECT_EQ(files, o.turns + 2);  // every turn's file and planets.omi
 }
 
 TEST(LoadGameFolder, GapEndsTheGameAndStandardLegendKeepsFirstAppearance) {

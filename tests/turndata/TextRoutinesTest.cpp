@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 #include <sys/stat.h>
@@ -232,6 +234,34 @@ TEST(FileRoutines, ReadableAndAtomicWrite) {
   EXPECT_TRUE(r.AtEndOfText());
 }
 
+// The whole file, again after it changed; a folder, a missing file and a
+// pipe are no files (and a pipe without a writer does not hold the reading up).
+TEST(FileRoutines, FileContentsReadWholeFilesOnly) {
+  omtest::TempDir dir;
+  const std::string file = dir.str() + "report.txt";
+  const std::string big(200000, 'x');
+  ASSERT_TRUE(WriteFileAtomically(file, big + "\r\nend"));
+  FileContents bytes;
+  ASSERT_TRUE(bytes.Read(file));
+  EXPECT_EQ(bytes.Text(), big + "\r\nend");
+  ASSERT_TRUE(WriteFileAtomically(file, "short"));
+  ASSERT_TRUE(bytes.Read(file));
+  EXPECT_EQ(bytes.Text(), "short");
+  ASSERT_TRUE(WriteFileAtomically(file, ""));
+  ASSERT_TRUE(bytes.Read(file));
+  EXPECT_EQ(bytes.Text(), "");
+
+  EXPECT_FALSE(bytes.Read(dir.str() + "nothing.txt"));
+  EXPECT_EQ(bytes.Text(), "");
+  EXPECT_FALSE(bytes.Read(dir.path().string()));
+  const std::string pipe = dir.str() + "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(bytes.Read(pipe));
+  std::string text = "left";
+  EXPECT_FALSE(ReadFileBytes(pipe, text));
+  EXPECT_EQ(text, "");
+}
+
 // A rewrite keeps the file's permissions, whatever the process's umask: a
 // private file stays private, a shared one stays shared.
 TEST(FileRoutines, AtomicWriteKeepsTheFileMode) {
@@ -270,6 +300,25 @@ TEST(Numbers, FixedAndRounded) {
   }
   const std::pair<double, double> rounded[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}};
   for (const auto& [v, r] : rounded) EXPECT_EQ(RoundHalfEven(v), r) << v;
+}
+
+// Values that have no more decimals than are shown, as the files and
+// reports hold them: the plain decimal text, up to the largest such values.
+TEST(Numbers, FixedOfValuesWithTheirDecimals) {
+  char expected[64];
+  for (const int decimals : {0, 1, 2}) {
+    for (long long k = -300000; k <= 300000; k += 37) {
+      const double v = static_cast<double>(k) / std::pow(10.0, decimals);
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+      ASSERT_EQ(FormatFixed(v, 0, decimals), expected) << k << " " << decimals;
+    }
+  }
+  for (const double v : {11258999068426.23, -11258999068426.25, 11258999068427.01, 7036874417766.39, 0.01, -0.07}) {
+    std::snprintf(expected, sizeof expected, "%.2f", v);
+    EXPECT_EQ(FormatFixed(v, 0, 2), expected);
+  }
+  EXPECT_EQ(FormatFixed(-0.0, 0, 2), "0.00");
+  EXPECT_EQ(FormatFixed(-3.5, 7, 1), "   -3.5");
 }
 
 }  // namespace
