@@ -140,26 +140,31 @@ bool IsGroupWord(std::string_view w) { return IsIntegerText(w) || EqualIgnoringC
 
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
-// The words of a line, read once: those of the order before its comment, and
-// those of the whole line, split again only when the line has a comment. The
-// arrival time after a Send or Intercept order goes along as its comment; the
-// other orders read the whole line's words.
+// The words of a line, each split once: those of the order before its
+// comment, and those of the whole line, split only when the line has a
+// comment and a word of it is asked for. The arrival time after a Send or
+// Intercept order goes along as its comment; the other orders read the whole
+// line's words.
 class OrderWords {
  public:
-  explicit OrderWords(std::string_view line) : parts_(SplitAtComment(line)), order_(parts_.words) {
-    if (!parts_.comment.empty()) whole_.emplace(line);
-  }
+  explicit OrderWords(std::string_view line) : line_(line), parts_(SplitAtComment(line)), order_(parts_.words) {}
   std::string_view comment() const { return parts_.comment; }
   // Word n of the whole line, and of the order before its comment.
-  std::string_view operator()(int n) const { return (whole_ ? *whole_ : order_).Word(n); }
+  std::string_view operator()(int n) const { return Whole().Word(n); }
   std::string_view Order(int n) const { return order_.Word(n); }
-  int Count() const { return (whole_ ? *whole_ : order_).Count(); }
+  int Count() const { return Whole().Count(); }
   int OrderCount() const { return order_.Count(); }
 
  private:
+  const LineWords& Whole() const {
+    if (parts_.comment.empty()) return order_;
+    if (!whole_) whole_.emplace(line_);
+    return *whole_;
+  }
+  std::string_view line_;
   CommentedLine parts_;
   LineWords order_;
-  std::optional<LineWords> whole_;
+  mutable std::optional<LineWords> whole_;
 };
 
 // The sentences are built from views of the line's words, each in one piece.
@@ -270,7 +275,9 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (line == "#End") return "#END";
   if (EqualIgnoringCase(line, "#END")) return "#End";
   const OrderWords w(line);
-  const std::string_view w1 = w(1);
+  // The first word is that of the order: one that a comment cuts short, or
+  // none, is no first word of a sentence either way.
+  const std::string_view w1 = w.Order(1);
   if (w1.empty()) return {};
   if (EqualIgnoringCase(w1, "#GALAXY")) return TranslateHeader(line, w(2) != "game:");
   switch (w1[0]) {
