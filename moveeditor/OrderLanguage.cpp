@@ -1,7 +1,6 @@
 #include "OrderLanguage.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "TextRoutines.h"
 
@@ -140,37 +139,42 @@ bool IsGroupWord(std::string_view w) { return IsIntegerText(w) || EqualIgnoringC
 
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
-// The words of a line, each split once: those of the order before its
-// comment, and those of the whole line, split only when the line has a
-// comment and a word of it is asked for. The arrival time after a Send or
-// Intercept order goes along as its comment; the other orders read the whole
-// line's words.
-class OrderWords {
- public:
-  explicit OrderWords(std::string_view line) : line_(line), parts_(SplitAtComment(line)), order_(parts_.words) {}
-  std::string_view comment() const { return parts_.comment; }
-  // Word n of the whole line, and of the order before its comment.
-  std::string_view operator()(int n) const { return Whole().Word(n); }
-  std::string_view Order(int n) const { return order_.Word(n); }
-  int Count() const { return Whole().Count(); }
-  int OrderCount() const { return order_.Count(); }
-
- private:
-  const LineWords& Whole() const {
-    if (parts_.comment.empty()) return order_;
-    if (!whole_) whole_.emplace(line_);
-    return *whole_;
-  }
-  std::string_view line_;
-  CommentedLine parts_;
-  LineWords order_;
-  mutable std::optional<LineWords> whole_;
-};
+std::string RawSentence(const TurnData& t, char letter, const LineWords& words, const LineWords& order);
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words);
 
 // The sentences are built from views of the line's words, each in one piece.
+// An arrival-time comment after a Send or Intercept order goes along as it
+// stands, and those orders read the words before it; the other orders read
+// the whole line's words, which is split again only when it has a comment.
 std::string TranslateRaw(const TurnData& t, std::string_view line) {
   const char letter = line[0];
-  const OrderWords w(line);
+  const CommentedLine c = SplitAtComment(line);
+  const LineWords order(c.words);
+  auto ow = [&](int n) { return order.Word(n); };
+  switch (letter) {
+    case 'I': {
+      const std::string_view gap = c.comment.empty() ? "" : " ";
+      if (IsIntegerText(ow(2))) {
+        const std::string_view n = ow(4).empty() ? "all" : ow(4);
+        return Joined({"Intercept ships at planet ", ow(3), " with ", n, " ships of group ", ow(2), gap, c.comment});
+      }
+      return Joined({"Intercept ships at planet ", ow(3), " with fleet ", ow(2), gap, c.comment});
+    }
+    case 'S':
+      if (order.Count() >= 4)
+        return Joined({"Send ", ow(4), " ships of group ", ow(2), " to planet ", ow(3), " ", c.comment});
+      return Joined({IsGroupWord(ow(2)) ? "Send group " : "Send fleet ", ow(2), " to planet ", ow(3), " ", c.comment});
+    case 'Q': return "Quit the game";
+    default: break;
+  }
+  if (c.comment.empty()) return RawSentence(t, letter, order, order);
+  return RawSentence(t, letter, LineWords(line), order);
+}
+
+// The sentence of the other orders, from the whole line's words and those
+// before its comment.
+std::string RawSentence(const TurnData& t, char letter, const LineWords& words, const LineWords& order) {
+  auto w = [&](int n) { return words.Word(n); };
   switch (letter) {
     case 'A': return Joined({"Declare peace on race ", w(2)});
     case 'C': return Joined({"Change the name of your race to ", w(2)});
@@ -202,16 +206,6 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       if (!w(3).empty()) return Joined({verb, w(3), " ships of group ", w(2)});
       return Joined({verb, "all ships of group ", w(2)});
     }
-    case 'I': {
-      // An arrival-time comment goes along unchanged.
-      const std::string_view gap = w.comment().empty() ? "" : " ";
-      if (IsIntegerText(w.Order(2))) {
-        const std::string_view n = w.Order(4).empty() ? "all" : w.Order(4);
-        return Joined({"Intercept ships at planet ", w.Order(3), " with ", n, " ships of group ", w.Order(2), gap,
-                       w.comment()});
-      }
-      return Joined({"Intercept ships at planet ", w.Order(3), " with fleet ", w.Order(2), gap, w.comment()});
-    }
     case 'J':
       if (IsGroupWord(w(2))) {
         const std::string_view n = w(4).empty() ? "all" : w(4);
@@ -219,7 +213,7 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       }
       return Joined({"Merge fleet ", w(2), " into fleet ", w(3)});
     case 'K':
-      if (w.OrderCount() == 2) return Joined({"Erase status of planet ", w(2)});
+      if (order.Count() == 2) return Joined({"Erase status of planet ", w(2)});
       return Joined({"Change status of planet ", w(2), " to ", w(3), " for race ", w(4)});
     case 'L': {
       // "L g c [n] [m]", or with the keyword GalaxyNG reads: "L g c [n] AMOUNT m".
@@ -247,16 +241,9 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       if (w(4).empty()) return Joined({"Set production of planet ", w(2), " to ", w(3)});
       return Joined({"Set production of planet ", w(2), " to ", w(3), " drive tech: ", w(4), " weapon tech: ", w(5),
                      " shields tech: ", w(6), " cargo tech: ", w(7)});
-    case 'Q': return "Quit the game";
     case 'R':
       if (!w(4).empty()) return Joined({"Set ", w(3), " route from planet ", w(2), " to planet ", w(4)});
       return Joined({"Delete ", w(3), " route from planet ", w(2)});
-    case 'S':
-      if (w.OrderCount() >= 4)
-        return Joined({"Send ", w.Order(4), " ships of group ", w.Order(2), " to planet ", w.Order(3), " ",
-                       w.comment()});
-      return Joined({IsGroupWord(w.Order(2)) ? "Send group " : "Send fleet ", w.Order(2), " to planet ", w.Order(3),
-                     " ", w.comment()});
     case 'Y':
       if (!w(2).empty()) return Joined({"Set password to ", w(2)});
       return "Delete password";
@@ -265,20 +252,39 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
 }
 
 // "Unload (Upgrade, Scrap) all ships of group g" or "... n ships of group g".
-std::string ShipsOfGroup(std::string_view letter, const OrderWords& w) {
-  if (w(2) == "all") return Joined({letter, w(6)});
-  return Joined({letter, w(6), " ", w(2)});
+std::string ShipsOfGroup(std::string_view letter, const LineWords& w) {
+  if (w.Word(2) == "all") return Joined({letter, w.Word(6)});
+  return Joined({letter, w.Word(6), " ", w.Word(2)});
 }
 
 // A sentence is told by its first word, and its words are read at their places.
 std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (line == "#End") return "#END";
   if (EqualIgnoringCase(line, "#END")) return "#End";
-  const OrderWords w(line);
+  const CommentedLine c = SplitAtComment(line);
+  const LineWords order(c.words);
+  auto ow = [&](int n) { return order.Word(n); };
   // The first word is that of the order: one that a comment cuts short, or
-  // none, is no first word of a sentence either way.
-  const std::string_view w1 = w.Order(1);
+  // none, begins no sentence either way.
+  const std::string_view w1 = ow(1);
   if (w1.empty()) return {};
+  if (w1 == "Send") {
+    if (ow(2) == "group" || ow(2) == "fleet") return Joined({"S ", ow(3), " ", ow(6), " ", c.comment});
+    return Joined({"S ", ow(6), " ", ow(9), " ", ow(2), " ", c.comment});
+  }
+  if (w1 == "Intercept") {
+    const std::string_view gap = c.comment.empty() ? "" : " ";
+    if (ow(7) == "fleet") return Joined({"I ", ow(8), " ", ow(5), gap, c.comment});
+    if (ow(7) == "all") return Joined({"I ", ow(11), " ", ow(5), gap, c.comment});
+    return Joined({"I ", ow(11), " ", ow(5), " ", ow(7), gap, c.comment});
+  }
+  if (c.comment.empty()) return NaturalSentence(t, line, w1, order);
+  return NaturalSentence(t, line, w1, LineWords(line));
+}
+
+// The order of the other sentences, which begin with W1, from the whole line's words.
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words) {
+  auto w = [&](int n) { return words.Word(n); };
   if (EqualIgnoringCase(w1, "#GALAXY")) return TranslateHeader(line, w(2) != "game:");
   switch (w1[0]) {
     case 'A':
@@ -316,7 +322,7 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
         // label followed by the next one, and stays empty.
         std::array<std::string_view, 5> values;
         const char* const labels[] = {"drive:", "attacks:", "weapons:", "shields:", "cargo:"};
-        const int count = w.Count();
+        const int count = words.Count();
         for (size_t l = 0; l < values.size(); ++l) {
           for (int k = 6; k < count; ++k) {
             if (w(k) != labels[l]) continue;
@@ -341,13 +347,6 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
     case 'G':
       if (w1 == "Give") return Joined({"F ", w(5)});
       return {};
-    case 'I': {
-      if (w1 != "Intercept") return {};
-      const std::string_view gap = w.comment().empty() ? "" : " ";
-      if (w.Order(7) == "fleet") return Joined({"I ", w.Order(8), " ", w.Order(5), gap, w.comment()});
-      if (w.Order(7) == "all") return Joined({"I ", w.Order(11), " ", w.Order(5), gap, w.comment()});
-      return Joined({"I ", w.Order(11), " ", w.Order(5), " ", w.Order(7), gap, w.comment()});
-    }
     case 'L': {
       if (w1 != "Load") return {};
       const bool amount = w(3) == "cargo";
@@ -374,11 +373,6 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
       if (w1 == "Recall") return Joined({"H ", w(3)});
       return {};
     case 'S':
-      if (w1 == "Send") {
-        if (w.Order(2) == "group" || w.Order(2) == "fleet")
-          return Joined({"S ", w.Order(3), " ", w.Order(6), " ", w.comment()});
-        return Joined({"S ", w.Order(6), " ", w.Order(9), " ", w.Order(2), " ", w.comment()});
-      }
       if (w1 == "Set") {
         if (w(2) == "option") {
           if (EqualIgnoringCase(w(3), "XCENTER") || EqualIgnoringCase(w(3), "YCENTER"))
@@ -394,14 +388,14 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
         if (w(2) == "password") return Joined({"Y ", w(4)});
         return {};
       }
-      if (w1 == "Scrap") return ShipsOfGroup("X ", w);
+      if (w1 == "Scrap") return ShipsOfGroup("X ", words);
       return {};
     case 'T':
       if (w1 == "Toggle") return "F";
       return {};
     case 'U':
-      if (w1 == "Unload") return ShipsOfGroup("U ", w);
-      if (w1 == "Upgrade") return ShipsOfGroup("G ", w);
+      if (w1 == "Unload") return ShipsOfGroup("U ", words);
+      if (w1 == "Upgrade") return ShipsOfGroup("G ", words);
       return {};
     default: return {};
   }
