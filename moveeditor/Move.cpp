@@ -248,7 +248,7 @@ ConvertResult Move::OtherForm(const TurnData& t, bool NaturalMessages, std::vect
       if (i < limit) ++i;  // the closing "@"
       continue;
     }
-    if (NaturalMessages && i < limit && FirstWord(line) == "Message" && !IsBlank(line[0])) {
+    if (NaturalMessages && i < limit && line.starts_with('M') && FirstWord(line) == "Message") {
       std::string recipients;
       if (ExtractWord(line, 3) != "all:" && line.size() > 12) recipients = line.substr(11, line.size() - 12);
       recipients = Trim(recipients);

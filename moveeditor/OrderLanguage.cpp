@@ -1,7 +1,6 @@
 #include "OrderLanguage.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "TextRoutines.h"
 
@@ -140,10 +139,41 @@ bool IsGroupWord(std::string_view w) { return IsIntegerText(w) || EqualIgnoringC
 
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
+std::string RawSentence(const TurnData& t, char letter, const LineWords& words, const LineWords& order);
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words);
+
 // The sentences are built from views of the line's words, each in one piece.
+// An arrival-time comment after a Send or Intercept order goes along as it
+// stands, and those orders read the words before it; the other orders read
+// the whole line's words, which is split again only when it has a comment.
 std::string TranslateRaw(const TurnData& t, std::string_view line) {
   const char letter = line[0];
-  const LineWords words(line);
+  const CommentedLine c = SplitAtComment(line);
+  const LineWords order(c.words);
+  auto ow = [&](int n) { return order.Word(n); };
+  switch (letter) {
+    case 'I': {
+      const std::string_view gap = c.comment.empty() ? "" : " ";
+      if (IsIntegerText(ow(2))) {
+        const std::string_view n = ow(4).empty() ? "all" : ow(4);
+        return Joined({"Intercept ships at planet ", ow(3), " with ", n, " ships of group ", ow(2), gap, c.comment});
+      }
+      return Joined({"Intercept ships at planet ", ow(3), " with fleet ", ow(2), gap, c.comment});
+    }
+    case 'S':
+      if (order.Count() >= 4)
+        return Joined({"Send ", ow(4), " ships of group ", ow(2), " to planet ", ow(3), " ", c.comment});
+      return Joined({IsGroupWord(ow(2)) ? "Send group " : "Send fleet ", ow(2), " to planet ", ow(3), " ", c.comment});
+    case 'Q': return "Quit the game";
+    default: break;
+  }
+  if (c.comment.empty()) return RawSentence(t, letter, order, order);
+  return RawSentence(t, letter, LineWords(line), order);
+}
+
+// The sentence of the other orders, from the whole line's words and those
+// before its comment.
+std::string RawSentence(const TurnData& t, char letter, const LineWords& words, const LineWords& order) {
   auto w = [&](int n) { return words.Word(n); };
   switch (letter) {
     case 'A': return Joined({"Declare peace on race ", w(2)});
@@ -176,19 +206,6 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       if (!w(3).empty()) return Joined({verb, w(3), " ships of group ", w(2)});
       return Joined({verb, "all ships of group ", w(2)});
     }
-    case 'I': {
-      // An arrival-time comment goes along unchanged.
-      const CommentedLine c = SplitAtComment(line);
-      const std::string_view gap = c.comment.empty() ? "" : " ";
-      std::optional<LineWords> cut;  // the words before a comment
-      const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
-      auto iw = [&](int n) { return orderWords.Word(n); };
-      if (IsIntegerText(iw(2))) {
-        const std::string_view n = iw(4).empty() ? "all" : iw(4);
-        return Joined({"Intercept ships at planet ", iw(3), " with ", n, " ships of group ", iw(2), gap, c.comment});
-      }
-      return Joined({"Intercept ships at planet ", iw(3), " with fleet ", iw(2), gap, c.comment});
-    }
     case 'J':
       if (IsGroupWord(w(2))) {
         const std::string_view n = w(4).empty() ? "all" : w(4);
@@ -196,7 +213,7 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       }
       return Joined({"Merge fleet ", w(2), " into fleet ", w(3)});
     case 'K':
-      if (WordCount(line.substr(0, CommentStart(line))) == 2) return Joined({"Erase status of planet ", w(2)});
+      if (order.Count() == 2) return Joined({"Erase status of planet ", w(2)});
       return Joined({"Change status of planet ", w(2), " to ", w(3), " for race ", w(4)});
     case 'L': {
       // "L g c [n] [m]", or with the keyword GalaxyNG reads: "L g c [n] AMOUNT m".
@@ -224,19 +241,9 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
       if (w(4).empty()) return Joined({"Set production of planet ", w(2), " to ", w(3)});
       return Joined({"Set production of planet ", w(2), " to ", w(3), " drive tech: ", w(4), " weapon tech: ", w(5),
                      " shields tech: ", w(6), " cargo tech: ", w(7)});
-    case 'Q': return "Quit the game";
     case 'R':
       if (!w(4).empty()) return Joined({"Set ", w(3), " route from planet ", w(2), " to planet ", w(4)});
       return Joined({"Delete ", w(3), " route from planet ", w(2)});
-    case 'S': {
-      const CommentedLine c = SplitAtComment(line);
-      std::optional<LineWords> cut;  // the words before a comment
-      const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
-      auto sw = [&](int n) { return orderWords.Word(n); };
-      if (orderWords.Count() >= 4)
-        return Joined({"Send ", sw(4), " ships of group ", sw(2), " to planet ", sw(3), " ", c.comment});
-      return Joined({IsGroupWord(sw(2)) ? "Send group " : "Send fleet ", sw(2), " to planet ", sw(3), " ", c.comment});
-    }
     case 'Y':
       if (!w(2).empty()) return Joined({"Set password to ", w(2)});
       return "Delete password";
@@ -244,124 +251,154 @@ std::string TranslateRaw(const TurnData& t, std::string_view line) {
   }
 }
 
+// "Unload (Upgrade, Scrap) all ships of group g" or "... n ships of group g".
+std::string ShipsOfGroup(std::string_view letter, const LineWords& w) {
+  if (w.Word(2) == "all") return Joined({letter, w.Word(6)});
+  return Joined({letter, w.Word(6), " ", w.Word(2)});
+}
+
+// A sentence is told by its first word, and its words are read at their places.
 std::string TranslateNatural(const TurnData& t, std::string_view line) {
-  const LineWords words(line);
-  auto w = [&](int n) { return words.Word(n); };
-  const std::string_view w1 = w(1);
   if (line == "#End") return "#END";
   if (EqualIgnoringCase(line, "#END")) return "#End";
-  if (EqualIgnoringCase(w1, "#GALAXY")) return TranslateHeader(line, w(2) != "game:");
-  if (w1 == "Claim") return Joined({"V ", w(5)});
-  if (w1 == "Declare") {
-    if (w(2) == "peace") return Joined({"A ", w(5)});
-    if (w(2) == "war") return Joined({"W ", w(5)});
-    return {};
-  }
-  if (w1 == "Load") {
-    const bool amount = w(3) == "cargo";
-    const std::string_view count = amount ? w(6) : w(5);
-    const std::string_view gap = count == "all" ? "" : " ";
-    const std::string_view ships = count == "all" ? "" : count;
-    if (amount) {
-      // GalaxyNG reads a fourth number as a ship count: the amount needs its keyword.
-      return Joined({"L ", w(10), " ", w(4), gap, ships, IsGalaxyNG(t) ? " AMOUNT " : " ", w(2)});
-    }
-    return Joined({"L ", w(9), " ", w(3), gap, ships});
-  }
-  if (w1 == "Rename") return Joined({"N ", w(3), " ", w(5)});
+  const CommentedLine c = SplitAtComment(line);
+  const LineWords order(c.words);
+  auto ow = [&](int n) { return order.Word(n); };
+  // The first word is that of the order: one that a comment cuts short, or
+  // none, begins no sentence either way.
+  const std::string_view w1 = ow(1);
+  if (w1.empty()) return {};
   if (w1 == "Send") {
-    const CommentedLine c = SplitAtComment(line);
-    std::optional<LineWords> cut;  // the words before a comment
-    const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
-    auto sw = [&](int n) { return orderWords.Word(n); };
-    if (sw(2) == "group" || sw(2) == "fleet") return Joined({"S ", sw(3), " ", sw(6), " ", c.comment});
-    return Joined({"S ", sw(6), " ", sw(9), " ", sw(2), " ", c.comment});
+    if (ow(2) == "group" || ow(2) == "fleet") return Joined({"S ", ow(3), " ", ow(6), " ", c.comment});
+    return Joined({"S ", ow(6), " ", ow(9), " ", ow(2), " ", c.comment});
   }
-  if (w1 == "Unload" || w1 == "Upgrade" || w1 == "Scrap") {
-    const char* letter = w1 == "Unload" ? "U " : w1 == "Upgrade" ? "G " : "X ";
-    if (w(2) == "all") return Joined({letter, w(6)});
-    return Joined({letter, w(6), " ", w(2)});
-  }
-  if (w1 == "Break") {
-    if (w(3) == "group" && w(8) == "fleet") return Joined({"B ", w(4), " FLEET"});
-    if (w(3) != "group") {
-      if (!w(8).empty()) return Joined({"B ", w(7), " ", w(10), " ", w(3)});
-      return Joined({"B ", w(7), " ", w(3)});
-    }
-    return Joined({"B ", w(4), " ", w(7)});
-  }
-  if (w1 == "Change") {
-    if (w(3) == "name") return Joined({"C ", w(8)});
-    if (w(2) == "area") return Joined({"M ", w(9), " ", w(11), " ", w(13)});
-    if (w(3) == "address") return Joined({"Z ", w(5)});
-    if (w(2) == "status") return Joined({"K ", w(5), " ", w(7), " ", w(10)});
-    return {};
-  }
-  if (w1 == "Design") {
-    // Each value is the word after its label; a missing value leaves its label
-    // followed by the next one, and stays empty.
-    std::array<std::string_view, 5> values;
-    const char* const labels[] = {"drive:", "attacks:", "weapons:", "shields:", "cargo:"};
-    const int count = words.Count();
-    for (size_t l = 0; l < values.size(); ++l) {
-      for (int k = 6; k < count; ++k) {
-        if (w(k) != labels[l]) continue;
-        const std::string_view next = w(k + 1);
-        if (next.empty() || next.back() != ':') values[l] = next;
-        break;
-      }
-    }
-    return Joined({"D ", w(5), " ", values[0], " ", values[1], " ", values[2], " ", values[3], " ", values[4]});
-  }
-  if (w1 == "Create") return Joined({"D FLEET ", w(3)});
-  if (w1 == "Erase") {
-    if (w(2) == "fleet") return Joined({"E ", w(3)});
-    if (w(2) == "ship") return Joined({"E ", w(4)});
-    if (w(2) == "status") return Joined({"K ", w(5)});
-    return {};
-  }
-  if (w1 == "Give") return Joined({"F ", w(5)});
   if (w1 == "Intercept") {
-    const CommentedLine c = SplitAtComment(line);
     const std::string_view gap = c.comment.empty() ? "" : " ";
-    std::optional<LineWords> cut;  // the words before a comment
-    const LineWords& orderWords = c.comment.empty() ? words : cut.emplace(c.words);
-    auto iw = [&](int n) { return orderWords.Word(n); };
-    if (iw(7) == "fleet") return Joined({"I ", iw(8), " ", iw(5), gap, c.comment});
-    if (iw(7) == "all") return Joined({"I ", iw(11), " ", iw(5), gap, c.comment});
-    return Joined({"I ", iw(11), " ", iw(5), " ", iw(7), gap, c.comment});
+    if (ow(7) == "fleet") return Joined({"I ", ow(8), " ", ow(5), gap, c.comment});
+    if (ow(7) == "all") return Joined({"I ", ow(11), " ", ow(5), gap, c.comment});
+    return Joined({"I ", ow(11), " ", ow(5), " ", ow(7), gap, c.comment});
   }
-  if (w1 == "Add") {
-    if (w(2) == "all") return Joined({"J ", w(6), " ", w(9)});
-    return Joined({"J ", w(6), " ", w(9), " ", w(2)});
-  }
-  if (w1 == "Merge") return Joined({"J ", w(3), " ", w(6)});
-  if (w1 == "Set") {
-    if (w(2) == "option") {
-      if (EqualIgnoringCase(w(3), "XCENTER") || EqualIgnoringCase(w(3), "YCENTER"))
-        return Joined({"O ", w(3), " ", w(4)});
-      const bool forecast = EqualIgnoringCase(w(3), "FORECAST") && !w(7).empty();
-      return Joined({w(4) == "on" ? "O " : "O NO ", w(3), forecast ? " " : "", forecast ? w(7) : ""});
+  if (c.comment.empty()) return NaturalSentence(t, line, w1, order);
+  return NaturalSentence(t, line, w1, LineWords(line));
+}
+
+// The order of the other sentences, which begin with W1, from the whole line's words.
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words) {
+  auto w = [&](int n) { return words.Word(n); };
+  if (EqualIgnoringCase(w1, "#GALAXY")) return TranslateHeader(line, w(2) != "game:");
+  switch (w1[0]) {
+    case 'A':
+      if (w1 == "Add") {
+        if (w(2) == "all") return Joined({"J ", w(6), " ", w(9)});
+        return Joined({"J ", w(6), " ", w(9), " ", w(2)});
+      }
+      if (w1 == "Adopt") return Joined({"H ", w(8)});
+      return {};
+    case 'B':
+      if (w1 != "Break") return {};
+      if (w(3) == "group" && w(8) == "fleet") return Joined({"B ", w(4), " FLEET"});
+      if (w(3) != "group") {
+        if (!w(8).empty()) return Joined({"B ", w(7), " ", w(10), " ", w(3)});
+        return Joined({"B ", w(7), " ", w(3)});
+      }
+      return Joined({"B ", w(4), " ", w(7)});
+    case 'C':
+      if (w1 == "Claim") return Joined({"V ", w(5)});
+      if (w1 == "Create") return Joined({"D FLEET ", w(3)});
+      if (w1 != "Change") return {};
+      if (w(3) == "name") return Joined({"C ", w(8)});
+      if (w(2) == "area") return Joined({"M ", w(9), " ", w(11), " ", w(13)});
+      if (w(3) == "address") return Joined({"Z ", w(5)});
+      if (w(2) == "status") return Joined({"K ", w(5), " ", w(7), " ", w(10)});
+      return {};
+    case 'D':
+      if (w1 == "Declare") {
+        if (w(2) == "peace") return Joined({"A ", w(5)});
+        if (w(2) == "war") return Joined({"W ", w(5)});
+        return {};
+      }
+      if (w1 == "Design") {
+        // Each value is the word after its label; a missing value leaves its
+        // label followed by the next one, and stays empty.
+        std::array<std::string_view, 5> values;
+        const char* const labels[] = {"drive:", "attacks:", "weapons:", "shields:", "cargo:"};
+        const int count = words.Count();
+        for (size_t l = 0; l < values.size(); ++l) {
+          for (int k = 6; k < count; ++k) {
+            if (w(k) != labels[l]) continue;
+            const std::string_view next = w(k + 1);
+            if (next.empty() || next.back() != ':') values[l] = next;
+            break;
+          }
+        }
+        return Joined({"D ", w(5), " ", values[0], " ", values[1], " ", values[2], " ", values[3], " ", values[4]});
+      }
+      if (w1 == "Delete") {
+        if (w(3) == "route") return Joined({"R ", w(6), " ", w(2)});
+        if (w(2) == "password") return "Y";
+      }
+      return {};
+    case 'E':
+      if (w1 != "Erase") return {};
+      if (w(2) == "fleet") return Joined({"E ", w(3)});
+      if (w(2) == "ship") return Joined({"E ", w(4)});
+      if (w(2) == "status") return Joined({"K ", w(5)});
+      return {};
+    case 'G':
+      if (w1 == "Give") return Joined({"F ", w(5)});
+      return {};
+    case 'L': {
+      if (w1 != "Load") return {};
+      const bool amount = w(3) == "cargo";
+      const std::string_view count = amount ? w(6) : w(5);
+      const std::string_view gap = count == "all" ? "" : " ";
+      const std::string_view ships = count == "all" ? "" : count;
+      if (amount) {
+        // GalaxyNG reads a fourth number as a ship count: the amount needs its keyword.
+        return Joined({"L ", w(10), " ", w(4), gap, ships, IsGalaxyNG(t) ? " AMOUNT " : " ", w(2)});
+      }
+      return Joined({"L ", w(9), " ", w(3), gap, ships});
     }
-    if (w(2) == "production") {
-      if (w(10).empty()) return Joined({"P ", w(5), " ", w(7)});
-      return Joined({"P ", w(5), " ", w(7), " ", w(10), " ", w(13), " ", w(16), " ", w(19)});
-    }
-    if (w(3) == "route") return Joined({"R ", w(6), " ", w(2), " ", w(9)});
-    if (w(2) == "password") return Joined({"Y ", w(4)});
-    return {};
+    case 'M':
+      if (w1 == "Merge") return Joined({"J ", w(3), " ", w(6)});
+      return {};
+    case 'N':
+      if (w1 == "New") return Joined({"T ", DropLast(w(5)), " ", w(6)});
+      return {};
+    case 'Q':
+      if (w1 == "Quit") return Joined({"Q ", t.OwnRaceName});
+      return {};
+    case 'R':
+      if (w1 == "Rename") return Joined({"N ", w(3), " ", w(5)});
+      if (w1 == "Recall") return Joined({"H ", w(3)});
+      return {};
+    case 'S':
+      if (w1 == "Set") {
+        if (w(2) == "option") {
+          if (EqualIgnoringCase(w(3), "XCENTER") || EqualIgnoringCase(w(3), "YCENTER"))
+            return Joined({"O ", w(3), " ", w(4)});
+          const bool forecast = EqualIgnoringCase(w(3), "FORECAST") && !w(7).empty();
+          return Joined({w(4) == "on" ? "O " : "O NO ", w(3), forecast ? " " : "", forecast ? w(7) : ""});
+        }
+        if (w(2) == "production") {
+          if (w(10).empty()) return Joined({"P ", w(5), " ", w(7)});
+          return Joined({"P ", w(5), " ", w(7), " ", w(10), " ", w(13), " ", w(16), " ", w(19)});
+        }
+        if (w(3) == "route") return Joined({"R ", w(6), " ", w(2), " ", w(9)});
+        if (w(2) == "password") return Joined({"Y ", w(4)});
+        return {};
+      }
+      if (w1 == "Scrap") return ShipsOfGroup("X ", words);
+      return {};
+    case 'T':
+      if (w1 == "Toggle") return "F";
+      return {};
+    case 'U':
+      if (w1 == "Unload") return ShipsOfGroup("U ", words);
+      if (w1 == "Upgrade") return ShipsOfGroup("G ", words);
+      return {};
+    default: return {};
   }
-  if (w1 == "Quit") return Joined({"Q ", t.OwnRaceName});
-  if (w1 == "Delete") {
-    if (w(3) == "route") return Joined({"R ", w(6), " ", w(2)});
-    if (w(2) == "password") return "Y";
-    return {};
-  }
-  if (w1 == "New") return Joined({"T ", DropLast(w(5)), " ", w(6)});
-  if (w1 == "Toggle") return "F";
-  if (w1 == "Adopt") return Joined({"H ", w(8)});
-  if (w1 == "Recall") return Joined({"H ", w(3)});
-  return {};
 }
 
 }  // namespace
@@ -429,9 +466,9 @@ bool StartsWithIgnoringCase(std::string_view S, std::string_view Prefix) {
 }  // namespace
 
 bool EndsOrders(std::string_view Line) {
-  Line = Line.substr(0, Line.find('\0'));
+  // A NUL ends the line; one inside the mark makes it no mark either.
   const size_t hash = Line.find('#');
-  if (hash == std::string_view::npos) return false;
+  if (hash == std::string_view::npos || Line.substr(0, hash).find('\0') != std::string_view::npos) return false;
   const std::string_view mark = Line.substr(hash);
   return StartsWithIgnoringCase(mark, "#END") || StartsWithIgnoringCase(mark, "#GALAXY");
 }
@@ -499,7 +536,7 @@ std::vector<std::string> HeaderWords(std::string_view Line) {
 
 bool IsOwnShipType(const TurnData& t, std::string_view Name) {
   for (const shiptypeelement& s : t.ShipTypes)
-    if (s.race == t.OwnRaceName && EqualIgnoringCase(s.name, Name)) return true;
+    if (EqualIgnoringCase(s.name, Name) && s.race == t.OwnRaceName) return true;
   return false;
 }
 

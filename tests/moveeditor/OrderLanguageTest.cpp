@@ -187,7 +187,10 @@ TEST(OrderLanguage, TheServerStopsAtTheFirstHashOfALine) {
     EXPECT_TRUE(EndsOrders(line)) << line;
   for (const char* line : {"see #12 then #end", "S 3 #24", "#comment", "end", ""})
     EXPECT_FALSE(EndsOrders(line)) << line;
-  EXPECT_FALSE(EndsOrders(std::string("x\0#end", 6)));  // the server's line ends at a NUL
+  // The server's line ends at a NUL, before the mark or inside it.
+  for (const std::string& line : {std::string("x\0#end", 6), std::string("#EN\0D", 5), std::string("#GAL\0AXY", 8)})
+    EXPECT_FALSE(EndsOrders(line));
+  EXPECT_TRUE(EndsOrders(std::string("S 3 #END\0 x", 11)));
 }
 
 TEST(OrderLanguage, WordsAsTheServerReadsThem) {
