@@ -222,6 +222,23 @@ const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const
   return found == joins_.end() ? nullptr : &found->second;
 }
 
+const groupelement* ArrivalCalculator::OwnGroupNumbered(int Group) const {
+  if (!groupNumbersMade_) {
+    groupNumbersMade_ = true;
+    ownGroups_ = FindOwnGroups(t_);
+    if (ownGroups_) {
+      groupNumbers_.reserve(ownGroups_->groups.size());
+      for (size_t k = 0; k < ownGroups_->groups.size(); ++k) {
+        // No group number asked for lies beyond int32_t.
+        const double n = std::trunc(ownGroups_->groups[k].number);
+        if (n >= INT32_MIN && n <= INT32_MAX) groupNumbers_.emplace(static_cast<int32_t>(n), static_cast<uint32_t>(k));
+      }
+    }
+  }
+  const auto found = groupNumbers_.find(Group);
+  return found == groupNumbers_.end() ? nullptr : &ownGroups_->groups[found->second];
+}
+
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity,
                                        double Capacity, int Index) const {
   const int from = std::min(Index, words_.Count() - 1);
@@ -239,7 +256,7 @@ double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Lo
     // same cargo by this group take from it.
     const uint32_t at = Planets().ByName(Location);
     double stock = at != NameIndex::None ? PlanetStock(t_.Planets[at], load.cargo) : 0;
-    const groupelement* g = FindOwnGroupByNumber(t_, Group);
+    const groupelement* g = OwnGroupNumbered(Group);
     if (g && !g->inBattle && g->distance == 0 && g->location == Location) {
       for (auto before = above; before != orders.begin();) {
         const CargoOrder& earlier = *--before;
@@ -268,7 +285,7 @@ const planetelement* ArrivalCalculator::FirstPlanet(std::string_view Word, std::
 }
 
 int ArrivalCalculator::GroupETA(int Group, std::string_view Target, int Index, int Ships) const {
-  const groupelement* g = FindOwnGroupByNumber(t_, Group);
+  const groupelement* g = OwnGroupNumbered(Group);
   if (!g || g->inBattle || g->distance != 0) return EtaUnknown;
   if (Ships == 0) Ships = TruncCount(g->ships);
   const double K = GroupCargoCapacity(*g);

@@ -141,6 +141,9 @@ class ArrivalCalculator {
   // The lines (outside messages, in order) that join a group to the fleet,
   // taken on first use.
   const std::vector<int>* JoinsTo(std::string_view Fleet) const;
+  // The first own group with this number (as FindOwnGroupByNumber finds it),
+  // by an index of the own groups taken on first use.
+  const groupelement* OwnGroupNumbered(int Group) const;
 
   TurnData& t_;
   const Move& move_;
@@ -150,6 +153,9 @@ class ArrivalCalculator {
   mutable bool cargoOrdersMade_ = false;
   mutable std::unordered_map<std::string_view, std::vector<int>> joins_;  // by the fleet's name in the line
   mutable int joinsForm_ = -1;  // the form (natural 1, raw 0) they were read in
+  mutable std::unordered_map<int32_t, uint32_t> groupNumbers_;  // own group's whole number to its first position
+  mutable const racegroupselement* ownGroups_ = nullptr;
+  mutable bool groupNumbersMade_ = false;
 };
 
 // Rewrites the arrival-time comments of the move's order lines from

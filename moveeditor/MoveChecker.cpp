@@ -1,6 +1,7 @@
 #include "MoveChecker.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -316,16 +317,20 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& 
   }
   own_ = FindOwnGroups(t);
   if (own_) {
-    numberTexts_.reserve(own_->groups.size() * 11);  // so that the views below stay valid
+    constexpr size_t kNumberText = 11;  // "-2147483648"
+    numberTexts_.resize(own_->groups.size() * kNumberText);  // so that the views below stay valid
+    size_t used = 0;
     groupsByText_.Reserve(own_->groups.size());
+    fleetGroups_.Reserve(t.Fleets.size());
     for (size_t k = 0; k < own_->groups.size(); ++k) {
       const groupelement& g = own_->groups[k];
       if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, static_cast<uint32_t>(k));
       const double n = std::trunc(g.number);
       if (n < INT32_MIN || n > INT32_MAX) continue;
-      const size_t start = numberTexts_.size();
-      numberTexts_ += std::to_string(static_cast<int32_t>(n));
-      const std::string_view text(numberTexts_.data() + start, numberTexts_.size() - start);
+      char* const start = numberTexts_.data() + used;
+      char* const end = std::to_chars(start, start + kNumberText, static_cast<int32_t>(n)).ptr;
+      used += static_cast<size_t>(end - start);
+      const std::string_view text(start, static_cast<size_t>(end - start));
       // The first group of a number is the group.
       if (groupsByText_.Add(text, static_cast<uint32_t>(k)) != k) continue;
       if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
@@ -369,6 +374,7 @@ uint32_t MoveCheckContext::FleetSlot(std::string_view fleet) {
 // count may split a new group off, after which MAX is no group of the turn.
 void MoveCheckContext::FollowMovements() {
   const size_t groups = own_ ? own_->groups.size() : 0;
+  fleetSlots_.Reserve(t_.Fleets.size());  // the own fleets, and a few the move creates
   groupSentAt_.assign(groups, kNever);
   groupFleet_.assign(groups, NameIndex::None);
   for (size_t k = 0; k < groups; ++k) {

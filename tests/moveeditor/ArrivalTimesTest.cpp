@@ -154,6 +154,21 @@ TEST(ArrivalTimes, SendAndInterceptOrdersOfGroupsInBothForms) {
     EXPECT_EQ(Recalculated(t, {c.line}, c.natural), Lines{c.expected}) << c.line;
 }
 
+TEST(ArrivalTimes, AGroupNumberNamesTheFirstOwnGroupWithIt) {
+  TurnData t = Turn();
+  // A report that lists a number twice: the first group is the one sent.
+  // Group 40 at Mars reaches Venus in 3 turns; the later 40 at Luna, 30 away
+  // from Venus, would take 2.
+  racegroupselement& own = t.GroupsByRace[0];
+  own.groups.push_back(Group(40.6, "Mars", 10));
+  own.groups.push_back(Group(40, "Luna", 10));
+  EXPECT_EQ(Recalculated(t, {"S 40 Venus", "S 41 Venus"}, false),
+            (Lines{"S 40 Venus ; ETA 3 turns", "S 41 Venus ; ETA ? turns"}));
+  // Group 12 of the Orcs is not timed: with the own 12 gone, none is.
+  own.groups.erase(own.groups.begin());
+  EXPECT_EQ(Recalculated(t, {"S 12 Venus"}, false), Lines{"S 12 Venus ; ETA ? turns"});
+}
+
 TEST(ArrivalTimes, FleetsAreTimedByTheirSlowestGroup) {
   TurnData t = Turn();
   // Group 32 (speed 10) sets the pace: Venus, 45 away, in 5 turns.
