@@ -107,10 +107,12 @@ PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
 
 bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
   if (Planets.size() * 2 != idsAndNames_.size()) return false;
-  for (size_t k = 0; k < Planets.size(); ++k)
-    if (!NameIndex::SameText(Planets[k].id, idsAndNames_[2 * k]) ||
-        !NameIndex::SameText(Planets[k].name, idsAndNames_[2 * k + 1]))
-      return false;
+  // Planet by planet, the copies side by side: every check runs this once.
+  const std::string_view* kept = idsAndNames_.data();
+  for (const planetelement& p : Planets) {
+    if (!NameIndex::SameText(p.id, kept[0]) || !NameIndex::SameText(p.name, kept[1])) return false;
+    kept += 2;
+  }
   return true;
 }
 

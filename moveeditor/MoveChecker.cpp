@@ -16,10 +16,10 @@ namespace om {
 
 namespace {
 
-Move RawMove(const std::vector<std::string>& lines) {
+Move RawMove(std::vector<std::string> lines) {
   Move m;
   m.natural = false;
-  m.lines = lines;
+  m.lines = std::move(lines);
   return m;
 }
 
@@ -274,9 +274,9 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::str
 
 // ---------------------------------------------------------------- context
 
-MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay)
+MoveCheckContext::MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay)
     : t_(t),
-      raw_(RawMove(RawLines)),
+      raw_(RawMove(std::move(RawLines))),
       naturalDisplay_(NaturalDisplay),
       ng_(IsGalaxyNG(t)),
       arrival_(t, raw_),
@@ -623,8 +623,9 @@ bool MoveCheckContext::IsShipCountOrFleet(std::string_view w) const {
 
 // ---------------------------------------------------------------- the check
 
-std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay) {
-  const MoveCheckContext c(t, RawLines, NaturalDisplay);
+namespace {
+
+std::vector<std::string> RunChecks(const MoveCheckContext& c) {
   std::vector<std::string> out;
   out.reserve(c.OrderLines().size() * 2);  // about as many findings as orders, or fewer
   CheckHeader(c, out);
@@ -640,13 +641,21 @@ std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string
   return out;
 }
 
+}  // namespace
+
+std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay) {
+  return RunChecks(MoveCheckContext(t, RawLines, NaturalDisplay));
+}
+
 std::vector<std::string> CheckMove(TurnData& t, Move& move) {
   if (!move.autoRecalcETAs) RecalcETAs(t, move, 1);
   std::vector<std::string> raw;
   ConvertResult converted = move.RawLines(t, raw);
   if (!converted.ok) return {"Error in file: unrecognized command in line", converted.badLine};
-  std::vector<std::string> findings = CheckRawMove(t, raw, move.natural);
-  CheckCutLine(t, move, raw, findings);
+  // The check keeps the raw lines; they are not copied for it.
+  const MoveCheckContext c(t, std::move(raw), move.natural);
+  std::vector<std::string> findings = RunChecks(c);
+  CheckCutLine(t, move, c.RawLines(), findings);
   return findings;
 }
 

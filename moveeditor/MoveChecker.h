@@ -41,12 +41,14 @@ std::string FindingsText(const std::vector<std::string>& Findings);
 // create and the group that MAX names.
 class MoveCheckContext {
  public:
-  MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay);
+  MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay);
   MoveCheckContext(const MoveCheckContext&) = delete;
   MoveCheckContext& operator=(const MoveCheckContext&) = delete;
 
   TurnData& Turn() const { return t_; }
   int Count() const { return raw_.Count(); }
+  // The raw lines being checked.
+  const std::vector<std::string>& RawLines() const { return raw_.lines; }
   const std::string& Line(int i) const { return raw_.lines[static_cast<size_t>(i)]; }
   // Word N of line i's part before the first ";", "" when absent.
   std::string_view Word(int i, int N) const { return words_.Word(i, N); }
