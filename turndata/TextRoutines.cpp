@@ -40,6 +40,9 @@ LineWords::LineWords(std::string_view Line) : line_(Line) {
   const char* const begin = Line.data();
   const char* const end = begin + Line.size();
   const char* p = begin;
+  // Counted here rather than in count_, which the stores into the spans would
+  // make the compiler read back for every word.
+  size_t count = 0;
   while (true) {
     while (p < end && Blank(*p)) ++p;
     if (p == end) break;
@@ -52,12 +55,13 @@ LineWords::LineWords(std::string_view Line) : line_(Line) {
       const size_t close = Line.find('"', word.start + 1);
       p = (close == std::string_view::npos) ? end : begin + close + 1;
     }
-    if (count_ < kInline)
-      inline_[count_] = word;
+    if (count < kInline)
+      inline_[count] = word;
     else
       more_.push_back(word);
-    ++count_;
+    ++count;
   }
+  count_ = count;
 }
 
 namespace {
@@ -208,7 +212,8 @@ bool ShortDecimal(std::string_view S, double& value) {
     decimals = p - fraction;
   }
   if (p != end || wholeDigits + decimals == 0 || wholeDigits + decimals > 15) return false;
-  const double v = static_cast<double>(mantissa) / kPowers[decimals];
+  // A whole number needs no division.
+  const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[decimals];
   value = negative ? -v : v;
   return true;
 }
