@@ -23,38 +23,14 @@ std::string ExtractWord(std::string_view Line, int N) { return std::string(LineW
 
 int WordCount(std::string_view Line) { return LineWords(Line).Count(); }
 
-namespace {
-
-// IsBlank for every byte, looked up in the word splitter's inner loops.
-constexpr auto kBlanks = [] {
-  std::array<bool, 256> blanks{};
-  for (int c = 0; c < 256; ++c) blanks[static_cast<size_t>(c)] = IsBlank(static_cast<unsigned char>(c));
-  return blanks;
-}();
-
-bool Blank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
-
-}  // namespace
-
 LineWords::LineWords(std::string_view Line) : line_(Line) {
-  const char* const begin = Line.data();
-  const char* const end = begin + Line.size();
-  const char* p = begin;
+  WordCursor words(Line);
   // Counted here rather than in count_, which the stores into the spans would
   // make the compiler read back for every word.
   size_t count = 0;
-  while (true) {
-    while (p < end && Blank(*p)) ++p;
-    if (p == end) break;
-    const char* const start = p;
-    while (p < end && !Blank(*p)) ++p;
-    const Span word{static_cast<size_t>(start - begin), static_cast<size_t>(p - begin)};
-    // A word that starts with a quote is skipped to the closing one; the word
-    // itself still ends at its first blank.
-    if (*start == '"') {
-      const size_t close = Line.find('"', word.start + 1);
-      p = (close == std::string_view::npos) ? end : begin + close + 1;
-    }
+  for (std::string_view w = words.Next(); !w.empty(); w = words.Next()) {
+    const size_t start = static_cast<size_t>(w.data() - Line.data());
+    const Span word{start, start + w.size()};
     if (count < kInline)
       inline_[count] = word;
     else
