@@ -50,48 +50,32 @@ void ForEachFileLine(const std::string& FileName, Handle handle) {
   for (size_t pos = 0; pos < body.size();) handle(TakeTextLine(body, pos));
 }
 
-// The first Count words of a line; false when the line has fewer. The words
-// point into the line.
-template <size_t Count>
-bool SplitWords(std::string_view line, std::string_view (&words)[Count]) {
-  const LineWords split(line);
-  if (split.Count() < static_cast<int>(Count)) return false;
-  for (size_t k = 0; k < Count; ++k) words[k] = split.Word(static_cast<int>(k) + 1);
-  return true;
-}
-
-// Words from the first on as numbers into values; false at the first word
-// that is none.
-bool ReadNumbers(const std::string_view* words, std::initializer_list<double*> values) {
+// The next words of a line as numbers into values; false at the first word
+// that is none (a missing word is none).
+bool ReadNumbers(WordCursor& words, std::initializer_list<double*> values) {
   for (double* v : values)
-    if (!ReadNumberText(*words++, *v)) return false;
+    if (!ReadNumberText(words.Next(), *v)) return false;
   return true;
 }
 
 // A line that is not all numbers (the owner an integer) reads as no record;
 // the fields are then left half filled.
 bool ParsePlanetInfoLine(std::string_view line, planetinfoelement& p) {
-  std::string_view w[6];
-  return SplitWords(line, w) && ReadNumbers(w, {&p.x, &p.y, &p.size, &p.population, &p.industry, &p.resources});
+  WordCursor words(line);
+  return ReadNumbers(words, {&p.x, &p.y, &p.size, &p.population, &p.industry, &p.resources});
 }
 
 bool ParseTurnInfoLine(std::string_view line, turninfoelement& r) {
-  std::string_view w[7];
-  return SplitWords(line, w) && ReadNumbers(w, {&r.x, &r.y}) && ReadIntegerText(w[2], r.owner) &&
-         r.owner <= kLargestOwnerCode && ReadNumbers(w + 3, {&r.size, &r.population, &r.industry, &r.resources});
+  WordCursor words(line);
+  return ReadNumbers(words, {&r.x, &r.y}) && ReadIntegerText(words.Next(), r.owner) &&
+         r.owner <= kLargestOwnerCode && ReadNumbers(words, {&r.size, &r.population, &r.industry, &r.resources});
 }
 
 // Where the record of a line stands: its first two words as numbers. False
 // when they are none (the line then gives no record).
 bool RecordPosition(std::string_view line, double& x, double& y) {
-  size_t pos = 0;
-  auto nextWord = [&] {
-    while (pos < line.size() && IsBlank(line[pos])) ++pos;
-    const size_t start = pos;
-    while (pos < line.size() && !IsBlank(line[pos])) ++pos;
-    return line.substr(start, pos - start);
-  };
-  return ReadNumberText(nextWord(), x) && ReadNumberText(nextWord(), y);
+  WordCursor words(line);
+  return ReadNumberText(words.Next(), x) && ReadNumberText(words.Next(), y);
 }
 
 // Numbers in the files' form, TAB between them.
@@ -188,8 +172,11 @@ class LineMemory {
 // words, so the figures would move on every rewrite. Such a line is no ship
 // type (and stays in the file as it stands).
 bool ValidShipTypeLine(const std::string& line) {
+  WordCursor words(line);
   std::string_view w[6];
-  if (!SplitWords(line, w) || !std::all_of(w + 1, w + 6, IsNumberText)) return false;
+  for (std::string_view& word : w)
+    if ((word = words.Next()).empty()) return false;
+  if (!std::all_of(w + 1, w + 6, IsNumberText)) return false;
   if (w[0].front() != '"') return true;
   const size_t close = w[0].find('"', 1);
   return close != std::string_view::npos && close + 1 == w[0].size();

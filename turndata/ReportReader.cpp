@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -350,31 +351,28 @@ void ReportRead::PreviousPass(const ReportLines& text) {
     const std::string_view header = SkipToRows(s);
     Rows(s, PlayerRowRule(header), [&](const LineWords& row) { ParsePlayerLine(t_, row, 2); });
   }
-  // The rows are found first, so that the list is made once at its size.
-  struct Table {
-    Section sec;
-    PlanetColumns cols;
-    size_t end;  // after its last row
-  };
-  std::vector<Table> tables;
-  std::vector<std::string_view> rows;
+  // Every row is checked before a word that is no number is told of, as when
+  // the rows were first checked and then read.
+  std::optional<ReportError> badRow;
   while (s.valid && !IsEndMarker(s.line)) {
     if (IsPlanetSectionTitle(s.line, planetWord_)) {
-      Section sec = ClassifySection(s.line, planetWord_);
+      const Section sec = ClassifySection(s.line, planetWord_);
       const std::string_view header = SkipToRows(s);
       const PlanetColumns cols = PlanetColumnsFromHeader(t_, header, sec.kind, sec.isRace);
-      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](const LineWords& row) { rows.push_back(row.Line()); });
-      tables.push_back(Table{std::move(sec), cols, rows.size()});
+      Rows(s, PlanetRowRule(t_, header, sec.kind), [&](const LineWords& row) {
+        if (badRow) return;
+        try {
+          ParsePlanetLine(t_, 0, row, sec.race, sec.kind, sec.isRace, cols);
+        } catch (const ReportError& e) {
+          badRow = e;
+        }
+      });
       continue;
     }
     if (IsHeaderLine(s.line)) Refuse(s, std::string(kSecondHeader));
     s.Next();
   }
-  t_.PreviousPlanets.reserve(t_.PreviousPlanets.size() + rows.size());
-  size_t k = 0;
-  for (const Table& table : tables)
-    for (; k < table.end; ++k)
-      ParsePlanetLine(t_, 0, rows[k], table.sec.race, table.sec.kind, table.sec.isRace, table.cols);
+  if (badRow) throw *badRow;
 }
 
 void ReportRead::HeaderPass(const ReportLines& text) {

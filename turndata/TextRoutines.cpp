@@ -23,41 +23,21 @@ std::string ExtractWord(std::string_view Line, int N) { return std::string(LineW
 
 int WordCount(std::string_view Line) { return LineWords(Line).Count(); }
 
-namespace {
-
-// IsBlank for every byte, looked up in the word splitter's inner loops.
-constexpr auto kBlanks = [] {
-  std::array<bool, 256> blanks{};
-  for (int c = 0; c < 256; ++c) blanks[static_cast<size_t>(c)] = IsBlank(static_cast<unsigned char>(c));
-  return blanks;
-}();
-
-bool Blank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
-
-}  // namespace
-
 LineWords::LineWords(std::string_view Line) : line_(Line) {
-  const char* const begin = Line.data();
-  const char* const end = begin + Line.size();
-  const char* p = begin;
-  while (true) {
-    while (p < end && Blank(*p)) ++p;
-    if (p == end) break;
-    const char* const start = p;
-    while (p < end && !Blank(*p)) ++p;
-    const Span word{static_cast<size_t>(start - begin), static_cast<size_t>(p - begin)};
-    // A word that starts with a quote is skipped to the closing one; the word
-    // itself still ends at its first blank.
-    if (*start == '"') {
-      const size_t close = Line.find('"', word.start + 1);
-      p = (close == std::string_view::npos) ? end : begin + close + 1;
-    }
-    if (count_ < kInline)
-      inline_[count_] = word;
+  WordCursor words(Line);
+  // Counted here rather than in count_, which the stores into the spans would
+  // make the compiler read back for every word.
+  size_t count = 0;
+  for (std::string_view w = words.Next(); !w.empty(); w = words.Next()) {
+    const size_t start = static_cast<size_t>(w.data() - Line.data());
+    const Span word{start, start + w.size()};
+    if (count < kInline)
+      inline_[count] = word;
     else
       more_.push_back(word);
-    ++count_;
+    ++count;
   }
+  count_ = count;
 }
 
 namespace {
@@ -208,7 +188,8 @@ bool ShortDecimal(std::string_view S, double& value) {
     decimals = p - fraction;
   }
   if (p != end || wholeDigits + decimals == 0 || wholeDigits + decimals > 15) return false;
-  const double v = static_cast<double>(mantissa) / kPowers[decimals];
+  // A whole number needs no division.
+  const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[decimals];
   value = negative ? -v : v;
   return true;
 }

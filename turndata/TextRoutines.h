@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +22,32 @@ constexpr bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); 
 // always cut at its first blank.
 std::string ExtractWord(std::string_view Line, int N);
 int WordCount(std::string_view Line);
+
+// The words of one line one at a time, by the rules of ExtractWord: the N-th
+// call of Next gives ExtractWord(Line, N); "" after the last word. For a
+// reader that takes a line's words in their order and needs no more than that.
+// The line must outlive it.
+class WordCursor {
+ public:
+  explicit WordCursor(std::string_view Line) : p_(Line.data()), end_(Line.data() + Line.size()) {}
+  std::string_view Next() {
+    while (p_ < end_ && IsBlank(*p_)) ++p_;
+    const char* const start = p_;
+    while (p_ < end_ && !IsBlank(*p_)) ++p_;
+    const std::string_view word(start, static_cast<size_t>(p_ - start));
+    // A word that starts with a quote is skipped to the closing one; the word
+    // itself still ends at its first blank.
+    if (start < end_ && *start == '"') {
+      const void* close = std::memchr(start + 1, '"', static_cast<size_t>(end_ - start - 1));
+      p_ = close ? static_cast<const char*>(close) + 1 : end_;
+    }
+    return word;
+  }
+
+ private:
+  const char* p_;
+  const char* end_;
+};
 
 // The words of one line found in one walk, by the rules of ExtractWord:
 // Word(N) equals ExtractWord(Line, N) and Count() equals WordCount(Line). The

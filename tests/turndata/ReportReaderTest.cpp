@@ -989,6 +989,9 @@ TEST_F(ReaderTest, BrokenReportIsRefusedWithTheFileAndLine) {
   Write(8, ng);
   t.CurrentTurn = 8;
   EXPECT_THROW(ReadTurnReport(t, 0, false), ReportError);
+  Write(7, replaced(ownRow, "70 34.38 15.46 250.00 67x50 67.50 10.00 CAP 7.25 0.00 0.00 67.50"));
+  EXPECT_THROW(ReadTurnReport(t, 0, false), ReportError);
+  EXPECT_TRUE(t.PreviousPlanets.empty());
   // The report whole again reads as ever.
   Write(7, ng);
   Read(8);

@@ -57,8 +57,9 @@ TEST(WordCount, Table) {
   for (const auto& [line, count] : cases) EXPECT_EQ(WordCount(line), count) << line;
 }
 
-// The one-walk split gives every word as ExtractWord does, on lines with quotes
-// and blanks of every kind and on lines of more words than it holds inline.
+// The one-walk split and the word-by-word cursor give every word as
+// ExtractWord does, on lines with quotes and blanks of every kind and on lines
+// of more words than the split holds inline.
 TEST(LineWords, AgreesWithExtractWord) {
   std::string many;
   for (int k = 0; k < 40; ++k) many += (k % 7 == 3 ? "\"q " : "w") + std::to_string(k) + (k % 5 ? " " : "\t");
@@ -70,6 +71,8 @@ TEST(LineWords, AgreesWithExtractWord) {
     EXPECT_EQ(words.Count(), WordCount(line)) << line;
     EXPECT_EQ(words.Word(0), "");
     for (int n = 1; n <= words.Count() + 2; ++n) EXPECT_EQ(words.Word(n), ExtractWord(line, n)) << line << " n=" << n;
+    WordCursor cursor(line);
+    for (int n = 1; n <= words.Count() + 2; ++n) EXPECT_EQ(cursor.Next(), ExtractWord(line, n)) << line << " n=" << n;
   }
 }
 
