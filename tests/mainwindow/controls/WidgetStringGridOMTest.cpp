@@ -29,6 +29,17 @@ std::vector<std::string> ColumnTexts(const TStringGridOM& g, int col) {
   return out;
 }
 
+// Two entries of two rows each (the figures, then their changes) below the
+// header row: Alpha 300 / +5 and Beta 100 / +9.
+void FillTwoRowEntries(TStringGridOM& g) {
+  g.SetColCount(2);
+  g.SetRowCount(5);
+  g.SetRowTexts(1, {"Alpha", "300"});
+  g.SetRowTexts(2, {"", "+5"});
+  g.SetRowTexts(3, {"Beta", "100"});
+  g.SetRowTexts(4, {"", "+9"});
+}
+
 }  // namespace
 
 TEST(StringGridOM, StartsUnsortedAndResortKeepsRows) {
@@ -118,12 +129,7 @@ TEST(StringGridOM, SortColumnHeaderIsGreyWithWhiteText) {
 
 TEST(StringGridOM, TwoRowsPerEntry) {
   TStringGridOM g;
-  g.SetColCount(2);
-  g.SetRowCount(5);
-  g.SetRowTexts(1, {"Alpha", "300"});
-  g.SetRowTexts(2, {"", "+5"});
-  g.SetRowTexts(3, {"Beta", "100"});
-  g.SetRowTexts(4, {"", "+9"});
+  FillTwoRowEntries(g);
   g.SetNumericColumns({1});
   g.SetRowsPerEntry(true, 1);
   g.SortByColumn(1, false);  // by the change rows
@@ -147,12 +153,7 @@ TEST(StringGridOM, SelectionGoesWithItsRowsWhenSorted) {
   EXPECT_EQ(g.Cell(0, g.Row()), "c");
 
   TStringGridOM pairs;
-  pairs.SetColCount(2);
-  pairs.SetRowCount(5);
-  pairs.SetRowTexts(1, {"Alpha", "300"});
-  pairs.SetRowTexts(2, {"", "+5"});
-  pairs.SetRowTexts(3, {"Beta", "100"});
-  pairs.SetRowTexts(4, {"", "+9"});
+  FillTwoRowEntries(pairs);
   pairs.SetRowsPerEntry(true, 0);
   QAbstractItemModel* m = pairs.model();
   pairs.selectionModel()->select(QItemSelection(m->index(0, 1), m->index(1, 1)), QItemSelectionModel::ClearAndSelect);
