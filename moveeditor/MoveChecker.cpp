@@ -450,8 +450,8 @@ const std::string& MoveCheckContext::DisplayText(int i) const {
   // A line is translated once, when a finding first quotes it.
   std::optional<std::string>& shown = shown_[static_cast<size_t>(i)];
   if (!shown) {
-    std::string natural = TranslateLine(t_, Line(i));
-    shown = natural.empty() ? Line(i) : std::move(natural);
+    shown = TranslateLine(t_, Line(i));
+    if (shown->empty()) *shown = Line(i);
   }
   return *shown;
 }
