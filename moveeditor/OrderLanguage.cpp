@@ -1,6 +1,9 @@
 #include "OrderLanguage.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <stdexcept>
 
 #include "TextRoutines.h"
 
@@ -139,8 +142,161 @@ bool IsGroupWord(std::string_view w) { return IsIntegerText(w) || EqualIgnoringC
 
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
+// How the editor writes a sentence: its words one blank apart, "*" for each
+// word that comes from the order ("Send group * to planet *"). Kept as the
+// pieces of text between those words and the list of the sentence's words,
+// all of them views of the form's text, which lasts as long as the program.
+class SentenceForm {
+ public:
+  // A word of a line or of the form (a string_view that needs no setting up).
+  struct Word {
+    const char* data;
+    size_t size;
+  };
+  static constexpr size_t MaxOrderWords = 8;
+  using OrderWords = std::array<Word, MaxOrderWords>;
+
+  explicit SentenceForm(std::string_view form) {
+    size_t runStart = 0;
+    WordCursor tokens(form);
+    for (std::string_view token = tokens.Next(); !token.empty(); token = tokens.Next()) {
+      const size_t at = static_cast<size_t>(token.data() - form.data());
+      if (token == "*") {
+        words_.push_back({nullptr, runs_.size()});  // the order's word that follows this run
+        runs_.push_back(form.substr(runStart, at - runStart));
+        runStart = at + 1;
+      } else {
+        words_.push_back({token.data(), token.size()});
+      }
+    }
+    runs_.push_back(form.substr(runStart));
+    if (runs_.size() > MaxOrderWords + 1) throw std::logic_error("a sentence form with too many words of the order");
+  }
+
+  // True when Line reads as this form: its text matched byte for byte, each
+  // word of the order one that needs no quotes, and nothing but blanks after
+  // the last. Found then holds the order's words.
+  bool Match(std::string_view line, OrderWords& found) const {
+    const char* const text = line.data();
+    const size_t size = line.size();
+    size_t p = 0;
+    for (size_t k = 0;; ++k) {
+      const std::string_view run = runs_[k];
+      if (line.compare(p, run.size(), run) != 0) return false;
+      p += run.size();
+      if (k + 1 == runs_.size()) break;
+      // A word of the order; one in quotes is read by the quote rule.
+      if (p == size || IsBlank(text[p]) || text[p] == '"') return false;
+      const size_t start = p;
+      while (p < size && !IsBlank(text[p])) ++p;
+      found[k] = {text + start, p - start};
+    }
+    for (; p < size; ++p)
+      if (!IsBlank(text[p])) return false;
+    return true;
+  }
+
+  int Count() const { return static_cast<int>(words_.size()); }
+  // Word N (1 to Count()) of a line that Match found to read as this form.
+  std::string_view WordOf(const OrderWords& found, int n) const {
+    const Word& w = words_[static_cast<size_t>(n - 1)];
+    const Word& word = w.data ? w : found[w.size];
+    return std::string_view(word.data, word.size);
+  }
+
+ private:
+  std::vector<std::string_view> runs_;  // before the first word of the order, between two, after the last
+  std::vector<Word> words_;             // the form's own, or (no data) the number of one of the order's
+};
+
+// The sentences as the editor writes them, by their first letter.
+std::span<const SentenceForm> FormsOf(std::string_view line) {
+  using Forms = std::vector<SentenceForm>;
+  static const std::array<Forms, 26> byLetter = [] {
+    std::array<Forms, 26> f;
+    const char* const sentences[] = {
+        "Add * ships of group * to fleet *",
+        "Adopt a defensive (guarding) posture towards race *",
+        "Break off * ships from group *",
+        "Break off group * from it's current fleet",
+        "Break off group * from fleet *",
+        "Break off * ships from group * from fleet *",
+        "Create fleet *",
+        "Claim ownership of planet *",
+        "Change the name of your race to *",
+        "Change area covered by turn map to x: * y: * size: *",
+        "Change your address to *",
+        "Change status of planet * to * for race *",
+        "Declare war on race *",
+        "Declare peace on race *",
+        "Design the new shiptype * drive: * attacks: * weapons: * shields: * cargo: *",
+        "Delete * route from planet *",
+        "Delete password",
+        "Erase fleet *",
+        "Erase ship type *",
+        "Erase status of planet *",
+        "Give adress of player *",
+        "Give address of player *",
+        "Intercept ships at planet * with * ships of group *",
+        "Intercept ships at planet * with fleet *",
+        "Load cargo * onto * ships of group *",
+        "Load * cargo * onto * ships of group *",
+        "Merge fleet * into fleet *",
+        "New name for fleet * *",
+        "New name for shiptype * *",
+        "Quit the game",
+        "Rename planet * to *",
+        "Recall group *",
+        "Recall fleet *",
+        "Send group * to planet *",
+        "Send fleet * to planet *",
+        "Send * ships of group * to planet *",
+        "Set production of planet * to *",
+        "Set option * *",
+        "Set option * * turn report *",
+        "Set production of planet * to * drive tech: * weapon tech: * shields tech: * cargo tech: *",
+        "Set * route from planet * to planet *",
+        "Set password to *",
+        "Scrap * ships of group *",
+        "Unload * ships of group *",
+        "Upgrade * ships of group *",
+    };
+    for (const char* s : sentences) f[static_cast<size_t>(s[0] - 'A')].emplace_back(s);
+    return f;
+  }();
+  if (line.empty() || line[0] < 'A' || line[0] > 'Z') return {};
+  return byLetter[static_cast<size_t>(line[0] - 'A')];
+}
+
+// The words of a sentence, as LineWords finds them. A sentence that reads as
+// the editor writes it is matched against its form, which knows the form's
+// own words without looking at each of their bytes; any other is split.
+class SentenceWords {
+ public:
+  explicit SentenceWords(std::string_view line) {
+    for (const SentenceForm& form : FormsOf(line)) {
+      if (form.Match(line, found_)) {
+        form_ = &form;
+        return;
+      }
+    }
+    split_.emplace(line);
+  }
+  int Count() const { return form_ ? form_->Count() : split_->Count(); }
+  // "" before the first word and after the last.
+  std::string_view Word(int n) const {
+    if (!form_) return split_->Word(n);
+    return n >= 1 && n <= form_->Count() ? form_->WordOf(found_, n) : std::string_view();
+  }
+
+ private:
+  const SentenceForm* form_ = nullptr;
+  SentenceForm::OrderWords found_;
+  std::optional<LineWords> split_;
+};
+
 std::string RawSentence(const TurnData& t, char letter, const LineWords& words, const LineWords& order);
-std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words);
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const SentenceWords& words);
 
 // The sentences are built from views of the line's words, each in one piece.
 // An arrival-time comment after a Send or Intercept order goes along as it
@@ -252,7 +408,7 @@ std::string RawSentence(const TurnData& t, char letter, const LineWords& words, 
 }
 
 // "Unload (Upgrade, Scrap) all ships of group g" or "... n ships of group g".
-std::string ShipsOfGroup(std::string_view letter, const LineWords& w) {
+std::string ShipsOfGroup(std::string_view letter, const SentenceWords& w) {
   if (w.Word(2) == "all") return Joined({letter, w.Word(6)});
   return Joined({letter, w.Word(6), " ", w.Word(2)});
 }
@@ -262,7 +418,7 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (line == "#End") return "#END";
   if (EqualIgnoringCase(line, "#END")) return "#End";
   const CommentedLine c = SplitAtComment(line);
-  const LineWords order(c.words);
+  const SentenceWords order(c.words);
   auto ow = [&](int n) { return order.Word(n); };
   // The first word is that of the order: one that a comment cuts short, or
   // none, begins no sentence either way.
@@ -279,11 +435,11 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
     return Joined({"I ", ow(11), " ", ow(5), " ", ow(7), gap, c.comment});
   }
   if (c.comment.empty()) return NaturalSentence(t, line, w1, order);
-  return NaturalSentence(t, line, w1, LineWords(line));
+  return NaturalSentence(t, line, w1, SentenceWords(line));
 }
 
 // The order of the other sentences, which begin with W1, from the whole line's words.
-std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words) {
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const SentenceWords& words) {
   auto w = [&](int n) { return words.Word(n); };
   if (EqualIgnoringCase(w1, "#GALAXY")) return TranslateHeader(line, w(2) != "game:");
   switch (w1[0]) {

@@ -163,6 +163,37 @@ TEST(OrderLanguage, UnrecognisedLinesGiveNothing) {
     EXPECT_EQ(TranslateLine(t, line), "") << '"' << line << '"';
 }
 
+// A sentence is read by its words, wherever the blanks between them fall and
+// whatever they are (tab, character 160): one spaced otherwise than the
+// editor writes it, with a word more or one less, says what its words say.
+TEST(OrderLanguage, ASentenceIsReadByItsWordsHoweverItIsSpaced) {
+  const TurnData t = Humans();
+  const struct {
+    const char* sentence;
+    const char* order;
+  } rows[] = {
+      {"Send group 12 to planet Mars", "S 12 Mars "},
+      {"Send  group 12 to planet Mars", "S 12 Mars "},
+      {"Send group 12 to\tplanet Mars", "S 12 Mars "},
+      {"Send group 12\xa0to planet Mars", "S 12 Mars "},
+      {"Send group 12 to planet Mars Prime", "S 12 Mars "},
+      {"Send group 12 to planet Mars\xa0Prime", "S 12 Mars "},
+      {"Send group 12 to planet", "S 12  "},
+      // After a word that opens a quote the next word begins past its closing
+      // quote, or there is none.
+      {"Send group \"12 x\" to planet Mars", "S \"12 Mars "},
+      {"Send group \"12 to planet Mars", "S \"12  "},
+      {"Load cargo COL onto all ships of group 12 13", "L 12 COL"},
+      {"Set production of planet Mars to  CAP", "P Mars CAP"},
+      {"Set option MAP onward", "O NO MAP"},
+      {"New name for fleet Alpha:  Beta", "T Alpha Beta"},
+      {"Quit the game please", "Q Humans"},
+      {"Delete password now", "Y"},
+      {"Delete passwords", ""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(TranslateLine(t, row.sentence), row.order) << row.sentence;
+}
+
 TEST(OrderLanguage, StripCommentAndRawForm) {
   EXPECT_EQ(StripComment("S 12 Mars ; ETA 3 turns"), "S 12 Mars ");
   EXPECT_EQ(StripComment("S 12 Mars"), "S 12 Mars");
