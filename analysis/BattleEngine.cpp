@@ -221,6 +221,7 @@ class ShipBattle {
     attack_.resize(n);
     defenceEdge_.resize(n);
     attackEdge_.resize(n);
+    unshielded_.resize(n);
     armed_.clear();
     armed_.reserve(n);
     size_t armedShips = 0;
@@ -229,6 +230,7 @@ class ShipBattle {
       defence_[i] = DefenceStrength(ship);
       attack_[i] = AttackStrength(ship);
       defenceEdge_[i] = defence_[i] > 0.0 ? EdgeTerm(defence_[i]) : 0;
+      unshielded_[i] = defence_[i] > 0.0 ? 0 : -1;
       attackEdge_[i] = attack_[i] > 0.0L ? EdgeTerm(static_cast<double>(attack_[i])) : 0;
     }
     // The armed groups in the grids' order, as the rounds list their ships.
@@ -287,14 +289,20 @@ class ShipBattle {
 
   // The count of killing draws below the edge X, which is off by far less
   // than a millionth of a draw: the whole numbers 0..19999 below X, settled
-  // where X is not that close to a whole number, else kUnsettled. Without a
-  // branch: the edges of a row of targets follow no pattern.
+  // where X is not that close to a whole number, else kUnsettled. In 32-bit
+  // parts and without a branch, so that a row of them is worked out several
+  // at a time: X is within 2^30 whole draws either way (see EdgeTerm), and
+  // kBias keeps it positive.
   static int32_t Settled(int64_t X) {
-    const int64_t whole = (X + kEdgeOne - 1) >> kEdgeBits;  // the least whole number not below X
-    const uint64_t part = static_cast<uint64_t>(X) & (kEdgeOne - 1);  // X above the whole number below it
-    const bool settled = part - (kEdgeMargin + 1) < static_cast<uint64_t>(kEdgeOne - 2 * kEdgeMargin - 1);
-    const int64_t low = whole < 0 ? 0 : whole;
-    const int32_t n = static_cast<int32_t>(low > kDraws ? kDraws : low);
+    constexpr uint64_t kBias = uint64_t{1} << 62;
+    const uint64_t x = static_cast<uint64_t>(X) + kBias;
+    // The least whole number not below X.
+    const int32_t whole =
+        static_cast<int32_t>(static_cast<uint32_t>((x + kEdgeOne - 1) >> kEdgeBits) - (kBias >> kEdgeBits));
+    const uint32_t part = static_cast<uint32_t>(x);  // X above the whole number below it
+    const bool settled = part - static_cast<uint32_t>(kEdgeMargin + 1) < static_cast<uint32_t>(kEdgeOne - 2 * kEdgeMargin - 1);
+    const int32_t low = whole < 0 ? 0 : whole;
+    const int32_t n = low > static_cast<int32_t>(kDraws) ? static_cast<int32_t>(kDraws) : low;
     return settled ? n : kUnsettled;
   }
 
@@ -315,18 +323,22 @@ class ShipBattle {
     return n;
   }
 
-  // Draws(shooter, t) for the groups t of the side Side, in their order.
+  // Draws(shooter, t) for the groups t of the side Side, in their order:
+  // the settled counts of the whole row first, then the rest if there are any.
   void DrawsRow(size_t shooter, int side, int32_t* row) const {
-    const int64_t* const defenceEdge = defenceEdge_.data();
-    const double* const defence = defence_.data();
+    const size_t first = first_[side], count = first_[side + 1] - first;
+    const int64_t* const defenceEdge = defenceEdge_.data() + first;
+    const int32_t* const unshielded = unshielded_.data() + first;
     const int64_t attackEdge = attackEdge_[shooter];
-    const size_t first = first_[side], end = first_[side + 1];
-    for (size_t t = first; t < end; ++t) {
-      const int32_t n = Settled(Edge(attackEdge, defenceEdge[t]));
-      row[t - first] = defence[t] == 0.0 ? -1 : n;
-      if (n == kUnsettled) [[unlikely]]
-        row[t - first] = Draws(shooter, t);
+    int32_t least = 0;  // kUnsettled is below every count
+    for (size_t t = 0; t < count; ++t) {
+      const int32_t n = Settled(Edge(attackEdge, defenceEdge[t])) | unshielded[t];
+      row[t] = n;
+      least = n < least ? n : least;
     }
+    if (least == kUnsettled)
+      for (size_t t = 0; t < count; ++t)
+        if (row[t] == kUnsettled) row[t] = Draws(shooter, first + t);
   }
 
   // One round; returns the shots fired. Logging: the shots are logged;
@@ -490,6 +502,7 @@ class ShipBattle {
   std::vector<double> defence_;
   std::vector<long double> attack_;
   std::vector<int64_t> defenceEdge_, attackEdge_;  // their terms of the kill edge
+  std::vector<int32_t> unshielded_;                // -1 for a group without defence, else 0
   // Per side: the group of each of its ships among the side's groups, the first left_ of them left.
   std::vector<E> sideShips_[2];
   uint32_t left_[2] = {0, 0};
