@@ -234,9 +234,10 @@ class ShipBattle {
       attackEdge_[i] = attack_[i] > 0.0L ? EdgeTerm(static_cast<double>(attack_[i])) : 0;
     }
     // The armed groups in the grids' order, as the rounds list their ships.
-    for (size_t i = 0, at[2] = {first_[0], first_[1]}; i < g; ++i) {
+    size_t next[2] = {first_[0], first_[1]};  // each side's next group
+    for (size_t i = 0; i < g; ++i) {
       if (setup.counts[i] <= 0) continue;
-      const size_t group = at[setup.groups[i].isAggressor ? 0 : 1]++;
+      const size_t group = next[setup.groups[i].isAggressor ? 0 : 1]++;
       if (!groups_[group].armed) continue;
       armed_.push_back(group);
       armedShips += ships_[group];
@@ -246,8 +247,8 @@ class ShipBattle {
     for (int side = 0; side < 2; ++side) {
       byDefence_[side].clear();
       byAttack_[side].clear();
-      byDefence_[side].reserve(first_[side + 1] - first_[side]);
-      byAttack_[side].reserve(first_[side + 1] - first_[side]);
+      byDefence_[side].reserve(GroupsOf(side));
+      byAttack_[side].reserve(GroupsOf(side));
       for (size_t i = first_[side]; i < first_[side + 1]; ++i) {
         byDefence_[side].push_back(i);
         if (groups_[i].armed) byAttack_[side].push_back(i);
@@ -261,7 +262,7 @@ class ShipBattle {
     }
     // The draws that kill, per armed group and group of the other side: 0..n-1 kill, -1 kills without a draw.
     size_t pairs = 0;
-    for (size_t a : armed_) pairs += Enemies(groups_[a].side);
+    for (size_t a : armed_) pairs += GroupsOf(1 - groups_[a].side);
     killDraws_.clear();
     if (pairs > kLargestKillTable) return;
     killDraws_.resize(pairs);
@@ -270,12 +271,11 @@ class ShipBattle {
       const int side = 1 - groups_[a].side;
       DrawsRow(a, side, row);
       groups_[a].draws = row;
-      row += Enemies(1 - side);
+      row += GroupsOf(side);
     }
   }
 
-  // The groups of the side opposite to Side.
-  size_t Enemies(int Side) const { return first_[2 - Side] - first_[1 - Side]; }
+  size_t GroupsOf(int Side) const { return first_[Side + 1] - first_[Side]; }
 
   // Marks a count of killing draws that Settled cannot tell.
   static constexpr int32_t kUnsettled = std::numeric_limits<int32_t>::min();
@@ -326,7 +326,7 @@ class ShipBattle {
   // Draws(shooter, t) for the groups t of the side Side, in their order:
   // the settled counts of the whole row first, then the rest if there are any.
   void DrawsRow(size_t shooter, int side, int32_t* row) const {
-    const size_t first = first_[side], count = first_[side + 1] - first;
+    const size_t first = first_[side], count = GroupsOf(side);
     const int64_t* const defenceEdge = defenceEdge_.data() + first;
     const int32_t* const unshielded = unshielded_.data() + first;
     const int64_t attackEdge = attackEdge_[shooter];
