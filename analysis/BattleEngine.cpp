@@ -71,6 +71,11 @@ constexpr size_t kLargestKillTable = size_t{1} << 22;
 // groups allow, which keeps a battle of some ten thousand ships in the
 // fastest cache.
 //
+// The groups with ships are numbered side by side: the aggressors' in their
+// order, then the defenders'. A side's ship list holds the number of each
+// ship's group among its side's groups, so that a shooter's killing draws
+// are one dense row over the other side's groups.
+//
 // Each side keeps the list of its ships' groups: a target is drawn from it,
 // and a destroyed ship's place is taken by the last one. Each round the armed
 // ships that may still fire are listed by their group, and a shooter is
@@ -89,91 +94,35 @@ class ShipBattle {
   // Sets up a new battle. The lists keep their memory from battle to battle:
   // a big battle's first touch of fresh memory costs more than its shots.
   void Begin(const BattleSetup& setup, BattleRandom& random, std::string* log) {
-    // The battles of a run mostly fight the same ships: their figures and
-    // killing draws are worked out once.
-    const bool sameShips = figuresReady_ && SameShips(s_, setup);
-    figuresReady_ = false;
-    s_ = setup;
+    // The battles of a run mostly fight the same ships: their figures,
+    // orders and killing draws are worked out once.
+    if (!figuresReady_ || !SameShips(setup)) {
+      figuresReady_ = false;
+      TakeShips(setup);
+      figuresReady_ = true;
+    }
     random_ = &random;
     log_ = log;
+    if (log) {
+      names_.resize(setup.groups.size());
+      for (size_t i = 0; i < names_.size(); ++i) names_[i] = setup.groups[i].shipType;
+      rows_ = setup.rows;
+    }
     round_ = 0;
     ended_ = false;
     armedCount_ = 0;
-    for (auto* list : {&byDefence_[0], &byDefence_[1], &byAttack_[0], &byAttack_[1]}) list->clear();
-    sideShips_[0].clear();
-    sideShips_[1].clear();
-    armed_.clear();
-    unfired_.clear();
     defenceAt_[0] = defenceAt_[1] = attackAt_[0] = attackAt_[1] = 0;
-    const size_t g = s_.groups.size();
-    groups_.assign(g, Group{});
-    if (!sameShips) {
-      defence_.resize(g);
-      attack_.resize(g);
-      defenceEdge_.resize(g);
-      attackEdge_.resize(g);
-    }
-    // Each list is given its whole size at once: per side its ships and its groups with ships.
-    size_t ships[2] = {0, 0}, groups[2] = {0, 0};
-    for (size_t i = 0; i < g; ++i) {
-      const int side = s_.groups[i].isAggressor ? 0 : 1;
-      ships[side] += static_cast<size_t>(s_.counts[i]);
-      groups[side] += s_.counts[i] > 0;
-    }
     for (int side = 0; side < 2; ++side) {
-      sideShips_[side].reserve(ships[side]);
-      byDefence_[side].reserve(groups[side]);
-      byAttack_[side].reserve(groups[side]);
-    }
-    armed_.reserve(groups[0] + groups[1]);
-    for (size_t i = 0; i < g; ++i) {
-      const SimShip& ship = s_.groups[i];
-      if (!sameShips) {
-        defence_[i] = DefenceStrength(ship);
-        attack_[i] = AttackStrength(ship);
-        defenceEdge_[i] = defence_[i] > 0.0 ? EdgeTerm(defence_[i]) : 0;
-        attackEdge_[i] = attack_[i] > 0.0L ? EdgeTerm(static_cast<double>(attack_[i])) : 0;
+      E* ship = sideShips_[side].data();
+      for (size_t g = first_[side]; g < first_[side + 1]; ++g) {
+        Group& group = groups_[g];
+        group.alive = ships_[g];
+        group.unfired = group.entries = 0;
+        armedCount_ += group.armed ? group.alive : 0;
+        ship = std::fill_n(ship, group.alive, static_cast<E>(g - first_[side]));
       }
-      Group& group = groups_[i];
-      const uint32_t alive = static_cast<uint32_t>(s_.counts[i]);
-      const int side = ship.isAggressor ? 0 : 1;
-      group.alive = alive;
-      group.side = static_cast<uint8_t>(side);
-      if (alive == 0) continue;
-      sideShips_[side].insert(sideShips_[side].end(), alive, static_cast<E>(i));
-      byDefence_[side].push_back(i);
-      if (!IsArmed(ship)) continue;
-      group.armed = 1;
-      group.shots = ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ship.attacks);
-      armed_.push_back(i);
-      byAttack_[side].push_back(i);
-      armedCount_ += alive;
-    }
-    // Equal figures keep the groups' order.
-    for (int side = 0; side < 2; ++side) {
       left_[side] = static_cast<uint32_t>(sideShips_[side].size());
-      std::sort(byDefence_[side].begin(), byDefence_[side].end(), [&](size_t a, size_t b) {
-        return defence_[a] < defence_[b] || (defence_[a] == defence_[b] && a < b);
-      });
-      std::sort(byAttack_[side].begin(), byAttack_[side].end(), [&](size_t a, size_t b) {
-        return attack_[a] > attack_[b] || (attack_[a] == attack_[b] && a < b);
-      });
     }
-    unfired_.reserve(static_cast<size_t>(armedCount_));
-    // The draws that kill, per armed group and target group: 0..n-1 kill, -1 kills without a draw.
-    const size_t shooters = armed_.size();
-    if (!sameShips) {
-      killDraws_.clear();
-      if (shooters * g <= kLargestKillTable) {
-        killDraws_.resize(shooters * g);
-        // Only the groups with ships are ever shot at.
-        for (size_t a = 0; a < shooters; ++a)
-          DrawsRow(armed_[a], byDefence_[1 - groups_[armed_[a]].side], &killDraws_[a * g]);
-      }
-    }
-    if (!killDraws_.empty())
-      for (size_t a = 0; a < shooters; ++a) groups_[armed_[a]].draws = &killDraws_[a * g];
-    figuresReady_ = true;
     goesOn_ = GoesOn();
   }
 
@@ -201,29 +150,132 @@ class ShipBattle {
   }
 
  private:
-  // A group's ships in the battle; an armed group's with its round's count of
-  // ships that have not fired and of its entries among the unfired.
+  // A group with ships; an armed one with its round's count of ships that
+  // have not fired and of its entries among the unfired.
   struct Group {
     uint32_t alive = 0;    // ships left
     uint32_t unfired = 0;  // stays 0 for an unarmed group, so that a kill needs no test of the kind
     uint32_t entries = 0;
     uint8_t side = 0;   // 0 aggressor, 1 defender
-    uint8_t armed = 0;  // 1 for an armed group with ships
+    uint8_t armed = 0;  // 1 for an armed group
     int64_t shots = 0;  // whole shots of one ship
-    const int32_t* draws = nullptr;  // its shots' killing draws per target group, when there is a table
+    const int32_t* draws = nullptr;  // its shots' killing draws per group of the other side, when there is a table
   };
 
-  static bool SameShips(const BattleSetup& a, const BattleSetup& b) {
-    if (a.groups.size() != b.groups.size() || a.counts != b.counts) return false;
-    for (size_t i = 0; i < a.groups.size(); ++i) {
-      const SimShip &x = a.groups[i], &y = b.groups[i];
-      if (x.drive != y.drive || x.attacks != y.attacks || x.weapons != y.weapons || x.shields != y.shields ||
-          x.cargo != y.cargo || x.quantity != y.quantity || x.weaponsTech != y.weaponsTech ||
-          x.shieldsTech != y.shieldsTech || x.cargoTech != y.cargoTech || x.isAggressor != y.isAggressor)
-        return false;
-    }
+  // What a battle of a group's ships depends on.
+  struct Figures {
+    double drive, attacks, weapons, shields, cargo, quantity, weaponsTech, shieldsTech, cargoTech;
+    bool isAggressor;
+    explicit Figures(const SimShip& s)
+        : drive(s.drive), attacks(s.attacks), weapons(s.weapons), shields(s.shields), cargo(s.cargo),
+          quantity(s.quantity), weaponsTech(s.weaponsTech), shieldsTech(s.shieldsTech), cargoTech(s.cargoTech),
+          isAggressor(s.isAggressor) {}
+    bool operator==(const Figures&) const = default;
+  };
+
+  bool SameShips(const BattleSetup& setup) const {
+    if (setup.groups.size() != figures_.size() || setup.counts != counts_) return false;
+    for (size_t i = 0; i < figures_.size(); ++i)
+      if (!(Figures(setup.groups[i]) == figures_[i])) return false;
     return true;
   }
+
+  // Numbers the groups with ships and works out what stays the same from
+  // battle to battle of the same ships.
+  void TakeShips(const BattleSetup& setup) {
+    const size_t g = setup.groups.size();
+    figures_.clear();
+    figures_.reserve(g);
+    for (const SimShip& ship : setup.groups) figures_.emplace_back(ship);
+    counts_ = setup.counts;
+    size_t withShips = 0;
+    for (int64_t count : counts_) withShips += count > 0;
+    groups_.clear();
+    groups_.reserve(withShips);
+    setupGroup_.clear();
+    setupGroup_.reserve(withShips);
+    ships_.clear();
+    ships_.reserve(withShips);
+    for (int side = 0; side < 2; ++side) {
+      first_[side] = groups_.size();
+      size_t ships = 0;
+      for (size_t i = 0; i < g; ++i) {
+        const SimShip& ship = setup.groups[i];
+        if (setup.counts[i] <= 0 || (ship.isAggressor ? 0 : 1) != side) continue;
+        Group group;
+        group.side = static_cast<uint8_t>(side);
+        if (IsArmed(ship)) {
+          group.armed = 1;
+          group.shots = ship.attacks >= 1e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ship.attacks);
+        }
+        groups_.push_back(group);
+        setupGroup_.push_back(i);
+        ships_.push_back(static_cast<uint32_t>(setup.counts[i]));
+        ships += ships_.back();
+      }
+      sideShips_[side].resize(ships);
+    }
+    first_[2] = groups_.size();
+    const size_t n = groups_.size();
+    defence_.resize(n);
+    attack_.resize(n);
+    defenceEdge_.resize(n);
+    attackEdge_.resize(n);
+    unshielded_.resize(n);
+    armed_.clear();
+    armed_.reserve(n);
+    size_t armedShips = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const SimShip& ship = setup.groups[setupGroup_[i]];
+      defence_[i] = DefenceStrength(ship);
+      attack_[i] = AttackStrength(ship);
+      defenceEdge_[i] = defence_[i] > 0.0 ? EdgeTerm(defence_[i]) : 0;
+      unshielded_[i] = defence_[i] > 0.0 ? 0 : -1;
+      attackEdge_[i] = attack_[i] > 0.0L ? EdgeTerm(static_cast<double>(attack_[i])) : 0;
+    }
+    // The armed groups in the grids' order, as the rounds list their ships.
+    size_t next[2] = {first_[0], first_[1]};  // each side's next group
+    for (size_t i = 0; i < g; ++i) {
+      if (setup.counts[i] <= 0) continue;
+      const size_t group = next[setup.groups[i].isAggressor ? 0 : 1]++;
+      if (!groups_[group].armed) continue;
+      armed_.push_back(group);
+      armedShips += ships_[group];
+    }
+    unfired_.resize(armedShips);
+    // Equal figures keep the groups' order.
+    for (int side = 0; side < 2; ++side) {
+      byDefence_[side].clear();
+      byAttack_[side].clear();
+      byDefence_[side].reserve(GroupsOf(side));
+      byAttack_[side].reserve(GroupsOf(side));
+      for (size_t i = first_[side]; i < first_[side + 1]; ++i) {
+        byDefence_[side].push_back(i);
+        if (groups_[i].armed) byAttack_[side].push_back(i);
+      }
+      std::sort(byDefence_[side].begin(), byDefence_[side].end(), [&](size_t a, size_t b) {
+        return defence_[a] < defence_[b] || (defence_[a] == defence_[b] && a < b);
+      });
+      std::sort(byAttack_[side].begin(), byAttack_[side].end(), [&](size_t a, size_t b) {
+        return attack_[a] > attack_[b] || (attack_[a] == attack_[b] && a < b);
+      });
+    }
+    // The draws that kill, per armed group and group of the other side: 0..n-1 kill, -1 kills without a draw.
+    size_t pairs = 0;
+    for (size_t a : armed_) pairs += GroupsOf(1 - groups_[a].side);
+    killDraws_.clear();
+    if (pairs > kLargestKillTable) return;
+    killDraws_.resize(pairs);
+    int32_t* row = killDraws_.data();
+    for (size_t a : armed_) {
+      const int side = 1 - groups_[a].side;
+      DrawsRow(a, side, row);
+      groups_[a].draws = row;
+      row += GroupsOf(side);
+    }
+  }
+
+  size_t GroupsOf(int Side) const { return first_[Side + 1] - first_[Side]; }
 
   // Marks a count of killing draws that Settled cannot tell.
   static constexpr int32_t kUnsettled = std::numeric_limits<int32_t>::min();
@@ -237,13 +289,21 @@ class ShipBattle {
 
   // The count of killing draws below the edge X, which is off by far less
   // than a millionth of a draw: the whole numbers 0..19999 below X, settled
-  // where X is not that close to one of them, else kUnsettled.
+  // where X is not that close to a whole number, else kUnsettled. In 32-bit
+  // parts and without a branch, so that a row of them is worked out several
+  // at a time: X is within 2^30 whole draws either way (see EdgeTerm), and
+  // kBias keeps it positive.
   static int32_t Settled(int64_t X) {
-    const int64_t x = std::clamp(X, -kEdgeOne / 2, kDraws * kEdgeOne + kEdgeOne / 2);
-    const int64_t whole = (x + kEdgeOne - 1) >> kEdgeBits;  // the least whole number not below x
-    const int64_t part = x & (kEdgeOne - 1);                // x above the whole number below it
-    const bool settled = (part > kEdgeMargin) & (part < kEdgeOne - kEdgeMargin);
-    return settled ? static_cast<int32_t>(std::min<int64_t>(whole, kDraws)) : kUnsettled;
+    constexpr uint64_t kBias = uint64_t{1} << 62;
+    const uint64_t x = static_cast<uint64_t>(X) + kBias;
+    // The least whole number not below X.
+    const int32_t whole =
+        static_cast<int32_t>(static_cast<uint32_t>((x + kEdgeOne - 1) >> kEdgeBits) - (kBias >> kEdgeBits));
+    const uint32_t part = static_cast<uint32_t>(x);  // X above the whole number below it
+    const bool settled = part - static_cast<uint32_t>(kEdgeMargin + 1) < static_cast<uint32_t>(kEdgeOne - 2 * kEdgeMargin - 1);
+    const int32_t low = whole < 0 ? 0 : whole;
+    const int32_t n = low > static_cast<int32_t>(kDraws) ? static_cast<int32_t>(kDraws) : low;
+    return settled ? n : kUnsettled;
   }
 
   // The killing draws of a shot; -1 when the target has no defence.
@@ -263,15 +323,22 @@ class ShipBattle {
     return n;
   }
 
-  // Draws(shooter, t) for the targets t: the settled counts first, all in
-  // one pass, then the rest.
-  void DrawsRow(size_t shooter, const std::vector<size_t>& targets, int32_t* row) const {
-    const double* const defence = defence_.data();
-    const int64_t* const defenceEdge = defenceEdge_.data();
+  // Draws(shooter, t) for the groups t of the side Side, in their order:
+  // the settled counts of the whole row first, then the rest if there are any.
+  void DrawsRow(size_t shooter, int side, int32_t* row) const {
+    const size_t first = first_[side], count = GroupsOf(side);
+    const int64_t* const defenceEdge = defenceEdge_.data() + first;
+    const int32_t* const unshielded = unshielded_.data() + first;
     const int64_t attackEdge = attackEdge_[shooter];
-    for (size_t t : targets) row[t] = defence[t] == 0.0 ? kUnsettled : Settled(Edge(attackEdge, defenceEdge[t]));
-    for (size_t t : targets)
-      if (row[t] == kUnsettled) row[t] = Draws(shooter, t);
+    int32_t least = 0;  // kUnsettled is below every count
+    for (size_t t = 0; t < count; ++t) {
+      const int32_t n = Settled(Edge(attackEdge, defenceEdge[t])) | unshielded[t];
+      row[t] = n;
+      least = n < least ? n : least;
+    }
+    if (least == kUnsettled)
+      for (size_t t = 0; t < count; ++t)
+        if (row[t] == kUnsettled) row[t] = Draws(shooter, first + t);
   }
 
   // One round; returns the shots fired. Logging: the shots are logged;
@@ -281,14 +348,14 @@ class ShipBattle {
     ++round_;
     if (Logging) *log_ += "Round " + std::to_string(round_) + ":\r\n";
     // Every armed ship that is left may fire once.
-    unfired_.clear();
+    E* const list = unfired_.data();
+    E* end = list;
     for (size_t i : armed_) {
       Group& group = groups_[i];
       group.entries = group.unfired = group.alive;
-      unfired_.insert(unfired_.end(), group.alive, static_cast<E>(i));
+      end = std::fill_n(end, group.alive, static_cast<E>(i));
     }
-    E* const list = unfired_.data();
-    uint32_t entries = static_cast<uint32_t>(unfired_.size());
+    uint32_t entries = static_cast<uint32_t>(end - list);
     int64_t fired = 0;
     BattleRandom random = *random_;  // a copy the compiler can keep in a register
     for (int64_t i = 1; i <= armedCount_ && goesOn_ && entries > 0;) {
@@ -316,6 +383,7 @@ class ShipBattle {
     const Group& group = groups_[shooter];
     const int side = 1 - group.side;
     E* const targets = sideShips_[side].data();
+    Group* const enemies = groups_.data() + first_[side];
     uint32_t left = left_[side];
     const int32_t* const draws = group.draws;
     const int64_t shots = group.shots;
@@ -323,13 +391,13 @@ class ShipBattle {
     while (shot < shots) {
       ++shot;
       const uint32_t place = random.Next(left);
-      const size_t target = targets[place];
-      const int32_t n = Tabled ? draws[target] : Draws(shooter, target);
+      const size_t target = targets[place];  // among the other side's groups
+      const int32_t n = Tabled ? draws[target] : Draws(shooter, first_[side] + target);
       const bool kills = n < 0 || static_cast<int32_t>(random.Next(kDraws)) < n;
-      if (Logging && log_->size() < BattleLogShotLimit) LogShot(s_.groups[shooter], s_.groups[target], kills);
+      if (Logging && log_->size() < BattleLogShotLimit) LogShot(shooter, first_[side] + target, kills);
       if (kills) {
         targets[place] = targets[--left];
-        Remove(target, random);
+        Remove(enemies[target], random);
         if (!goesOn_) break;
       }
     }
@@ -338,19 +406,21 @@ class ShipBattle {
   }
 
   // Kept out of the shot loop.
-  [[gnu::noinline]] void LogShot(const SimShip& a, const SimShip& b, bool kills) {
-    *log_ += std::string(a.isAggressor ? "   Aggressors " : "   Defenders ") + "ship of type " + ShipName(a.shipType) +
-             " shoots at " + (a.isAggressor ? "Defenders " : "Aggressors ") + "ship of type " + ShipName(b.shipType) +
+  [[gnu::noinline]] void LogShot(size_t shooter, size_t target, bool kills) {
+    const bool aggressor = groups_[shooter].side == 0;
+    *log_ += std::string(aggressor ? "   Aggressors " : "   Defenders ") + "ship of type " + ShipName(NameOf(shooter)) +
+             " shoots at " + (aggressor ? "Defenders " : "Aggressors ") + "ship of type " + ShipName(NameOf(target)) +
              ": " + (kills ? "Ship destroyed!\r\n" : "Ship survived!\r\n");
   }
+
+  const std::string& NameOf(size_t group) const { return names_[setupGroup_[group]]; }
 
   // Counts a ship of the group gone. An armed group's first ship goes: it
   // has not fired with the chance of the group's unfired share. An unarmed
   // group's unfired count stays 0, so that the kind of the target costs no
   // branch. The battle may stop being able to go on only when a group is
   // gone.
-  void Remove(size_t target, BattleRandom& random) {
-    Group& group = groups_[target];
+  void Remove(Group& group, BattleRandom& random) {
     const uint32_t alive = group.alive;
     const uint32_t unfired = group.unfired;
     const uint32_t share = random.NextIf((unfired > 0) & (unfired != alive), alive);
@@ -388,50 +458,62 @@ class ShipBattle {
   }
 
   void LogRemaining(bool aggressor) {
-    if (left_[aggressor ? 0 : 1] == 0) return;
+    const int side = aggressor ? 0 : 1;
+    if (left_[side] == 0) return;
     *log_ += aggressor ? "\r\nRemaining aggressor ships:\r\n" : "\r\nRemaining defender ships:\r\n";
     // Ships left and ships at the start per exact type name of this side.
     std::map<std::string, int64_t> shipsLeft, initial;
-    for (size_t g = 0; g < s_.groups.size(); ++g)
-      if (s_.groups[g].isAggressor == aggressor) shipsLeft[s_.groups[g].shipType] += groups_[g].alive;
-    for (const auto& row : s_.rows)
+    for (size_t g = first_[side]; g < first_[side + 1]; ++g) shipsLeft[NameOf(g)] += groups_[g].alive;
+    for (const auto& row : rows_)
       if (row.isAggressor == aggressor) initial[row.shipType] += row.number;
-    // Listed once per name, whatever its letter case.
+    // Listed once per name, whatever its letter case, in the grids' order.
     std::set<std::string> listed;
-    for (size_t g = 0; g < s_.groups.size(); ++g) {
-      const SimShip& ship = s_.groups[g];
-      if (ship.isAggressor != aggressor || groups_[g].alive == 0) continue;
-      if (!listed.insert(LowerCase(ship.shipType)).second) continue;
-      *log_ += "   " + FormatCount(shipsLeft[ship.shipType]) + " of " + FormatCount(initial[ship.shipType]) +
-               " ships of type " + ShipName(ship.shipType) + "\r\n";
+    for (size_t g = first_[side]; g < first_[side + 1]; ++g) {
+      if (groups_[g].alive == 0) continue;
+      const std::string& name = NameOf(g);
+      if (!listed.insert(LowerCase(name)).second) continue;
+      *log_ += "   " + FormatCount(shipsLeft[name]) + " of " + FormatCount(initial[name]) + " ships of type " +
+               ShipName(name) + "\r\n";
     }
   }
 
-  BattleSetup s_;
   BattleRandom* random_ = nullptr;
   std::string* log_ = nullptr;
   const std::vector<long double>& thresholds_;
   int64_t round_ = 0;
   bool goesOn_ = false;
   bool ended_ = false;
-  bool figuresReady_ = false;  // defence, attack and killing draws fit s_
+  bool figuresReady_ = false;  // what TakeShips works out fits figures_ and counts_
 
+  // The ships taken, to tell a battle of the same ships.
+  std::vector<Figures> figures_;
+  std::vector<int64_t> counts_;
+  // For the log: the grids' type names and rows.
+  std::vector<std::string> names_;
+  std::vector<BattleSetup::RowCount> rows_;
+
+  // The groups with ships, side by side (see above): side s has the groups
+  // first_[s] to first_[s + 1] - 1.
   std::vector<Group> groups_;
+  std::vector<size_t> setupGroup_;  // each one's place in the grids
+  std::vector<uint32_t> ships_;     // each one's ships at the start
+  size_t first_[3] = {0, 0, 0};
   // Per group: its figures, for the killing draws and whether the battle goes on.
   std::vector<double> defence_;
   std::vector<long double> attack_;
   std::vector<int64_t> defenceEdge_, attackEdge_;  // their terms of the kill edge
-  // Per side: the group of each of its ships, the first left_ of them left.
+  std::vector<int32_t> unshielded_;                // -1 for a group without defence, else 0
+  // Per side: the group of each of its ships among the side's groups, the first left_ of them left.
   std::vector<E> sideShips_[2];
   uint32_t left_[2] = {0, 0};
 
-  std::vector<size_t> armed_;       // the armed groups with ships, in order
-  std::vector<int32_t> killDraws_;  // [armed group x group], empty when too big
+  std::vector<size_t> armed_;       // the armed groups in the grids' order
+  std::vector<int32_t> killDraws_;  // a row per armed group, empty when too big
   int64_t armedCount_ = 0;          // armed ships left
   std::vector<E> unfired_;          // this round's entries of the ships that may still fire, by group
 
-  // Per side: groups with ships by rising defence, armed groups by falling
-  // attack, each with the place of its first living group.
+  // Per side: groups by rising defence, armed groups by falling attack,
+  // each with the place of its first living group.
   std::vector<size_t> byDefence_[2];
   std::vector<size_t> byAttack_[2];
   size_t defenceAt_[2] = {0, 0};

@@ -409,6 +409,16 @@ TEST(BattleEngine, BattleInPartsEqualsBattleAtOnce) {
     EXPECT_EQ(mixed.Random().State(), fresh.State());
   }
 
+  // The same ships under other names: the next run's log names them as its grids do.
+  BattleSides renamed = sides;
+  renamed.aggressor[0][BattleColShipType] = "Hornet";
+  renamed.defender[1][BattleColShipType] = "Outpost";
+  BattleRun another;
+  another.Random().Seed(mixed.Random().State());
+  const std::string expected = SimulateBattles(renamed, 2, another);
+  EXPECT_NE(expected.find("Hornet"), std::string::npos);
+  EXPECT_EQ(SimulateBattles(renamed, 2, mixed), expected);
+
   // Stopped halfway through its first battle, a run counts nothing and shows no log.
   parts.Start(2);
   ASSERT_TRUE(parts.StartBattle(setup));
@@ -803,6 +813,34 @@ TEST(BattleEngine, ManyGroupsAgreeWithTheRulesFollowedLiterally) {
       EXPECT_EQ(engineLog, referenceLog) << empty << " empty rows";
       EXPECT_EQ(engine.State(), reference.State());
     }
+  }
+}
+
+// A setup made otherwise than from the grids may list the two sides' groups
+// in any order, with groups of no ships between them: the shooters are still
+// listed in the setup's order and each side's ships in its groups' order.
+TEST(BattleEngine, GroupsOfBothSidesInAnyOrderAgreeWithTheRulesFollowedLiterally) {
+  BattleSides sides;
+  sides.aggressor = {Row("7", "Fighter", "4", "1", "2", "1"), Row("3", "Gunship", "8", "3", "2", "4"),
+                     Row("0", "Nothing", "1", "1", "1", "1"), Row("4", "Colony", "2", "0", "0", "0", "1")};
+  sides.defender = {Row("6", "Drone", "1", "1", "1", "0"), Row("5", "Frigate", "8", "3", "2", "4"),
+                    Row("9", "Fighter", "4", "1", "2.5", "1", "", "", "", "1.3", "1.2")};
+  const BattleSetup grids = BuildBattleSetup(sides);
+  // Defender, aggressor, aggressor, defender, aggressor, aggressor, defender.
+  const size_t order[] = {4, 0, 2, 5, 3, 1, 6};
+  BattleSetup mixed = grids;
+  for (size_t i = 0; i < std::size(order); ++i) {
+    mixed.groups[i] = grids.groups[order[i]];
+    mixed.groups[i].groupIndex = static_cast<int32_t>(i);
+    mixed.counts[i] = grids.counts[order[i]];
+  }
+  for (uint32_t seed : {1u, 8u, 99u}) {
+    BattleRandom engine(seed), reference(seed);
+    std::string engineLog, referenceLog;
+    EXPECT_EQ(FightBattle(mixed, engine, &engineLog), ReferenceBattle(mixed, reference, referenceLog));
+    EXPECT_EQ(engineLog, referenceLog) << seed;
+    EXPECT_EQ(engine.State(), reference.State());
+    EXPECT_NE(engineLog.find(" shoots at "), std::string::npos);
   }
 }
 
