@@ -45,7 +45,7 @@ enum Kind {
   kIsRouteDestination,
 };
 
-const char* const kCheckMessages[] = {
+constexpr std::string_view kCheckMessages[] = {
     "",
     "Planet does not exists.",
     "You don't own that planet.",

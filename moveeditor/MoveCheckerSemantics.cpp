@@ -352,11 +352,7 @@ void CheckOption(const MoveCheckContext& c, int i, Findings& out) {
 
 // "D FLEET f" and "D t d a w s c".
 void CheckCreation(const MoveCheckContext& c, int i, Findings& out) {
-  std::string text;  // the line as shown, once a finding quotes it
-  auto shown = [&]() -> const std::string& {
-    if (text.empty()) text = c.DisplayText(i);
-    return text;
-  };
+  auto shown = [&]() -> const std::string& { return c.DisplayText(i); };  // made once a finding quotes the line
   if (c.Word(i, 2) == "FLEET") {
     const std::string_view fleet = c.Word(i, 3);
     if (fleet.size() > MaxNameLength) Quoted(out, shown(), " Name is too long.");
