@@ -130,24 +130,24 @@ const RulesByLetter& RulesOf(bool GalaxyNG) {
 
 // Kinds 12 to 14 fail when their test holds, the others when it does not.
 bool Fails(const MoveCheckContext& c, int kind, int line, int word) {
-  const std::string_view w = c.Word(line, word);
+  auto w = [&] { return c.Word(line, word); };  // taken by the kinds that test the word itself
   switch (kind) {
     case kPlanetExists: return !c.PlanetExists(line, word);
     case kIsOwnPlanet: return !c.IsOwnPlanet(line, word);
     case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(line);
-    case kRaceExists: return !c.RaceExists(w);
-    case kIsProductionType: return !c.IsProductionType(w);
-    case kIsCargoType: return !IsCargoType(w);
-    case kShipTypeExists: return !c.ShipTypeExists(w);
-    case kFleetExists: return !c.FleetExists(w);
-    case kIsRouteCargoType: return !c.IsRouteCargoType(w);
+    case kRaceExists: return !c.RaceExists(w());
+    case kIsProductionType: return !c.IsProductionType(w());
+    case kIsCargoType: return !IsCargoType(w());
+    case kShipTypeExists: return !c.ShipTypeExists(w());
+    case kFleetExists: return !c.FleetExists(w());
+    case kIsRouteCargoType: return !c.IsRouteCargoType(w());
     case kGroupOrFleetExists: return !c.GroupOrFleetExists(line);
-    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w);
+    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w());
     case kGroupInHyperspace: return c.GroupInHyperspace(line);
-    case kFleetInHyperspace: return c.FleetInHyperspace(w, line);
+    case kFleetInHyperspace: return c.FleetInHyperspace(w(), line);
     case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(line);
-    case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w);
-    case kIsRouteDestination: return !w.empty() && !c.PlanetExists(w);
+    case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w());
+    case kIsRouteDestination: return !w().empty() && !c.PlanetExists(w());
   }
   return false;
 }
