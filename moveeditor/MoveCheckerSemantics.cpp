@@ -277,7 +277,7 @@ void CheckLoads(const MoveCheckContext& c, Findings& out) {
     const std::string_view group = c.Word(i, 2);
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
-    auto shown = [&]() -> const std::string& { return c.DisplayText(i); };  // made once a finding quotes the line
+    auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };  // made once a finding quotes the line
     if (!IsIntegerText(group)) {
       out.Add({"Syntax error in line \"", shown(), "\""});
       continue;
@@ -352,7 +352,7 @@ void CheckOption(const MoveCheckContext& c, int i, Findings& out) {
 
 // "D FLEET f" and "D t d a w s c".
 void CheckCreation(const MoveCheckContext& c, int i, Findings& out) {
-  auto shown = [&]() -> const std::string& { return c.DisplayText(i); };  // made once a finding quotes the line
+  auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };  // made once a finding quotes the line
   if (c.Word(i, 2) == "FLEET") {
     const std::string_view fleet = c.Word(i, 3);
     if (fleet.size() > MaxNameLength) Quoted(out, shown(), " Name is too long.");
@@ -422,7 +422,7 @@ void CheckLoadAmount(const MoveCheckContext& c, int i, Findings& out) {
 void CheckServerRefusals(const MoveCheckContext& c, Findings& out) {
   if (!c.GalaxyNG()) return;
   for (int i : c.OrderLines()) {
-    auto shown = [&]() -> const std::string& { return c.DisplayText(i); };
+    auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };
     switch (c.Letter(i)) {
       case 'O':
         CheckOption(c, i, out);
