@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "MoveCheckerFindings.h"
 #include "MoveCheckerOrderEnds.h"
 #include "MoveCheckerSemantics.h"
 #include "OrderLanguage.h"
@@ -44,7 +45,7 @@ enum Kind {
   kIsRouteDestination,
 };
 
-const char* const kCheckMessages[] = {
+constexpr std::string_view kCheckMessages[] = {
     "",
     "Planet does not exists.",
     "You don't own that planet.",
@@ -114,35 +115,48 @@ const std::vector<LetterRules>& CheckRules(bool GalaxyNG) {
   return GalaxyNG ? galaxyNG : rules;
 }
 
+// The rules by the first byte of a line.
+using RulesByLetter = std::array<std::span<const Rule>, 256>;
+
+const RulesByLetter& RulesOf(bool GalaxyNG) {
+  static const auto table = [](const std::vector<LetterRules>& rules) {
+    RulesByLetter byLetter;
+    for (const LetterRules& l : rules) byLetter[static_cast<unsigned char>(l.letter)] = l.rules;
+    return byLetter;
+  };
+  static const RulesByLetter standard = table(CheckRules(false)), galaxyNG = table(CheckRules(true));
+  return GalaxyNG ? galaxyNG : standard;
+}
+
 // Kinds 12 to 14 fail when their test holds, the others when it does not.
 bool Fails(const MoveCheckContext& c, int kind, int line, int word) {
-  const std::string_view w = c.Word(line, word);
+  auto w = [&] { return c.Word(line, word); };  // taken by the kinds that test the word itself
   switch (kind) {
     case kPlanetExists: return !c.PlanetExists(line, word);
     case kIsOwnPlanet: return !c.IsOwnPlanet(line, word);
     case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(line);
-    case kRaceExists: return !c.RaceExists(w);
-    case kIsProductionType: return !c.IsProductionType(w);
-    case kIsCargoType: return !IsCargoType(w);
-    case kShipTypeExists: return !c.ShipTypeExists(w);
-    case kFleetExists: return !c.FleetExists(w);
-    case kIsRouteCargoType: return !c.IsRouteCargoType(w);
+    case kRaceExists: return !c.RaceExists(w());
+    case kIsProductionType: return !c.IsProductionType(w());
+    case kIsCargoType: return !IsCargoType(w());
+    case kShipTypeExists: return !c.ShipTypeExists(w());
+    case kFleetExists: return !c.FleetExists(w());
+    case kIsRouteCargoType: return !c.IsRouteCargoType(w());
     case kGroupOrFleetExists: return !c.GroupOrFleetExists(line);
-    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w);
+    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w());
     case kGroupInHyperspace: return c.GroupInHyperspace(line);
-    case kFleetInHyperspace: return c.FleetInHyperspace(w, line);
+    case kFleetInHyperspace: return c.FleetInHyperspace(w(), line);
     case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(line);
-    case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w);
-    case kIsRouteDestination: return !w.empty() && !c.PlanetExists(w);
+    case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w());
+    case kIsRouteDestination: return !w().empty() && !c.PlanetExists(w());
   }
   return false;
 }
 
-void CheckHeader(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckHeader(const MoveCheckContext& c, Findings& out) {
   bool ok = c.Count() > 0 && EqualIgnoringCase(c.Word(0, 1), "#GALAXY") &&
             EqualIgnoringCase(c.Turn().OwnRaceName, c.Word(0, 3));
   if (!ok) {
-    out.push_back("Syntax error in first line of move.");
+    out.Add("Syntax error in first line of move.");
     return;
   }
   // GalaxyNG: after the password may stand the turn the orders are for
@@ -150,75 +164,105 @@ void CheckHeader(const MoveCheckContext& c, std::vector<std::string>& out) {
   const std::string_view turn = c.Word(0, 5);
   if (!c.GalaxyNG() || turn.empty() || EqualIgnoringCase(turn, "FinalOrders")) return;
   if (!IsIntegerText(turn))
-    out.push_back(Joined({"Syntax error in first line of move: \"", turn, "\" is no turn number."}));
+    out.Add({"Syntax error in first line of move: \"", turn, "\" is no turn number."});
   else if (TextToInteger(turn) <= c.Turn().CurrentTurn)
-    out.push_back(Joined({"Error in first line of move: turn ", turn, " has already run."}));
+    out.Add({"Error in first line of move: turn ", turn, " has already run."});
 }
 
-void CheckArguments(const MoveCheckContext& c, std::vector<std::string>& out) {
-  const auto& rules = CheckRules(c.GalaxyNG());
+void CheckArguments(const MoveCheckContext& c, Findings& out) {
+  const RulesByLetter& rules = RulesOf(c.GalaxyNG());
   for (int i : c.OrderLines()) {
     const std::string& line = c.Line(i);
     if (line.empty()) continue;
     if (line[0] == '@') {
       for (int n = 2; n <= c.WordCount(i); ++n) {
         if (!c.RaceExists(c.Word(i, n))) {
-          out.push_back(Joined({"Error in line \"", line, "\": Race does not exists."}));
+          out.Add({"Error in line \"", line, "\": Race does not exists."});
           break;
         }
       }
       continue;
     }
-    auto it = std::find_if(rules.begin(), rules.end(), [&](const LetterRules& r) { return r.letter == line[0]; });
-    if (it == rules.end()) continue;
-    for (const Rule& rule : it->rules) {
+    for (const Rule& rule : rules[static_cast<unsigned char>(line[0])]) {
       // Ships break off a group in hyperspace too; only leaving a fleet waits.
       if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
       if (Fails(c, rule.kind, i, rule.word))
-        out.push_back(Joined({"Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]}));
+        out.Add({"Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]});
     }
   }
 }
 
 // ---------------------------------------------------------------- duplicates
 
-// Order lines with this first word that meet the condition give their key.
-template <typename Condition>
-std::vector<std::string_view> CollectKeys(const MoveCheckContext& c, char letter, int keyWord, Condition cond) {
-  std::vector<std::string_view> keys;
-  for (int i : c.OrderLinesOf(letter))
-    if (cond(i)) keys.push_back(c.Word(i, keyWord));
-  return keys;
-}
+// The key lists of the repeat checks, one list at a time. The key texts of
+// all lists share one index (a group's number stands in loads, sends and
+// joins alike), built up once per check, and the lists share their buffers.
+class RepeatCounter {
+ public:
+  explicit RepeatCounter(size_t keys) {
+    texts_.Reserve(keys);
+    keys_.reserve(keys);
+  }
+
+  // The next list: word keyWord of the order lines with this command that
+  // meet the condition.
+  template <typename Condition>
+  const std::vector<std::string_view>& Gather(const MoveCheckContext& c, char letter, int keyWord, Condition cond) {
+    keys_.clear();
+    for (int i : c.OrderLinesOf(letter))
+      if (cond(i)) keys_.push_back(c.Word(i, keyWord));
+    return keys_;
+  }
+  // The next list, to be gathered by the caller.
+  std::vector<std::string_view>& NewList() {
+    keys_.clear();
+    return keys_;
+  }
+  const std::vector<std::string_view>& Keys() const { return keys_; }
+
+  // For each key of the list, how often it stands from its own place to the end.
+  const std::vector<int>& CountsFromHere() {
+    ids_.resize(keys_.size());
+    for (size_t k = 0; k < keys_.size(); ++k) {
+      ids_[k] = texts_.Add(keys_[k], static_cast<uint32_t>(seen_.size()));
+      if (ids_[k] == seen_.size()) seen_.push_back(0);
+    }
+    counts_.resize(keys_.size());
+    for (size_t k = keys_.size(); k-- > 0;) counts_[k] = ++seen_[ids_[k]];
+    for (uint32_t id : ids_) seen_[id] = 0;  // for the next list
+    return counts_;
+  }
+
+ private:
+  NameIndex texts_;             // every key text met so far, to its number
+  std::vector<int> seen_;       // by text number, while a list is counted
+  std::vector<std::string_view> keys_;
+  std::vector<uint32_t> ids_;   // by key of the list: its text's number
+  std::vector<int> counts_;
+};
 
 bool Always(int) { return true; }
 
-// For each key, how often it stands from its own place to the end.
-std::vector<int> CountsFromHere(const std::vector<std::string_view>& keys) {
-  NameIndex last;  // a key to its last place
-  last.Reserve(keys.size());
-  std::vector<int> seen(keys.size(), 0), counts(keys.size());
-  for (size_t k = keys.size(); k-- > 0;) counts[k] = ++seen[last.Add(keys[k], static_cast<uint32_t>(k))];
-  return counts;
+void AddRepeat(Findings& out, int count, std::string_view text, std::string_view key) {
+  char digits[12];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+  out.Add({"Error: ", std::string_view(digits, static_cast<size_t>(end - digits)), text, key});
 }
 
-std::string RepeatFinding(int count, std::string_view text, std::string_view key) {
-  return Joined({"Error: ", std::to_string(count), text, key});
-}
-
-// Every key found more than once, once with its count. A key's copies in
-// any letter case are not examined again. The message text may depend on
-// the key.
+// Every key of the list found more than once, once with its count. A key's
+// copies in any letter case are not examined again. The message text may
+// depend on the key.
 template <typename Message>
-void ReportRepeats(const std::vector<std::string_view>& keys, Message message, std::vector<std::string>& out) {
-  const std::vector<int> counts = CountsFromHere(keys);
+void ReportRepeats(RepeatCounter& list, Message message, Findings& out) {
+  const std::vector<int>& counts = list.CountsFromHere();
+  const std::vector<std::string_view>& keys = list.Keys();
   // A key is passed over when an earlier key in any letter case was found
   // more than once (reported, or passed over for one reported before it).
   NameIndex repeated{true};
   for (size_t k = 0; k < keys.size(); ++k) {
     if (repeated.Find(keys[k]) != NameIndex::None) continue;
     if (counts[k] < 2) continue;
-    out.push_back(RepeatFinding(counts[k], message(keys[k]), keys[k]));
+    AddRepeat(out, counts[k], message(keys[k]), keys[k]);
     repeated.Add(keys[k], static_cast<uint32_t>(k));
   }
 }
@@ -231,43 +275,42 @@ auto ByKind(const char* integerText, const char* otherText) {
   return [=](std::string_view key) { return std::string_view(IsIntegerText(key) ? integerText : otherText); };
 }
 
-void CheckDuplicatesBeforeRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
-  ReportRepeats(CollectKeys(c, 'P', 2, Always), Fixed(" \"set production\" commands found for planet "), out);
-  ReportRepeats(CollectKeys(c, 'N', 2, Always), Fixed(" \"rename planet\" commands found for planet "), out);
-  ReportRepeats(CollectKeys(c, 'N', 3, Always), Fixed(" \"rename planet\" commands found, which renames to "), out);
-  ReportRepeats(CollectKeys(c, 'K', 2, Always),
-                Fixed(" \"change status of planet\" commands found for planet "), out);
-  std::vector<std::string_view> peaceWar;
+void CheckDuplicatesBeforeRenames(const MoveCheckContext& c, RepeatCounter& lists, Findings& out) {
+  auto report = [&](char letter, int keyWord, auto cond, auto message) {
+    lists.Gather(c, letter, keyWord, cond);
+    ReportRepeats(lists, message, out);
+  };
+  report('P', 2, Always, Fixed(" \"set production\" commands found for planet "));
+  report('N', 2, Always, Fixed(" \"rename planet\" commands found for planet "));
+  report('N', 3, Always, Fixed(" \"rename planet\" commands found, which renames to "));
+  report('K', 2, Always, Fixed(" \"change status of planet\" commands found for planet "));
+  std::vector<std::string_view>& peaceWar = lists.NewList();
   for (int i : c.OrderLines())
     if (c.Letter(i) == 'A' || c.Letter(i) == 'W') peaceWar.push_back(c.Word(i, 2));
-  ReportRepeats(peaceWar, Fixed(" \"declare peace/war\" commands found for race "), out);
+  ReportRepeats(lists, Fixed(" \"declare peace/war\" commands found for race "), out);
   auto noWord4 = [&](int i) { return c.WordCount(i) < 4; };
-  ReportRepeats(CollectKeys(c, 'I', 2, noWord4),
-                ByKind(" \"intercept\" commands found for all ships of group ",
-                       " \"intercept\" commands found for fleet "),
-                out);
-  ReportRepeats(CollectKeys(c, 'J', 2, noWord4),
-                ByKind(" \"add group\" commands found for all ships of group ",
-                       " \"merge fleet\" commands found for fleet "),
-                out);
+  report('I', 2, noWord4,
+         ByKind(" \"intercept\" commands found for all ships of group ", " \"intercept\" commands found for fleet "));
+  report('J', 2, noWord4,
+         ByKind(" \"add group\" commands found for all ships of group ", " \"merge fleet\" commands found for fleet "));
   auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && !EqualIgnoringCase(c.Word(i, 2), "MAX"); };
-  ReportRepeats(CollectKeys(c, 'L', 2, wholeGroup), Fixed(" \"load\" commands found for all ships of group "), out);
-  ReportRepeats(CollectKeys(c, 'T', 2, Always), Fixed(" \"new name\" commands found for fleet or shiptype "), out);
-  ReportRepeats(CollectKeys(c, 'T', 3, Always),
-                Fixed(" \"new name\" commands found, which renames to fleet or shiptype "), out);
+  report('L', 2, wholeGroup, Fixed(" \"load\" commands found for all ships of group "));
+  report('T', 2, Always, Fixed(" \"new name\" commands found for fleet or shiptype "));
+  report('T', 3, Always, Fixed(" \"new name\" commands found, which renames to fleet or shiptype "));
 }
 
-void CheckDuplicatesAfterRenames(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckDuplicatesAfterRenames(const MoveCheckContext& c, RepeatCounter& lists, Findings& out) {
   auto wholeGroup = [&](int i) { return c.WordCount(i) == 3 && !EqualIgnoringCase(c.Word(i, 2), "MAX"); };
-  ReportRepeats(CollectKeys(c, 'S', 2, wholeGroup),
+  lists.Gather(c, 'S', 2, wholeGroup);
+  ReportRepeats(lists,
                 ByKind(" \"send\" commands found for all ships of group ",
                        " \"send\" commands found for all ships of fleet "),
                 out);
   // Unloads: each key against the keys after it, nothing removed.
-  const std::vector<std::string_view> keys = CollectKeys(c, 'U', 2, [&](int i) { return c.WordCount(i) == 2; });
-  const std::vector<int> counts = CountsFromHere(keys);
+  const std::vector<std::string_view>& keys = lists.Gather(c, 'U', 2, [&](int i) { return c.WordCount(i) == 2; });
+  const std::vector<int>& counts = lists.CountsFromHere();
   for (size_t k = 0; k < keys.size(); ++k)
-    if (counts[k] >= 2) out.push_back(RepeatFinding(counts[k], " \"unload\" commands found for all ships of group ", keys[k]));
+    if (counts[k] >= 2) AddRepeat(out, counts[k], " \"unload\" commands found for all ships of group ", keys[k]);
 }
 
 }  // namespace
@@ -626,19 +669,19 @@ bool MoveCheckContext::IsShipCountOrFleet(std::string_view w) const {
 namespace {
 
 std::vector<std::string> RunChecks(const MoveCheckContext& c) {
-  std::vector<std::string> out;
-  out.reserve(c.OrderLines().size() * 2);  // about as many findings as orders, or fewer
+  Findings out(c.OrderLines().size() * 2);  // about as many findings as orders, or fewer
   CheckHeader(c, out);
   CheckArguments(c, out);
-  CheckDuplicatesBeforeRenames(c, out);
+  RepeatCounter lists(c.OrderLines().size());
+  CheckDuplicatesBeforeRenames(c, lists, out);
   CheckRenameClashes(c, out);
-  CheckDuplicatesAfterRenames(c, out);
+  CheckDuplicatesAfterRenames(c, lists, out);
   CheckGroupOrders(c, out);
   CheckLoads(c, out);
   CheckCounts(c, out);
   CheckServerRefusals(c, out);
   CheckOrderEnds(c, out);
-  return out;
+  return out.Lines();
 }
 
 }  // namespace

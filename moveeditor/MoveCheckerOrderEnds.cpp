@@ -5,7 +5,7 @@
 
 namespace om {
 
-void CheckOrderEnds(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckOrderEnds(const MoveCheckContext& c, Findings& out) {
   const int last = c.Count() - 1;
   for (int i = 1; i < last; ++i) {
     const std::string& line = c.Line(i);
@@ -18,10 +18,10 @@ void CheckOrderEnds(const MoveCheckContext& c, std::vector<std::string>& out) {
     bool below = false;
     for (int k = i + 1; k < last && !below; ++k) below = !Trim(c.Line(k)).empty() && !EndsOrders(c.Line(k));
     if (itself || below)
-      out.push_back(Joined({"Error in line \"", c.DisplayText(i),
-                            "\": The game server stops reading your orders at this line (its first \"#\" begins "
-                            "\"#END\" or \"#GALAXY\"): ",
-                            itself ? "this line and the lines below it are lost." : "the lines below it are lost."}));
+      out.Add({"Error in line \"", c.DisplayText(i),
+               "\": The game server stops reading your orders at this line (its first \"#\" begins "
+               "\"#END\" or \"#GALAXY\"): ",
+               itself ? "this line and the lines below it are lost." : "the lines below it are lost."});
     return;  // nothing below the first such line is read
   }
 }

@@ -8,6 +8,7 @@
 
 #include "Move.h"
 #include "MoveChecker.h"
+#include "MoveCheckerFindings.h"
 #include "TurnData.h"
 
 namespace om {
@@ -15,7 +16,7 @@ namespace om {
 // The first line (order or message text) whose first "#" begins "#END" or
 // "#GALAXY", when lines follow it before the move's end line: the server
 // reads none of them.
-void CheckOrderEnds(const MoveCheckContext& c, std::vector<std::string>& out);
+void CheckOrderEnds(const MoveCheckContext& c, Findings& out);
 
 // The move's cut line (Move::cutLine) while the move still holds it: a
 // warning that the file it came from ended there without "#END".

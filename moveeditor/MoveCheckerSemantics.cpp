@@ -13,13 +13,14 @@ namespace om {
 
 namespace {
 
-std::string Quoted(std::string_view line, std::string_view rest = {}) {
-  return Joined({"Error in line \"", line, "\":", rest});
+// A finding that quotes the line.
+void Quoted(Findings& out, std::string_view line, std::string_view rest = {}) {
+  out.Add({"Error in line \"", line, "\":", rest});
 }
 
 // What the server takes, but warns about.
-std::string Warned(std::string_view line, std::string_view rest) {
-  return Joined({"Warning in line \"", line, "\":", rest});
+void Warned(Findings& out, std::string_view line, std::string_view rest) {
+  out.Add({"Warning in line \"", line, "\":", rest});
 }
 
 constexpr bool IsOneOf(char letter, std::string_view letters) {
@@ -95,7 +96,7 @@ class Production {
   std::vector<int> counts_;
 };
 
-void CheckErase(const MoveCheckContext& c, int i, const Production* production, std::vector<std::string>& out) {
+void CheckErase(const MoveCheckContext& c, int i, const Production* production, Findings& out) {
   // The game takes a ship type's name in any letter case.
   const std::string_view type = c.Word(i, 2);
   if (!c.ShipTypeExists(type)) return;
@@ -103,7 +104,7 @@ void CheckErase(const MoveCheckContext& c, int i, const Production* production, 
   if (const racegroupselement* own = FindOwnGroups(t)) {
     for (const groupelement& g : own->groups) {
       if (EqualIgnoringCase(g.shipType, type)) {
-        out.push_back(Quoted(c.Line(i), " Ships of this type still exist."));
+        Quoted(out, c.Line(i), " Ships of this type still exist.");
         return;
       }
     }
@@ -114,15 +115,15 @@ void CheckErase(const MoveCheckContext& c, int i, const Production* production, 
   } else {
     for (const planetelement& p : t.Planets) produced |= p.kind == KindOwn && EqualIgnoringCase(p.producing, type);
   }
-  if (produced) out.push_back(Quoted(c.Line(i), " Ships of this type are still being produced."));
+  if (produced) Quoted(out, c.Line(i), " Ships of this type are still being produced.");
 }
 
 // The corner may be any number, 0 and fractions too; the size must be at least 1.
-void CheckMapArea(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+void CheckMapArea(const MoveCheckContext& c, int i, Findings& out) {
   for (int n = 2; n <= 4; ++n)
-    if (!IsNumberText(c.Word(i, n))) out.push_back(Joined({"Syntax error in line: ", c.Line(i)}));
+    if (!IsNumberText(c.Word(i, n))) out.Add({"Syntax error in line: ", c.Line(i)});
   const std::string_view size = c.Word(i, 4);
-  if (IsNumberText(size) && TextToNumber(size) < 1) out.push_back(Quoted(c.Line(i), " Values has to be at least 1."));
+  if (IsNumberText(size) && TextToNumber(size) < 1) Quoted(out, c.Line(i), " Values has to be at least 1.");
 }
 
 // The report shows cargo with two decimals: a group is full when its
@@ -135,7 +136,7 @@ bool SamePlanet(const groupelement& a, const groupelement& b) {
   return a.location == b.location && a.distance == 0 && b.distance == 0;
 }
 
-void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std::vector<std::string>& out) {
+void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Findings& out) {
   const char letter = c.Word(i, 1)[0];
   const std::string_view group = c.Word(i, 2);
   if (EqualIgnoringCase(group, "MAX")) return;
@@ -149,18 +150,18 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
     case 'U': {
       const groupelement* g = c.GroupOfLine(i);
       if (g && g->quantity == 0)
-        out.push_back(Joined({"Error in unload command for group ", group, ": Group doesn't carry any cargo."}));
+        out.Add({"Error in unload command for group ", group, ": Group doesn't carry any cargo."});
       break;
     }
     case 'L': {
       const groupelement* g = c.GroupOfLine(i);
       if (!g) break;
-      auto finding = [&](std::string_view what) { return Joined({"Error in load command for group ", group, what}); };
-      if (FullyLoaded(*g)) out.push_back(finding(": Group is already fully loaded."));
+      auto finding = [&](std::string_view what) { out.Add({"Error in load command for group ", group, what}); };
+      if (FullyLoaded(*g)) finding(": Group is already fully loaded.");
       if (!g->cargoType.empty() && !EqualIgnoringCase(g->cargoType, c.Word(i, 3)))
-        out.push_back(finding(": Group is already carrying a different load."));
+        finding(": Group is already carrying a different load.");
       const planetelement* p = c.LocationOf(*g);
-      if (p && p->kind != KindOwn) out.push_back(finding(": Group is not at one of your planets."));
+      if (p && p->kind != KindOwn) finding(": Group is not at one of your planets.");
       break;
     }
     case 'S':
@@ -170,11 +171,11 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
       if (IsIntegerText(group)) {
         const groupelement* g = c.GroupOfLine(i);
         if (g && g->drive == 0)
-          out.push_back(Joined({"Error in ", command, " command for group ", group, ": Group can't move."}));
+          out.Add({"Error in ", command, " command for group ", group, ": Group can't move."});
       } else {
         const groupelement* g = c.FirstOfFleet(group);
         if (g && g->drive == 0)
-          out.push_back(Joined({"Error in ", command, " command for fleet ", group, ": Fleet can't move."}));
+          out.Add({"Error in ", command, " command for fleet ", group, ": Fleet can't move."});
       }
       break;
     }
@@ -182,9 +183,9 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
       const groupelement* first = c.FirstOfFleet(group);
       const groupelement* into = c.FirstOfFleet(c.Word(i, 3));
       if (first && into) {
-        if (!SamePlanet(*first, *into)) out.push_back(Quoted(c.Line(i), " Fleets are not at the same planet."));
+        if (!SamePlanet(*first, *into)) Quoted(out, c.Line(i), " Fleets are not at the same planet.");
       } else if (const groupelement* g = c.GroupOfLine(i); g && into) {
-        if (!SamePlanet(*g, *into)) out.push_back(Quoted(c.Line(i), " Group not at the same planet than fleet."));
+        if (!SamePlanet(*g, *into)) Quoted(out, c.Line(i), " Group not at the same planet than fleet.");
       }
       break;
     }
@@ -204,7 +205,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, std:
       const groupelement* g = c.GroupOfLine(i);
       ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
     } else {
-      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(group))) out.push_back(Joined({"Syntax error in line: ", c.Line(i)}));
+      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(group))) out.Add({"Syntax error in line: ", c.Line(i)});
       return;
     }
   }
@@ -225,7 +226,7 @@ long long CountValue(std::string_view S) {
   return v;
 }
 
-void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckRenameClashes(const MoveCheckContext& c, Findings& out) {
   for (int i : c.OrderLinesOf('T')) {
     const std::string_view from = c.Word(i, 2);
     const std::string_view to = c.Word(i, 3);
@@ -234,25 +235,25 @@ void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out
       // Fleets and ship types share their names: a new name of either kind
       // must be no name of the other.
       if (c.FleetExists(to)) {
-        out.push_back(Quoted(c.Line(i)));
-        out.push_back("   Fleet name already in use.");
+        Quoted(out, c.Line(i));
+        out.Add("   Fleet name already in use.");
       } else if (c.ShipTypeExists(to)) {
-        out.push_back(Quoted(c.Line(i), "   Name of ship type already in use."));
+        Quoted(out, c.Line(i), "   Name of ship type already in use.");
       }
       continue;
     }
     if (fromFleet && c.FleetExists(to)) {
-      out.push_back(Quoted(c.Line(i)));
-      out.push_back("   Fleet name already in use.");
+      Quoted(out, c.Line(i));
+      out.Add("   Fleet name already in use.");
     } else if (!fromFleet && c.ShipTypeExists(to)) {
-      out.push_back(Quoted(c.Line(i), "   Name of ship type already in use."));
+      Quoted(out, c.Line(i), "   Name of ship type already in use.");
     }
     // A new name may read like a product: the game checks products only
     // when a ship type is designed.
   }
 }
 
-void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
   BookedShips booked;
   std::optional<Production> production;  // followed only for the erasures that ask what is built
   if (c.GalaxyNG() && !c.OrderLinesOf('E').empty()) production.emplace(c);
@@ -267,37 +268,37 @@ void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out) 
   for (const auto& [group, n] : booked.Booked()) {
     const groupelement* g = c.OwnGroup(group);
     if (n >= 2 && g && static_cast<double>(n) > g->ships)
-      out.push_back(Joined({"Error: Not enough ships in group ", group}));
+      out.Add({"Error: Not enough ships in group ", group});
   }
 }
 
-void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckLoads(const MoveCheckContext& c, Findings& out) {
   for (int i : c.OrderLinesOf('L')) {
     const std::string_view group = c.Word(i, 2);
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
-    auto shown = [&] { return c.DisplayText(i); };  // made once a finding quotes the line
+    auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };  // made once a finding quotes the line
     if (!IsIntegerText(group)) {
-      out.push_back(Joined({"Syntax error in line \"", shown(), "\""}));
+      out.Add({"Syntax error in line \"", shown(), "\""});
       continue;
     }
     const groupelement* g = c.GroupOfLine(i);
     if (!g) {
-      out.push_back(Quoted(shown()));
-      out.push_back(Joined({"   group id ", group, "does not exist!"}));
+      Quoted(out, shown());
+      out.Add({"   group id ", group, "does not exist!"});
       continue;
     }
     const double capacity = GroupCargoCapacity(*g);
     if (FullyLoaded(*g)) {
-      out.push_back(Quoted(shown()));
-      out.push_back(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
+      Quoted(out, shown());
+      out.Add(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
       continue;
     }
     std::string count(c.Word(i, 4));
     if (EqualIgnoringCase(count, "AMOUNT")) count.clear();
     if (count.empty()) count = std::to_string(TruncShips(g->ships));
     if (!IsIntegerText(count)) {
-      out.push_back(Joined({"Syntax error in line \"", shown(), "\""}));
+      out.Add({"Syntax error in line \"", shown(), "\""});
       continue;
     }
     if (TextToInteger(count) < 1) continue;  // the count check says what is wrong
@@ -306,13 +307,13 @@ void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out) {
     // The expected load is what the ships take from the planet; cargo
     // already on board does not count.
     if (expected <= 0) {
-      out.push_back(Quoted(shown()));
-      out.push_back("   No cargo of that type at planet.");
+      Quoted(out, shown());
+      out.Add("   No cargo of that type at planet.");
     }
   }
 }
 
-void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckCounts(const MoveCheckContext& c, Findings& out) {
   for (int i : c.OrderLines()) {
     const int n = c.CountWord(i);
     if (n == 0) continue;
@@ -323,16 +324,16 @@ void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out) {
     // A GalaxyNG server takes a break-off or unload of no ships, and does nothing.
     if (c.GalaxyNG() && (c.Letter(i) == 'B' || c.Letter(i) == 'U') && IsIntegerText(count) &&
         TextToInteger(count) == 0) {
-      out.push_back(Warned(c.DisplayText(i), " A ship count of 0 does nothing."));
+      Warned(out, c.DisplayText(i), " A ship count of 0 does nothing.");
       continue;
     }
-    out.push_back(Quoted(c.DisplayText(i), " The ship count must be a whole number of at least 1."));
+    Quoted(out, c.DisplayText(i), " The ship count must be a whole number of at least 1.");
   }
 }
 
 namespace {
 
-void CheckOption(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+void CheckOption(const MoveCheckContext& c, int i, Findings& out) {
   static const char* const kDropped[] = {"FLEETTABLES", "NAMECASE", "TWOCOL", "UNDERSCORES",
                                          "FORECAST",    "XCENTER",  "YCENTER"};
   static const char* const kKnown[] = {"AUTOUNLOAD",    "PRODTABLE",      "SORTGROUPS", "GPLUS",
@@ -340,54 +341,50 @@ void CheckOption(const MoveCheckContext& c, int i, std::vector<std::string>& out
   const std::string_view keyword = EqualIgnoringCase(c.Word(i, 2), "NO") ? c.Word(i, 3) : c.Word(i, 2);
   for (const char* dropped : kDropped) {
     if (EqualIgnoringCase(keyword, dropped)) {
-      out.push_back(Quoted(c.DisplayText(i), " GalaxyNG does not have this option any more."));
+      Quoted(out, c.DisplayText(i), " GalaxyNG does not have this option any more.");
       return;
     }
   }
   for (const char* known : kKnown)
     if (EqualIgnoringCase(keyword, known)) return;
-  out.push_back(Quoted(c.DisplayText(i), " GalaxyNG does not know this option."));
+  Quoted(out, c.DisplayText(i), " GalaxyNG does not know this option.");
 }
 
 // "D FLEET f" and "D t d a w s c".
-void CheckCreation(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
-  std::string text;  // the line as shown, once a finding quotes it
-  auto shown = [&]() -> const std::string& {
-    if (text.empty()) text = c.DisplayText(i);
-    return text;
-  };
+void CheckCreation(const MoveCheckContext& c, int i, Findings& out) {
+  auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };  // made once a finding quotes the line
   if (c.Word(i, 2) == "FLEET") {
     const std::string_view fleet = c.Word(i, 3);
-    if (fleet.size() > MaxNameLength) out.push_back(Quoted(shown(), " Name is too long."));
+    if (fleet.size() > MaxNameLength) Quoted(out, shown(), " Name is too long.");
     if (!fleet.empty() && fleet[0] >= '0' && fleet[0] <= '9')
-      out.push_back(Quoted(shown(), " Fleet names cannot begin with a digit."));
-    if (c.FleetExistsBefore(fleet, i)) out.push_back(Quoted(shown(), " Fleet name already in use."));
-    else if (c.ShipTypeExistsBefore(fleet, i)) out.push_back(Quoted(shown(), " Name of ship type already in use."));
+      Quoted(out, shown(), " Fleet names cannot begin with a digit.");
+    if (c.FleetExistsBefore(fleet, i)) Quoted(out, shown(), " Fleet name already in use.");
+    else if (c.ShipTypeExistsBefore(fleet, i)) Quoted(out, shown(), " Name of ship type already in use.");
     return;
   }
   const std::string_view type = c.Word(i, 2);
-  if (type.size() > MaxNameLength) out.push_back(Quoted(shown(), " Name is too long."));
-  if (IsProductName(type)) out.push_back(Quoted(shown(), " Ship name can not be the same as a product name."));
-  if (c.FleetExistsBefore(type, i)) out.push_back(Quoted(shown(), " Fleet name already in use."));
+  if (type.size() > MaxNameLength) Quoted(out, shown(), " Name is too long.");
+  if (IsProductName(type)) Quoted(out, shown(), " Ship name can not be the same as a product name.");
+  if (c.FleetExistsBefore(type, i)) Quoted(out, shown(), " Fleet name already in use.");
   double drive = 0, attacks = 0, weapons = 0, shields = 0, cargo = 0;
   double* values[] = {&drive, &attacks, &weapons, &shields, &cargo};
   for (int n = 0; n < 5; ++n) *values[n] = TextToNumber(c.Word(i, n + 3));
   if (drive == 0 && attacks == 0 && weapons == 0 && shields == 0 && cargo == 0)
-    out.push_back(Quoted(shown(), " At least one component must be non-zero."));
+    Quoted(out, shown(), " At least one component must be non-zero.");
   // Taken by the server with a warning.
-  if (c.ShipTypeExistsBefore(type, i)) out.push_back(Warned(shown(), " Ship type name already in use."));
-  if (attacks > 0 && weapons < 1) out.push_back(Warned(shown(), " Weapons should be at least 1 when the ship has attacks."));
+  if (c.ShipTypeExistsBefore(type, i)) Warned(out, shown(), " Ship type name already in use.");
+  if (attacks > 0 && weapons < 1) Warned(out, shown(), " Weapons should be at least 1 when the ship has attacks.");
 }
 
 // "G g": at an own planet, and below the race's technology somewhere.
-void CheckUpgrade(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+void CheckUpgrade(const MoveCheckContext& c, int i, Findings& out) {
   const groupelement* g = c.OwnGroupAt(i);
   if (!g || c.GroupInHyperspace(i)) return;
   const planetelement* p = c.LocationOf(*g);
   if (!p) return;
   const std::string group = std::to_string(static_cast<long long>(std::trunc(g->number)));
   if (p->kind != KindOwn) {
-    out.push_back(Joined({"Error in upgrade command for group ", group, ": Group is not at one of your planets."}));
+    out.Add({"Error in upgrade command for group ", group, ": Group is not at one of your planets."});
     return;
   }
   const raceelement* race = c.OwnRace();
@@ -398,11 +395,11 @@ void CheckUpgrade(const MoveCheckContext& c, int i, std::vector<std::string>& ou
   };
   if (!below(g->drive, g->driveTech, race->driveTech) && !below(g->weapons, g->weaponsTech, race->weaponsTech) &&
       !below(g->shields, g->shieldsTech, race->shieldsTech) && !below(g->cargo, g->cargoTech, race->cargoTech))
-    out.push_back(Joined({"Warning in upgrade command for group ", group, ": Group is already at current tech levels."}));
+    out.Add({"Warning in upgrade command for group ", group, ": Group is already at current tech levels."});
 }
 
 // "L g c [n] AMOUNT m": the ships take m each from the planet's stock.
-void CheckLoadAmount(const MoveCheckContext& c, int i, std::vector<std::string>& out) {
+void CheckLoadAmount(const MoveCheckContext& c, int i, Findings& out) {
   const int keyword = EqualIgnoringCase(c.Word(i, 4), "AMOUNT") ? 4 : EqualIgnoringCase(c.Word(i, 5), "AMOUNT") ? 5 : 0;
   if (keyword == 0) return;
   const groupelement* g = c.OwnGroupAt(i);
@@ -415,30 +412,30 @@ void CheckLoadAmount(const MoveCheckContext& c, int i, std::vector<std::string>&
   if (keyword == 5 && IsIntegerText(c.Word(i, 4))) ships = std::min<double>(ships, TextToInteger(c.Word(i, 4)));
   // Stocks as the report prints them, with two decimals.
   if (std::llround(ships * amount * 100) > std::llround(PlanetStock(*p, cargo) * 100)) {
-    out.push_back(Quoted(c.DisplayText(i)));
-    out.push_back("   Not enough cargo of that type at planet for this amount.");
+    Quoted(out, c.DisplayText(i));
+    out.Add("   Not enough cargo of that type at planet for this amount.");
   }
 }
 
 }  // namespace
 
-void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& out) {
+void CheckServerRefusals(const MoveCheckContext& c, Findings& out) {
   if (!c.GalaxyNG()) return;
   for (int i : c.OrderLines()) {
-    auto shown = [&] { return c.DisplayText(i); };
+    auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };
     switch (c.Letter(i)) {
       case 'O':
         CheckOption(c, i, out);
         break;
       case 'Y':
-        if (c.WordCount(i) == 1) out.push_back(Quoted(shown(), " GalaxyNG cannot delete a password, it needs a new one."));
+        if (c.WordCount(i) == 1) Quoted(out, shown(), " GalaxyNG cannot delete a password, it needs a new one.");
         break;
       case 'Z':
-        if (c.WordCount(i) == 1) out.push_back(Quoted(shown(), " No new address given."));
+        if (c.WordCount(i) == 1) Quoted(out, shown(), " No new address given.");
         break;
       case 'Q':
         if (!EqualIgnoringCase(c.Turn().OwnRaceName, c.Word(i, 2)))
-          out.push_back(Quoted(shown(), " To quit, the order must name your own race."));
+          Quoted(out, shown(), " To quit, the order must name your own race.");
         break;
       case 'D':
         CheckCreation(c, i, out);
@@ -447,14 +444,14 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
       case 'N':
       case 'T': {
         const std::string_view name = c.Word(i, c.Letter(i) == 'C' ? 2 : 3);
-        if (name.size() > MaxNameLength) out.push_back(Quoted(shown(), " Name is too long."));
-        if (c.Letter(i) == 'N' && c.PlanetNamed(name)) out.push_back(Quoted(shown(), " Planet name already in use."));
+        if (name.size() > MaxNameLength) Quoted(out, shown(), " Name is too long.");
+        if (c.Letter(i) == 'N' && c.PlanetNamed(name)) Quoted(out, shown(), " Planet name already in use.");
         break;
       }
       case 'H':
         // Recalled ships turn back: ships that only leave this turn cannot.
         if (c.SentBefore(i))
-          out.push_back(Quoted(shown(), " Ships sent off this turn cannot be recalled before they are on their way."));
+          Quoted(out, shown(), " Ships sent off this turn cannot be recalled before they are on their way.");
         break;
       case 'G':
         CheckUpgrade(c, i, out);
@@ -463,7 +460,7 @@ void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& ou
         CheckLoadAmount(c, i, out);
         break;
       case 'K':
-        out.push_back(Warned(shown(), " GalaxyNG has no such order; the server passes over this line."));
+        Warned(out, shown(), " GalaxyNG has no such order; the server passes over this line.");
         break;
       default:
         break;

@@ -9,22 +9,23 @@
 #include <vector>
 
 #include "MoveChecker.h"
+#include "MoveCheckerFindings.h"
 
 namespace om {
 
 // Renamings whose new name is already a fleet, a ship type or a product.
-void CheckRenameClashes(const MoveCheckContext& c, std::vector<std::string>& out);
+void CheckRenameClashes(const MoveCheckContext& c, Findings& out);
 
 // Erasures, map areas and group orders, with the ships each order takes from
 // its group; then the groups from which more ships are taken than they hold.
-void CheckGroupOrders(const MoveCheckContext& c, std::vector<std::string>& out);
+void CheckGroupOrders(const MoveCheckContext& c, Findings& out);
 
 // Load orders: a group that exists, has room, and finds cargo at its planet.
-void CheckLoads(const MoveCheckContext& c, std::vector<std::string>& out);
+void CheckLoads(const MoveCheckContext& c, Findings& out);
 
 // Ship counts that are not a whole number of at least 1: the game reads
 // them in ways no player means (the whole group, nothing, or an error).
-void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out);
+void CheckCounts(const MoveCheckContext& c, Findings& out);
 
 // What a GalaxyNG server refuses or warns about beyond the checks above:
 // options it does not know, orders without the word they need, names it
@@ -32,7 +33,7 @@ void CheckCounts(const MoveCheckContext& c, std::vector<std::string>& out);
 // leave, upgrades away from the own planets or of groups that need none, loads
 // of more cargo than the planet holds, and orders it does not have. A finding
 // it only warns about begins with "Warning".
-void CheckServerRefusals(const MoveCheckContext& c, std::vector<std::string>& out);
+void CheckServerRefusals(const MoveCheckContext& c, Findings& out);
 
 // A count's integer value: a whole integer's value, else that of its leading
 // digits after leading blanks (0 when it has none).

@@ -237,6 +237,12 @@ TEST(MoveChecker, RepeatedOrders) {
       {{"U 16", "U 16", "U 16"},
        {"Error: 3 \"unload\" commands found for all ships of group 16",
         "Error: 2 \"unload\" commands found for all ships of group 16"}},
+      // Each kind of order is counted by itself: a name or group that
+      // stands once in each of several kinds, or repeats in one kind only,
+      // is no repeat of the others.
+      {{"P Mars CAP", "N Earth Mars", "N Mars Rome", "T Navy Mars", "L 14 COL", "L 14 COL", "S 14 Venus", "U 14"},
+       {"Error: 2 \"load\" commands found for all ships of group 14",
+        "Error in unload command for group 14: Group doesn't carry any cargo."}},
   });
 }
 
