@@ -40,16 +40,6 @@ bool Exists(const std::string& FileName) {
   return std::filesystem::exists(FileName, ec);
 }
 
-// Hands each line of a file that must be readable to Handle, by the line
-// rules of the reports. The lines point into the file's text.
-template <class Handle>
-void ForEachFileLine(const std::string& FileName, Handle handle) {
-  FileContents text;
-  if (!text.Read(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
-  const std::string_view body = TextBeforeCtrlZ(text.Text());
-  for (size_t pos = 0; pos < body.size();) handle(TakeTextLine(body, pos));
-}
-
 // The next words of a line as numbers into values; false at the first word
 // that is none (a missing word is none).
 bool ReadNumbers(WordCursor& words, std::initializer_list<double*> values) {
@@ -103,6 +93,38 @@ void AppendInfoLine(std::string& out, const turninfoelement& r) {
 
 bool ParseInfoLine(std::string_view line, planetinfoelement& p) { return ParsePlanetInfoLine(line, p); }
 bool ParseInfoLine(std::string_view line, turninfoelement& r) { return ParseTurnInfoLine(line, r); }
+
+// The records of an information file that must be readable, those at the
+// positions Wanted takes (every one when Whole), added to Records; a line that
+// gives none is passed over. A file read whole is kept in Last with its bytes
+// and records, and a read that finds the bytes Last holds for that file takes
+// Last's records instead of reading the lines again.
+template <typename Record, typename Wanted>
+void ReadRecords(const std::string& FileName, TurnData::InfoFileRead<Record>& Last, bool Whole, Wanted wanted,
+                 std::vector<Record>& Records) {
+  FileContents text;
+  if (!text.Read(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
+  if (Last.fileName == FileName && Last.text == text.Text()) {
+    for (const Record& r : Last.records)
+      if (Whole || wanted(r.x, r.y)) Records.push_back(r);
+    return;
+  }
+  const std::string_view body = TextBeforeCtrlZ(text.Text());
+  for (size_t pos = 0; pos < body.size();) {
+    const std::string_view line = TakeTextLine(body, pos);
+    double x = 0, y = 0;
+    // Lines elsewhere are looked at no further than their position.
+    if (!Whole && !(RecordPosition(line, x, y) && wanted(x, y))) continue;
+    Record r;
+    if (ParseInfoLine(line, r)) Records.push_back(r);
+  }
+  if (Whole) {
+    Last.fileName = FileName;
+    Last.text.assign(text.Text());
+    Last.records = Records;
+  }
+}
+
 
 // The bits of every field, so that equal keys make equal lines.
 using RecordKey = std::array<uint64_t, 7>;
@@ -215,10 +237,7 @@ void ReadPlanetInfoFile(TurnData& t, bool Apply) {
   t.PlanetInfos.clear();
   const std::string name = PlanetInfoFileName(t);
   if (!Exists(name)) return;
-  ForEachFileLine(name, [&](std::string_view line) {
-    planetinfoelement p;
-    if (ParsePlanetInfoLine(line, p)) t.PlanetInfos.push_back(p);
-  });
+  ReadRecords(name, t.LastPlanetInfoFile, true, [](double, double) { return true; }, t.PlanetInfos);
   if (Apply) ApplyPlanetInfos(t);
 }
 
@@ -314,31 +333,26 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync) {
 
 namespace {
 
-// TurnInfos from the file of Turn, the lines that Wanted takes.
+// TurnInfos from the file of Turn, the records at the positions Wanted takes
+// (every one when Whole).
 template <class Wanted>
-void ReadTurnInfoRecords(TurnData& t, int32_t Turn, Wanted wanted) {
+void ReadTurnInfoRecords(TurnData& t, int32_t Turn, bool Whole, Wanted wanted) {
   t.TurnInfos.clear();
   const std::string name = TurnInfoFileName(t, Turn);
   // With reports named ".omi" the file of a turn would be its report: never read it as one.
   if (IsReservedReportExtension(t.ReportExt) || !Exists(name)) return;
-  ForEachFileLine(name, [&](std::string_view line) {
-    turninfoelement rec;
-    if (wanted(line) && ParseTurnInfoLine(line, rec)) t.TurnInfos.push_back(rec);
-  });
+  ReadRecords(name, t.LastTurnInfoFile, Whole, wanted, t.TurnInfos);
 }
 
 }  // namespace
 
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown) {
-  ReadTurnInfoRecords(t, Turn, [](std::string_view) { return true; });
+  ReadTurnInfoRecords(t, Turn, true, [](double, double) { return true; });
   if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown);
 }
 
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, const PositionSet& Positions) {
-  ReadTurnInfoRecords(t, Turn, [&](std::string_view line) {
-    double x = 0, y = 0;
-    return RecordPosition(line, x, y) && Positions.Contains(x, y);
-  });
+  ReadTurnInfoRecords(t, Turn, false, [&](double x, double y) { return Positions.Contains(x, y); });
 }
 
 void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
