@@ -125,7 +125,6 @@ void ReadRecords(const std::string& FileName, TurnData::InfoFileRead<Record>& La
   }
 }
 
-
 // The bits of every field, so that equal keys make equal lines.
 using RecordKey = std::array<uint64_t, 7>;
 
@@ -233,12 +232,12 @@ std::string ReservedReportExtensionMessage() {
 
 // ---------------------------------------------------------------- planets.omi
 
-void ReadPlanetInfoFile(TurnData& t, bool Apply) {
+void ReadPlanetInfoFile(TurnData& t, bool Apply, PlanetLookup* Planets) {
   t.PlanetInfos.clear();
   const std::string name = PlanetInfoFileName(t);
   if (!Exists(name)) return;
   ReadRecords(name, t.LastPlanetInfoFile, true, [](double, double) { return true; }, t.PlanetInfos);
-  if (Apply) ApplyPlanetInfos(t);
+  if (Apply) ApplyPlanetInfos(t, Planets);
 }
 
 namespace {
@@ -267,10 +266,13 @@ size_t CountForeignPlanetInfos(const TurnData& t) {
   }));
 }
 
-void ApplyPlanetInfos(TurnData& t) {
+void ApplyPlanetInfos(TurnData& t, PlanetLookup* Planets) {
+  if (t.PlanetInfos.empty()) return;
+  PlanetLookup own(t.Planets);
+  PlanetLookup& planets = Planets && Planets->Of(t.Planets) ? *Planets : own;
   // Each record fills the first planet at its position.
   ForEachRecordAtFirstPlanet(
-      t.PlanetInfos, t.Planets, [&](const planetinfoelement& p) { return InGalaxy(t, p); },
+      t.PlanetInfos, t.Planets, planets.ByPosition(), [&](const planetinfoelement& p) { return InGalaxy(t, p); },
       [](const planetinfoelement& p, planetelement& planet) {
         auto fill = [](double from, double& to) {
           if (from != UnknownValue && to == UnknownValue) to = from;
@@ -346,16 +348,18 @@ void ReadTurnInfoRecords(TurnData& t, int32_t Turn, bool Whole, Wanted wanted) {
 
 }  // namespace
 
-void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown) {
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown, PlanetLookup* Planets) {
   ReadTurnInfoRecords(t, Turn, true, [](double, double) { return true; });
-  if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown);
+  if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown, Planets);
 }
 
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, const PositionSet& Positions) {
   ReadTurnInfoRecords(t, Turn, false, [&](double x, double y) { return Positions.Contains(x, y); });
 }
 
-void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
+void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown, PlanetLookup* Planets) {
+  PlanetLookup own(t.Planets);
+  PlanetLookup& planets = Planets && Planets->Of(t.Planets) ? *Planets : own;
   // Each record sets the first planet at its position.
   auto set = [&](const turninfoelement& rec, planetelement& planet) {
     if (rec.owner > -1) {
@@ -372,7 +376,9 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
       planet.resources = rec.resources;
     }
   };
-  ForEachRecordAtFirstPlanet(t.TurnInfos, t.Planets, [](const turninfoelement&) { return true; }, set);
+  if (!t.TurnInfos.empty())
+    ForEachRecordAtFirstPlanet(t.TurnInfos, t.Planets, planets.ByPosition(), [](const turninfoelement&) { return true; },
+                               set);
 
   if (t.GameType == GameTypeBlind) {
     std::unordered_map<std::string, int32_t> raceIndex;
@@ -386,7 +392,7 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
 
   if (!t.IncomingGroups.empty()) {
     // Where names repeat, the last planet of the name counts.
-    const PlanetsByName names(t.Planets);
+    const PlanetsByName& names = planets.ByName();
     for (auto& g : t.IncomingGroups) {
       const size_t o = names.Last(g.origin);
       if (o != PlanetsByName::None) {

@@ -847,9 +847,12 @@ void KeepForNextTurn(TurnData& t, const std::string& FileName, size_t KeptPlanet
 
 }  // namespace
 
-void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host) {
+void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host, PlanetLookup* Planets) {
   ReaderHost silent;
   ReaderHost& h = host ? *host : silent;
+  PlanetLookup own(t.Planets);
+  PlanetLookup& planets = Planets && Planets->Of(t.Planets) ? *Planets : own;
+  planets.Clear();
   const int32_t before = t.CurrentTurn;
   const int32_t N = Saturate(static_cast<int64_t>(t.CurrentTurn) + Delta);
   // The previous turn's planets and players as its own read found them, when
@@ -934,7 +937,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
 
     read.ScaleShipMarks();
     FindVanishedRaces(t);
-    const PlanetsByName names(t.Planets);  // the planets are all read
+    const PlanetsByName& names = planets.ByName();  // the planets are all read
     read.BombingsAndIncomingPass(lines, names);
     SetBattleFlagsStrengthsAndSpeeds(t, names);
 
@@ -943,6 +946,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     h.SetGameOptionsVisible(t.GameType == GameTypeBlind);
   } catch (...) {
     // A turn half read is no turn: the callers see empty lists.
+    planets.Clear();
     FreeTurnData(t, true);
     t.LastRead.valid = false;
     throw;
