@@ -6,6 +6,7 @@
 #include "InformationFiles.h"
 #include "Numbers.h"
 #include "PlanetDisplay.h"
+#include "ReportRows.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -14,9 +15,11 @@ void TurnLoader::LoadTurn(TurnData& t, int32_t Delta, ReaderHost* reader, bool P
   // A step forward takes the planets and players of the turn shown as they
   // were read, instead of reading that report again.
   t.KeepReadForNextTurn = true;
-  ReadTurnReport(t, Delta, false, reader);
-  ReadTurnInfoFile(t, t.CurrentTurn, true, PlanetSizeButtonDown);
-  ReadPlanetInfoFile(t, true);
+  // The planets read are indexed once for all that looks them up.
+  PlanetLookup planets(t.Planets);
+  ReadTurnReport(t, Delta, false, reader, &planets);
+  ReadTurnInfoFile(t, t.CurrentTurn, true, PlanetSizeButtonDown, &planets);
+  ReadPlanetInfoFile(t, true, &planets);
 }
 
 ReportStepper::ReportStepper(TurnData& t, ReportStepHost& host, FilmTimer& timer, TurnLoader* loader)

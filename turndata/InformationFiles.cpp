@@ -40,16 +40,6 @@ bool Exists(const std::string& FileName) {
   return std::filesystem::exists(FileName, ec);
 }
 
-// Hands each line of a file that must be readable to Handle, by the line
-// rules of the reports. The lines point into the file's text.
-template <class Handle>
-void ForEachFileLine(const std::string& FileName, Handle handle) {
-  FileContents text;
-  if (!text.Read(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
-  const std::string_view body = TextBeforeCtrlZ(text.Text());
-  for (size_t pos = 0; pos < body.size();) handle(TakeTextLine(body, pos));
-}
-
 // The next words of a line as numbers into values; false at the first word
 // that is none (a missing word is none).
 bool ReadNumbers(WordCursor& words, std::initializer_list<double*> values) {
@@ -103,6 +93,37 @@ void AppendInfoLine(std::string& out, const turninfoelement& r) {
 
 bool ParseInfoLine(std::string_view line, planetinfoelement& p) { return ParsePlanetInfoLine(line, p); }
 bool ParseInfoLine(std::string_view line, turninfoelement& r) { return ParseTurnInfoLine(line, r); }
+
+// The records of an information file that must be readable, those at the
+// positions Wanted takes (every one when Whole), added to Records; a line that
+// gives none is passed over. A file read whole is kept in Last with its bytes
+// and records, and a read that finds the bytes Last holds for that file takes
+// Last's records instead of reading the lines again.
+template <typename Record, typename Wanted>
+void ReadRecords(const std::string& FileName, TurnData::InfoFileRead<Record>& Last, bool Whole, Wanted wanted,
+                 std::vector<Record>& Records) {
+  FileContents text;
+  if (!text.Read(FileName)) throw IoError("Could not read the file \"" + FileName + "\".");
+  if (Last.fileName == FileName && Last.text == text.Text()) {
+    for (const Record& r : Last.records)
+      if (Whole || wanted(r.x, r.y)) Records.push_back(r);
+    return;
+  }
+  const std::string_view body = TextBeforeCtrlZ(text.Text());
+  for (size_t pos = 0; pos < body.size();) {
+    const std::string_view line = TakeTextLine(body, pos);
+    double x = 0, y = 0;
+    // Lines elsewhere are looked at no further than their position.
+    if (!Whole && !(RecordPosition(line, x, y) && wanted(x, y))) continue;
+    Record r;
+    if (ParseInfoLine(line, r)) Records.push_back(r);
+  }
+  if (Whole) {
+    Last.fileName = FileName;
+    Last.text.assign(text.Text());
+    Last.records = Records;
+  }
+}
 
 // The bits of every field, so that equal keys make equal lines.
 using RecordKey = std::array<uint64_t, 7>;
@@ -211,15 +232,12 @@ std::string ReservedReportExtensionMessage() {
 
 // ---------------------------------------------------------------- planets.omi
 
-void ReadPlanetInfoFile(TurnData& t, bool Apply) {
+void ReadPlanetInfoFile(TurnData& t, bool Apply, PlanetLookup* Planets) {
   t.PlanetInfos.clear();
   const std::string name = PlanetInfoFileName(t);
   if (!Exists(name)) return;
-  ForEachFileLine(name, [&](std::string_view line) {
-    planetinfoelement p;
-    if (ParsePlanetInfoLine(line, p)) t.PlanetInfos.push_back(p);
-  });
-  if (Apply) ApplyPlanetInfos(t);
+  ReadRecords(name, t.LastPlanetInfoFile, true, [](double, double) { return true; }, t.PlanetInfos);
+  if (Apply) ApplyPlanetInfos(t, Planets);
 }
 
 namespace {
@@ -248,10 +266,13 @@ size_t CountForeignPlanetInfos(const TurnData& t) {
   }));
 }
 
-void ApplyPlanetInfos(TurnData& t) {
+void ApplyPlanetInfos(TurnData& t, PlanetLookup* Planets) {
+  if (t.PlanetInfos.empty()) return;
+  PlanetLookup own(t.Planets);
+  PlanetLookup& planets = Planets && Planets->Of(t.Planets) ? *Planets : own;
   // Each record fills the first planet at its position.
   ForEachRecordAtFirstPlanet(
-      t.PlanetInfos, t.Planets, [&](const planetinfoelement& p) { return InGalaxy(t, p); },
+      t.PlanetInfos, t.Planets, planets.ByPosition(), [&](const planetinfoelement& p) { return InGalaxy(t, p); },
       [](const planetinfoelement& p, planetelement& planet) {
         auto fill = [](double from, double& to) {
           if (from != UnknownValue && to == UnknownValue) to = from;
@@ -314,34 +335,31 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync) {
 
 namespace {
 
-// TurnInfos from the file of Turn, the lines that Wanted takes.
+// TurnInfos from the file of Turn, the records at the positions Wanted takes
+// (every one when Whole).
 template <class Wanted>
-void ReadTurnInfoRecords(TurnData& t, int32_t Turn, Wanted wanted) {
+void ReadTurnInfoRecords(TurnData& t, int32_t Turn, bool Whole, Wanted wanted) {
   t.TurnInfos.clear();
   const std::string name = TurnInfoFileName(t, Turn);
   // With reports named ".omi" the file of a turn would be its report: never read it as one.
   if (IsReservedReportExtension(t.ReportExt) || !Exists(name)) return;
-  ForEachFileLine(name, [&](std::string_view line) {
-    turninfoelement rec;
-    if (wanted(line) && ParseTurnInfoLine(line, rec)) t.TurnInfos.push_back(rec);
-  });
+  ReadRecords(name, t.LastTurnInfoFile, Whole, wanted, t.TurnInfos);
 }
 
 }  // namespace
 
-void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown) {
-  ReadTurnInfoRecords(t, Turn, [](std::string_view) { return true; });
-  if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown);
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown, PlanetLookup* Planets) {
+  ReadTurnInfoRecords(t, Turn, true, [](double, double) { return true; });
+  if (Apply) ApplyTurnInfos(t, PlanetSizeButtonDown, Planets);
 }
 
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, const PositionSet& Positions) {
-  ReadTurnInfoRecords(t, Turn, [&](std::string_view line) {
-    double x = 0, y = 0;
-    return RecordPosition(line, x, y) && Positions.Contains(x, y);
-  });
+  ReadTurnInfoRecords(t, Turn, false, [&](double x, double y) { return Positions.Contains(x, y); });
 }
 
-void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
+void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown, PlanetLookup* Planets) {
+  PlanetLookup own(t.Planets);
+  PlanetLookup& planets = Planets && Planets->Of(t.Planets) ? *Planets : own;
   // Each record sets the first planet at its position.
   auto set = [&](const turninfoelement& rec, planetelement& planet) {
     if (rec.owner > -1) {
@@ -358,7 +376,9 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
       planet.resources = rec.resources;
     }
   };
-  ForEachRecordAtFirstPlanet(t.TurnInfos, t.Planets, [](const turninfoelement&) { return true; }, set);
+  if (!t.TurnInfos.empty())
+    ForEachRecordAtFirstPlanet(t.TurnInfos, t.Planets, planets.ByPosition(), [](const turninfoelement&) { return true; },
+                               set);
 
   if (t.GameType == GameTypeBlind) {
     std::unordered_map<std::string, int32_t> raceIndex;
@@ -372,7 +392,7 @@ void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown) {
 
   if (!t.IncomingGroups.empty()) {
     // Where names repeat, the last planet of the name counts.
-    const PlanetsByName names(t.Planets);
+    const PlanetsByName& names = planets.ByName();
     for (auto& g : t.IncomingGroups) {
       const size_t o = names.Last(g.origin);
       if (o != PlanetsByName::None) {

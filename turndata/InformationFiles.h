@@ -18,12 +18,17 @@
 
 namespace om {
 
+// The steps that fill planets from the records find each planet at a record's
+// position (and by name) through Planets when it is given and looks up
+// t.Planets, as the read of the turn left it; else they index the planets themselves.
+class PlanetLookup;
+
 // Rebuilds PlanetInfos from "planets.omi" (a missing file gives an empty list).
 // With Apply, fills the unknown values of the first planet at each record's position.
-void ReadPlanetInfoFile(TurnData& t, bool Apply);
+void ReadPlanetInfoFile(TurnData& t, bool Apply, PlanetLookup* Planets = nullptr);
 // That filling in, from PlanetInfos as they are. A record outside the galaxy
 // of the turn read is not applied.
-void ApplyPlanetInfos(TurnData& t);
+void ApplyPlanetInfos(TurnData& t, PlanetLookup* Planets = nullptr);
 // The records of PlanetInfos that are not of this game (a planets.omi brought
 // from another game): outside the galaxy of the turn read, or, where every
 // report names every planet (all but Blind Galaxy), at a position where the
@@ -43,12 +48,13 @@ void WritePlanetInfoFile(const TurnData& t, bool Sync = true);
 // Apply, sets owner codes, owner names and values of Planets and the origin
 // owners and marker half-sizes of IncomingGroups; PlanetSizeButtonDown is the
 // state of the map's planet-size layer.
-void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown = false);
+void ReadTurnInfoFile(TurnData& t, int32_t Turn, bool Apply, bool PlanetSizeButtonDown = false,
+                      PlanetLookup* Planets = nullptr);
 // TurnInfos from the file of Turn as without Apply, but only the records at
 // Positions; the other lines are looked at no further than their position.
 void ReadTurnInfoFile(TurnData& t, int32_t Turn, const PositionSet& Positions);
 // What Apply does, from TurnInfos as they are.
-void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown = false);
+void ApplyTurnInfos(TurnData& t, bool PlanetSizeButtonDown = false, PlanetLookup* Planets = nullptr);
 void WriteTurnInfoFile(const TurnData& t, int32_t Turn, bool Sync = true);
 
 // Writes the per-turn files and "planets.omi" for a build that writes them

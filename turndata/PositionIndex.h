@@ -131,33 +131,24 @@ class FirstAtPosition {
   PositionTable<size_t> first_;
 };
 
-// The records of a list that stand where the planets of a turn stand, handed
-// to the first planet at each position, in the records' order: a walk over
-// the planets in their order, so that a turn's planets are gone through once
-// and from the head. Wanted picks the records that count.
+// The records of a list that stand where the planets of a turn stand, in
+// their order, each handed to the first planet at its position (FirstPlanet
+// indexes Planets). Wanted picks the records that count.
+template <typename Records, typename Planets, typename Wanted, typename Handle>
+void ForEachRecordAtFirstPlanet(Records& records, Planets& planets,
+                                const FirstAtPosition<typename Planets::value_type>& FirstPlanet, Wanted wanted,
+                                Handle handle) {
+  for (auto& r : records) {
+    if (!wanted(r)) continue;
+    const long k = FirstPlanet.Find(r.x, r.y);  // NaN is nowhere
+    if (k >= 0) handle(r, planets[static_cast<size_t>(k)]);
+  }
+}
+
 template <typename Records, typename Planets, typename Wanted, typename Handle>
 void ForEachRecordAtFirstPlanet(Records& records, Planets& planets, Wanted wanted, Handle handle) {
-  constexpr size_t none = static_cast<size_t>(-1);
-  // The first record at each position, and after each record the next one there.
-  PositionTable<size_t> first;
-  first.Reserve(records.size());
-  std::vector<size_t> next(records.size(), none);
-  std::vector<size_t> last(records.size(), none);  // by first record: the last one at its position so far
-  for (size_t k = 0; k < records.size(); ++k) {
-    const auto& r = records[k];
-    if (r.x != r.x || r.y != r.y || !wanted(r)) continue;  // NaN is nowhere
-    size_t& head = first.TryAdd(MakePositionKey(r.x, r.y), k);
-    if (head != k) next[last[head]] = k;
-    last[head] = k;
-  }
-  if (first.Empty()) return;
-  for (auto& planet : planets) {
-    if (planet.x != planet.x || planet.y != planet.y) continue;
-    size_t* head = first.Find(MakePositionKey(planet.x, planet.y));
-    if (!head || *head == none) continue;
-    for (size_t k = *head; k != none; k = next[k]) handle(records[k], planet);
-    *head = none;  // a later planet at the same position is not the first
-  }
+  if (records.empty()) return;
+  ForEachRecordAtFirstPlanet(records, planets, FirstAtPosition<typename Planets::value_type>(planets), wanted, handle);
 }
 
 }  // namespace om

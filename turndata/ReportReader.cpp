@@ -162,6 +162,34 @@ class LineSource {
   size_t next_ = 0;
 };
 
+// Whether a word stands in the lines of a report, asked of them in their
+// order: the text is searched from each place the word was found on, not
+// each line for itself.
+class WordAhead {
+ public:
+  WordAhead(const ReportLines& lines, std::string_view word) : word_(word) {
+    if (!lines.empty())
+      text_ = std::string_view(lines.front().data(),
+                               static_cast<size_t>(lines.back().data() + lines.back().size() - lines.front().data()));
+  }
+  // True when the word stands in Line, a line of the report no earlier than
+  // the one asked about before.
+  bool In(std::string_view line) {
+    const size_t start = static_cast<size_t>(line.data() - text_.data());
+    if (!searched_ || (found_ != std::string_view::npos && found_ < start)) {
+      found_ = text_.find(word_, start);
+      searched_ = true;
+    }
+    return found_ != std::string_view::npos && found_ + word_.size() <= start + line.size();
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view word_;
+  bool searched_ = false;
+  size_t found_ = std::string_view::npos;
+};
+
 // Drops the title in hand, reads to the column header (the first line with at
 // least one character) and one line more, the first row candidate. Gives the header.
 std::string_view SkipToRows(LineSource& s) {
@@ -417,7 +445,15 @@ void ReportRead::HeaderPass(const ReportLines& text) {
   }
 
   if (!FindStatusOfPlayers(s)) return;
-  while (s.valid && !IsEndMarker(s.line)) {
+  // A line is anything to this loop only when it holds one of these words
+  // (the end marker and the header lines hold the first), or is a border.
+  WordAhead report(text, "Report "), shipTypesTitle(text, "Ship Types");
+  while (s.valid) {
+    if (!report.In(s.line) && !shipTypesTitle.In(s.line) && (frameFound_ || !IsBorderLine(s.line))) {
+      s.Next();
+      continue;
+    }
+    if (IsEndMarker(s.line)) break;
     const size_t shipTypes = Find(s.line, " Ship Types");
     if (shipTypes != std::string::npos) {
       std::string race = Trim(s.line.substr(0, shipTypes));
@@ -847,9 +883,12 @@ void KeepForNextTurn(TurnData& t, const std::string& FileName, size_t KeptPlanet
 
 }  // namespace
 
-void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host) {
+void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host, PlanetLookup* Planets) {
   ReaderHost silent;
   ReaderHost& h = host ? *host : silent;
+  PlanetLookup own(t.Planets);
+  PlanetLookup& planets = Planets && Planets->Of(t.Planets) ? *Planets : own;
+  planets.Clear();
   const int32_t before = t.CurrentTurn;
   const int32_t N = Saturate(static_cast<int64_t>(t.CurrentTurn) + Delta);
   // The previous turn's planets and players as its own read found them, when
@@ -934,7 +973,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
 
     read.ScaleShipMarks();
     FindVanishedRaces(t);
-    const PlanetsByName names(t.Planets);  // the planets are all read
+    const PlanetsByName& names = planets.ByName();  // the planets are all read
     read.BombingsAndIncomingPass(lines, names);
     SetBattleFlagsStrengthsAndSpeeds(t, names);
 
@@ -943,6 +982,7 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     h.SetGameOptionsVisible(t.GameType == GameTypeBlind);
   } catch (...) {
     // A turn half read is no turn: the callers see empty lists.
+    planets.Clear();
     FreeTurnData(t, true);
     t.LastRead.valid = false;
     throw;

@@ -11,6 +11,8 @@
 
 namespace om {
 
+class PlanetLookup;
+
 // What the reader asks of the main window. The default does nothing, so tests
 // and tools can read without a window.
 class ReaderHost {
@@ -53,7 +55,10 @@ struct ReportError : IoError {
 // last row without its line end, or a table the report never ends with that
 // runs to the end of the file), for a second report header in one file, and
 // for a NUL byte or a word that is no number where a row holds a number.
-void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host = nullptr);
+// Planets, when given, looks up t.Planets: the read drops its indexes and
+// leaves it with those it made of the planets read, for the steps after it.
+void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host = nullptr,
+                    PlanetLookup* Planets = nullptr);
 
 // Sets GameType to Blind Galaxy (1) or GalaxyNG (2) when Line shows the
 // variant; leaves it alone otherwise.

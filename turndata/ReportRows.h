@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,36 @@ class PlanetsByName {
   bool byId_;
   std::vector<size_t> slots_;  // first planet of a name, or None
   std::vector<size_t> next_;
+};
+
+// The planets of a list by name and by position, each index made when it is
+// first asked for, so that the steps of one read that look planets up share
+// them. The list must not change while an index is in use: Clear drops them.
+class PlanetLookup {
+ public:
+  explicit PlanetLookup(const std::vector<planetelement>& Planets) : planets_(Planets) {}
+  PlanetLookup(const PlanetLookup&) = delete;
+  PlanetLookup& operator=(const PlanetLookup&) = delete;
+  // True when this looks up the planets of that list.
+  bool Of(const std::vector<planetelement>& Planets) const { return &Planets == &planets_; }
+  const PlanetsByName& ByName() {
+    if (!byName_) byName_.emplace(planets_);
+    return *byName_;
+  }
+  // The first planet at each position.
+  const FirstAtPosition<planetelement>& ByPosition() {
+    if (!byPosition_) byPosition_.emplace(planets_);
+    return *byPosition_;
+  }
+  void Clear() {
+    byName_.reset();
+    byPosition_.reset();
+  }
+
+ private:
+  const std::vector<planetelement>& planets_;
+  std::optional<PlanetsByName> byName_;
+  std::optional<FirstAtPosition<planetelement>> byPosition_;
 };
 
 void ParseRouteLine(TurnData& t, std::string_view Line);

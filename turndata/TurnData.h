@@ -303,6 +303,19 @@ struct TurnData {
   std::vector<turninfoelement> TurnInfos;
   std::vector<planetinfoelement> PlanetInfos;  // kept by FreeTurnData
 
+  // An information file as it was last read whole: its bytes and the records
+  // they gave. A later read of that file that finds the same bytes takes the
+  // records from here instead of reading every line again. Nothing of the
+  // turn shown: FreeTurnData keeps them.
+  template <typename Record>
+  struct InfoFileRead {
+    std::string fileName;
+    std::string text;
+    std::vector<Record> records;
+  };
+  InfoFileRead<turninfoelement> LastTurnInfoFile;
+  InfoFileRead<planetinfoelement> LastPlanetInfoFile;
+
   optiontype GameOptions = DefaultGameOptions();
 
   // Chart statistics, built when a game is loaded.

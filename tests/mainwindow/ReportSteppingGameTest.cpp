@@ -2,6 +2,7 @@
 // the real report reader.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -169,4 +170,88 @@ TEST(GeneratedGame, WholeFilmAndStepsBack) {
   ASSERT_FALSE(there.empty());
   EXPECT_EQ(host.displayed.back(), PlanetIdForName(t, there));
   EXPECT_EQ(t.FirstMapPoint.name, PlanetIdForName(t, there));
+}
+
+#include <filesystem>
+
+#include "GameLoading.h"
+#include "InformationFiles.h"
+#include "ReportReader.h"
+
+namespace {
+
+std::string Num(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+// What a step leaves of a turn: its planets with all the information files
+// gave them, the turn before, the lost planets and the incoming groups.
+std::string Shown(const TurnData& t) {
+  std::string s = "turn " + std::to_string(t.CurrentTurn) + "\n";
+  auto planets = [&](const std::vector<planetelement>& list) {
+    for (const planetelement& p : list) {
+      s += p.name + "|" + p.id + "|" + p.owner + " " + std::to_string(p.kind);
+      for (double v : {p.size, p.population, p.industry, p.resources, p.x, p.y, p.attackStrength, p.defenceStrength,
+                       p.shipStrength})
+        s += " " + Num(v);
+      s += std::to_string(p.hasBattle) + std::to_string(p.hasOwnGroups) + std::to_string(p.hasForeignGroups) + "\n";
+    }
+  };
+  planets(t.Planets);
+  s += "before\n";
+  planets(t.PreviousPlanets);
+  for (const raceelement& r : t.PreviousRaces) s += "race before " + r.name + "\n";
+  for (const bombingelement& b : t.Bombings) s += "bombing " + b.planet + " " + b.owner + "\n";
+  for (const incomingelement& g : t.IncomingGroups)
+    s += "incoming " + g.origin + " " + g.originOwner + " " + std::to_string(g.originHalfWidth) + " " +
+         std::to_string(g.destinationHalfWidth) + "\n";
+  s += std::to_string(t.TurnInfos.size()) + " records, " + std::to_string(t.PlanetInfos.size()) + " planet records\n";
+  return s;
+}
+
+}  // namespace
+
+// Stepping through a game whose information files are built gives every turn
+// what reading its report and applying its files gives on their own, back
+// and forth: the turn before handed on, the records of a file read before,
+// and the planets looked up once for all of it.
+TEST(SteppedGame, EachTurnAsReadingItsReportAndFilesAloneGivesIt) {
+  if (!omtest::HaveSamples()) GTEST_SKIP() << "no sample games";
+  for (const char* race : {"Centauri", "Narns"}) {
+    SCOPED_TRACE(race);
+    const std::filesystem::path from = omtest::SamplesDir() / "galaxyng" / "small" / race;
+    omtest::TempDir dir;
+    for (int n = 0; std::filesystem::exists(from / (race + std::to_string(n) + ".txt")); ++n)
+      std::filesystem::copy_file(from / (race + std::to_string(n) + ".txt"),
+                                 dir.path() / (race + std::to_string(n) + ".txt"));
+    TurnData t;
+    t.TurnDirectory = dir.str();
+    t.ReportName = race;
+    t.ReportExt = ".txt";
+    t.GameType = GameTypeUnknown;
+    GameLoadHost loading;
+    ASSERT_TRUE(LoadGame(t, loading).ok);
+    ASSERT_GE(t.LastTurn, 3);
+
+    std::vector<int32_t> steps(static_cast<size_t>(t.LastTurn), -1);
+    steps.insert(steps.end(), static_cast<size_t>(t.LastTurn), 1);
+    steps.insert(steps.end(), {-2, 1, 1, 0});
+    TurnLoader loader;
+    for (const int32_t step : steps) {
+      TurnData alone = t;
+      alone.CurrentTurn += step;
+      alone.LastRead = {};
+      alone.LastTurnInfoFile = {};
+      alone.LastPlanetInfoFile = {};
+      loader.LoadTurn(t, step, nullptr, true);
+      SCOPED_TRACE(t.CurrentTurn);
+      ASSERT_FALSE(t.Planets.empty());
+      ReadTurnReport(alone, 0, false);
+      ReadTurnInfoFile(alone, alone.CurrentTurn, true, true);
+      ReadPlanetInfoFile(alone, true);
+      EXPECT_EQ(Shown(t), Shown(alone));
+    }
+  }
 }

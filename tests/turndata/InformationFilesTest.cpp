@@ -274,15 +274,82 @@ TEST_F(InfoFiles, TurnFileReadAtPositionsKeepsWhatTheWholeReadHasThere) {
   std::vector<turninfoelement> expected;
   for (const auto& r : t.TurnInfos)
     if (wanted.Contains(r.x, r.y)) expected.push_back(r);
-  ReadTurnInfoFile(t, 4, wanted);
-  EXPECT_EQ(Fields(t.TurnInfos), Fields(expected));
-  ASSERT_EQ(t.TurnInfos.size(), 3u);
-  EXPECT_EQ(t.TurnInfos[0].owner, 4);
-  EXPECT_EQ(t.TurnInfos[1].owner, 1);
-  EXPECT_EQ(t.TurnInfos[2].owner, 5);
+  // Read from the lines, and from the records of the whole read just made.
+  for (const bool afterWholeRead : {false, true}) {
+    SCOPED_TRACE(afterWholeRead);
+    TurnData u = t;
+    if (!afterWholeRead) u.LastTurnInfoFile = {};
+    ReadTurnInfoFile(u, 4, wanted);
+    EXPECT_EQ(Fields(u.TurnInfos), Fields(expected));
+    ASSERT_EQ(u.TurnInfos.size(), 3u);
+    EXPECT_EQ(u.TurnInfos[0].owner, 4);
+    EXPECT_EQ(u.TurnInfos[1].owner, 1);
+    EXPECT_EQ(u.TurnInfos[2].owner, 5);
+  }
 
   ReadTurnInfoFile(t, 5, wanted);  // no file
   EXPECT_TRUE(t.TurnInfos.empty());
+}
+
+// A file read again gives the records of its bytes as they are then: what was
+// done to the records of the read before, another file with those bytes, and
+// a file rewritten since (with as many bytes) do not reach the new read.
+TEST_F(InfoFiles, ReadingAFileAgainGivesWhatItHoldsNow) {
+  const std::string turnA = "5.00\t6.00\t2\t1.00\t2.00\t3.00\t4.00\r\n7.00\t8.00\t3\t1.00\t1.00\t1.00\t1.00\r\n";
+  const std::string turnB = "5.00\t6.00\t4\t1.00\t2.00\t3.00\t4.00\r\n7.00\t8.00\t3\t9.00\t1.00\t1.00\t1.00\r\n";
+  const std::string planetsA = "5.00\t6.00\t10.00\t20.00\t30.00\t40.00\r\n";
+  const std::string planetsB = "5.00\t6.00\t10.00\t20.00\t30.00\t50.00\r\n";
+  PutFile(Path("turn4.omi"), turnA);
+  PutFile(Path("planets.omi"), planetsA);
+  PositionSet at56;
+  at56.Add(5, 6);
+
+  ReadTurnInfoFile(t, 4, false);
+  ReadPlanetInfoFile(t, false);
+  ASSERT_EQ(t.TurnInfos.size(), 2u);
+  ASSERT_EQ(t.PlanetInfos.size(), 1u);
+  t.TurnInfos[0].owner = 9;
+  t.TurnInfos.pop_back();
+  t.PlanetInfos[0].resources = 1;
+  ReadTurnInfoFile(t, 4, false);
+  ReadPlanetInfoFile(t, false);
+  ASSERT_EQ(t.TurnInfos.size(), 2u);
+  EXPECT_EQ(t.TurnInfos[0].owner, 2);
+  EXPECT_EQ(t.PlanetInfos[0].resources, 40.0);
+  t.TurnInfos[0].owner = 9;
+  ReadTurnInfoFile(t, 4, at56);
+  ASSERT_EQ(t.TurnInfos.size(), 1u);
+  EXPECT_EQ(t.TurnInfos[0].owner, 2);
+
+  PutFile(Path("turn5.omi"), turnB);
+  ReadTurnInfoFile(t, 5, at56);  // the whole read of turn 4 is no read of this file
+  ASSERT_EQ(t.TurnInfos.size(), 1u);
+  EXPECT_EQ(t.TurnInfos[0].owner, 4);
+  PutFile(Path("turn5.omi"), turnA);
+  ReadTurnInfoFile(t, 5, false);
+  ASSERT_EQ(t.TurnInfos.size(), 2u);
+  EXPECT_EQ(t.TurnInfos[0].owner, 2);
+
+  ASSERT_EQ(turnA.size(), turnB.size());
+  ASSERT_EQ(planetsA.size(), planetsB.size());
+  PutFile(Path("turn5.omi"), turnB);
+  PutFile(Path("planets.omi"), planetsB);
+  ReadTurnInfoFile(t, 5, at56);
+  ASSERT_EQ(t.TurnInfos.size(), 1u);
+  EXPECT_EQ(t.TurnInfos[0].owner, 4);
+  ReadTurnInfoFile(t, 5, false);
+  ASSERT_EQ(t.TurnInfos.size(), 2u);
+  EXPECT_EQ(t.TurnInfos[1].size, 9.0);
+  ReadPlanetInfoFile(t, false);
+  ASSERT_EQ(t.PlanetInfos.size(), 1u);
+  EXPECT_EQ(t.PlanetInfos[0].resources, 50.0);
+
+  fs::remove(Path("turn5.omi"));
+  fs::remove(Path("planets.omi"));
+  ReadTurnInfoFile(t, 5, false);
+  ReadPlanetInfoFile(t, false);
+  EXPECT_TRUE(t.TurnInfos.empty());
+  EXPECT_TRUE(t.PlanetInfos.empty());
 }
 
 TEST_F(InfoFiles, WriteFailureThrows) {

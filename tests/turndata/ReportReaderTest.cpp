@@ -932,6 +932,11 @@ TEST_F(ReaderTest, BrokenReportIsRefusedWithTheFileAndLine) {
   };
   auto replaced = [&](const std::string& row, const std::string& by) { return Join(replacedLines(row, by)); };
   const std::string ownRow = "70        34.38 15.46  250.00   67.50   67.50 10.00 CAP      7.25 0.00  0.00   67.50 ";
+  auto withAfter = [&](const std::string& row, const std::string& line) {
+    Lines r = ng;
+    r.insert(std::find(r.begin(), r.end(), row) + 1, line);
+    return Join(r);
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -960,6 +965,8 @@ TEST_F(ReaderTest, BrokenReportIsRefusedWithTheFileAndLine) {
        72, "cut short"},
       // Several mails saved in one file.
       {"two reports", Join(ng) + Join(ng), 87, "more than one report"},
+      {"a header among the planet rows", withAfter(ownRow, "Galaxy Game small Turn 9 Report for Vorlons"), 57,
+       "more than one report"},
       {"NUL inside a number", replaced(ownRow, std::string("70 34.38 15.46 250.00 67") + '\0' + ".50 67.50 10.00 CAP 7.25 0.00 0.00"),
        56, "NUL"},
       {"a word for a number", replaced(ownRow, "70 34.38 15.46 250.00 67x50 67.50 10.00 CAP 7.25 0.00 0.00 67.50"), 56,
