@@ -370,6 +370,8 @@ void MoveCheckContext::FollowMovements() {
     const std::string_view count = countWord ? Word(i, countWord) : std::string_view();
     // (Only the group orders B G I J L S U X have a count word.)
     if (maxKnownTo_ == kNever && !count.empty()) maxKnownTo_ = i;
+    // Only sends, and joins and breaks without a count, move groups or fleets.
+    if (letter != 'S' && !((letter == 'J' || letter == 'B') && count.empty())) continue;
     const std::string_view object = Word(i, 2);
     const bool isGroup = IsIntegerText(object) || IsMax(object);
     const int k = isGroup ? OwnGroupIndexAt(i) : -1;

@@ -127,9 +127,20 @@ TurnLookups::TurnLookups(const TurnData& t) : planets_(t.Planets), ownAt_(OwnGro
                   byNumber_.end());
   for (const Numbered& n : byNumber_)
     if (n.number >= 1) highest_ = static_cast<int>(n.at);  // the last one is the highest
+  if (byNumber_.empty()) return;
+  lowest_ = byNumber_.front().number;
+  const int64_t span = static_cast<int64_t>(byNumber_.back().number) - lowest_ + 1;
+  if (span > 4 * static_cast<int64_t>(byNumber_.size()) + 64) return;
+  numberTable_.assign(static_cast<size_t>(span), NameIndex::None);
+  for (const Numbered& n : byNumber_) numberTable_[static_cast<size_t>(n.number - lowest_)] = n.at;
 }
 
 uint32_t TurnLookups::OwnGroupNumbered(int32_t Number) const {
+  if (!numberTable_.empty()) {
+    const int64_t k = static_cast<int64_t>(Number) - lowest_;
+    return k >= 0 && k < static_cast<int64_t>(numberTable_.size()) ? numberTable_[static_cast<size_t>(k)]
+                                                                   : NameIndex::None;
+  }
   const auto found = std::lower_bound(byNumber_.begin(), byNumber_.end(), Number,
                                       [](const Numbered& n, int32_t number) { return n.number < number; });
   return found != byNumber_.end() && found->number == Number ? found->at : NameIndex::None;

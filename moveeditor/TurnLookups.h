@@ -101,6 +101,10 @@ class TurnLookups {
     uint32_t at;
   };
   std::vector<Numbered> byNumber_;  // the first own group of each number, by number
+  // The same as a table from the lowest number on, when the numbers lie close
+  // together (the server numbers the groups from 1 on): a look-up reads one place.
+  std::vector<uint32_t> numberTable_;
+  int64_t lowest_ = 0;
   int highest_ = -1;
 };
 

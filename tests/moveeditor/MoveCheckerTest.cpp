@@ -373,10 +373,14 @@ TEST(MoveChecker, TheTurnsObjectsAreLookedUpAsTheyStandNow) {
        {"Error in line \"S Navy Venus\": Group/fleet does not exists.", maxFlies, "Syntax error in line: S Navy Venus"}},
       {"ship type no longer the report's", [](TurnData& t) { t.ShipTypes[3].fromReport = false; },
        {"Error in line \"P Earth Scout\": Production type does not exists.", maxFlies}},
-      // Group 12 is now 21, the highest: MAX, at Mars.
+      // Group 12 is now 21, the highest: MAX, at Mars. So too when the
+      // numbers lie far apart.
       {"group renumbered", [](TurnData& t) { t.GroupsByRace[0].groups[0].number = 21; },
        {"Error in line \"X 12\": Group ID does not exists.",
         "Warning in upgrade command for group 21: Group is already at current tech levels."}},
+      {"group renumbered far off", [](TurnData& t) { t.GroupsByRace[0].groups[0].number = 1000000; },
+       {"Error in line \"X 12\": Group ID does not exists.",
+        "Warning in upgrade command for group 1000000: Group is already at current tech levels."}},
       // Another race's groups now come first: the own ones are still found,
       // not the Orcs' (group 30 of theirs is in hyperspace).
       {"groups of another race before the own ones",
