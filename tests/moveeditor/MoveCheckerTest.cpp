@@ -399,6 +399,9 @@ TEST(MoveChecker, TheTurnsObjectsAreLookedUpAsTheyStandNow) {
     c.apply(t);
     EXPECT_EQ(CheckRawMove(t, move, false), c.findings);
   }
+  // A group number in any spelling the server reads.
+  TurnData t = Turn();
+  EXPECT_EQ(CheckRawMove(t, RawMove({"X 012", "X +14", "X $F", "X 0x11"}), false), Lines{});
 }
 
 TEST(MoveChecker, FindingsTextEndsEveryLineInCrLf) {
