@@ -356,6 +356,7 @@ uint32_t MoveCheckContext::FleetSlot(std::string_view fleet) {
 void MoveCheckContext::FollowMovements() {
   const size_t groups = own_ ? own_->groups.size() : 0;
   fleetSlots_.Reserve(t_.Fleets.size());  // the own fleets, and a few the move creates
+  fleetMoves_.reserve(t_.Fleets.size());
   groupSentAt_.assign(groups, kNever);
   groupFleet_.assign(groups, NameIndex::None);
   for (size_t k = 0; k < groups; ++k) {
