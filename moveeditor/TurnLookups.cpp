@@ -49,9 +49,8 @@ namespace {
 constexpr size_t kNoOwnGroups = static_cast<size_t>(-1);
 
 size_t OwnGroupsAt(const TurnData& t) {
-  for (size_t k = 0; k < t.GroupsByRace.size(); ++k)
-    if (t.GroupsByRace[k].race == t.OwnRaceName) return k;
-  return kNoOwnGroups;
+  const racegroupselement* own = FindOwnGroups(const_cast<TurnData&>(t));  // which only reads
+  return own ? static_cast<size_t>(own - t.GroupsByRace.data()) : kNoOwnGroups;
 }
 
 bool IsOwnReportType(const TurnData& t, const shiptypeelement& type) {

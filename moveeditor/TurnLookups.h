@@ -61,8 +61,8 @@ class TurnLookups {
   const PlanetIndex& Planets() const { return planets_; }
   // Position of the first race so named, letter case ignored, or NameIndex::None.
   uint32_t Race(std::string_view Name) const { return races_.Find(Name); }
-  // A fleet of the turn, or a ship type of the own race that the report
-  // gives; letter case ignored.
+  // The turn's fleets, and the own race's ship types that the report gives;
+  // letter case ignored.
   bool HasFleet(std::string_view Name) const { return fleets_.Find(Name) != NameIndex::None; }
   bool HasOwnShipType(std::string_view Name) const { return types_.Find(Name) != NameIndex::None; }
 
