@@ -1,9 +1,7 @@
 #include "MoveChecker.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
