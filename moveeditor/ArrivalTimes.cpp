@@ -79,72 +79,30 @@ std::string EtaComment(int Turns) {
   return " ; ETA " + std::to_string(Turns) + " turns";
 }
 
-// ---------------------------------------------------------------- planets
-
-PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
-  size_t size = 0;
-  for (const planetelement& p : Planets) size += p.id.size() + p.name.size();
-  text_.reserve(size);  // so that the views below stay valid
-  idsAndNames_.reserve(Planets.size() * 2);
-  for (const planetelement& p : Planets) {
-    for (const std::string* field : {&p.id, &p.name}) {
-      idsAndNames_.emplace_back(text_.data() + text_.size(), field->size());
-      text_ += *field;
-    }
-  }
-  byIdOrName_.Reserve(Planets.size() * 2);
-  byName_.Reserve(Planets.size());
-  for (size_t k = 0; k < Planets.size(); ++k) {
-    const auto at = static_cast<uint32_t>(k);
-    const std::string_view id = idsAndNames_[2 * k], name = idsAndNames_[2 * k + 1];
-    if (!id.empty()) byIdOrName_.Add(id, at);
-    if (!name.empty()) {
-      byIdOrName_.Add(name, at);
-      byName_.Add(name, at);
-    }
-  }
-}
-
-bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
-  if (Planets.size() * 2 != idsAndNames_.size()) return false;
-  // Planet by planet, the copies side by side: every check runs this once.
-  const std::string_view* kept = idsAndNames_.data();
-  for (const planetelement& p : Planets) {
-    if (!NameIndex::SameText(p.id, kept[0]) || !NameIndex::SameText(p.name, kept[1])) return false;
-    kept += 2;
-  }
-  return true;
-}
-
-std::shared_ptr<const PlanetIndex> PlanetIndex::Of(const std::vector<planetelement>& Planets) {
-  // One turn is shown at a time, so one index is kept.
-  thread_local std::shared_ptr<const PlanetIndex> kept;
-  if (!kept || !kept->BuiltFrom(Planets)) kept = std::make_shared<const PlanetIndex>(Planets);
-  return kept;
-}
-
-uint32_t PlanetIndex::ByIdOrName(std::string_view Word) const {
-  return Word.empty() ? NameIndex::None : byIdOrName_.Find(Word);
-}
-
 // ---------------------------------------------------------------- words
 
 MoveWords::MoveWords(const Move& move) {
   const int count = move.Count();
-  first_.reserve(static_cast<size_t>(count) + 1);
-  words_.reserve(static_cast<size_t>(count) * 4);
-  message_.assign(static_cast<size_t>(count), false);
   size_t size = 0;
   for (const std::string& line : move.lines) size += line.size();
   text_.reserve(size);  // so that the views below stay valid
+  // A word and the blank after it take two bytes at least: no line has more
+  // words than half its length, rounded up.
+  words_.reserve(size / 2 + static_cast<size_t>(count));
+  first_.reserve(static_cast<size_t>(count) + 1);
+  message_.assign(static_cast<size_t>(count), false);
   for (const std::string& line : move.lines) {
-    first_.push_back(words_.size());
+    first_.push_back(static_cast<uint32_t>(words_.size()));
     const size_t start = text_.size();
     text_.append(line, 0, CommentStart(line));
-    const LineWords words(std::string_view(text_).substr(start));
-    for (int n = 1; n <= words.Count(); ++n) words_.push_back(words.Word(n));
+    const std::string_view kept = std::string_view(text_).substr(start);
+    WordCursor words(kept);
+    for (std::string_view w = words.Next(); !w.empty(); w = words.Next()) {
+      const auto at = static_cast<uint32_t>(w.data() - text_.data());
+      words_.push_back({at, static_cast<uint32_t>(w.size())});
+    }
   }
-  first_.push_back(words_.size());
+  first_.push_back(static_cast<uint32_t>(words_.size()));
   // Message blocks, found once: a block runs from its first line to its
   // closing line. (The head of a block left open on the line before the end
   // line stands alone; it is no order either way.)
@@ -161,9 +119,9 @@ MoveWords::MoveWords(const Move& move) {
 
 ArrivalCalculator::ArrivalCalculator(TurnData& t, const Move& move) : t_(t), move_(move), words_(move) {}
 
-const PlanetIndex& ArrivalCalculator::Planets() const {
-  if (!planets_) planets_ = PlanetIndex::Of(t_.Planets);
-  return *planets_;
+const TurnLookups& ArrivalCalculator::Lookups() const {
+  if (!lookups_) lookups_ = TurnLookups::Of(t_);
+  return *lookups_;
 }
 
 std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(int Group) const {
@@ -225,20 +183,8 @@ const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const
 }
 
 const groupelement* ArrivalCalculator::OwnGroupNumbered(int Group) const {
-  if (!groupNumbersMade_) {
-    groupNumbersMade_ = true;
-    ownGroups_ = FindOwnGroups(t_);
-    if (ownGroups_) {
-      groupNumbers_.reserve(ownGroups_->groups.size());
-      for (size_t k = 0; k < ownGroups_->groups.size(); ++k) {
-        // No group number asked for lies beyond int32_t.
-        const double n = std::trunc(ownGroups_->groups[k].number);
-        if (n >= INT32_MIN && n <= INT32_MAX) groupNumbers_.emplace(static_cast<int32_t>(n), static_cast<uint32_t>(k));
-      }
-    }
-  }
-  const auto found = groupNumbers_.find(Group);
-  return found == groupNumbers_.end() ? nullptr : &ownGroups_->groups[found->second];
+  const uint32_t at = Lookups().OwnGroupNumbered(Group);
+  return at == NameIndex::None ? nullptr : &Lookups().OwnGroups(t_)->groups[at];
 }
 
 double ArrivalCalculator::ExpectedLoad(int Group, int Ships, std::string_view Location, double Quantity,

@@ -4,6 +4,7 @@
 // the load and unload orders written earlier in the move.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Move.h"
 #include "NameIndex.h"
 #include "ShipFormulas.h"
+#include "TurnLookups.h"
 #include "TurnData.h"
 
 namespace om {
@@ -36,36 +38,6 @@ std::string EtaComment(int Turns);
 // any other word and for a stock the report does not give.
 double PlanetStock(const planetelement& p, std::string_view cargo);
 
-// The shown turn's planets by id and by name, to the position of the first
-// planet so named. An empty id or name names no planet. It is built once for a
-// turn's planets and shared while they stay the same: the checks and the
-// arrival times look names up in every order.
-class PlanetIndex {
- public:
-  explicit PlanetIndex(const std::vector<planetelement>& Planets);
-  PlanetIndex(const PlanetIndex&) = delete;  // the indexes view its own copies
-  PlanetIndex& operator=(const PlanetIndex&) = delete;
-  // The index of these planets: the one kept when it was built from the same
-  // ids and names in the same order, else a new one, kept from then on.
-  static std::shared_ptr<const PlanetIndex> Of(const std::vector<planetelement>& Planets);
-
-  // Position of the first planet with the word as its id or name, or NameIndex::None.
-  uint32_t ByIdOrName(std::string_view Word) const;
-  // Position of the first planet with exactly this name, or NameIndex::None.
-  uint32_t ByName(std::string_view Name) const { return Name.empty() ? NameIndex::None : byName_.Find(Name); }
-
- private:
-  bool BuiltFrom(const std::vector<planetelement>& Planets) const;
-
-  // Copies of the ids and names, which the indexes view: planet k's id and
-  // name side by side in one text, so that a look-up and the test whether
-  // the planets are still the same read little memory.
-  std::string text_;
-  std::vector<std::string_view> idsAndNames_;  // id of planet k at 2k, its name at 2k + 1
-  NameIndex byIdOrName_;
-  NameIndex byName_;
-};
-
 // The words of every line of a move (the part before its comment, so that a
 // comment never counts) and which lines are message text. Built once per pass.
 class MoveWords {
@@ -77,7 +49,8 @@ class MoveWords {
   // Word N (1-based) of line i, "" when the line has fewer words.
   std::string_view Word(int i, int N) const {
     if (N < 1 || N > WordCount(i)) return {};
-    return words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
+    const Span& w = words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
+    return std::string_view(text_.data() + w.start, w.size);
   }
   // The last word of line i ("" for an empty line).
   std::string_view LastWord(int i) const { return Word(i, WordCount(i)); }
@@ -89,11 +62,15 @@ class MoveWords {
   bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)]; }
 
  private:
-  // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], views
-  // of text_: the lines as read (the move may change while they are in use).
+  // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], places
+  // in text_: the lines as read (the move may change while they are in use).
+  struct Span {
+    uint32_t start;
+    uint32_t size;
+  };
   std::string text_;
-  std::vector<std::string_view> words_;
-  std::vector<size_t> first_;
+  std::vector<Span> words_;
+  std::vector<uint32_t> first_;
   std::vector<bool> message_;
 };
 
@@ -118,8 +95,9 @@ class ArrivalCalculator {
   std::string EtaLine(const std::string& Line, int Index) const;
 
   const MoveWords& Words() const { return words_; }
-  // The turn's planet index, taken on first use.
-  const PlanetIndex& Planets() const;
+  // The turn's look-ups, taken on first use.
+  const TurnLookups& Lookups() const;
+  const PlanetIndex& Planets() const { return Lookups().Planets(); }
 
  private:
   // The first planet from the index on that bears Word as its id or name and
@@ -141,21 +119,17 @@ class ArrivalCalculator {
   // The lines (outside messages, in order) that join a group to the fleet,
   // taken on first use.
   const std::vector<int>* JoinsTo(std::string_view Fleet) const;
-  // The first own group with this number (as FindOwnGroupByNumber finds it),
-  // by an index of the own groups taken on first use.
+  // The first own group with this number (as FindOwnGroupByNumber finds it).
   const groupelement* OwnGroupNumbered(int Group) const;
 
   TurnData& t_;
   const Move& move_;
   MoveWords words_;
-  mutable std::shared_ptr<const PlanetIndex> planets_;
+  mutable std::shared_ptr<const TurnLookups> lookups_;
   mutable std::vector<CargoOrder> cargoOrders_;  // by group, then line
   mutable bool cargoOrdersMade_ = false;
   mutable std::unordered_map<std::string_view, std::vector<int>> joins_;  // by the fleet's name in the line
   mutable int joinsForm_ = -1;  // the form (natural 1, raw 0) they were read in
-  mutable std::unordered_map<int32_t, uint32_t> groupNumbers_;  // own group's whole number to its first position
-  mutable const racegroupselement* ownGroups_ = nullptr;
-  mutable bool groupNumbersMade_ = false;
 };
 
 // Rewrites the arrival-time comments of the move's order lines from

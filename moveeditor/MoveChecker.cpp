@@ -1,11 +1,10 @@
 #include "MoveChecker.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "MoveCheckerFindings.h"
 #include "MoveCheckerOrderEnds.h"
@@ -318,12 +317,20 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, RepeatCounter& lists
 // ---------------------------------------------------------------- context
 
 MoveCheckContext::MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay)
+    : MoveCheckContext(t, nullptr, RawMove(std::move(RawLines)), NaturalDisplay) {}
+
+MoveCheckContext::MoveCheckContext(TurnData& t, const Move& Raw, bool NaturalDisplay)
+    : MoveCheckContext(t, &Raw, Move(), NaturalDisplay) {}
+
+MoveCheckContext::MoveCheckContext(TurnData& t, const Move* Raw, Move Owned, bool NaturalDisplay)
     : t_(t),
-      raw_(RawMove(std::move(RawLines))),
+      owned_(std::move(Owned)),
+      raw_(Raw ? *Raw : owned_),
       naturalDisplay_(NaturalDisplay),
       ng_(IsGalaxyNG(t)),
       arrival_(t, raw_),
-      words_(arrival_.Words()) {
+      words_(arrival_.Words()),
+      turn_(arrival_.Lookups()) {
   const int last = raw_.Count() - 1;
   orderLines_.reserve(static_cast<size_t>(std::max(last, 0)));
   for (int i = 1; i < last; ++i) {
@@ -346,40 +353,12 @@ MoveCheckContext::MoveCheckContext(TurnData& t, std::vector<std::string> RawLine
   std::array<uint32_t, 27> next = letterStart_;
   for (int i : orderLines_)
     if (isCommand(Letter(i))) byLetter_[next[static_cast<size_t>(Letter(i) - 'A')]++] = i;
-  races_.Reserve(t.Races.size());
-  fleets_.Reserve(t.Fleets.size());
-  types_.Reserve(t.ShipTypes.size());
-  for (size_t k = 0; k < t.Races.size(); ++k) races_.Add(t.Races[k].name, static_cast<uint32_t>(k));
-  for (const fleetelement& f : t.Fleets) fleets_.Add(f.name, kOfTheTurn);
-  for (const shiptypeelement& type : t.ShipTypes)
-    if (type.fromReport && type.race == t.OwnRaceName) types_.Add(type.name, kOfTheTurn);
   for (int i : orderLines_) {
     if (Letter(i) != 'D') continue;
-    if (Word(i, 2) == "FLEET") fleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
-    else types_.Add(Word(i, 2), static_cast<uint32_t>(i));
+    if (Word(i, 2) == "FLEET") moveFleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
+    else moveTypes_.Add(Word(i, 2), static_cast<uint32_t>(i));
   }
-  own_ = FindOwnGroups(t);
-  if (own_) {
-    constexpr size_t kNumberText = 11;  // "-2147483648"
-    numberTexts_.resize(own_->groups.size() * kNumberText);  // so that the views below stay valid
-    size_t used = 0;
-    groupsByText_.Reserve(own_->groups.size());
-    fleetGroups_.Reserve(t.Fleets.size());
-    for (size_t k = 0; k < own_->groups.size(); ++k) {
-      const groupelement& g = own_->groups[k];
-      if (!g.fleet.empty()) fleetGroups_.Add(g.fleet, static_cast<uint32_t>(k));
-      const double n = std::trunc(g.number);
-      if (n < INT32_MIN || n > INT32_MAX) continue;
-      char* const start = numberTexts_.data() + used;
-      char* const end = std::to_chars(start, start + kNumberText, static_cast<int32_t>(n)).ptr;
-      used += static_cast<size_t>(end - start);
-      const std::string_view text(start, static_cast<size_t>(end - start));
-      // The first group of a number is the group.
-      if (groupsByText_.Add(text, static_cast<uint32_t>(k)) != k) continue;
-      if (n >= 1 && (highest_ < 0 || n > own_->groups[static_cast<size_t>(highest_)].number))
-        highest_ = static_cast<int>(k);
-    }
-  }
+  own_ = turn_.OwnGroups(t);
   lineGroups_.assign(static_cast<size_t>(raw_.Count()), kGroupNotLookedUp);
   if (ng_) FollowMovements();
 }
@@ -418,6 +397,7 @@ uint32_t MoveCheckContext::FleetSlot(std::string_view fleet) {
 void MoveCheckContext::FollowMovements() {
   const size_t groups = own_ ? own_->groups.size() : 0;
   fleetSlots_.Reserve(t_.Fleets.size());  // the own fleets, and a few the move creates
+  fleetMoves_.reserve(t_.Fleets.size());
   groupSentAt_.assign(groups, kNever);
   groupFleet_.assign(groups, NameIndex::None);
   for (size_t k = 0; k < groups; ++k) {
@@ -432,6 +412,8 @@ void MoveCheckContext::FollowMovements() {
     const std::string_view count = countWord ? Word(i, countWord) : std::string_view();
     // (Only the group orders B G I J L S U X have a count word.)
     if (maxKnownTo_ == kNever && !count.empty()) maxKnownTo_ = i;
+    // Only sends, and joins and breaks without a count, move groups or fleets.
+    if (letter != 'S' && !((letter == 'J' || letter == 'B') && count.empty())) continue;
     const std::string_view object = Word(i, 2);
     const bool isGroup = IsIntegerText(object) || IsMax(object);
     const int k = isGroup ? OwnGroupIndexAt(i) : -1;
@@ -556,10 +538,10 @@ bool MoveCheckContext::UnnamedPlanetNumber(std::string_view w) const {
 }
 
 const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
-  if (!own_) return nullptr;
-  uint32_t at = groupsByText_.Find(number);
-  // Other spellings of a number: "012", "+12", "$C".
-  if (int32_t n = 0; at == NameIndex::None && ReadIntegerText(number, n)) at = groupsByText_.Find(std::to_string(n));
+  // Any spelling of a number: "12", "012", "+12", "$C".
+  int32_t n = 0;
+  if (!own_ || !ReadIntegerText(number, n)) return nullptr;
+  const uint32_t at = turn_.OwnGroupNumbered(n);
   return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
@@ -575,7 +557,7 @@ const groupelement* MoveCheckContext::GroupOfLine(int i) const {
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
 
 int MoveCheckContext::OwnGroupIndexAt(int i) const {
-  if (IsMax(Word(i, 2))) return i <= maxKnownTo_ ? highest_ : -1;
+  if (IsMax(Word(i, 2))) return i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
   const groupelement* g = GroupOfLine(i);
   return g ? static_cast<int>(g - own_->groups.data()) : -1;
 }
@@ -586,13 +568,13 @@ const groupelement* MoveCheckContext::OwnGroupAt(int i) const {
 }
 
 const groupelement* MoveCheckContext::FirstOfFleet(std::string_view fleet) const {
-  if (!own_ || fleet.empty()) return nullptr;
-  const uint32_t at = fleetGroups_.Find(fleet);
+  if (!own_) return nullptr;
+  const uint32_t at = turn_.FirstOwnGroupOf(fleet);
   return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
 const raceelement* MoveCheckContext::OwnRace() const {
-  const uint32_t at = races_.Find(t_.OwnRaceName);
+  const uint32_t at = turn_.Race(t_.OwnRaceName);
   return at == NameIndex::None ? nullptr : &t_.Races[at];
 }
 
@@ -600,7 +582,7 @@ bool MoveCheckContext::IsGroupNumberOrMax(int i) const {
   return EqualIgnoringCase(Word(i, 2), "MAX") || GroupOfLine(i) != nullptr;
 }
 
-bool MoveCheckContext::RaceExists(std::string_view w) const { return races_.Find(w) != NameIndex::None; }
+bool MoveCheckContext::RaceExists(std::string_view w) const { return turn_.Race(w) != NameIndex::None; }
 
 bool IsCargoType(std::string_view w) {
   return EqualIgnoringCase(w, "CAP") || EqualIgnoringCase(w, "COL") || EqualIgnoringCase(w, "MAT");
@@ -619,18 +601,24 @@ bool IsProductName(std::string_view w) {
 
 bool MoveCheckContext::IsProductionType(std::string_view w) const { return IsProductName(w) || ShipTypeExists(w); }
 
-bool MoveCheckContext::FleetExists(std::string_view w) const { return fleets_.Find(w) != NameIndex::None; }
+bool MoveCheckContext::FleetExists(std::string_view w) const {
+  return turn_.HasFleet(w) || moveFleets_.Find(w) != NameIndex::None;
+}
 
-bool MoveCheckContext::ShipTypeExists(std::string_view w) const { return types_.Find(w) != NameIndex::None; }
+bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
+  return turn_.HasOwnShipType(w) || moveTypes_.Find(w) != NameIndex::None;
+}
 
 bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {
-  const uint32_t at = fleets_.Find(w);
-  return at == kOfTheTurn || (at != NameIndex::None && static_cast<int>(at) < i);
+  if (turn_.HasFleet(w)) return true;
+  const uint32_t at = moveFleets_.Find(w);
+  return at != NameIndex::None && static_cast<int>(at) < i;
 }
 
 bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
-  const uint32_t at = types_.Find(w);
-  return at == kOfTheTurn || (at != NameIndex::None && static_cast<int>(at) < i);
+  if (turn_.HasOwnShipType(w)) return true;
+  const uint32_t at = moveTypes_.Find(w);
+  return at != NameIndex::None && static_cast<int>(at) < i;
 }
 
 bool MoveCheckContext::GroupInHyperspace(int i) const {
@@ -692,14 +680,18 @@ std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string
 
 std::vector<std::string> CheckMove(TurnData& t, Move& move) {
   if (!move.autoRecalcETAs) RecalcETAs(t, move, 1);
+  const auto check = [&](const MoveCheckContext& c) {
+    std::vector<std::string> findings = RunChecks(c);
+    CheckCutLine(t, move, c.RawLines(), findings);
+    return findings;
+  };
+  // A move in raw form is checked as it stands; the natural one's raw lines
+  // are handed to the check, not copied for it.
+  if (!move.natural) return check(MoveCheckContext(t, std::as_const(move), false));
   std::vector<std::string> raw;
   ConvertResult converted = move.RawLines(t, raw);
   if (!converted.ok) return {"Error in file: unrecognized command in line", converted.badLine};
-  // The check keeps the raw lines; they are not copied for it.
-  const MoveCheckContext c(t, std::move(raw), move.natural);
-  std::vector<std::string> findings = RunChecks(c);
-  CheckCutLine(t, move, c.RawLines(), findings);
-  return findings;
+  return check(MoveCheckContext(t, std::move(raw), true));
 }
 
 std::string FindingsText(const std::vector<std::string>& Findings) {

@@ -42,6 +42,8 @@ std::string FindingsText(const std::vector<std::string>& Findings);
 class MoveCheckContext {
  public:
   MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay);
+  // The same for a move in raw form, which must outlive the check.
+  MoveCheckContext(TurnData& t, const Move& RawMove, bool NaturalDisplay);
   MoveCheckContext(const MoveCheckContext&) = delete;
   MoveCheckContext& operator=(const MoveCheckContext&) = delete;
 
@@ -104,7 +106,7 @@ class MoveCheckContext {
   bool IsShipCountOrFleet(std::string_view w) const;
 
   // The turn's objects by the words that name them, looked up through
-  // indexes built once per check.
+  // indexes kept with the turn or built once per check.
   const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
   const planetelement* PlanetNamed(int i, int n) const;        // of word n of line i
   // PlanetNamed(g.location) for an own group (one that OwnGroup and the
@@ -126,6 +128,7 @@ class MoveCheckContext {
     int sentAt = kNever;            // the line that sends the fleet off
     std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
   };
+  MoveCheckContext(TurnData& t, const Move* RawMove, Move Owned, bool NaturalDisplay);
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
@@ -134,30 +137,27 @@ class MoveCheckContext {
   void FollowMovements();
 
   TurnData& t_;
-  Move raw_;
+  Move owned_;       // the lines handed over, when they were
+  const Move& raw_;  // the lines checked
   bool naturalDisplay_;
   mutable std::vector<std::optional<std::string>> shown_;  // natural display: line i as the player sees it
   bool ng_;
   ArrivalCalculator arrival_;
   const MoveWords& words_;
+  const TurnLookups& turn_;
   std::vector<int> orderLines_;
   std::vector<char> letters_;
   std::vector<int> byLetter_;                  // the order lines of the letters A .. Z, letter by letter
   std::array<uint32_t, 27> letterStart_{};    // where each letter's lines begin in byLetter_
-  // Letter case ignored. Fleets and ship types: those of the turn at 0, those
-  // that only "D FLEET" and "D" orders create at the first line creating them.
-  static constexpr uint32_t kOfTheTurn = 0;
-  NameIndex races_{true}, fleets_{true}, types_{true};
-  NameIndex fleetGroups_;                              // own groups by fleet, exact
+  // Letter case ignored: the fleets and ship types that only "D FLEET" and
+  // "D" orders create, at the first line creating them.
+  NameIndex moveFleets_{true}, moveTypes_{true};
   static constexpr int kGroupNotLookedUp = -2;
   mutable std::vector<int> lineGroups_;                // by line: GroupOfLine's position, or -1
-  std::string numberTexts_;  // the own groups' numbers written plainly ("12"), one after the other,
-  NameIndex groupsByText_;   // the groups by them
   const racegroupselement* own_ = nullptr;
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
   mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
   mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
-  int highest_ = -1;          // the own group with the highest number
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.
   std::vector<int> groupSentAt_;     // by own group: the line that sends it off

@@ -1,7 +1,8 @@
 // Names (or ids) of the turn's objects to the position of the first object
 // with that name, for look-ups that a check makes per order word. The keys
-// view texts that outlive the index. Open addressing in one flat table: most
-// are built anew for every check, so they must cost little to fill.
+// view texts that outlive the index. Open addressing in one flat table whose
+// slots hold the keys and positions themselves: a look-up reads one slot or a
+// few and the key's text, and an index built for one check costs little to fill.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,6 @@ class NameIndex {
   explicit NameIndex(bool IgnoreCase = false) : ignoreCase_(IgnoreCase) {}
 
   void Reserve(size_t keys) {
-    entries_.reserve(keys);
     size_t capacity = 16;
     while (capacity < keys * 2) capacity *= 2;
     if (capacity > slots_.size()) Rehash(capacity);
@@ -29,17 +29,17 @@ class NameIndex {
 
   // Keeps the first position added for a key, and returns it.
   uint32_t Add(std::string_view key, uint32_t at) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+    if ((used_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
     const uint64_t h = Hash(key);
-    const auto tag = static_cast<uint32_t>(h >> 32);
+    const uint32_t tag = TagOf(h);
     for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
       Slot& s = slots_[i];
-      if (s.entry == None) {
-        s = Slot{tag, static_cast<uint32_t>(entries_.size())};
-        entries_.push_back(Entry{key, at});
+      if (s.tag == kEmpty) {
+        s = Slot{key.data(), static_cast<uint32_t>(key.size()), tag, at};
+        ++used_;
         return at;
       }
-      if (s.tag == tag && Same(entries_[s.entry].key, key)) return entries_[s.entry].at;
+      if (s.tag == tag && Same(s.Key(), key)) return s.at;
     }
   }
 
@@ -62,25 +62,26 @@ class NameIndex {
   uint32_t Find(std::string_view key) const {
     if (slots_.empty()) return None;
     const uint64_t h = Hash(key);
-    const auto tag = static_cast<uint32_t>(h >> 32);
+    const uint32_t tag = TagOf(h);
     for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
       const Slot& s = slots_[i];
-      if (s.entry == None) return None;
-      if (s.tag == tag && Same(entries_[s.entry].key, key)) return entries_[s.entry].at;
+      if (s.tag == kEmpty) return None;
+      if (s.tag == tag && Same(s.Key(), key)) return s.at;
     }
   }
 
  private:
-  // The table holds only a part of each key's hash and the key's entry, so
-  // that a look-up that finds nothing reads one small slot or a few.
+  // A slot holds its key, a part of the key's hash (never kEmpty) that a
+  // look-up compares first, and the key's position.
+  static constexpr uint32_t kEmpty = 0;
   struct Slot {
-    uint32_t tag = 0;
-    uint32_t entry = None;
+    const char* key = nullptr;
+    uint32_t size = 0;
+    uint32_t tag = kEmpty;
+    uint32_t at = None;
+    std::string_view Key() const { return std::string_view(key, size); }
   };
-  struct Entry {
-    std::string_view key;
-    uint32_t at;
-  };
+  static uint32_t TagOf(uint64_t h) { return static_cast<uint32_t>(h >> 32) | 1; }
 
   // Eight bytes at a time, the last ones read overlapping: names are short,
   // and a check hashes every word it looks up. Ignoring case clears bit 5 of
@@ -119,18 +120,19 @@ class NameIndex {
   }
 
   void Rehash(size_t capacity) {
-    slots_.assign(capacity, Slot{});
-    for (size_t e = 0; e < entries_.size(); ++e) {
-      const uint64_t h = Hash(entries_[e].key);
-      size_t i = h & (capacity - 1);
-      while (slots_[i].entry != None) i = (i + 1) & (capacity - 1);
-      slots_[i] = Slot{static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(e)};
+    std::vector<Slot> old(capacity);
+    old.swap(slots_);
+    for (const Slot& s : old) {
+      if (s.tag == kEmpty) continue;
+      size_t i = Hash(s.Key()) & (capacity - 1);
+      while (slots_[i].tag != kEmpty) i = (i + 1) & (capacity - 1);
+      slots_[i] = s;
     }
   }
 
   bool ignoreCase_;
   std::vector<Slot> slots_;
-  std::vector<Entry> entries_;  // in the order added
+  size_t used_ = 0;
 };
 
 }  // namespace om

@@ -362,6 +362,54 @@ TEST(MoveChecker, PlanetsAreLookedUpAsTheyStandNow) {
   EXPECT_EQ(CheckRawMove(t, move, false), (Lines{"Error in line \"L 14 COL\":", "   No cargo of that type at planet."}));
 }
 
+// The races, fleets, own ship types and own groups are indexed once for a
+// turn as well: a turn changed in place after a check is checked as it is now.
+TEST(MoveChecker, TheTurnsObjectsAreLookedUpAsTheyStandNow) {
+  const Lines move = RawMove({"A Orcs", "S Navy Venus", "P Earth Scout", "X 12", "G MAX"});
+  // MAX: group 19, in hyperspace.
+  const std::string maxFlies = "Error in line \"G MAX\": Group is in hyperspace.";
+  const struct {
+    const char* change;
+    void (*apply)(TurnData&);
+    Lines findings;
+  } cases[] = {
+      {"race renamed", [](TurnData& t) { t.Races[1].name = "Goblins"; },
+       {"Error in line \"A Orcs\": Race does not exists.", maxFlies}},
+      {"fleet renamed", [](TurnData& t) { t.Fleets[1].name = t.GroupsByRace[0].groups[6].fleet = "Army"; },
+       {"Error in line \"S Navy Venus\": Group/fleet does not exists.", maxFlies, "Syntax error in line: S Navy Venus"}},
+      {"ship type no longer the report's", [](TurnData& t) { t.ShipTypes[3].fromReport = false; },
+       {"Error in line \"P Earth Scout\": Production type does not exists.", maxFlies}},
+      // Group 12 is now 21, the highest: MAX, at Mars. So too when the
+      // numbers lie far apart.
+      {"group renumbered", [](TurnData& t) { t.GroupsByRace[0].groups[0].number = 21; },
+       {"Error in line \"X 12\": Group ID does not exists.",
+        "Warning in upgrade command for group 21: Group is already at current tech levels."}},
+      {"group renumbered far off", [](TurnData& t) { t.GroupsByRace[0].groups[0].number = 1000000; },
+       {"Error in line \"X 12\": Group ID does not exists.",
+        "Warning in upgrade command for group 1000000: Group is already at current tech levels."}},
+      // Another race's groups now come first: the own ones are still found,
+      // not the Orcs' (group 30 of theirs is in hyperspace).
+      {"groups of another race before the own ones",
+       [](TurnData& t) {
+         groupelement flying = CheckedGroup(30, 1, "Raider", "Orcland");
+         flying.distance = 4;
+         t.GroupsByRace.insert(t.GroupsByRace.begin(), racegroupselement{"Orcs", {flying}});
+       },
+       {maxFlies}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    TurnData t = Turn();
+    t.GameType = GameTypeNG;
+    EXPECT_EQ(CheckRawMove(t, move, false), Lines{maxFlies});
+    c.apply(t);
+    EXPECT_EQ(CheckRawMove(t, move, false), c.findings);
+  }
+  // A group number in any spelling the server reads.
+  TurnData t = Turn();
+  EXPECT_EQ(CheckRawMove(t, RawMove({"X 012", "X +14", "X $F", "X 0x11"}), false), Lines{});
+}
+
 TEST(MoveChecker, FindingsTextEndsEveryLineInCrLf) {
   EXPECT_EQ(FindingsText({"a", "   b"}), "a\r\n   b\r\n");
   EXPECT_EQ(FindingsText({}), "");
