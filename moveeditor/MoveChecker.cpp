@@ -1,6 +1,7 @@
 #include "MoveChecker.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <optional>
