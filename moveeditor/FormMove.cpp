@@ -453,8 +453,8 @@ void TFormMove::menuItemNewClick() {
   if (askYesNo(QMessageBox::Question, "Are you sure you want to clear this formular?", QMessageBox::No)) NewMove();
 }
 
-std::vector<std::string> TFormMove::CheckMove() {
-  std::vector<std::string> findings;
+Findings TFormMove::CheckMove() {
+  Findings findings;
   {
     const WaitCursor wait;  // while the check runs
     findings = om::CheckMove(turn_, move_);
@@ -465,7 +465,8 @@ std::vector<std::string> TFormMove::CheckMove() {
     return findings;
   }
   QStringList lines;
-  for (const std::string& f : findings) lines.push_back(Latin1Text(f));
+  lines.reserve(static_cast<qsizetype>(findings.size()));
+  for (std::string_view f : findings) lines.push_back(Latin1Text(f));
   if (isSignalConnected(QMetaMethod::fromSignal(&TFormMove::moveChecked))) emit moveChecked(lines);
   else showMessage(QMessageBox::Warning, lines.join("\n"));  // until a result window takes the findings
   return findings;

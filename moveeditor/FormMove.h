@@ -12,6 +12,7 @@
 
 #include "BulkOrders.h"
 #include "Move.h"
+#include "MoveCheckerFindings.h"
 #include "TurnData.h"
 
 class QAction;
@@ -110,7 +111,7 @@ class TFormMove : public QMainWindow, public BulkOrders {
 
   // "Check Move": the findings of the check of the whole move. None: the
   // information box "Move seems to be correct."; else moveChecked is sent.
-  std::vector<std::string> CheckMove();
+  Findings CheckMove();
 
   // The tools that write many orders at once put them here: each below the
   // one before, natural command numbers, refusals shown as by AddCommand.

@@ -657,7 +657,7 @@ bool MoveCheckContext::IsShipCountOrFleet(std::string_view w) const {
 
 namespace {
 
-std::vector<std::string> RunChecks(const MoveCheckContext& c) {
+Findings RunChecks(const MoveCheckContext& c) {
   Findings out(c.OrderLines().size() * 2);  // about as many findings as orders, or fewer
   CheckHeader(c, out);
   CheckArguments(c, out);
@@ -670,19 +670,19 @@ std::vector<std::string> RunChecks(const MoveCheckContext& c) {
   CheckCounts(c, out);
   CheckServerRefusals(c, out);
   CheckOrderEnds(c, out);
-  return out.Lines();
+  return out;
 }
 
 }  // namespace
 
 std::vector<std::string> CheckRawMove(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay) {
-  return RunChecks(MoveCheckContext(t, RawLines, NaturalDisplay));
+  return RunChecks(MoveCheckContext(t, RawLines, NaturalDisplay)).Lines();
 }
 
-std::vector<std::string> CheckMove(TurnData& t, Move& move) {
+Findings CheckMove(TurnData& t, Move& move) {
   if (!move.autoRecalcETAs) RecalcETAs(t, move, 1);
   const auto check = [&](const MoveCheckContext& c) {
-    std::vector<std::string> findings = RunChecks(c);
+    Findings findings = RunChecks(c);
     CheckCutLine(t, move, c.RawLines(), findings);
     return findings;
   };
@@ -691,7 +691,12 @@ std::vector<std::string> CheckMove(TurnData& t, Move& move) {
   if (!move.natural) return check(MoveCheckContext(t, std::as_const(move), false));
   std::vector<std::string> raw;
   ConvertResult converted = move.RawLines(t, raw);
-  if (!converted.ok) return {"Error in file: unrecognized command in line", converted.badLine};
+  if (!converted.ok) {
+    Findings unconverted(2);
+    unconverted.Add("Error in file: unrecognized command in line");
+    unconverted.Add(converted.badLine);
+    return unconverted;
+  }
   return check(MoveCheckContext(t, std::move(raw), true));
 }
 

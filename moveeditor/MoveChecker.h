@@ -13,6 +13,7 @@
 
 #include "ArrivalTimes.h"
 #include "Move.h"
+#include "MoveCheckerFindings.h"
 #include "NameIndex.h"
 #include "TextRoutines.h"
 #include "TurnData.h"
@@ -25,7 +26,7 @@ constexpr const char* MoveSeemsCorrect = "Move seems to be correct.";
 // Checks the move: refreshes its arrival-time comments first when they are
 // not kept up to date automatically, then tests its lines in raw form. The
 // move keeps its display form.
-std::vector<std::string> CheckMove(TurnData& t, Move& move);
+Findings CheckMove(TurnData& t, Move& move);
 
 // The checks on a move already in raw form. NaturalDisplay: the findings that
 // quote an order quote it as the natural sentence the player sees.

@@ -26,8 +26,7 @@ void CheckOrderEnds(const MoveCheckContext& c, Findings& out) {
   }
 }
 
-void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::string>& RawLines,
-                  std::vector<std::string>& out) {
+void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::string>& RawLines, Findings& out) {
   if (move.cutLine.empty()) return;
   Move raw;
   raw.natural = false;
@@ -39,8 +38,8 @@ void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::st
     std::string shown = line;
     if (move.natural && !raw.InMessage(i))
       if (std::string natural = TranslateLine(t, line); !natural.empty()) shown = natural;
-    out.push_back(Joined({"Warning: the order file ended without \"#END\" after the line \"", shown,
-                          "\": check that this line was not cut short."}));
+    out.Add({"Warning: the order file ended without \"#END\" after the line \"", shown,
+             "\": check that this line was not cut short."});
     return;
   }
 }

@@ -20,7 +20,6 @@ void CheckOrderEnds(const MoveCheckContext& c, Findings& out);
 
 // The move's cut line (Move::cutLine) while the move still holds it: a
 // warning that the file it came from ended there without "#END".
-void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::string>& RawLines,
-                  std::vector<std::string>& out);
+void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::string>& RawLines, Findings& out);
 
 }  // namespace om

@@ -178,7 +178,7 @@ TEST(MoveToolsInTheProgram, ScanSendAndPlanOnAGeneratedGame) {
       EXPECT_NE(std::find(final.begin(), final.end(), line), final.end()) << line;
   std::vector<std::string> lines;
   ASSERT_TRUE(move.move().RawLines(turn, lines).ok);
-  const std::vector<std::string> findings = move.CheckMove();
+  const std::vector<std::string> findings = move.CheckMove().Lines();
   EXPECT_TRUE(findings.empty()) << Joined(findings) << "in\n" << Joined(lines);
   EXPECT_TRUE(move.messages.empty() || move.messages.back() == "Move seems to be correct.");
 

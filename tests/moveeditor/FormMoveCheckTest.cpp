@@ -62,7 +62,7 @@ TEST(FormMoveCheck, WithoutAResultWindowTheFindingsShowInAMessage) {
   TurnData turn = Turn();
   CheckingFormMove form(turn);
   form.setRaceName("Orcs");
-  EXPECT_EQ(form.CheckMove(), std::vector<std::string>{"Syntax error in first line of move."});
+  EXPECT_EQ(form.CheckMove().Lines(), std::vector<std::string>{"Syntax error in first line of move."});
   ASSERT_EQ(form.messages.size(), 1u);
   EXPECT_EQ(form.messages[0], "Syntax error in first line of move.");
 }

@@ -388,7 +388,7 @@ TEST(FormMove, ALowerCaseOrderMailLoadsShowsChecksAndSaves) {
 
   // The check finds what the server refused ("l 1 GOLD") and nothing else.
   // (Group 1 is no cargo ship either.)
-  EXPECT_EQ(form.CheckMove(),
+  EXPECT_EQ(form.CheckMove().Lines(),
             (std::vector<std::string>{
                 "Error in line \"Load cargo GOLD onto all ships of group 1\": Cargo type does not exists.",
                 "Error in load command for group 1: Group is already fully loaded.",

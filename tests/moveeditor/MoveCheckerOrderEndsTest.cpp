@@ -78,10 +78,10 @@ TEST(MoveCheckerOrderEnds, TheLastLineOfAFileWithoutEnd) {
     const std::string cut =
         "Warning: the order file ended without \"#END\" after the line \"" + shown + "\": check that this line was "
         "not cut short.";
-    std::vector<std::string> findings = CheckMove(t, m);
+    std::vector<std::string> findings = CheckMove(t, m).Lines();
     EXPECT_NE(std::find(findings.begin(), findings.end(), cut), findings.end());
     // Once the line is mended, there is nothing to say about it.
     m.lines[2] = natural ? "Claim ownership of planet Mars" : "V Mars";
-    EXPECT_EQ(CheckMove(t, m), Lines{});
+    EXPECT_EQ(CheckMove(t, m).Lines(), Lines{});
   }
 }

@@ -177,7 +177,7 @@ TEST(MoveChecker, ArgumentErrorsQuoteTheLineAsDisplayed) {
     }
     m.autoRecalcETAs = false;
     const Lines before = m.lines;
-    const Lines findings = CheckMove(t, m);
+    const Lines findings = CheckMove(t, m).Lines();
     EXPECT_EQ(m.natural, natural);
     // The send order of the group in hyperspace got its comment.
     EXPECT_EQ(m.lines[1], natural ? "Send group 13 to planet Mars  ; ETA ? turns" : "S 13 Mars ; ETA ? turns");
@@ -408,6 +408,27 @@ TEST(MoveChecker, TheTurnsObjectsAreLookedUpAsTheyStandNow) {
   // A group number in any spelling the server reads.
   TurnData t = Turn();
   EXPECT_EQ(CheckRawMove(t, RawMove({"X 012", "X +14", "X $F", "X 0x11"}), false), Lines{});
+}
+
+// The findings are read back as they were written, an empty one included, also
+// once the list has been handed on (as CheckMove hands it to its caller).
+TEST(MoveChecker, FindingsReadBackEachAsWritten) {
+  Findings written(1);
+  written.Add({"Error in line \"", "S 13 Mars", "\": Group/fleet is in hyperspace."});
+  written.Add("");
+  written.Add({"   No cargo", " of that type at planet."});
+  const Findings f = std::move(written);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_FALSE(f.empty());
+  EXPECT_EQ(f[0], "Error in line \"S 13 Mars\": Group/fleet is in hyperspace.");
+  EXPECT_EQ(f[1], "");
+  EXPECT_EQ(f[2], "   No cargo of that type at planet.");
+  const std::vector<std::string_view> iterated(f.begin(), f.end());
+  EXPECT_EQ(iterated, (std::vector<std::string_view>{f[0], f[1], f[2]}));
+  EXPECT_EQ(f.Lines(), (Lines{std::string(f[0]), "", std::string(f[2])}));
+  const Findings none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_TRUE(none.begin() == none.end());
 }
 
 TEST(MoveChecker, FindingsTextEndsEveryLineInCrLf) {
