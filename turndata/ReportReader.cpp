@@ -36,14 +36,15 @@ std::string W(std::string_view line, int n) { return n < 1 ? std::string() : Ext
 // A word too big for a number ("1e999") counts as no number; a word that is
 // no number at all is refused (a missing word is none).
 double Num(const LineWords& w, int n) {
-  const std::string_view word = w.Word(n);
   double v = 0.0;  // a missing word
-  if (!ReadNumberText(word, v) && !word.empty()) {
+  if (w.Number(n, v)) return std::isfinite(v) ? v : 0.0;
+  const std::string_view word = w.Word(n);
+  if (!word.empty()) {
     constexpr size_t shown = 30;
     throw ReportError("\"" + std::string(word.substr(0, shown)) + (word.size() > shown ? "..." : "") +
                       "\" is not a number");
   }
-  return std::isfinite(v) ? v : 0.0;
+  return v;
 }
 
 // A value that the report leaves empty is unknown.

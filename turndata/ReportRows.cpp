@@ -15,7 +15,8 @@ std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
 // A word too big for a number ("1e999") counts as no number, so that no sum
 // or ratio of the turn turns into infinity or NaN.
 double Num(const LineWords& w, int n) {
-  const double v = TextToNumber(w.Word(n));
+  double v = 0.0;
+  if (!w.Number(n, v)) v = TextToNumber(w.Word(n));
   return std::isfinite(v) ? v : 0.0;
 }
 
