@@ -299,7 +299,7 @@ void ReportRead::Rows(LineSource& s, RowRule rule, Handle handle) {
   const int fields = std::max(rule.fields, 1);
   ForEachRow(s, ng_, [&](std::string_view row) {
     CheckNotCut(s);
-    const LineWords words(row);
+    const LineWords words(row, true);
     if (words.Count() < fields && words.Count() != rule.alsoWhole)
       Refuse(s, "the row has fewer fields than its table's header; the report seems cut short");
     try {
@@ -717,7 +717,7 @@ PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header
   return c;
 }
 
-void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) { ParsePlayerLine(t, LineWords(Line), Which); }
+void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) { ParsePlayerLine(t, LineWords(Line, true), Which); }
 
 void ParsePlayerLine(TurnData& t, const LineWords& w, uint8_t Which) {
   const std::string_view Line = w.Line();
@@ -769,7 +769,7 @@ void ParsePlayerLine(TurnData& t, const LineWords& w, uint8_t Which) {
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
-  ParsePlanetLine(t, Current, LineWords(Line), Race, Kind, IsRace, Columns);
+  ParsePlanetLine(t, Current, LineWords(Line, true), Race, Kind, IsRace, Columns);
 }
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, const LineWords& w, std::string_view Race, uint8_t Kind,

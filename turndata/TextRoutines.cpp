@@ -23,24 +23,36 @@ std::string ExtractWord(std::string_view Line, int N) { return std::string(LineW
 
 int WordCount(std::string_view Line) { return LineWords(Line).Count(); }
 
-LineWords::LineWords(std::string_view Line) : line_(Line) {
-  WordCursor words(Line);
+template <bool ReadNumbers>
+void LineWords::Split() {
+  WordCursor words(line_);
   // Counted here rather than in count_, which the stores into the spans would
   // make the compiler read back for every word.
   size_t count = 0;
-  bool isShort = false;
-  double value = 0;
-  for (std::string_view w = words.Next(isShort, value); !w.empty(); w = words.Next(isShort, value)) {
-    const size_t start = static_cast<size_t>(w.data() - Line.data());
-    const Span word{start, start + w.size(), isShort, value};
-    if (count < kInline)
-      inline_[count] = word;
+  ReadNumber number{false, 0.0};
+  auto next = [&] {
+    if constexpr (ReadNumbers)
+      return words.Next(number.isShortDecimal, number.value);
     else
+      return words.Next();
+  };
+  for (std::string_view w = next(); !w.empty(); w = next()) {
+    const size_t start = static_cast<size_t>(w.data() - line_.data());
+    const Span word{start, start + w.size()};
+    if (count < kInline) {
+      inline_[count] = word;
+      if constexpr (ReadNumbers) inlineNumbers_[count] = number;
+    } else {
       more_.push_back(word);
+      if constexpr (ReadNumbers) moreNumbers_.push_back(number);
+    }
     ++count;
   }
   count_ = count;
 }
+
+template void LineWords::Split<false>();
+template void LineWords::Split<true>();
 
 namespace {
 
@@ -212,10 +224,10 @@ bool WordCursor::NextNumber(double& Value) {
 }
 
 bool LineWords::Number(int N, double& Value) const {
-  if (N >= 1 && static_cast<size_t>(N) <= count_) {
-    const Span& s = At(static_cast<size_t>(N) - 1);
-    if (s.isShortDecimal) {
-      Value = s.value;
+  if (numbers_ && N >= 1 && static_cast<size_t>(N) <= count_) {
+    const ReadNumber& n = NumberAt(static_cast<size_t>(N) - 1);
+    if (n.isShortDecimal) {
+      Value = n.value;
       return true;
     }
   }

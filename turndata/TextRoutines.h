@@ -112,10 +112,17 @@ class WordCursor {
 
 // The words of one line found in one walk, by the rules of ExtractWord:
 // Word(N) equals ExtractWord(Line, N) and Count() equals WordCount(Line). The
-// short decimals among them are read in the same walk. The line must outlive it.
+// line must outlive it.
 class LineWords {
  public:
-  explicit LineWords(std::string_view Line);
+  // With ReadNumbers the short decimals among the words are read in the same
+  // walk, for a row whose numbers are wanted.
+  explicit LineWords(std::string_view Line, bool ReadNumbers = false) : line_(Line), numbers_(ReadNumbers) {
+    if (ReadNumbers)
+      Split<true>();
+    else
+      Split<false>();
+  }
   std::string_view Line() const { return line_; }
   int Count() const { return static_cast<int>(count_); }
   // "" before the first word and after the last.
@@ -124,23 +131,33 @@ class LineWords {
     const Span& s = At(static_cast<size_t>(N) - 1);
     return line_.substr(s.start, s.end - s.start);
   }
-  // ReadNumberText(Word(N), Value).
+  // ReadNumberText(Word(N), Value), without reading the word again where the
+  // split read it.
   bool Number(int N, double& Value) const;
 
  private:
   struct Span {
     size_t start;
     size_t end;
+  };
+  // A word read in the split as a number.
+  struct ReadNumber {
     bool isShortDecimal;
     double value;  // when it is one
   };
+  template <bool ReadNumbers>
+  void Split();
   const Span& At(size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
+  const ReadNumber& NumberAt(size_t k) const { return k < kInline ? inlineNumbers_[k] : moreNumbers_[k - kInline]; }
 
   static constexpr size_t kInline = 24;
   std::string_view line_;
   Span inline_[kInline];
   size_t count_ = 0;
   std::vector<Span> more_;
+  bool numbers_ = false;  // the split read the numbers
+  ReadNumber inlineNumbers_[kInline];
+  std::vector<ReadNumber> moreNumbers_;
 };
 
 bool IsIntegerText(std::string_view S);

@@ -93,12 +93,17 @@ TEST(WordCursor, SplitsAtEveryBlankByteOnly) {
           const std::string_view line = std::string_view(behind).substr(0, text.size());
           std::vector<std::string_view> expected = {line};
           if (IsBlank(b)) expected = {"w", "longerword12", "x", lastWord};
-          const LineWords words(line);
-          WordCursor cursor(line);
+          const LineWords words(line), withNumbers(line, true);
+          WordCursor cursor(line), numbers(line);
           ASSERT_EQ(words.Count(), static_cast<int>(expected.size())) << "byte " << c;
+          ASSERT_EQ(withNumbers.Count(), static_cast<int>(expected.size())) << "byte " << c;
           for (size_t n = 0; n < expected.size(); ++n) {
             EXPECT_EQ(words.Word(static_cast<int>(n) + 1), expected[n]) << "byte " << c << " run " << run;
+            EXPECT_EQ(withNumbers.Word(static_cast<int>(n) + 1), expected[n]) << "byte " << c << " run " << run;
             EXPECT_EQ(cursor.Next(), expected[n]) << "byte " << c << " run " << run;
+            bool isShort = false;
+            double value = 0;
+            EXPECT_EQ(numbers.Next(isShort, value), expected[n]) << "byte " << c << " run " << run;
           }
           EXPECT_EQ(cursor.Next(), "") << "byte " << c;
         }
@@ -203,6 +208,8 @@ TEST(WordCursor, NumbersReadInTheSplitAreTheWordsRead) {
       "-",       "- 5",            "5.\xa0" "6",        ". .5 5.",   "123",       "12345678901.25 1",
       "1234567.8901 2", "+12345678 3", "0.0000001\x01" "4", "99999999999999999 1", "7,5 1", "",
       "   ",     "1234.56",        "-.",                "1.5e",      "3\x80 4",   "12345\"6 7",
+      // more words than the split holds in place
+      "1 2.5 -3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25.75 x26 27 -28.5 1e3 30.",
   };
   for (const std::string& line : lines) {
     WordCursor fused(line), apart(line);
@@ -216,11 +223,13 @@ TEST(WordCursor, NumbersReadInTheSplitAreTheWordsRead) {
       EXPECT_EQ(read, ReadNumberText(apart.Next(), b)) << "'" << line << "' n=" << n;
       EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "'" << line << "' n=" << n << ": " << a << " != " << b;
     }
-    const LineWords words(line);
-    for (int n = 0; n <= words.Count() + 1; ++n) {
-      double a = 42.0, b = 42.0;
-      EXPECT_EQ(words.Number(n, a), ReadNumberText(words.Word(n), b)) << "'" << line << "' n=" << n;
-      EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "'" << line << "' n=" << n << ": " << a << " != " << b;
+    for (const bool inTheSplit : {true, false}) {
+      const LineWords words(line, inTheSplit);
+      for (int n = 0; n <= words.Count() + 1; ++n) {
+        double a = 42.0, b = 42.0;
+        EXPECT_EQ(words.Number(n, a), ReadNumberText(words.Word(n), b)) << "'" << line << "' n=" << n;
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "'" << line << "' n=" << n << ": " << a << " != " << b;
+      }
     }
   }
 }
