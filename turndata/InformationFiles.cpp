@@ -44,7 +44,7 @@ bool Exists(const std::string& FileName) {
 // that is none (a missing word is none).
 bool ReadNumbers(WordCursor& words, std::initializer_list<double*> values) {
   for (double* v : values)
-    if (!ReadNumberText(words.Next(), *v)) return false;
+    if (!words.NextNumber(*v)) return false;
   return true;
 }
 
@@ -65,7 +65,7 @@ bool ParseTurnInfoLine(std::string_view line, turninfoelement& r) {
 // when they are none (the line then gives no record).
 bool RecordPosition(std::string_view line, double& x, double& y) {
   WordCursor words(line);
-  return ReadNumberText(words.Next(), x) && ReadNumberText(words.Next(), y);
+  return words.NextNumber(x) && words.NextNumber(y);
 }
 
 // Numbers in the files' form, TAB between them.

@@ -36,14 +36,15 @@ std::string W(std::string_view line, int n) { return n < 1 ? std::string() : Ext
 // A word too big for a number ("1e999") counts as no number; a word that is
 // no number at all is refused (a missing word is none).
 double Num(const LineWords& w, int n) {
-  const std::string_view word = w.Word(n);
   double v = 0.0;  // a missing word
-  if (!ReadNumberText(word, v) && !word.empty()) {
+  if (w.Number(n, v)) return std::isfinite(v) ? v : 0.0;
+  const std::string_view word = w.Word(n);
+  if (!word.empty()) {
     constexpr size_t shown = 30;
     throw ReportError("\"" + std::string(word.substr(0, shown)) + (word.size() > shown ? "..." : "") +
                       "\" is not a number");
   }
-  return std::isfinite(v) ? v : 0.0;
+  return v;
 }
 
 // A value that the report leaves empty is unknown.
@@ -326,7 +327,7 @@ void ReportRead::Rows(LineSource& s, RowRule rule, Handle handle) {
   const int fields = std::max(rule.fields, 1);
   ForEachRow(s, ng_, [&](std::string_view row) {
     CheckNotCut(s);
-    const LineWords words(row);
+    const LineWords words(row, true);
     if (words.Count() < fields && words.Count() != rule.alsoWhole)
       Refuse(s, "the row has fewer fields than its table's header; the report seems cut short");
     try {
@@ -752,7 +753,7 @@ PlanetColumns PlanetColumnsFromHeader(const TurnData& t, std::string_view Header
   return c;
 }
 
-void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) { ParsePlayerLine(t, LineWords(Line), Which); }
+void ParsePlayerLine(TurnData& t, std::string_view Line, uint8_t Which) { ParsePlayerLine(t, LineWords(Line, true), Which); }
 
 void ParsePlayerLine(TurnData& t, const LineWords& w, uint8_t Which) {
   const std::string_view Line = w.Line();
@@ -804,7 +805,7 @@ void ParsePlayerLine(TurnData& t, const LineWords& w, uint8_t Which) {
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
-  ParsePlanetLine(t, Current, LineWords(Line), Race, Kind, IsRace, Columns);
+  ParsePlanetLine(t, Current, LineWords(Line, true), Race, Kind, IsRace, Columns);
 }
 
 void ParsePlanetLine(TurnData& t, uint8_t Current, const LineWords& w, std::string_view Race, uint8_t Kind,

@@ -15,7 +15,8 @@ std::string W(const LineWords& w, int n) { return std::string(w.Word(n)); }
 // A word too big for a number ("1e999") counts as no number, so that no sum
 // or ratio of the turn turns into infinity or NaN.
 double Num(const LineWords& w, int n) {
-  const double v = TextToNumber(w.Word(n));
+  double v = 0.0;
+  if (!w.Number(n, v)) v = TextToNumber(w.Word(n));
   return std::isfinite(v) ? v : 0.0;
 }
 
@@ -94,7 +95,7 @@ const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
 }
 
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
-  ParseShipTypeLine(t, LineWords(Line), Race, FromReport);
+  ParseShipTypeLine(t, LineWords(Line, true), Race, FromReport);
 }
 
 void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, bool FromReport) {
@@ -122,7 +123,7 @@ void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, b
 
 void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceText, bool HasFleetColumn,
                     std::string_view BattlePlanetText, std::string_view FleetName, GroupColumns Columns) {
-  const LineWords w(Line);
+  const LineWords w(Line, true);
   const std::string race = std::string(RaceText);
   const std::string battlePlanet = std::string(BattlePlanetText);
   const bool blind = IsBlind(t);
@@ -241,7 +242,7 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line) {
 }
 
 void ParseIncomingGroupLine(TurnData& t, std::string_view Line, const PlanetsByName& Names) {
-  const LineWords w(Line);
+  const LineWords w(Line, true);
   incomingelement g;
   const bool blind = IsBlind(t);
   g.origin = std::string(w.Word(blind ? 2 : 1));
@@ -267,7 +268,7 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
 }
 
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names) {
-  const LineWords w(Line);
+  const LineWords w(Line, true);
   const int o = PlusColumns ? 1 : 0;  // the planet's number stands before its name
   const std::string planet = std::string(w.Word(3 + o));
   bombingelement* b = nullptr;

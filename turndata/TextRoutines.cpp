@@ -23,22 +23,36 @@ std::string ExtractWord(std::string_view Line, int N) { return std::string(LineW
 
 int WordCount(std::string_view Line) { return LineWords(Line).Count(); }
 
-LineWords::LineWords(std::string_view Line) : line_(Line) {
-  WordCursor words(Line);
+template <bool ReadNumbers>
+void LineWords::Split() {
+  WordCursor words(line_);
   // Counted here rather than in count_, which the stores into the spans would
   // make the compiler read back for every word.
   size_t count = 0;
-  for (std::string_view w = words.Next(); !w.empty(); w = words.Next()) {
-    const size_t start = static_cast<size_t>(w.data() - Line.data());
-    const Span word{start, start + w.size()};
-    if (count < kInline)
-      inline_[count] = word;
+  ReadNumber number{false, 0.0};
+  auto next = [&] {
+    if constexpr (ReadNumbers)
+      return words.Next(number.isShortDecimal, number.value);
     else
+      return words.Next();
+  };
+  for (std::string_view w = next(); !w.empty(); w = next()) {
+    const size_t start = static_cast<size_t>(w.data() - line_.data());
+    const Span word{start, start + w.size()};
+    if (count < kInline) {
+      inline_[count] = word;
+      if constexpr (ReadNumbers) inlineNumbers_[count] = number;
+    } else {
       more_.push_back(word);
+      if constexpr (ReadNumbers) moreNumbers_.push_back(number);
+    }
     ++count;
   }
   count_ = count;
 }
+
+template void LineWords::Split<false>();
+template void LineWords::Split<true>();
 
 namespace {
 
@@ -166,31 +180,13 @@ bool IsNumberText(std::string_view S) {
 
 namespace {
 
-// Most report numbers are short decimals ("1234.56", "-0.25"): up to 15 digits
-// make an exact integer, and one division by an exact power of ten rounds
-// exactly as from_chars does. False for anything else.
+// A short decimal that is the whole text.
 bool ShortDecimal(std::string_view S, double& value) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* p = S.data();
   const char* const end = p + S.size();
-  const bool negative = p < end && *p == '-';
-  if (p < end && (*p == '-' || *p == '+')) ++p;
-  // More digits than fit wrap the mantissa around, but such a text is refused below.
-  uint64_t mantissa = 0;
-  const char* const whole = p;
-  while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
-  const ptrdiff_t wholeDigits = p - whole;
-  ptrdiff_t decimals = 0;
-  if (p < end && *p == '.') {
-    const char* const fraction = ++p;
-    while (p < end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
-    decimals = p - fraction;
-  }
-  if (p != end || wholeDigits + decimals == 0 || wholeDigits + decimals > 15) return false;
-  // A whole number needs no division.
-  const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[decimals];
-  value = negative ? -v : v;
+  double v = 0;
+  if (!ReadShortDecimal(p, end, v) || p != end) return false;
+  value = v;
   return true;
 }
 
@@ -220,6 +216,23 @@ bool ReadNumberText(std::string_view S, double& Value) {
 }
 
 bool ReadIntegerText(std::string_view S, int32_t& Value) { return ParseInteger(S, Value, false); }
+
+bool WordCursor::NextNumber(double& Value) {
+  bool isShort = false;
+  const std::string_view word = Next(isShort, Value);
+  return isShort || ReadNumberText(word, Value);
+}
+
+bool LineWords::Number(int N, double& Value) const {
+  if (numbers_ && N >= 1 && static_cast<size_t>(N) <= count_) {
+    const ReadNumber& n = NumberAt(static_cast<size_t>(N) - 1);
+    if (n.isShortDecimal) {
+      Value = n.value;
+      return true;
+    }
+  }
+  return ReadNumberText(Word(N), Value);
+}
 
 int32_t TextToInteger(std::string_view S) {
   int32_t v = 0;

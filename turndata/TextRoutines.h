@@ -2,6 +2,7 @@
 // battle file and order line. Texts are byte strings: reports are 8-bit text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -23,6 +24,40 @@ constexpr bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); 
 std::string ExtractWord(std::string_view Line, int N);
 int WordCount(std::string_view Line);
 
+// Most numbers read are short decimals ("1234.56", "-0.25"): a sign, then up
+// to 15 digits with at most one point among or after them. Reads one from p
+// on: true, with p on the first byte after it (the caller tells whether the
+// number may end there) and Value set; false, p and Value left alone, when
+// the text there starts none. Up to 15 digits make an exact integer, and one
+// division by an exact power of ten rounds exactly as from_chars does.
+// ReadNumberText and TextToNumber read every short decimal this way.
+inline bool ReadShortDecimal(const char*& p, const char* end, double& Value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* q = p;
+  const bool negative = q < end && *q == '-';
+  if (q < end && (*q == '-' || *q == '+')) ++q;
+  // More digits than fit wrap the mantissa around, but such a text is refused below.
+  uint64_t mantissa = 0;
+  const char* const whole = q;
+  while (q < end && digit(*q)) mantissa = mantissa * 10 + static_cast<uint64_t>(*q++ - '0');
+  ptrdiff_t digits = q - whole;
+  ptrdiff_t decimals = 0;
+  if (q < end && *q == '.') {
+    const char* const fraction = ++q;
+    while (q < end && digit(*q)) mantissa = mantissa * 10 + static_cast<uint64_t>(*q++ - '0');
+    decimals = q - fraction;
+    digits += decimals;
+  }
+  if (digits == 0 || digits > 15) return false;
+  // A whole number needs no division.
+  const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[decimals];
+  Value = negative ? -v : v;
+  p = q;
+  return true;
+}
+
 // The words of one line one at a time, by the rules of ExtractWord: the N-th
 // call of Next gives ExtractWord(Line, N); "" after the last word. For a
 // reader that takes a line's words in their order and needs no more than that.
@@ -31,8 +66,35 @@ class WordCursor {
  public:
   explicit WordCursor(std::string_view Line) : p_(Line.data()), end_(Line.data() + Line.size()) {}
   std::string_view Next() {
+    SkipBlanks();
+    return WordFrom(p_);
+  }
+  // Next(), reading the word as a short decimal in the same walk: Short tells
+  // whether it is one, Value then being its value.
+  std::string_view Next(bool& Short, double& Value) {
+    SkipBlanks();
+    const char* stop = p_;
+    double v = 0;
+    Short = ReadShortDecimal(stop, end_, v) && (stop == end_ || IsBlank(*stop));
+    if (Short) {
+      Value = v;
+      const std::string_view word(p_, static_cast<size_t>(stop - p_));
+      p_ = stop;
+      return word;
+    }
+    return WordFrom(stop);
+  }
+  // ReadNumberText(Next(), Value) in one walk over the word.
+  bool NextNumber(double& Value);
+
+ private:
+  void SkipBlanks() {
     while (p_ < end_ && IsBlank(*p_)) ++p_;
+  }
+  // The word that starts at p_, its bytes up to From known to be no blanks.
+  std::string_view WordFrom(const char* From) {
     const char* const start = p_;
+    p_ = From;
     while (p_ < end_ && !IsBlank(*p_)) ++p_;
     const std::string_view word(start, static_cast<size_t>(p_ - start));
     // A word that starts with a quote is skipped to the closing one; the word
@@ -44,7 +106,6 @@ class WordCursor {
     return word;
   }
 
- private:
   const char* p_;
   const char* end_;
 };
@@ -54,7 +115,14 @@ class WordCursor {
 // line must outlive it.
 class LineWords {
  public:
-  explicit LineWords(std::string_view Line);
+  // With ReadNumbers the short decimals among the words are read in the same
+  // walk, for a row whose numbers are wanted.
+  explicit LineWords(std::string_view Line, bool ReadNumbers = false) : line_(Line), numbers_(ReadNumbers) {
+    if (ReadNumbers)
+      Split<true>();
+    else
+      Split<false>();
+  }
   std::string_view Line() const { return line_; }
   int Count() const { return static_cast<int>(count_); }
   // "" before the first word and after the last.
@@ -63,19 +131,33 @@ class LineWords {
     const Span& s = At(static_cast<size_t>(N) - 1);
     return line_.substr(s.start, s.end - s.start);
   }
+  // ReadNumberText(Word(N), Value), without reading the word again where the
+  // split read it.
+  bool Number(int N, double& Value) const;
 
  private:
   struct Span {
     size_t start;
     size_t end;
   };
+  // A word read in the split as a number.
+  struct ReadNumber {
+    bool isShortDecimal;
+    double value;  // when it is one
+  };
+  template <bool ReadNumbers>
+  void Split();
   const Span& At(size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
+  const ReadNumber& NumberAt(size_t k) const { return k < kInline ? inlineNumbers_[k] : moreNumbers_[k - kInline]; }
 
   static constexpr size_t kInline = 24;
   std::string_view line_;
   Span inline_[kInline];
   size_t count_ = 0;
   std::vector<Span> more_;
+  bool numbers_ = false;  // the split read the numbers
+  ReadNumber inlineNumbers_[kInline];
+  std::vector<ReadNumber> moreNumbers_;
 };
 
 bool IsIntegerText(std::string_view S);

@@ -76,6 +76,40 @@ TEST(LineWords, AgreesWithExtractWord) {
   }
 }
 
+// Every byte splits words exactly when it is a blank, in words and runs of
+// blanks of every length, and the last word ends where the line's view ends
+// even when the text goes on behind it.
+TEST(WordCursor, SplitsAtEveryBlankByteOnly) {
+  const std::string digits = "0123456789abcdefg";
+  for (int c = 0; c < 256; ++c) {
+    const char b = static_cast<char>(c);
+    for (size_t run : {1, 9, 17})
+      for (size_t last = 1; last <= digits.size(); ++last)
+        for (size_t trail : {0, 3}) {
+          const std::string lastWord = digits.substr(0, last);
+          const std::string text =
+              std::string("w") + b + "longerword12" + std::string(run, b) + "x" + b + lastWord + std::string(trail, b);
+          const std::string behind = text + "tail";
+          const std::string_view line = std::string_view(behind).substr(0, text.size());
+          std::vector<std::string_view> expected = {line};
+          if (IsBlank(b)) expected = {"w", "longerword12", "x", lastWord};
+          const LineWords words(line), withNumbers(line, true);
+          WordCursor cursor(line), numbers(line);
+          ASSERT_EQ(words.Count(), static_cast<int>(expected.size())) << "byte " << c;
+          ASSERT_EQ(withNumbers.Count(), static_cast<int>(expected.size())) << "byte " << c;
+          for (size_t n = 0; n < expected.size(); ++n) {
+            EXPECT_EQ(words.Word(static_cast<int>(n) + 1), expected[n]) << "byte " << c << " run " << run;
+            EXPECT_EQ(withNumbers.Word(static_cast<int>(n) + 1), expected[n]) << "byte " << c << " run " << run;
+            EXPECT_EQ(cursor.Next(), expected[n]) << "byte " << c << " run " << run;
+            bool isShort = false;
+            double value = 0;
+            EXPECT_EQ(numbers.Next(isShort, value), expected[n]) << "byte " << c << " run " << run;
+          }
+          EXPECT_EQ(cursor.Next(), "") << "byte " << c;
+        }
+  }
+}
+
 TEST(IsIntegerText, Table) {
   const std::pair<std::string, bool> cases[] = {
       {"12", true}, {"  12", true}, {"-2147483648", true}, {"2147483647", true}, {"+7", true},
@@ -135,7 +169,11 @@ TEST(NumberConversion, OneStepReadsAgreeWithTestThenConvert) {
 TEST(NumberConversion, ShortDecimalsExactlyAsTheStandardConversion) {
   std::vector<std::string> texts = {"0", "-0", "-0.00", "0.1", "0.3", "1.005", "2.675", "123456789012345",
                                     "1234567890123456", "99999999999999.9", "0.000000000000001", "12345.678901234",
-                                    "+7.25", "4.", ".07", "-.5", "3.1415926535897932"};
+                                    "+7.25", "4.", ".07", "-.5", "3.1415926535897932",
+                                    // eight bytes and more, the point anywhere among them
+                                    "1234567.", "12345678", "1234.567", "9999999", "0.0000001", "-1234567.8",
+                                    "00000000.5", "+1234567", ".1234567", "1.234567890", "12345678.9", "-.1234567",
+                                    "9007199254740993", "0.30000000000000004", "1234567.89012345"};
   uint64_t x = 88172645463325252ull;
   for (int k = 0; k < 20000; ++k) {
     x ^= x << 13;
@@ -154,6 +192,45 @@ TEST(NumberConversion, ShortDecimalsExactlyAsTheStandardConversion) {
     std::from_chars(part.data(), part.data() + part.size(), expected);
     const double got = TextToNumber(text);
     EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << ": " << got << " != " << expected;
+    // A word cut from a longer text ends where its view ends, whatever follows.
+    const std::string longer = text + "12345678";
+    const double cut = TextToNumber(std::string_view(longer).substr(0, text.size()));
+    EXPECT_EQ(std::memcmp(&cut, &expected, sizeof cut), 0) << text << ": " << cut << " != " << expected;
+  }
+}
+
+// A number read in the walk that splits the words is the word read on its
+// own: the same answer, the same value to the bit, and the cursor on the same
+// word afterwards, whichever way the word ends.
+TEST(WordCursor, NumbersReadInTheSplitAreTheWordsRead) {
+  const std::string lines[] = {
+      "12.5 7",  "12.5x 7",        "1.2.3 4",           "1e5 2",     "\"1 2\" 3", "  -0.00\t4.5",
+      "-",       "- 5",            "5.\xa0" "6",        ". .5 5.",   "123",       "12345678901.25 1",
+      "1234567.8901 2", "+12345678 3", "0.0000001\x01" "4", "99999999999999999 1", "7,5 1", "",
+      "   ",     "1234.56",        "-.",                "1.5e",      "3\x80 4",   "12345\"6 7",
+      // more words than the split holds in place
+      "1 2.5 -3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25.75 x26 27 -28.5 1e3 30.",
+  };
+  for (const std::string& line : lines) {
+    WordCursor fused(line), apart(line);
+    for (int n = 1; n <= 6; ++n) {
+      double a = 42.0, b = 42.0;
+      if (n % 3 == 0) {
+        EXPECT_EQ(fused.Next(), apart.Next()) << "'" << line << "' n=" << n;
+        continue;
+      }
+      const bool read = fused.NextNumber(a);
+      EXPECT_EQ(read, ReadNumberText(apart.Next(), b)) << "'" << line << "' n=" << n;
+      EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "'" << line << "' n=" << n << ": " << a << " != " << b;
+    }
+    for (const bool inTheSplit : {true, false}) {
+      const LineWords words(line, inTheSplit);
+      for (int n = 0; n <= words.Count() + 1; ++n) {
+        double a = 42.0, b = 42.0;
+        EXPECT_EQ(words.Number(n, a), ReadNumberText(words.Word(n), b)) << "'" << line << "' n=" << n;
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "'" << line << "' n=" << n << ": " << a << " != " << b;
+      }
+    }
   }
 }
 
