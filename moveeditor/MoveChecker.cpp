@@ -405,7 +405,9 @@ void MoveCheckContext::FollowMovements() {
     const std::string& fleet = own_->groups[k].fleet;
     if (fleet.empty()) continue;
     groupFleet_[k] = FleetSlot(fleet);
-    fleetMoves_[groupFleet_[k]].members.push_back(static_cast<uint32_t>(k));
+    FleetMoves& f = fleetMoves_[groupFleet_[k]];
+    f.members.push_back(static_cast<uint32_t>(k));
+    if (f.first == NameIndex::None) f.first = static_cast<uint32_t>(k);
   }
   for (int i : orderLines_) {
     const char letter = Letter(i);
@@ -630,13 +632,23 @@ bool MoveCheckContext::GroupInHyperspace(int i) const {
 }
 
 bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
-  const uint32_t slot = fleetSlots_.Find(w);
+  if (!ng_) {
+    const groupelement* g = FirstOfFleet(w);
+    return g && g->distance > 0;
+  }
   // In GalaxyNG every fleet of an own group has its slot: a word without one
-  // names no such fleet.
-  if (ng_ && slot == NameIndex::None) return false;
-  const groupelement* g = FirstOfFleet(w);
-  if (g && g->distance > 0) return true;
-  return slot != NameIndex::None && fleetMoves_[slot].sentAt < i;
+  // names no such fleet, and a slot that no own group made has none. The
+  // slot's first group is the word's when it spells the fleet as the word
+  // does; another spelling is looked up.
+  const uint32_t slot = fleetSlots_.Find(w);
+  if (slot == NameIndex::None) return false;
+  const FleetMoves& f = fleetMoves_[slot];
+  const groupelement* g = nullptr;
+  if (f.first != NameIndex::None) {
+    const groupelement& first = own_->groups[f.first];
+    g = NameIndex::SameText(first.fleet, w) ? &first : FirstOfFleet(w);
+  }
+  return (g && g->distance > 0) || f.sentAt < i;
 }
 
 bool MoveCheckContext::SentBefore(int i) const {

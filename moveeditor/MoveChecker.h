@@ -128,6 +128,7 @@ class MoveCheckContext {
   struct FleetMoves {
     int sentAt = kNever;            // the line that sends the fleet off
     std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
+    uint32_t first = NameIndex::None;  // the turn's first own group in it (in any letter case)
   };
   MoveCheckContext(TurnData& t, const Move* RawMove, Move Owned, bool NaturalDisplay);
   bool UnnamedPlanetNumber(std::string_view w) const;
