@@ -515,13 +515,14 @@ void ReadShipsInfoFile(TurnData& t) {
   for (const shiptypeelement& s : t.ShipTypes)
     if (s.race == t.OwnRaceName) own.push_back(s.name);
   const std::vector<std::string_view> known(own.begin(), own.end());
+  RowIndexes index;
   while (!r.AtEndOfText()) {
     std::string line = r.ReadTextLine();
     if (!ValidShipTypeLine(line)) continue;
     const std::string_view design = LineWords(line).Word(1);
     const std::string_view whole = WholeStoredName(design, known);
     if (whole != design) line.replace(static_cast<size_t>(design.data() - line.data()), design.size(), whole);
-    ParseShipTypeLine(t, line, t.OwnRaceName, false);
+    ParseShipTypeLine(t, LineWords(line), t.OwnRaceName, false, index);
   }
 }
 

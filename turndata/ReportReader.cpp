@@ -296,6 +296,7 @@ class ReportRead {
   bool frameFound_ = false;
   int state_ = 0;  // 0 before a planet section of the own kinds, 1 after one, -1 after the map
   std::string battlePlanet_;
+  RowIndexes rows_;
   int mapRows_ = 0;
   bool ng_ = false;
   // Size of the report's map frame. The GalaxyNG server may show only a part
@@ -460,7 +461,7 @@ void ReportRead::HeaderPass(const ReportLines& text) {
       std::string race = Trim(s.line.substr(0, shipTypes));
       if (race == "Your") race = t_.OwnRaceName;
       const std::string_view header = SkipToRows(s);
-      Rows(s, RowRule{WordCount(header)}, [&](const LineWords& row) { ParseShipTypeLine(t_, row, race, true); });
+      Rows(s, RowRule{WordCount(header)}, [&](const LineWords& row) { ParseShipTypeLine(t_, row, race, true, rows_); });
       continue;
     }
     if (IsHeaderLine(s.line)) Refuse(s, std::string(kSecondHeader));
@@ -578,11 +579,7 @@ void ReportRead::PlayersAndMainPass(const ReportLines& text, bool PlayersOnly) {
       battlePlanet_ = W(line, 3);
       // Galaxy PLUS: "Battle at (#<number>) <name>".
       if (battlePlanet_.starts_with("(#")) battlePlanet_ = W(line, 4);
-      for (auto& p : t_.Planets)
-        if (p.name == battlePlanet_) {
-          p.hasBattle = true;
-          break;
-        }
+      if (planetelement* p = rows_.planets.FindIn(t_.Planets, battlePlanet_)) p->hasBattle = true;
       s.Next();
       continue;
     }
@@ -620,7 +617,7 @@ void ReportRead::ReadFleetBlock(LineSource& s) {
   if (!s.Next()) return;
   while (s.valid && !s.line.empty() && !IsEndMarker(s.line)) {
     CheckNotCut(s);
-    ParseGroupLine(t_, s.line, t_.OwnRaceName, false, "", fleet);
+    ParseGroupLine(t_, s.line, t_.OwnRaceName, false, "", fleet, GroupColumns::Classic, rows_);
     if (!s.Next()) break;
   }
 }
@@ -644,9 +641,9 @@ void ReportRead::ReadGroupTable(LineSource& s) {
   while (s.valid && !s.line.empty() && !IsEndMarker(s.line)) {
     CheckNotCut(s);
     if (state_ == 1)
-      ParseGroupLine(t_, s.line, race, fleetColumn, "", "", columns);
+      ParseGroupLine(t_, s.line, race, fleetColumn, "", "", columns, rows_);
     else
-      ParseGroupLine(t_, s.line, race, false, battlePlanet_, "", columns);
+      ParseGroupLine(t_, s.line, race, false, battlePlanet_, "", columns, rows_);
     if (!s.Next()) return;
   }
   if (s.valid && !IsEndMarker(s.line)) s.Next();
@@ -697,7 +694,7 @@ void ReportRead::BombingsAndIncomingPass(const ReportLines& text, const PlanetsB
   if (bombings) {
     const std::string_view header = SkipToRows(s);
     const bool plus = W(header, 3) == "#";
-    ForEachRow(s, ng_, [&](std::string_view row) { ParseBombingLine(t_, row, plus, names); });
+    ForEachRow(s, ng_, [&](std::string_view row) { ParseBombingLine(t_, row, plus, names, rows_); });
   } else {
     s = LineSource(text);
     s.Next();

@@ -22,27 +22,19 @@ double Num(const LineWords& w, int n) {
 
 bool IsBlind(const TurnData& t) { return t.GameType == GameTypeBlind; }
 
-const shiptypeelement* FindShipType(const TurnData& t, const std::string& name, const std::string& race) {
-  for (const auto& s : t.ShipTypes)
-    if (s.name == name && s.race == race) return &s;
-  return nullptr;
-}
-
-racegroupselement& GroupsOf(TurnData& t, const std::string& race) {
-  for (auto& r : t.GroupsByRace)
-    if (r.race == race) return r;
+racegroupselement& GroupsOf(TurnData& t, const std::string& race, RowIndexes& Index) {
+  if (racegroupselement* r = Index.groupsByRace.FindIn(t.GroupsByRace, race)) return *r;
   t.GroupsByRace.push_back(racegroupselement{race, {}});
   return t.GroupsByRace.back();
 }
 
-battleraceelement& BattleRace(TurnData& t, const std::string& planet, const std::string& race) {
-  battleelement* battle = nullptr;
-  for (auto& b : t.Battles)
-    if (b.planet == planet) { battle = &b; break; }
+battleraceelement& BattleRace(TurnData& t, const std::string& planet, const std::string& race, RowIndexes& Index) {
+  battleelement* battle = Index.battles.FindIn(t.Battles, planet);
   if (!battle) {
     t.Battles.push_back(battleelement{planet, {}});
     battle = &t.Battles.back();
   }
+  // The races of one battle are few.
   for (auto& r : battle->races)
     if (r.race == race) return r;
   battle->races.push_back(battleraceelement{race, {}});
@@ -99,6 +91,11 @@ void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race
 }
 
 void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, bool FromReport) {
+  RowIndexes index;
+  ParseShipTypeLine(t, w, Race, FromReport, index);
+}
+
+void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, bool FromReport, RowIndexes& Index) {
   shiptypeelement s;
   s.name = std::string(w.Word(1));
   s.drive = Num(w, 2);
@@ -108,21 +105,26 @@ void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, b
   s.cargo = Num(w, 6);
   s.race = std::string(Race);
   s.fromReport = FromReport;
-  for (auto& old : t.ShipTypes) {
-    if (old.race == s.race && old.name == s.name) {
-      old.drive = s.drive;
-      old.attacks = s.attacks;
-      old.weapons = s.weapons;
-      old.shields = s.shields;
-      old.cargo = s.cargo;
-      return;
-    }
+  if (shiptypeelement* old = Index.shipTypes.FindIn(t.ShipTypes, {s.race, s.name})) {
+    old->drive = s.drive;
+    old->attacks = s.attacks;
+    old->weapons = s.weapons;
+    old->shields = s.shields;
+    old->cargo = s.cargo;
+    return;
   }
   t.ShipTypes.push_back(std::move(s));
 }
 
 void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceText, bool HasFleetColumn,
                     std::string_view BattlePlanetText, std::string_view FleetName, GroupColumns Columns) {
+  RowIndexes index;
+  ParseGroupLine(t, Line, RaceText, HasFleetColumn, BattlePlanetText, FleetName, Columns, index);
+}
+
+void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceText, bool HasFleetColumn,
+                    std::string_view BattlePlanetText, std::string_view FleetName, GroupColumns Columns,
+                    RowIndexes& Index) {
   const LineWords w(Line, true);
   const std::string race = std::string(RaceText);
   const std::string battlePlanet = std::string(BattlePlanetText);
@@ -146,7 +148,7 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
   // A type the report did not list counts as all zeros: the row's own columns
   // are still read, and the mass is the cargo alone.
   shiptypeelement type;
-  if (const shiptypeelement* known = FindShipType(t, g.shipType, race)) type = *known;
+  if (const shiptypeelement* known = Index.shipTypes.FindIn(t.ShipTypes, {race, g.shipType})) type = *known;
 
   if (!blind || t.GameOptions.techs) {
     g.driveTech = Num(w, i + 2);
@@ -208,7 +210,7 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
 
   const int32_t shipsAfter = g.shipsAfterBattle;
   const std::string shipType = g.shipType;
-  GroupsOf(t, race).groups.push_back(std::move(g));
+  GroupsOf(t, race, Index).groups.push_back(std::move(g));
 
   if (battle) {
     battleentryelement e;
@@ -216,7 +218,7 @@ void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view RaceTex
     e.mass = shipMass;
     e.shipsBefore = TextToInteger(blind ? W(w, 2) : W(w, 1));
     e.shipsAfter = shipsAfter;
-    BattleRace(t, battlePlanet, race).entries.push_back(std::move(e));
+    BattleRace(t, battlePlanet, race, Index).entries.push_back(std::move(e));
   }
 }
 
@@ -268,12 +270,16 @@ void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
 }
 
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names) {
+  RowIndexes index;
+  ParseBombingLine(t, Line, PlusColumns, Names, index);
+}
+
+void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names,
+                      RowIndexes& Index) {
   const LineWords w(Line, true);
   const int o = PlusColumns ? 1 : 0;  // the planet's number stands before its name
   const std::string planet = std::string(w.Word(3 + o));
-  bombingelement* b = nullptr;
-  for (auto& old : t.Bombings)
-    if (old.planet == planet) { b = &old; break; }
+  bombingelement* b = Index.bombings.FindIn(t.Bombings, planet);
   if (!b) {
     bombingelement fresh;
     fresh.planet = planet;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FirstByKey.h"
 #include "PositionIndex.h"
 #include "ShipFormulas.h"
 #include "TextRoutines.h"
@@ -22,15 +23,48 @@ namespace om {
 // mass after the location.
 enum class GroupColumns { Classic, PlusOwn, PlusOther };
 
+struct ShipTypeKey {
+  static std::pair<std::string_view, std::string_view> Of(const shiptypeelement& s) { return {s.race, s.name}; }
+};
+struct RaceGroupsKey {
+  static std::string_view Of(const racegroupselement& r) { return r.race; }
+};
+struct BattleKey {
+  static std::string_view Of(const battleelement& b) { return b.planet; }
+};
+struct BombingKey {
+  static std::string_view Of(const bombingelement& b) { return b.planet; }
+};
+struct PlanetNameKey {
+  static std::string_view Of(const planetelement& p) { return p.name; }
+};
+
+// The row parsers' look-ups into the turn's lists, made for one read: each row
+// finds the entry it updates as a walk from the head of the list would. The
+// lists may hold entries before the read starts (the own ship types from their
+// file); while the indexes are in use they are only appended to.
+struct RowIndexes {
+  FirstByKey<shiptypeelement, ShipTypeKey> shipTypes;  // by race and name
+  FirstByKey<racegroupselement, RaceGroupsKey> groupsByRace;
+  FirstByKey<battleelement, BattleKey> battles;
+  FirstByKey<bombingelement, BombingKey> bombings;
+  FirstByKey<planetelement, PlanetNameKey> planets;  // the planets read so far, by name
+};
+
 // Adds a ship type, or overwrites the numbers of the type of that name and race.
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport);
 void ParseShipTypeLine(TurnData& t, const LineWords& Row, std::string_view Race, bool FromReport);
+void ParseShipTypeLine(TurnData& t, const LineWords& Row, std::string_view Race, bool FromReport,
+                       RowIndexes& Index);
 
 // Appends one group to Race's node of GroupsByRace; a row of a battle listing
 // (BattlePlanet not empty) also adds its entry under Battles.
 void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view Race, bool HasFleetColumn,
                     std::string_view BattlePlanet, std::string_view FleetName,
                     GroupColumns Columns = GroupColumns::Classic);
+void ParseGroupLine(TurnData& t, std::string_view Line, std::string_view Race, bool HasFleetColumn,
+                    std::string_view BattlePlanet, std::string_view FleetName, GroupColumns Columns,
+                    RowIndexes& Index);
 
 // The planets of a list by name: names may repeat, so each name leads to its
 // first planet and each planet to the next one of its name. ById keys each
@@ -100,6 +134,8 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line, const PlanetsByN
 // PlusColumns: the "Galaxy PLUS" layout, with the planet's number before its name.
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns = false);
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names);
+void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names,
+                      RowIndexes& Index);
 
 
 // Derived steps of a read, in the order the reader runs them.

@@ -451,3 +451,77 @@ TEST(GroupRows, OverlongNumbersGiveNoInfinityOrNaN) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of one read go through one set of look-ups: a row must find the
+// entry a walk from the head of the list finds, also for entries that stood in
+// the list before the read, were added around the look-ups, or after the list
+// was emptied.
+TEST(RowLookups, OneIndexForTheReadFindsTheFirstEntryOfEachKey) {
+  TurnData t;
+  t.GameType = GameTypeNG;
+  t.OwnRaceName = "Us";
+  ParseShipTypeLine(t, "Probe 1 0 0 0 0", "Us", false);  // from the own ships file, before the read
+  RowIndexes index;
+  ParseShipTypeLine(t, LineWords("Probe 2 1 3 4 5"), "Us", true, index);
+  ParseShipTypeLine(t, LineWords("Probe 6 0 0 0 0"), "Them", true, index);
+  t.ShipTypes.push_back(t.ShipTypes[1]);  // a second "Them" Probe, added past the index
+  t.ShipTypes.back().drive = 9;
+  ParseShipTypeLine(t, LineWords("Probe 7 0 0 0 0"), "Them", true, index);
+  ParseShipTypeLine(t, LineWords("Gunboat 4 2 2 2 0"), "Us", true, index);
+  ASSERT_EQ(t.ShipTypes.size(), 4u);
+  EXPECT_EQ(t.ShipTypes[0].drive, 2);
+  EXPECT_FALSE(t.ShipTypes[0].fromReport);
+  EXPECT_EQ(t.ShipTypes[1].drive, 7);  // the first of two, as before
+  EXPECT_EQ(t.ShipTypes[2].drive, 9);
+  EXPECT_EQ(t.ShipTypes[3].name, "Gunboat");
+
+  // Group rows of many races, in and out of battle: each race keeps one node
+  // and each battle one entry, in the order first met.
+  std::vector<std::string> races;
+  for (int r = 0; r < 40; ++r) races.push_back("Race" + std::to_string(r));
+  for (int pass = 0; pass < 2; ++pass)
+    for (const std::string& race : races) {
+      ParseGroupLine(t, "2 Probe 1 0 0 0 - 0 Home", race, false, "", "", GroupColumns::Classic, index);
+      ParseGroupLine(t, "3 Probe 1 0 0 0 - 0 1", race, false, "Field" + race.substr(4, 1), "",
+                     GroupColumns::Classic, index);
+    }
+  ParseGroupLine(t, "1 1 Probe 1 0 0 0 - 0 Home", "Us", false, "", "", GroupColumns::Classic, index);
+  ASSERT_EQ(t.GroupsByRace.size(), races.size() + 1);
+  for (size_t r = 0; r < races.size(); ++r) {
+    EXPECT_EQ(t.GroupsByRace[r].race, races[r]);
+    EXPECT_EQ(t.GroupsByRace[r].groups.size(), 4u);
+  }
+  EXPECT_EQ(t.GroupsByRace.back().groups[0].drive, 2);  // the own type found through the index
+  ASSERT_EQ(t.Battles.size(), 10u);                     // "Field0" .. "Field9"
+  EXPECT_EQ(t.Battles[1].planet, "Field1");
+  ASSERT_EQ(t.Battles[1].races.size(), 11u);  // Race1, Race10 .. Race19
+  EXPECT_EQ(t.Battles[1].races[1].race, "Race10");
+  EXPECT_EQ(t.Battles[1].races[1].entries.size(), 2u);
+
+  // A list emptied while the index is in use is taken in anew.
+  t.GroupsByRace.clear();
+  ParseGroupLine(t, "2 Probe 1 0 0 0 - 0 Home", "Race7", false, "", "", GroupColumns::Classic, index);
+  ParseGroupLine(t, "2 Probe 1 0 0 0 - 0 Home", "Race3", false, "", "", GroupColumns::Classic, index);
+  ParseGroupLine(t, "2 Probe 1 0 0 0 - 0 Home", "Race7", false, "", "", GroupColumns::Classic, index);
+  ASSERT_EQ(t.GroupsByRace.size(), 2u);
+  EXPECT_EQ(t.GroupsByRace[0].groups.size(), 2u);
+
+  // Bombings: rows after the lost planets the read added update the first
+  // entry of their planet.
+  t.Planets = {Planet("Home", 10, 20, "H1")};
+  const PlanetsByName names(t.Planets);
+  bombingelement lost;
+  lost.planet = "Gone";
+  t.Bombings.push_back(lost);
+  ParseBombingLine(t, "Them Us Home 100 50 CAP 1 2 3", false, names, index);
+  ParseBombingLine(t, "Them Us Gone 5 5 - 0 0 0", false, names, index);
+  ParseBombingLine(t, "Other Us Home 80 40 MAT 4 5 6", false, names, index);
+  ASSERT_EQ(t.Bombings.size(), 2u);
+  EXPECT_EQ(t.Bombings[0].population, 5);
+  EXPECT_EQ(t.Bombings[1].attacker, "Other");
+  EXPECT_EQ(t.Bombings[1].planetId, "H1");
+}
+
+}  // namespace
