@@ -52,7 +52,6 @@ std::vector<fs::path> Reports(const Game& g) {
 
 // Copies a race folder's reports of the big sample game.
 bool CopySample(const fs::path& from, const fs::path& to, const std::string& name, int32_t& last) {
-  fs::remove_all(to);
   fs::create_directories(to);
   last = -1;
   while (fs::exists(from / (name + std::to_string(last + 1) + ".txt"))) {
@@ -111,7 +110,6 @@ const Game* GameFor(int64_t races) {
   } else {
     gamegen::GeneratorOptions o = gamegen::LargeGameOptions(static_cast<int>(races));
     o.outputFolder = (base / ("ng" + std::to_string(races))).string();
-    fs::remove_all(o.outputFolder);
     std::string error;
     if (!gamegen::GenerateGame(o, error)) return nullptr;
     g.folder = o.outputFolder;
@@ -140,7 +138,6 @@ const Game* CopyOf(const Game& g, int k) {
   auto [it, fresh] = copies.try_emplace(folder.string(), g);
   if (fresh) {
     it->second.folder = folder;
-    fs::remove_all(folder);
     fs::copy(g.folder, folder);
   }
   return &it->second;

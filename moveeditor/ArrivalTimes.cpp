@@ -148,16 +148,9 @@ std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(
       }
       if (ReadIntegerText(group, order.group)) cargoOrders_.push_back(order);
     }
-    // By group, each group's in line order: sorted as numbers that hold the
-    // group above the place in line order.
-    std::vector<uint64_t> keys(cargoOrders_.size());
-    for (size_t k = 0; k < keys.size(); ++k)
-      keys[k] = static_cast<uint64_t>(static_cast<uint32_t>(cargoOrders_[k].group) ^ 0x80000000u) << 32 | k;
-    std::sort(keys.begin(), keys.end());
-    std::vector<CargoOrder> byGroup;
-    byGroup.reserve(keys.size());
-    for (uint64_t key : keys) byGroup.push_back(cargoOrders_[static_cast<uint32_t>(key)]);
-    cargoOrders_ = std::move(byGroup);
+    // By group, each group's in line order.
+    std::stable_sort(cargoOrders_.begin(), cargoOrders_.end(),
+                     [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
   }
   const auto [first, last] =
       std::equal_range(cargoOrders_.begin(), cargoOrders_.end(), CargoOrder{Group, 0, false, {}, false, 0},
@@ -254,7 +247,7 @@ int ArrivalCalculator::FleetETA(std::string_view Fleet, std::string_view Target,
   double slowest = 99999.0;
   int kept = 0;
   bool found = false;
-  const racegroupselement* own = FindOwnGroups(t_);
+  const racegroupselement* own = Lookups().OwnGroups(t_);
   if (own) {
     for (const groupelement& g : own->groups) {
       if (g.fleet != Fleet || g.inBattle || g.distance != 0) continue;

@@ -49,7 +49,7 @@ namespace {
 constexpr size_t kNoOwnGroups = static_cast<size_t>(-1);
 
 size_t OwnGroupsAt(const TurnData& t) {
-  const racegroupselement* own = FindOwnGroups(const_cast<TurnData&>(t));  // which only reads
+  const racegroupselement* own = FindOwnGroups(t);
   return own ? static_cast<size_t>(own - t.GroupsByRace.data()) : kNoOwnGroups;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "TextRoutines.h"
+
 namespace om {
 
 std::string FormatFixed(double value, int width, int decimals) {
@@ -21,9 +23,7 @@ std::string FormatFixed(double value, int width, int decimals) {
   // divided by 10^decimals, so m / 10^decimals is its shortest decimal text
   // (the values this small lie closer together than 10^-decimals) and there
   // is nothing left to round.
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double scale = kPowers[decimals];
+  const double scale = kPowersOfTen[decimals];
   if (const double scaled = magnitude * scale; scaled < 0x1p50) {
     const double m = std::nearbyint(scaled);
     if (m / scale == magnitude) {

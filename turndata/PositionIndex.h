@@ -25,14 +25,6 @@ inline uint64_t PositionBits(double v) {
 
 inline PositionKey MakePositionKey(double x, double y) { return {PositionBits(x), PositionBits(y)}; }
 
-struct PositionKeyHash {
-  size_t operator()(const PositionKey& k) const {
-    uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
-    h ^= k.y + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-    return static_cast<size_t>(h);
-  }
-};
-
 // An open hash table of positions, each with a value, at most half full; a
 // big game puts thousands of positions in one, so they are held in one block.
 template <typename Value>

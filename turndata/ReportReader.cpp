@@ -800,11 +800,6 @@ void ParsePlayerLine(TurnData& t, const LineWords& w, uint8_t Which) {
   (Which == 1 ? t.Races : t.PreviousRaces).push_back(std::move(r));
 }
 
-void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
-                     uint8_t IsRace, PlanetColumns Columns) {
-  ParsePlanetLine(t, Current, LineWords(Line, true), Race, Kind, IsRace, Columns);
-}
-
 void ParsePlanetLine(TurnData& t, uint8_t Current, const LineWords& w, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns) {
   // Filled in place: a big game has thousands of rows.

@@ -84,9 +84,6 @@ void ParsePlayerLine(TurnData& t, const LineWords& Row, uint8_t Which);
 // One planet row into Planets (Current 1) or PreviousPlanets (Current 0). Kind:
 // 0 own or another race's table, 1 unidentified, 2 uninhabited; IsRace 1 for
 // another race's table; Race that race's name.
-void ParsePlanetLine(TurnData& t, uint8_t Current, std::string_view Line, std::string_view Race, uint8_t Kind,
-                     uint8_t IsRace, PlanetColumns Columns = {});
-// The same for a row already split into its words.
 void ParsePlanetLine(TurnData& t, uint8_t Current, const LineWords& Row, std::string_view Race, uint8_t Kind,
                      uint8_t IsRace, PlanetColumns Columns = {});
 

@@ -87,12 +87,8 @@ const planetelement* PlanetsByName::FirstPlanet(std::string_view Name) const {
 }
 
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport) {
-  ParseShipTypeLine(t, LineWords(Line, true), Race, FromReport);
-}
-
-void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, bool FromReport) {
   RowIndexes index;
-  ParseShipTypeLine(t, w, Race, FromReport, index);
+  ParseShipTypeLine(t, LineWords(Line, true), Race, FromReport, index);
 }
 
 void ParseShipTypeLine(TurnData& t, const LineWords& w, std::string_view Race, bool FromReport, RowIndexes& Index) {
@@ -266,12 +262,8 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line, const PlanetsByN
 }
 
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns) {
-  ParseBombingLine(t, Line, PlusColumns, PlanetsByName(t.Planets));
-}
-
-void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names) {
   RowIndexes index;
-  ParseBombingLine(t, Line, PlusColumns, Names, index);
+  ParseBombingLine(t, Line, PlusColumns, PlanetsByName(t.Planets), index);
 }
 
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names,

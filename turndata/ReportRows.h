@@ -53,7 +53,6 @@ struct RowIndexes {
 
 // Adds a ship type, or overwrites the numbers of the type of that name and race.
 void ParseShipTypeLine(TurnData& t, std::string_view Line, std::string_view Race, bool FromReport);
-void ParseShipTypeLine(TurnData& t, const LineWords& Row, std::string_view Race, bool FromReport);
 void ParseShipTypeLine(TurnData& t, const LineWords& Row, std::string_view Race, bool FromReport,
                        RowIndexes& Index);
 
@@ -133,7 +132,6 @@ void ParseIncomingGroupLine(TurnData& t, std::string_view Line);
 void ParseIncomingGroupLine(TurnData& t, std::string_view Line, const PlanetsByName& Names);
 // PlusColumns: the "Galaxy PLUS" layout, with the planet's number before its name.
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns = false);
-void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names);
 void ParseBombingLine(TurnData& t, std::string_view Line, bool PlusColumns, const PlanetsByName& Names,
                       RowIndexes& Index);
 

@@ -24,6 +24,10 @@ constexpr bool IsBlank(char c) { return IsBlank(static_cast<unsigned char>(c)); 
 std::string ExtractWord(std::string_view Line, int N);
 int WordCount(std::string_view Line);
 
+// 10^0 .. 10^15, each exact.
+inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Most numbers read are short decimals ("1234.56", "-0.25"): a sign, then up
 // to 15 digits with at most one point among or after them. Reads one from p
 // on: true, with p on the first byte after it (the caller tells whether the
@@ -32,8 +36,6 @@ int WordCount(std::string_view Line);
 // division by an exact power of ten rounds exactly as from_chars does.
 // ReadNumberText and TextToNumber read every short decimal this way.
 inline bool ReadShortDecimal(const char*& p, const char* end, double& Value) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
   const char* q = p;
   const bool negative = q < end && *q == '-';
@@ -52,7 +54,7 @@ inline bool ReadShortDecimal(const char*& p, const char* end, double& Value) {
   }
   if (digits == 0 || digits > 15) return false;
   // A whole number needs no division.
-  const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[decimals];
+  const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowersOfTen[decimals];
   Value = negative ? -v : v;
   p = q;
   return true;

@@ -61,6 +61,8 @@ racegroupselement* FindOwnGroups(TurnData& t) {
   return nullptr;
 }
 
+const racegroupselement* FindOwnGroups(const TurnData& t) { return FindOwnGroups(const_cast<TurnData&>(t)); }
+
 groupelement* FindOwnGroupByNumber(TurnData& t, int32_t N) {
   racegroupselement* own = FindOwnGroups(t);
   if (!own) return nullptr;

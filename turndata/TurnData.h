@@ -381,6 +381,7 @@ void DeleteRace(TurnData& t, const std::string& Name, uint8_t Which);
 planetelement* FindPlanet(TurnData& t, const std::string& NameOrId);
 const planetelement* FindPlanet(const TurnData& t, const std::string& NameOrId);
 racegroupselement* FindOwnGroups(TurnData& t);
+const racegroupselement* FindOwnGroups(const TurnData& t);
 groupelement* FindOwnGroupByNumber(TurnData& t, int32_t N);
 groupelement* FindOwnGroupByNumberText(TurnData& t, const std::string& S);
 groupelement* FindOwnGroupInFleet(TurnData& t, const std::string& FleetName);
