@@ -82,10 +82,6 @@ GameLoadResult Fail(TurnData& t, std::string message) {
 
 }  // namespace
 
-const std::vector<turninfoelement>* GameLoadHost::TurnInfoRecords(int32_t Turn) const {
-  return filesWritten && filesWritten->LastTurn() == Turn ? &filesWritten->TurnRecords() : nullptr;
-}
-
 void GameLoadHost::ReportRead(const TurnData& t, int32_t Turn) {
   if (!playersRead) return;
   PlayersRead& read = (*playersRead)[Turn];

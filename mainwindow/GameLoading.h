@@ -33,8 +33,6 @@ class GameLoadHost : public ReaderHost, public InferenceHost {
   // Keeps the players' table of each report the build reads, while a load
   // collects them for the chart.
   void ReportRead(const TurnData& t, int32_t Turn) override;
-  // The per-turn file that the build wrote last, from filesWritten.
-  const std::vector<turninfoelement>* TurnInfoRecords(int32_t Turn) const override;
 
   // The players' table of a report as the build read it, and the game type it was read with.
   struct PlayersRead {

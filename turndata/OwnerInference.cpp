@@ -97,10 +97,14 @@ class BuildGuard {
   int32_t zoom_;
 };
 
-// Reads the report of Turn (converting LF line ends first) and shows the progress.
-void ReadTurn(TurnData& t, int32_t Turn, InferenceHost* host, ReaderHost* readerHost) {
+// Reads the report of Turn (converting LF line ends first) and shows the
+// progress. The turn before's records come from Files when it has just
+// written them.
+void ReadTurn(TurnData& t, int32_t Turn, InferenceHost* host, ReaderHost* readerHost, const InfoFileWriter& Files) {
   ConvertUnixLineEnds(t.ReportFileName(Turn));
-  ReadTurnReport(t, Turn - t.CurrentTurn, false, readerHost);
+  const std::vector<turninfoelement>* held =
+      Turn > 0 && Files.LastTurn() == Turn - 1 ? &Files.TurnRecords() : nullptr;
+  ReadTurnReport(t, Turn - t.CurrentTurn, false, readerHost, nullptr, held);
   if (!host) return;
   if (t.Zoom == -1 && t.GalaxyWidth > 0) host->SetZoom(t, std::max(1, host->MapViewWidth() / t.GalaxyWidth));
   host->ShowProgress(t);
@@ -586,7 +590,7 @@ void BuildTurns(TurnData& t, InferenceHost* host, ReaderHost* readerHost, InfoFi
       t.GameInfoText.clear();
       t.GalaxyNGVersion31 = false;
     }
-    ReadTurn(t, k, host, readerHost);
+    ReadTurn(t, k, host, readerHost, files);
     if (!ReportUsable(t)) {
       if (host) host->ReportUnusable(k);
       continue;

@@ -876,7 +876,8 @@ void KeepForNextTurn(TurnData& t, const std::string& FileName, size_t KeptPlanet
 
 }  // namespace
 
-void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host, PlanetLookup* Planets) {
+void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host, PlanetLookup* Planets,
+                    const std::vector<turninfoelement>* PreviousTurnInfos) {
   ReaderHost silent;
   ReaderHost& h = host ? *host : silent;
   PlanetLookup own(t.Planets);
@@ -954,9 +955,9 @@ void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* ho
     // The owners of lost planets come from the information file of the turn before.
     AddLostPlanets(t, [&](const PositionSet& lost) {
       if (N == std::numeric_limits<int32_t>::min()) return;
-      if (const std::vector<turninfoelement>* held = h.TurnInfoRecords(N - 1)) {
+      if (PreviousTurnInfos) {
         t.TurnInfos.clear();
-        for (const turninfoelement& r : *held)
+        for (const turninfoelement& r : *PreviousTurnInfos)
           if (lost.Contains(r.x, r.y)) t.TurnInfos.push_back(r);
       } else if (FileReadable(TurnInfoFileName(t, N - 1))) {
         ReadTurnInfoFile(t, N - 1, lost);

@@ -30,13 +30,6 @@ class ReaderHost {
   virtual void SetTurnOverviewAndChartVisible(bool visible) { (void)visible; }
   // The game options button and menu item are shown for Blind Galaxy games.
   virtual void SetGameOptionsVisible(bool visible) { (void)visible; }
-  // The records of Turn's information file as reading the file gives them,
-  // when the caller holds them (a build that has just written that file);
-  // else null, and the file is read.
-  virtual const std::vector<turninfoelement>* TurnInfoRecords(int32_t Turn) const {
-    (void)Turn;
-    return nullptr;
-  }
 };
 
 // A report the reader refuses (cut short, several reports in one file, a
@@ -57,8 +50,11 @@ struct ReportError : IoError {
 // for a NUL byte or a word that is no number where a row holds a number.
 // Planets, when given, looks up t.Planets: the read drops its indexes and
 // leaves it with those it made of the planets read, for the steps after it.
+// PreviousTurnInfos, when given, are the records of the turn before's
+// information file as reading it gives them (a build that has just written
+// that file holds them); else the file is read.
 void ReadTurnReport(TurnData& t, int32_t Delta, bool PlayersOnly, ReaderHost* host = nullptr,
-                    PlanetLookup* Planets = nullptr);
+                    PlanetLookup* Planets = nullptr, const std::vector<turninfoelement>* PreviousTurnInfos = nullptr);
 
 // Sets GameType to Blind Galaxy (1) or GalaxyNG (2) when Line shows the
 // variant; leaves it alone otherwise.
