@@ -317,17 +317,20 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, RepeatCounter& lists
 
 // ---------------------------------------------------------------- context
 
-MoveCheckContext::MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay)
-    : MoveCheckContext(t, nullptr, RawMove(std::move(RawLines)), NaturalDisplay) {}
+MoveCheckContext::MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay,
+                                   const std::vector<std::string>* Shown)
+    : MoveCheckContext(t, nullptr, RawMove(std::move(RawLines)), NaturalDisplay, Shown) {}
 
 MoveCheckContext::MoveCheckContext(TurnData& t, const Move& Raw, bool NaturalDisplay)
-    : MoveCheckContext(t, &Raw, Move(), NaturalDisplay) {}
+    : MoveCheckContext(t, &Raw, Move(), NaturalDisplay, nullptr) {}
 
-MoveCheckContext::MoveCheckContext(TurnData& t, const Move* Raw, Move Owned, bool NaturalDisplay)
+MoveCheckContext::MoveCheckContext(TurnData& t, const Move* Raw, Move Owned, bool NaturalDisplay,
+                                   const std::vector<std::string>* Shown)
     : t_(t),
       owned_(std::move(Owned)),
       raw_(Raw ? *Raw : owned_),
       naturalDisplay_(NaturalDisplay),
+      shownLines_(NaturalDisplay ? Shown : nullptr),
       ng_(IsGalaxyNG(t)),
       arrival_(t, raw_),
       words_(arrival_.Words()),
@@ -342,7 +345,7 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const Move* Raw, Move Owned, boo
     while (k < last && (Line(k).empty() || Line(k)[0] != '@')) ++k;
     i = k;
   }
-  if (naturalDisplay_) shown_.resize(static_cast<size_t>(raw_.Count()));
+  if (naturalDisplay_ && !shownLines_) shown_.resize(static_cast<size_t>(raw_.Count()));
   letters_.resize(static_cast<size_t>(raw_.Count()));
   for (int i = 0; i < raw_.Count(); ++i)
     if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
@@ -473,8 +476,15 @@ void MoveCheckContext::FollowMovements() {
   }
 }
 
-const std::string& MoveCheckContext::DisplayText(int i) const {
+std::string_view MoveCheckContext::DisplayText(int i) const {
   if (!naturalDisplay_) return Line(i);
+  // The natural move gives one raw line for each of its lines; only a
+  // message block left open at its end gets a closing line more, just
+  // before the end line.
+  if (shownLines_) {
+    const auto k = static_cast<size_t>(i);
+    return k + 1 < shownLines_->size() ? std::string_view((*shownLines_)[k]) : std::string_view(Line(i));
+  }
   // A line is translated once, when a finding first quotes it.
   std::optional<std::string>& shown = shown_[static_cast<size_t>(i)];
   if (!shown) {
@@ -709,7 +719,7 @@ Findings CheckMove(TurnData& t, Move& move) {
     unconverted.Add(converted.badLine);
     return unconverted;
   }
-  return check(MoveCheckContext(t, std::move(raw), true));
+  return check(MoveCheckContext(t, std::move(raw), true, &move.lines));
 }
 
 std::string FindingsText(const std::vector<std::string>& Findings) {

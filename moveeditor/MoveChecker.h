@@ -42,7 +42,11 @@ std::string FindingsText(const std::vector<std::string>& Findings);
 // create and the group that MAX names.
 class MoveCheckContext {
  public:
-  MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay);
+  // Shown: the lines as the player sees them in natural display (the move
+  // the raw lines were made from, line for line), or null to translate the
+  // lines that a finding quotes.
+  MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay,
+                   const std::vector<std::string>* Shown = nullptr);
   // The same for a move in raw form, which must outlive the check.
   MoveCheckContext(TurnData& t, const Move& RawMove, bool NaturalDisplay);
   MoveCheckContext(const MoveCheckContext&) = delete;
@@ -71,7 +75,7 @@ class MoveCheckContext {
     return std::span<const int>(byLetter_).subspan(letterStart_[k], letterStart_[k + 1] - letterStart_[k]);
   }
   // Line i as the player sees it: itself, or its natural sentence.
-  const std::string& DisplayText(int i) const;
+  std::string_view DisplayText(int i) const;
   // The arrival computations over the raw move.
   const ArrivalCalculator& Arrival() const { return arrival_; }
 
@@ -130,7 +134,8 @@ class MoveCheckContext {
     std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
     uint32_t first = NameIndex::None;  // the turn's first own group in it (in any letter case)
   };
-  MoveCheckContext(TurnData& t, const Move* RawMove, Move Owned, bool NaturalDisplay);
+  MoveCheckContext(TurnData& t, const Move* RawMove, Move Owned, bool NaturalDisplay,
+                   const std::vector<std::string>* Shown);
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
@@ -142,7 +147,8 @@ class MoveCheckContext {
   Move owned_;       // the lines handed over, when they were
   const Move& raw_;  // the lines checked
   bool naturalDisplay_;
-  mutable std::vector<std::optional<std::string>> shown_;  // natural display: line i as the player sees it
+  const std::vector<std::string>* shownLines_;  // natural display: the lines the player sees, if given
+  mutable std::vector<std::optional<std::string>> shown_;  // else line i translated, once quoted
   bool ng_;
   ArrivalCalculator arrival_;
   const MoveWords& words_;

@@ -182,12 +182,42 @@ TEST(MoveChecker, ArgumentErrorsQuoteTheLineAsDisplayed) {
     // The send order of the group in hyperspace got its comment.
     EXPECT_EQ(m.lines[1], natural ? "Send group 13 to planet Mars  ; ETA ? turns" : "S 13 Mars ; ETA ? turns");
     EXPECT_EQ(Lines(m.lines.begin() + 2, m.lines.end()), Lines(before.begin() + 2, before.end()));
-    EXPECT_EQ(findings, (Lines{natural ? "Error in line \"Send group 13 to planet Mars ; ETA ? turns\": "
+    EXPECT_EQ(findings, (Lines{natural ? "Error in line \"Send group 13 to planet Mars  ; ETA ? turns\": "
                                          "Group/fleet is in hyperspace."
                                        : "Error in line \"S 13 Mars ; ETA ? turns\": Group/fleet is in hyperspace.",
                                // The message head is quoted raw; its text is never tested.
                                "Error in line \"@ Trolls\": Race does not exists."}));
   }
+}
+
+TEST(MoveChecker, NaturalDisplayFindingsQuoteTheLinesAsTheMoveHoldsThem) {
+  // Sentences spaced otherwise than the editor writes them, a sentence with
+  // a comment and a message text with an end mark are quoted as they stand
+  // in the move, not as their raw orders would read back.
+  TurnData t = Turn();
+  Move m;
+  m.natural = true;
+  m.lines = {"#Galaxy game: Game, racename: Humans, password: secret",
+             "Send  group 99 to planet Mars",
+             "Unload all ships of group 99 ; later",
+             "Message to Orcs:",
+             "   S 12 Mars #END of it",
+             "End of message",
+             "Send group   13 to planet Mars",
+             "#End"};
+  const Lines before = m.lines;
+  EXPECT_EQ(CheckMove(t, m).Lines(),
+            (Lines{"Error in line \"Send  group 99 to planet Mars\": Group/fleet does not exists.",
+                   "Error in line \"Unload all ships of group 99 ; later\": Group ID does not exists.",
+                   "Error in line \"Send group   13 to planet Mars\": Group/fleet is in hyperspace.",
+                   "Error in line \"   S 12 Mars #END of it\": The game server stops reading your orders at this "
+                   "line (its first \"#\" begins \"#END\" or \"#GALAXY\"): this line and the lines below it are lost."}));
+  EXPECT_EQ(m.lines, before);
+  // A message block left open at the end gets its closing line in raw
+  // form; the lines above it keep their places.
+  m.lines = {before[0], "Send group 13 to planet Mars", "Message to Orcs:", "   hello", "#End"};
+  EXPECT_EQ(CheckMove(t, m).Lines(),
+            Lines{"Error in line \"Send group 13 to planet Mars\": Group/fleet is in hyperspace."});
 }
 
 TEST(MoveChecker, MessageRecipients) {
