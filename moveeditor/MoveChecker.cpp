@@ -164,9 +164,9 @@ void CheckHeader(const MoveCheckContext& c, Findings& out) {
   const std::string_view turn = c.Word(0, 5);
   if (!c.GalaxyNG() || turn.empty() || EqualIgnoringCase(turn, "FinalOrders")) return;
   if (!IsIntegerText(turn))
-    out.Add({"Syntax error in first line of move: \"", turn, "\" is no turn number."});
+    out.Add("Syntax error in first line of move: \"", turn, "\" is no turn number.");
   else if (TextToInteger(turn) <= c.Turn().CurrentTurn)
-    out.Add({"Error in first line of move: turn ", turn, " has already run."});
+    out.Add("Error in first line of move: turn ", turn, " has already run.");
 }
 
 void CheckArguments(const MoveCheckContext& c, Findings& out) {
@@ -177,7 +177,7 @@ void CheckArguments(const MoveCheckContext& c, Findings& out) {
     if (line[0] == '@') {
       for (int n = 2; n <= c.WordCount(i); ++n) {
         if (!c.RaceExists(c.Word(i, n))) {
-          out.Add({"Error in line \"", line, "\": Race does not exists."});
+          out.Add("Error in line \"", line, "\": Race does not exists.");
           break;
         }
       }
@@ -187,7 +187,7 @@ void CheckArguments(const MoveCheckContext& c, Findings& out) {
       // Ships break off a group in hyperspace too; only leaving a fleet waits.
       if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
       if (Fails(c, rule.kind, i, rule.word))
-        out.Add({"Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]});
+        out.Add("Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]);
     }
   }
 }
@@ -246,7 +246,7 @@ bool Always(int) { return true; }
 void AddRepeat(Findings& out, int count, std::string_view text, std::string_view key) {
   char digits[12];
   const char* const end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-  out.Add({"Error: ", std::string_view(digits, static_cast<size_t>(end - digits)), text, key});
+  out.Add("Error: ", std::string_view(digits, static_cast<size_t>(end - digits)), text, key);
 }
 
 // Every key of the list found more than once, once with its count. A key's

@@ -18,10 +18,10 @@ void CheckOrderEnds(const MoveCheckContext& c, Findings& out) {
     bool below = false;
     for (int k = i + 1; k < last && !below; ++k) below = !Trim(c.Line(k)).empty() && !EndsOrders(c.Line(k));
     if (itself || below)
-      out.Add({"Error in line \"", c.DisplayText(i),
+      out.Add("Error in line \"", c.DisplayText(i),
                "\": The game server stops reading your orders at this line (its first \"#\" begins "
                "\"#END\" or \"#GALAXY\"): ",
-               itself ? "this line and the lines below it are lost." : "the lines below it are lost."});
+               itself ? "this line and the lines below it are lost." : "the lines below it are lost.");
     return;  // nothing below the first such line is read
   }
 }
@@ -38,8 +38,8 @@ void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::st
     std::string shown = line;
     if (move.natural && !raw.InMessage(i))
       if (std::string natural = TranslateLine(t, line); !natural.empty()) shown = natural;
-    out.Add({"Warning: the order file ended without \"#END\" after the line \"", shown,
-             "\": check that this line was not cut short."});
+    out.Add("Warning: the order file ended without \"#END\" after the line \"", shown,
+             "\": check that this line was not cut short.");
     return;
   }
 }

@@ -14,13 +14,15 @@ namespace om {
 namespace {
 
 // A finding that quotes the line.
-void Quoted(Findings& out, std::string_view line, std::string_view rest = {}) {
-  out.Add({"Error in line \"", line, "\":", rest});
+template <typename... Rest>
+void Quoted(Findings& out, std::string_view line, const Rest&... rest) {
+  out.Add("Error in line \"", line, "\":", rest...);
 }
 
 // What the server takes, but warns about.
-void Warned(Findings& out, std::string_view line, std::string_view rest) {
-  out.Add({"Warning in line \"", line, "\":", rest});
+template <typename Rest>
+void Warned(Findings& out, std::string_view line, const Rest& rest) {
+  out.Add("Warning in line \"", line, "\":", rest);
 }
 
 constexpr bool IsOneOf(char letter, std::string_view letters) {
@@ -121,7 +123,7 @@ void CheckErase(const MoveCheckContext& c, int i, const Production* production, 
 // The corner may be any number, 0 and fractions too; the size must be at least 1.
 void CheckMapArea(const MoveCheckContext& c, int i, Findings& out) {
   for (int n = 2; n <= 4; ++n)
-    if (!IsNumberText(c.Word(i, n))) out.Add({"Syntax error in line: ", c.Line(i)});
+    if (!IsNumberText(c.Word(i, n))) out.Add("Syntax error in line: ", c.Line(i));
   const std::string_view size = c.Word(i, 4);
   if (IsNumberText(size) && TextToNumber(size) < 1) Quoted(out, c.Line(i), " Values has to be at least 1.");
 }
@@ -150,13 +152,13 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
     case 'U': {
       const groupelement* g = c.GroupOfLine(i);
       if (g && g->quantity == 0)
-        out.Add({"Error in unload command for group ", group, ": Group doesn't carry any cargo."});
+        out.Add("Error in unload command for group ", group, ": Group doesn't carry any cargo.");
       break;
     }
     case 'L': {
       const groupelement* g = c.GroupOfLine(i);
       if (!g) break;
-      auto finding = [&](std::string_view what) { out.Add({"Error in load command for group ", group, what}); };
+      auto finding = [&](const auto& what) { out.Add("Error in load command for group ", group, what); };
       if (FullyLoaded(*g)) finding(": Group is already fully loaded.");
       if (!g->cargoType.empty() && !EqualIgnoringCase(g->cargoType, c.Word(i, 3)))
         finding(": Group is already carrying a different load.");
@@ -171,11 +173,11 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
       if (IsIntegerText(group)) {
         const groupelement* g = c.GroupOfLine(i);
         if (g && g->drive == 0)
-          out.Add({"Error in ", command, " command for group ", group, ": Group can't move."});
+          out.Add("Error in ", command, " command for group ", group, ": Group can't move.");
       } else {
         const groupelement* g = c.FirstOfFleet(group);
         if (g && g->drive == 0)
-          out.Add({"Error in ", command, " command for fleet ", group, ": Fleet can't move."});
+          out.Add("Error in ", command, " command for fleet ", group, ": Fleet can't move.");
       }
       break;
     }
@@ -205,7 +207,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
       const groupelement* g = c.GroupOfLine(i);
       ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
     } else {
-      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(group))) out.Add({"Syntax error in line: ", c.Line(i)});
+      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(group))) out.Add("Syntax error in line: ", c.Line(i));
       return;
     }
   }
@@ -268,7 +270,7 @@ void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
   for (const auto& [group, n] : booked.Booked()) {
     const groupelement* g = c.OwnGroup(group);
     if (n >= 2 && g && static_cast<double>(n) > g->ships)
-      out.Add({"Error: Not enough ships in group ", group});
+      out.Add("Error: Not enough ships in group ", group);
   }
 }
 
@@ -279,13 +281,13 @@ void CheckLoads(const MoveCheckContext& c, Findings& out) {
     if (EqualIgnoringCase(group, "MAX")) continue;
     auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };  // made once a finding quotes the line
     if (!IsIntegerText(group)) {
-      out.Add({"Syntax error in line \"", shown(), "\""});
+      out.Add("Syntax error in line \"", shown(), "\"");
       continue;
     }
     const groupelement* g = c.GroupOfLine(i);
     if (!g) {
       Quoted(out, shown());
-      out.Add({"   group id ", group, "does not exist!"});
+      out.Add("   group id ", group, "does not exist!");
       continue;
     }
     const double capacity = GroupCargoCapacity(*g);
@@ -298,7 +300,7 @@ void CheckLoads(const MoveCheckContext& c, Findings& out) {
     if (EqualIgnoringCase(count, "AMOUNT")) count.clear();
     if (count.empty()) count = std::to_string(TruncShips(g->ships));
     if (!IsIntegerText(count)) {
-      out.Add({"Syntax error in line \"", shown(), "\""});
+      out.Add("Syntax error in line \"", shown(), "\"");
       continue;
     }
     if (TextToInteger(count) < 1) continue;  // the count check says what is wrong
@@ -384,7 +386,7 @@ void CheckUpgrade(const MoveCheckContext& c, int i, Findings& out) {
   if (!p) return;
   const std::string group = std::to_string(static_cast<long long>(std::trunc(g->number)));
   if (p->kind != KindOwn) {
-    out.Add({"Error in upgrade command for group ", group, ": Group is not at one of your planets."});
+    out.Add("Error in upgrade command for group ", group, ": Group is not at one of your planets.");
     return;
   }
   const raceelement* race = c.OwnRace();
@@ -395,7 +397,7 @@ void CheckUpgrade(const MoveCheckContext& c, int i, Findings& out) {
   };
   if (!below(g->drive, g->driveTech, race->driveTech) && !below(g->weapons, g->weaponsTech, race->weaponsTech) &&
       !below(g->shields, g->shieldsTech, race->shieldsTech) && !below(g->cargo, g->cargoTech, race->cargoTech))
-    out.Add({"Warning in upgrade command for group ", group, ": Group is already at current tech levels."});
+    out.Add("Warning in upgrade command for group ", group, ": Group is already at current tech levels.");
 }
 
 // "L g c [n] AMOUNT m": the ships take m each from the planet's stock.
