@@ -127,6 +127,7 @@ const TurnLookups& ArrivalCalculator::Lookups() const {
 std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(int Group) const {
   if (!cargoOrdersMade_) {
     cargoOrdersMade_ = true;
+    cargoOrders_.reserve(static_cast<size_t>(words_.Count()));
     for (int i = 1; i < words_.Count(); ++i) {
       const std::string_view first = words_.Word(i, 1);
       if (first.empty() || (UpperCaseLetter(first[0]) != 'U' && UpperCaseLetter(first[0]) != 'L')) continue;

@@ -259,10 +259,14 @@ void ReportRepeats(RepeatCounter& list, Message message, Findings& out) {
   // A key is passed over when an earlier key in any letter case was found
   // more than once (reported, or passed over for one reported before it).
   NameIndex repeated{true};
+  bool any = false;
   for (size_t k = 0; k < keys.size(); ++k) {
-    if (repeated.Find(keys[k]) != NameIndex::None) continue;
+    if (any && repeated.Find(keys[k]) != NameIndex::None) continue;
     if (counts[k] < 2) continue;
     AddRepeat(out, counts[k], message(keys[k]), keys[k]);
+    // Room for all the keys still to come that can repeat, made at the first.
+    if (!any) repeated.Reserve((keys.size() - k) / 2 + 1);
+    any = true;
     repeated.Add(keys[k], static_cast<uint32_t>(k));
   }
 }

@@ -42,22 +42,29 @@ long long TruncShips(double ships) {
 // may name any number.)
 class BookedShips {
  public:
-  void Book(std::string_view group, long long ships) {
+  explicit BookedShips(size_t orders) { index_.Reserve(orders); }
+  struct Booking {
+    std::string_view group;
+    int line;  // the first booking's, whose word 2 is the group word
+    long long ships;
+  };
+  // Ships taken by the order at this line from the group of its word 2.
+  void Book(std::string_view group, int line, long long ships) {
     const uint32_t at = index_.Add(group, static_cast<uint32_t>(booked_.size()));
-    if (at == booked_.size()) booked_.emplace_back(group, 0);
-    long long& n = booked_[at].second;
+    if (at == booked_.size()) booked_.push_back({group, line, 0});
+    long long& n = booked_[at].ships;
     n = (n > LLONG_MAX - ships) ? LLONG_MAX : n + ships;
   }
   long long Of(std::string_view group) const {
     const uint32_t at = index_.Find(group);
-    return at == NameIndex::None ? 0 : booked_[at].second;
+    return at == NameIndex::None ? 0 : booked_[at].ships;
   }
   // Each group word with its ships, in the order of first booking.
-  const std::vector<std::pair<std::string_view, long long>>& Booked() const { return booked_; }
+  const std::vector<Booking>& Booked() const { return booked_; }
 
  private:
   NameIndex index_;
-  std::vector<std::pair<std::string_view, long long>> booked_;
+  std::vector<Booking> booked_;
 };
 
 // What the own planets build, as the production orders of the move change
@@ -130,9 +137,10 @@ void CheckMapArea(const MoveCheckContext& c, int i, Findings& out) {
 
 // The report shows cargo with two decimals: a group is full when its
 // capacity and its load read the same there.
-bool FullyLoaded(const groupelement& g) {
-  return std::llround(GroupCargoCapacity(g) * 100) == std::llround(g.quantity * 100);
+bool FullyLoaded(const groupelement& g, double capacity) {
+  return std::llround(capacity * 100) == std::llround(g.quantity * 100);
 }
+bool FullyLoaded(const groupelement& g) { return FullyLoaded(g, GroupCargoCapacity(g)); }
 
 bool SamePlanet(const groupelement& a, const groupelement& b) {
   return a.location == b.location && a.distance == 0 && b.distance == 0;
@@ -211,7 +219,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
       return;
     }
   }
-  if (ships >= 1) booked.Book(group, ships);
+  if (ships >= 1) booked.Book(group, i, ships);
 }
 
 }  // namespace
@@ -256,7 +264,9 @@ void CheckRenameClashes(const MoveCheckContext& c, Findings& out) {
 }
 
 void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
-  BookedShips booked;
+  size_t groupOrders = 0;
+  for (char letter : std::string_view("BGIJLSUX")) groupOrders += c.OrderLinesOf(letter).size();
+  BookedShips booked(groupOrders);
   std::optional<Production> production;  // followed only for the erasures that ask what is built
   if (c.GalaxyNG() && !c.OrderLinesOf('E').empty()) production.emplace(c);
   for (int i : c.OrderLines()) {
@@ -267,10 +277,10 @@ void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
     else if (!first.empty() && IsOneOf(first[0], "BGIJLSUX")) CheckGroupOrder(c, i, booked, out);
   }
   // More ships taken from a group than it holds.
-  for (const auto& [group, n] : booked.Booked()) {
-    const groupelement* g = c.OwnGroup(group);
-    if (n >= 2 && g && static_cast<double>(n) > g->ships)
-      out.Add("Error: Not enough ships in group ", group);
+  for (const BookedShips::Booking& b : booked.Booked()) {
+    if (b.ships < 2) continue;
+    const groupelement* g = c.GroupOfLine(b.line);
+    if (g && static_cast<double>(b.ships) > g->ships) out.Add("Error: Not enough ships in group ", b.group);
   }
 }
 
@@ -280,7 +290,8 @@ void CheckLoads(const MoveCheckContext& c, Findings& out) {
     // MAX: the group an earlier order of this move splits off.
     if (EqualIgnoringCase(group, "MAX")) continue;
     auto shown = [&]() -> decltype(auto) { return c.DisplayText(i); };  // made once a finding quotes the line
-    if (!IsIntegerText(group)) {
+    int32_t number = 0;
+    if (!ReadIntegerText(group, number)) {
       out.Add("Syntax error in line \"", shown(), "\"");
       continue;
     }
@@ -291,21 +302,31 @@ void CheckLoads(const MoveCheckContext& c, Findings& out) {
       continue;
     }
     const double capacity = GroupCargoCapacity(*g);
-    if (FullyLoaded(*g)) {
+    if (FullyLoaded(*g, capacity)) {
       Quoted(out, shown());
       out.Add(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
       continue;
     }
-    std::string count(c.Word(i, 4));
-    if (EqualIgnoringCase(count, "AMOUNT")) count.clear();
-    if (count.empty()) count = std::to_string(TruncShips(g->ships));
-    if (!IsIntegerText(count)) {
+    // The ships that load: the count the order names, else the whole group.
+    std::string_view count = c.Word(i, 4);
+    if (EqualIgnoringCase(count, "AMOUNT")) count = {};
+    // (A whole group of more ships than a count can name is read as a count
+    // that is no number.)
+    int32_t ships = 0;
+    bool counted = false;
+    if (count.empty()) {
+      const long long whole = TruncShips(g->ships);
+      counted = whole <= INT32_MAX;
+      if (counted) ships = static_cast<int32_t>(whole);
+    } else {
+      counted = ReadIntegerText(count, ships);
+    }
+    if (!counted) {
       out.Add("Syntax error in line \"", shown(), "\"");
       continue;
     }
-    if (TextToInteger(count) < 1) continue;  // the count check says what is wrong
-    const double expected =
-        c.Arrival().ExpectedLoad(TextToInteger(group), TextToInteger(count), g->location, g->quantity, capacity, i);
+    if (ships < 1) continue;  // the count check says what is wrong
+    const double expected = c.Arrival().ExpectedLoad(number, ships, g->location, g->quantity, capacity, i);
     // The expected load is what the ships take from the planet; cargo
     // already on board does not count.
     if (expected <= 0) {
