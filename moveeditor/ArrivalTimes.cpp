@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "OrderLanguage.h"
 #include "ReportRows.h"
@@ -149,9 +150,36 @@ std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(
       }
       if (ReadIntegerText(group, order.group)) cargoOrders_.push_back(order);
     }
-    // By group, each group's in line order.
-    std::stable_sort(cargoOrders_.begin(), cargoOrders_.end(),
-                     [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
+    // By group, each group's in line order. The groups of a move mostly have
+    // numbers close together: then the orders are counted out into their
+    // groups' places, and where each group's orders end is kept by number.
+    if (!cargoOrders_.empty()) {
+      const auto [low, high] = std::minmax_element(
+          cargoOrders_.begin(), cargoOrders_.end(),
+          [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
+      const int64_t numbers = int64_t{high->group} - low->group + 1;
+      if (numbers <= static_cast<int64_t>(cargoOrders_.size()) * 4 + 256) {
+        cargoLowest_ = low->group;
+        cargoEnds_.assign(static_cast<size_t>(numbers), 0);
+        for (const CargoOrder& order : cargoOrders_) ++cargoEnds_[static_cast<size_t>(order.group - cargoLowest_)];
+        uint32_t begin = 0;  // each number's count becomes where its orders begin
+        for (uint32_t& at : cargoEnds_) begin += std::exchange(at, begin);
+        std::vector<CargoOrder> byGroup(cargoOrders_.size());
+        // Each place moves on as it is filled, to where the group's orders end.
+        for (const CargoOrder& order : cargoOrders_)
+          byGroup[cargoEnds_[static_cast<size_t>(order.group - cargoLowest_)]++] = order;
+        cargoOrders_.swap(byGroup);
+      } else {
+        std::stable_sort(cargoOrders_.begin(), cargoOrders_.end(),
+                         [](const CargoOrder& a, const CargoOrder& b) { return a.group < b.group; });
+      }
+    }
+  }
+  if (!cargoEnds_.empty()) {
+    const int64_t k = int64_t{Group} - cargoLowest_;
+    if (k < 0 || k >= static_cast<int64_t>(cargoEnds_.size())) return {};
+    const uint32_t begin = k == 0 ? 0 : cargoEnds_[static_cast<size_t>(k - 1)];
+    return {cargoOrders_.data() + begin, cargoEnds_[static_cast<size_t>(k)] - begin};
   }
   const auto [first, last] =
       std::equal_range(cargoOrders_.begin(), cargoOrders_.end(), CargoOrder{Group, 0, false, {}, false, 0},

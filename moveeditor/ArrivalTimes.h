@@ -127,6 +127,10 @@ class ArrivalCalculator {
   MoveWords words_;
   mutable std::shared_ptr<const TurnLookups> lookups_;
   mutable std::vector<CargoOrder> cargoOrders_;  // by group, then line
+  // When the numbers lie close together: by number from the lowest on, where
+  // that group's orders end in cargoOrders_.
+  mutable std::vector<uint32_t> cargoEnds_;
+  mutable int32_t cargoLowest_ = 0;
   mutable bool cargoOrdersMade_ = false;
   mutable std::unordered_map<std::string_view, std::vector<int>> joins_;  // by the fleet's name in the line
   mutable int joinsForm_ = -1;  // the form (natural 1, raw 0) they were read in

@@ -237,6 +237,15 @@ TEST(ArrivalTimes, LoadsWrittenAboveSlowTheGroupDown) {
   EXPECT_DOUBLE_EQ(others.ExpectedLoad(20, 5, "Mars", 4, capacity, 8), 0);
   EXPECT_DOUBLE_EQ(others.ExpectedLoad(12, 5, "Mars", 4, capacity, 8), 0);
   EXPECT_DOUBLE_EQ(others.ExpectedLoad(7, 5, "Mars", 4, capacity, 8), 4);  // no order of its own
+
+  // Group numbers far apart are told apart the same way.
+  Move far = MoveOf({"U 020", "L -2000000 COL 5", "L 20 COL 5", "U 2000000"}, false);
+  const ArrivalCalculator apart(t, far);
+  EXPECT_DOUBLE_EQ(apart.ExpectedLoad(20, 5, "Mars", 4, capacity, 2), 0);
+  EXPECT_DOUBLE_EQ(apart.ExpectedLoad(20, 5, "Mars", 4, capacity, 3), 10);
+  EXPECT_DOUBLE_EQ(apart.ExpectedLoad(-2000000, 5, "Mars", 4, capacity, 4), 10);
+  EXPECT_DOUBLE_EQ(apart.ExpectedLoad(2000000, 5, "Mars", 4, capacity, 4), 0);
+  EXPECT_DOUBLE_EQ(apart.ExpectedLoad(7, 5, "Mars", 4, capacity, 4), 4);
 }
 
 TEST(ArrivalTimes, MessageLinesAreNeverTouchedNorRead) {
