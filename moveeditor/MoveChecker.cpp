@@ -139,10 +139,10 @@ bool Fails(const MoveCheckContext& c, int kind, int line, int word) {
     case kIsProductionType: return !c.IsProductionType(w());
     case kIsCargoType: return !IsCargoType(w());
     case kShipTypeExists: return !c.ShipTypeExists(w());
-    case kFleetExists: return !c.FleetExists(w());
+    case kFleetExists: return !c.FleetExists(line, word);
     case kIsRouteCargoType: return !c.IsRouteCargoType(w());
     case kGroupOrFleetExists: return !c.GroupOrFleetExists(line);
-    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(w());
+    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(line, word);
     case kGroupInHyperspace: return c.GroupInHyperspace(line);
     case kFleetInHyperspace: return c.FleetInHyperspace(w(), line);
     case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(line);
@@ -624,6 +624,14 @@ bool MoveCheckContext::FleetExists(std::string_view w) const {
 
 bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
   return turn_.HasOwnShipType(w) || moveTypes_.Find(w) != NameIndex::None;
+}
+
+bool MoveCheckContext::FleetExists(int i, int n) const {
+  if (n < 2 || n > 3) return FleetExists(Word(i, n));
+  if (wordFleets_.empty()) wordFleets_.assign(static_cast<size_t>(Count()) * 2, kFleetNotLookedUp);
+  int8_t& known = wordFleets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
+  if (known == kFleetNotLookedUp) known = FleetExists(Word(i, n)) ? 1 : 0;
+  return known == 1;
 }
 
 bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {

@@ -99,8 +99,11 @@ class MoveCheckContext {
   // The same, created by a line above line i.
   bool FleetExistsBefore(std::string_view w, int i) const;
   bool ShipTypeExistsBefore(std::string_view w, int i) const;
-  bool GroupOrFleetExists(int i) const { return IsGroupNumberOrMax(i) || FleetExists(Word(i, 2)); }
+  // FleetExists(Word(i, n)), looked up once per check for words 2 and 3.
+  bool FleetExists(int i, int n) const;
+  bool GroupOrFleetExists(int i) const { return IsGroupNumberOrMax(i) || FleetExists(i, 2); }
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
+  bool FleetOrShipTypeExists(int i, int n) const { return FleetExists(i, n) || ShipTypeExists(Word(i, n)); }
   // In hyperspace at line i: by the report, or sent off by a line above.
   bool GroupInHyperspace(int i) const;
   bool FleetInHyperspace(std::string_view w, int i) const;
@@ -166,6 +169,8 @@ class MoveCheckContext {
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
   mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
   mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
+  static constexpr int8_t kFleetNotLookedUp = -1;
+  mutable std::vector<int8_t> wordFleets_;     // by line: whether words 2 and 3 name fleets, once looked up
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.
   std::vector<int> groupSentAt_;     // by own group: the line that sends it off

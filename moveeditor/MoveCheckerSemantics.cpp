@@ -215,7 +215,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
       const groupelement* g = c.GroupOfLine(i);
       ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
     } else {
-      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(group))) out.Add("Syntax error in line: ", c.Line(i));
+      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(i, 2))) out.Add("Syntax error in line: ", c.Line(i));
       return;
     }
   }
@@ -238,13 +238,11 @@ long long CountValue(std::string_view S) {
 
 void CheckRenameClashes(const MoveCheckContext& c, Findings& out) {
   for (int i : c.OrderLinesOf('T')) {
-    const std::string_view from = c.Word(i, 2);
     const std::string_view to = c.Word(i, 3);
-    const bool fromFleet = c.FleetExists(from);
     if (c.GalaxyNG()) {
       // Fleets and ship types share their names: a new name of either kind
       // must be no name of the other.
-      if (c.FleetExists(to)) {
+      if (c.FleetExists(i, 3)) {
         Quoted(out, c.Line(i));
         out.Add("   Fleet name already in use.");
       } else if (c.ShipTypeExists(to)) {
@@ -252,7 +250,8 @@ void CheckRenameClashes(const MoveCheckContext& c, Findings& out) {
       }
       continue;
     }
-    if (fromFleet && c.FleetExists(to)) {
+    const bool fromFleet = c.FleetExists(i, 2);
+    if (fromFleet && c.FleetExists(i, 3)) {
       Quoted(out, c.Line(i));
       out.Add("   Fleet name already in use.");
     } else if (!fromFleet && c.ShipTypeExists(to)) {
@@ -341,12 +340,13 @@ void CheckCounts(const MoveCheckContext& c, Findings& out) {
     const int n = c.CountWord(i);
     if (n == 0) continue;
     const std::string_view count = c.Word(i, n);
-    if (count.empty() || (IsIntegerText(count) && TextToInteger(count) >= 1)) continue;
+    int32_t ships = 0;
+    const bool integer = ReadIntegerText(count, ships);
+    if (count.empty() || (integer && ships >= 1)) continue;
     // A load's count that is no number at all is the load pass's syntax error.
-    if (c.Letter(i) == 'L' && !IsIntegerText(count)) continue;
+    if (c.Letter(i) == 'L' && !integer) continue;
     // A GalaxyNG server takes a break-off or unload of no ships, and does nothing.
-    if (c.GalaxyNG() && (c.Letter(i) == 'B' || c.Letter(i) == 'U') && IsIntegerText(count) &&
-        TextToInteger(count) == 0) {
+    if (c.GalaxyNG() && (c.Letter(i) == 'B' || c.Letter(i) == 'U') && integer && ships == 0) {
       Warned(out, c.DisplayText(i), " A ship count of 0 does nothing.");
       continue;
     }
