@@ -26,131 +26,124 @@ Move RawMove(std::vector<std::string> lines) {
 
 // ---------------------------------------------------------------- argument rules
 
-enum Kind {
-  kPlanetExists = 1,
-  kIsOwnPlanet,
-  kIsGroupNumberOrMax,
-  kRaceExists,
-  kIsProductionType,
-  kIsCargoType,
-  kShipTypeExists,
-  kFleetExists,
-  kIsRouteCargoType,
-  kGroupOrFleetExists,
-  kFleetOrShipTypeExists,
-  kGroupInHyperspace,
-  kFleetInHyperspace,
-  kGroupOrFleetInHyperspace,
-  kIsShipCountOrFleet,
-  kIsRouteDestination,
-};
+// The tests on the words of a line, chosen by its first byte. Each failed
+// test gives a finding, in the order below.
+class ArgumentRules {
+ public:
+  ArgumentRules(const MoveCheckContext& c, int i, Findings& out) : c_(c), i_(i), out_(out) {}
 
-constexpr std::string_view kCheckMessages[] = {
-    "",
-    "Planet does not exists.",
-    "You don't own that planet.",
-    "Group ID does not exists.",
-    "Race does not exists.",
-    "Production type does not exists.",
-    "Cargo type does not exists.",
-    "Ship type does not exists.",
-    "Fleet does not exists.",
-    "Cargo type does not exists.",
-    "Group/fleet does not exists.",
-    "Fleet/shiptype does not exists.",
-    "Group is in hyperspace.",
-    "Fleet is in hyperspace.",
-    "Group/fleet is in hyperspace.",
-    "Fleet does not exists.",
-    "Planet does not exists.",
-};
-
-// The kinds on groups test the group of word 2.
-struct Rule {
-  int word;
-  int kind;
-};
-
-struct LetterRules {
-  char letter;
-  std::vector<Rule> rules;
-};
-
-const std::vector<LetterRules>& CheckRules(bool GalaxyNG) {
-  static const std::vector<LetterRules> rules = {
-      {'A', {{2, kRaceExists}}},
-      {'B', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}, {3, kIsShipCountOrFleet}}},
-      {'E', {{2, kFleetOrShipTypeExists}}},
-      {'G', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}}},
-      {'H', {{2, kRaceExists}}},
-      {'I', {{2, kGroupOrFleetExists}, {3, kPlanetExists}, {2, kGroupOrFleetInHyperspace}}},
-      {'J', {{2, kGroupOrFleetExists}, {3, kFleetExists}, {3, kFleetInHyperspace}, {2, kGroupOrFleetInHyperspace}}},
-      {'K', {{2, kPlanetExists}}},
-      {'L', {{2, kIsGroupNumberOrMax}, {3, kIsCargoType}, {2, kGroupInHyperspace}}},
-      {'N', {{2, kIsOwnPlanet}}},
-      {'P', {{2, kIsOwnPlanet}, {3, kIsProductionType}}},
-      {'R', {{2, kIsOwnPlanet}, {3, kIsRouteCargoType}}},
-      {'S', {{2, kGroupOrFleetExists}, {3, kPlanetExists}, {2, kGroupOrFleetInHyperspace}}},
-      {'T', {{2, kFleetOrShipTypeExists}}},
-      {'U', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}}},
-      {'V', {{2, kPlanetExists}}},
-      {'W', {{2, kRaceExists}}},
-      {'X', {{2, kIsGroupNumberOrMax}, {2, kGroupInHyperspace}}},
-  };
-  // A GalaxyNG server erases no fleet in hyperspace, gives the address of a
-  // race it knows, reads H as the recall of a group or fleet, has no K, no
-  // route cargo ALL, and wants a route's destination to be a planet.
-  static const std::vector<LetterRules> galaxyNG = [] {
-    std::vector<LetterRules> r;
-    for (const LetterRules& l : rules) {
-      if (l.letter == 'K') continue;
-      r.push_back(l);
-      if (l.letter == 'E') r.back().rules.push_back({2, kFleetInHyperspace});
-      if (l.letter == 'E') r.push_back({'F', {{2, kRaceExists}}});
-      if (l.letter == 'H') r.back().rules = {{2, kGroupOrFleetExists}};
-      if (l.letter == 'R') r.back().rules.push_back({4, kIsRouteDestination});
+  void Check(char letter) {
+    // A GalaxyNG server erases no fleet in hyperspace, gives the address of
+    // a race it knows, reads H as the recall of a group or fleet, has no K,
+    // no route cargo ALL, and wants a route's destination to be a planet.
+    const bool ng = c_.GalaxyNG();
+    switch (letter) {
+      case 'A':
+      case 'W':
+        Race(2);
+        break;
+      case 'F':
+        if (ng) Race(2);
+        break;
+      case 'H':
+        if (ng) GroupOrFleet();
+        else Race(2);
+        break;
+      case 'B':
+        Group();
+        // Ships break off a group in hyperspace too; only leaving a fleet waits.
+        if (!IsIntegerText(Word(3))) GroupInHyperspace();
+        if (!c_.IsShipCountOrFleet(Word(3))) Error("Fleet does not exists.");
+        break;
+      case 'E':
+        if (!c_.FleetOrShipTypeExists(i_, 2)) Error("Fleet/shiptype does not exists.");
+        if (ng) FleetInHyperspace(2);
+        break;
+      case 'T':
+        if (!c_.FleetOrShipTypeExists(i_, 2)) Error("Fleet/shiptype does not exists.");
+        break;
+      case 'G':
+      case 'U':
+      case 'X':
+        Group();
+        GroupInHyperspace();
+        break;
+      case 'I':
+      case 'S':
+        GroupOrFleet();
+        Planet(3);
+        GroupOrFleetInHyperspace();
+        break;
+      case 'J':
+        GroupOrFleet();
+        if (!c_.FleetExists(i_, 3)) Error("Fleet does not exists.");
+        FleetInHyperspace(3);
+        GroupOrFleetInHyperspace();
+        break;
+      case 'K':
+        if (!ng) Planet(2);
+        break;
+      case 'L':
+        Group();
+        if (!IsCargoType(Word(3))) Error("Cargo type does not exists.");
+        GroupInHyperspace();
+        break;
+      case 'N':
+        OwnPlanet();
+        break;
+      case 'P':
+        OwnPlanet();
+        if (!c_.IsProductionType(Word(3))) Error("Production type does not exists.");
+        break;
+      case 'R':
+        OwnPlanet();
+        if (!c_.IsRouteCargoType(Word(3))) Error("Cargo type does not exists.");
+        if (ng && !Word(4).empty() && !c_.PlanetExists(Word(4))) Error("Planet does not exists.");
+        break;
+      case 'V':
+        Planet(2);
+        break;
+      default:
+        break;
     }
-    return r;
-  }();
-  return GalaxyNG ? galaxyNG : rules;
-}
-
-// The rules by the first byte of a line.
-using RulesByLetter = std::array<std::span<const Rule>, 256>;
-
-const RulesByLetter& RulesOf(bool GalaxyNG) {
-  static const auto table = [](const std::vector<LetterRules>& rules) {
-    RulesByLetter byLetter;
-    for (const LetterRules& l : rules) byLetter[static_cast<unsigned char>(l.letter)] = l.rules;
-    return byLetter;
-  };
-  static const RulesByLetter standard = table(CheckRules(false)), galaxyNG = table(CheckRules(true));
-  return GalaxyNG ? galaxyNG : standard;
-}
-
-// Kinds 12 to 14 fail when their test holds, the others when it does not.
-bool Fails(const MoveCheckContext& c, int kind, int line, int word) {
-  auto w = [&] { return c.Word(line, word); };  // taken by the kinds that test the word itself
-  switch (kind) {
-    case kPlanetExists: return !c.PlanetExists(line, word);
-    case kIsOwnPlanet: return !c.IsOwnPlanet(line, word);
-    case kIsGroupNumberOrMax: return !c.IsGroupNumberOrMax(line);
-    case kRaceExists: return !c.RaceExists(w());
-    case kIsProductionType: return !c.IsProductionType(w());
-    case kIsCargoType: return !IsCargoType(w());
-    case kShipTypeExists: return !c.ShipTypeExists(w());
-    case kFleetExists: return !c.FleetExists(line, word);
-    case kIsRouteCargoType: return !c.IsRouteCargoType(w());
-    case kGroupOrFleetExists: return !c.GroupOrFleetExists(line);
-    case kFleetOrShipTypeExists: return !c.FleetOrShipTypeExists(line, word);
-    case kGroupInHyperspace: return c.GroupInHyperspace(line);
-    case kFleetInHyperspace: return c.FleetInHyperspace(w(), line);
-    case kGroupOrFleetInHyperspace: return c.GroupOrFleetInHyperspace(line);
-    case kIsShipCountOrFleet: return !c.IsShipCountOrFleet(w());
-    case kIsRouteDestination: return !w().empty() && !c.PlanetExists(w());
   }
-  return false;
-}
+
+ private:
+  std::string_view Word(int n) const { return c_.Word(i_, n); }
+  template <size_t N>
+  void Error(const char (&message)[N]) {
+    out_.Add("Error in line \"", c_.DisplayText(i_), "\": ", message);
+  }
+  void Race(int n) {
+    if (!c_.RaceExists(Word(n))) Error("Race does not exists.");
+  }
+  void Planet(int n) {
+    if (!c_.PlanetExists(i_, n)) Error("Planet does not exists.");
+  }
+  void OwnPlanet() {
+    if (!c_.IsOwnPlanet(i_, 2)) Error("You don't own that planet.");
+  }
+  // The tests on groups take the group of word 2.
+  void Group() {
+    if (!c_.IsGroupNumberOrMax(i_)) Error("Group ID does not exists.");
+  }
+  void GroupOrFleet() {
+    if (!c_.GroupOrFleetExists(i_)) Error("Group/fleet does not exists.");
+  }
+  void GroupInHyperspace() {
+    if (c_.GroupInHyperspace(i_)) Error("Group is in hyperspace.");
+  }
+  void FleetInHyperspace(int n) {
+    if (c_.FleetInHyperspace(Word(n), i_)) Error("Fleet is in hyperspace.");
+  }
+  void GroupOrFleetInHyperspace() {
+    if (c_.GroupOrFleetInHyperspace(i_)) Error("Group/fleet is in hyperspace.");
+  }
+
+  const MoveCheckContext& c_;
+  const int i_;
+  Findings& out_;
+};
 
 void CheckHeader(const MoveCheckContext& c, Findings& out) {
   bool ok = c.Count() > 0 && EqualIgnoringCase(c.Word(0, 1), "#GALAXY") &&
@@ -170,7 +163,6 @@ void CheckHeader(const MoveCheckContext& c, Findings& out) {
 }
 
 void CheckArguments(const MoveCheckContext& c, Findings& out) {
-  const RulesByLetter& rules = RulesOf(c.GalaxyNG());
   for (int i : c.OrderLines()) {
     const std::string& line = c.Line(i);
     if (line.empty()) continue;
@@ -183,12 +175,7 @@ void CheckArguments(const MoveCheckContext& c, Findings& out) {
       }
       continue;
     }
-    for (const Rule& rule : rules[static_cast<unsigned char>(line[0])]) {
-      // Ships break off a group in hyperspace too; only leaving a fleet waits.
-      if (line[0] == 'B' && rule.kind == kGroupInHyperspace && IsIntegerText(c.Word(i, 3))) continue;
-      if (Fails(c, rule.kind, i, rule.word))
-        out.Add("Error in line \"", c.DisplayText(i), "\": ", kCheckMessages[rule.kind]);
-    }
+    ArgumentRules(c, i, out).Check(line[0]);
   }
 }
 
