@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "ArrivalTimes.h"
@@ -25,10 +26,16 @@ void Warned(Findings& out, std::string_view line, const Rest& rest) {
   out.Add("Warning in line \"", line, "\":", rest);
 }
 
-constexpr bool IsOneOf(char letter, std::string_view letters) {
-  for (char l : letters)
-    if (l == letter) return true;
-  return false;
+// A set of the letters A .. Z, one bit each.
+constexpr uint32_t Letters(std::string_view letters) {
+  uint32_t set = 0;
+  for (char l : letters) set |= uint32_t{1} << (l - 'A');
+  return set;
+}
+
+constexpr bool IsOneOf(char letter, uint32_t letters) {
+  const auto k = static_cast<unsigned>(static_cast<unsigned char>(letter)) - 'A';
+  return k < 26 && ((letters >> k) & 1) != 0;
 }
 
 long long TruncShips(double ships) {
@@ -42,7 +49,6 @@ long long TruncShips(double ships) {
 // may name any number.)
 class BookedShips {
  public:
-  explicit BookedShips(size_t orders) { index_.Reserve(orders); }
   struct Booking {
     std::string_view group;
     int line;  // the first booking's, whose word 2 is the group word
@@ -152,7 +158,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
   if (EqualIgnoringCase(group, "MAX")) return;
 
   // The ship count the order names.
-  std::string_view count = IsOneOf(letter, "BIJLS") ? c.Word(i, 4) : c.Word(i, 3);
+  std::string_view count = IsOneOf(letter, Letters("BIJLS")) ? c.Word(i, 4) : c.Word(i, 3);
   if (letter == 'B' && c.Word(i, 4).empty()) count = IsIntegerText(c.Word(i, 3)) ? c.Word(i, 3) : std::string_view();
   if ((letter == 'L' || letter == 'U') && count.empty()) count = "0";
 
@@ -215,7 +221,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
       const groupelement* g = c.GroupOfLine(i);
       ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
     } else {
-      if (!(IsOneOf(letter, "SIJ") && c.FleetExists(i, 2))) out.Add("Syntax error in line: ", c.Line(i));
+      if (!(IsOneOf(letter, Letters("SIJ")) && c.FleetExists(i, 2))) out.Add("Syntax error in line: ", c.Line(i));
       return;
     }
   }
@@ -263,9 +269,7 @@ void CheckRenameClashes(const MoveCheckContext& c, Findings& out) {
 }
 
 void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
-  size_t groupOrders = 0;
-  for (char letter : std::string_view("BGIJLSUX")) groupOrders += c.OrderLinesOf(letter).size();
-  BookedShips booked(groupOrders);
+  BookedShips booked;
   std::optional<Production> production;  // followed only for the erasures that ask what is built
   if (c.GalaxyNG() && !c.OrderLinesOf('E').empty()) production.emplace(c);
   for (int i : c.OrderLines()) {
@@ -273,7 +277,7 @@ void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
     if (production && c.Letter(i) == 'P') production->Order(i);
     if (c.Letter(i) == 'E') CheckErase(c, i, production ? &*production : nullptr, out);
     else if (c.Letter(i) == 'M') CheckMapArea(c, i, out);
-    else if (!first.empty() && IsOneOf(first[0], "BGIJLSUX")) CheckGroupOrder(c, i, booked, out);
+    else if (!first.empty() && IsOneOf(first[0], Letters("BGIJLSUX"))) CheckGroupOrder(c, i, booked, out);
   }
   // More ships taken from a group than it holds.
   for (const BookedShips::Booking& b : booked.Booked()) {
