@@ -209,10 +209,15 @@ class RepeatCounter {
 
   // For each key of the list, how often it stands from its own place to the end.
   const std::vector<int>& CountsFromHere() {
+    for (uint32_t f : marked_) reported_[f] = 0;  // the list before's
+    marked_.clear();
     ids_.resize(keys_.size());
     for (size_t k = 0; k < keys_.size(); ++k) {
       ids_[k] = texts_.Add(keys_[k], static_cast<uint32_t>(seen_.size()));
-      if (ids_[k] == seen_.size()) seen_.push_back(0);
+      if (ids_[k] == seen_.size()) {
+        seen_.push_back(0);
+        folded_.push_back(NameIndex::None);
+      }
     }
     counts_.resize(keys_.size());
     for (size_t k = keys_.size(); k-- > 0;) counts_[k] = ++seen_[ids_[k]];
@@ -220,9 +225,31 @@ class RepeatCounter {
     return counts_;
   }
 
+  // Key k of the list has been reported for the list, in any letter case.
+  bool Reported(size_t k) { return !marked_.empty() && reported_[Folded(k)] != 0; }
+  void MarkReported(size_t k) {
+    const uint32_t f = Folded(k);
+    reported_[f] = 1;
+    marked_.push_back(f);
+  }
+
  private:
+  // The number of key k's text with its letter case ignored, taken once per text.
+  uint32_t Folded(size_t k) {
+    uint32_t& f = folded_[ids_[k]];
+    if (f == NameIndex::None) {
+      f = foldedTexts_.Add(keys_[k], static_cast<uint32_t>(reported_.size()));
+      if (f == reported_.size()) reported_.push_back(0);
+    }
+    return f;
+  }
+
   NameIndex texts_;             // every key text met so far, to its number
   std::vector<int> seen_;       // by text number, while a list is counted
+  std::vector<uint32_t> folded_;  // by text number: its number ignoring case, once asked for
+  NameIndex foldedTexts_{true};
+  std::vector<char> reported_;    // by number ignoring case: reported for this list
+  std::vector<uint32_t> marked_;  // the reported ones, to clear for the next list
   std::vector<std::string_view> keys_;
   std::vector<uint32_t> ids_;   // by key of the list: its text's number
   std::vector<int> counts_;
@@ -245,16 +272,10 @@ void ReportRepeats(RepeatCounter& list, Message message, Findings& out) {
   const std::vector<std::string_view>& keys = list.Keys();
   // A key is passed over when an earlier key in any letter case was found
   // more than once (reported, or passed over for one reported before it).
-  NameIndex repeated{true};
-  bool any = false;
   for (size_t k = 0; k < keys.size(); ++k) {
-    if (any && repeated.Find(keys[k]) != NameIndex::None) continue;
-    if (counts[k] < 2) continue;
+    if (list.Reported(k) || counts[k] < 2) continue;
     AddRepeat(out, counts[k], message(keys[k]), keys[k]);
-    // Room for all the keys still to come that can repeat, made at the first.
-    if (!any) repeated.Reserve((keys.size() - k) / 2 + 1);
-    any = true;
-    repeated.Add(keys[k], static_cast<uint32_t>(k));
+    list.MarkReported(k);
   }
 }
 
