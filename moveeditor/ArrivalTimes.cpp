@@ -141,7 +141,7 @@ MoveWords::MoveWords(const Move& move) : count_(move.Count()) {
   // words than half its length, rounded up.
   words_ = std::make_unique_for_overwrite<Span[]>(size / 2 + count);
   first_ = std::make_unique_for_overwrite<uint32_t[]>(count + 1);
-  message_ = std::make_unique<bool[]>(count);
+  message_ = std::make_unique<uint8_t[]>(count);
   // Each line copied, then its words, of its part before the comment.
   char* const text = text_.get();
   Span* const words = words_.get();
@@ -168,7 +168,8 @@ MoveWords::MoveWords(const Move& move) : count_(move.Count()) {
     const std::string& line = move.lines[static_cast<size_t>(k)];
     const int end = !line.empty() && (line[0] == '@' || line[0] == 'M') ? move.LastLineOf(k) : k;
     if (end > k) {
-      for (int j = k; j <= end; ++j) message_[static_cast<size_t>(j)] = true;
+      message_[static_cast<size_t>(k)] = kOpens;
+      for (int j = k + 1; j <= end; ++j) message_[static_cast<size_t>(j)] = kInside;
     }
     k = end + 1;
   }

@@ -59,7 +59,9 @@ class MoveWords {
     return static_cast<int>(first_[static_cast<size_t>(i) + 1] - first_[static_cast<size_t>(i)]);
   }
   // Line i belongs to a message block (its first, text or closing line).
-  bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)]; }
+  bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)] != 0; }
+  // Line i is the first line of a message block.
+  bool OpensMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)] == kOpens; }
 
  private:
   // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], places
@@ -73,7 +75,8 @@ class MoveWords {
   std::unique_ptr<char[]> text_;
   std::unique_ptr<Span[]> words_;
   std::unique_ptr<uint32_t[]> first_;
-  std::unique_ptr<bool[]> message_;
+  static constexpr uint8_t kInside = 1, kOpens = 2;  // a message block's later lines, its first line
+  std::unique_ptr<uint8_t[]> message_;               // by line: one of them, or 0
 };
 
 // The arrival computations over one move against the shown turn. The move's
