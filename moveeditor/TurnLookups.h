@@ -41,6 +41,14 @@ class PlanetIndex {
   // the planets are still the same read little memory.
   std::string text_;
   std::vector<std::string_view> idsAndNames_;  // id of planet k at 2k, its name at 2k + 1
+  // The same, as BuiltFrom reads them first: every length, and of a text of
+  // 3 to 7 bytes its first four bytes and its last four with the zero byte
+  // that ends a std::string, which cover it.
+  struct Shape {
+    uint32_t size;
+    uint32_t head, tail;
+  };
+  std::vector<Shape> shapes_;
   NameIndex byIdOrName_;
   NameIndex byName_;
 };
