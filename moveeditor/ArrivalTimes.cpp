@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "OrderLanguage.h"
@@ -82,35 +84,93 @@ std::string EtaComment(int Turns) {
 
 // ---------------------------------------------------------------- words
 
-MoveWords::MoveWords(const Move& move) {
-  const int count = move.Count();
+namespace {
+
+template <typename T>
+T Load(const char* p) {
+  T w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+template <typename T>
+void Store(char* p, T w) {
+  std::memcpy(p, &w, sizeof w);
+}
+
+// Whether the bytes of w hold a ';': w ^ ';;;;...' has a zero byte then.
+template <typename T>
+bool HoldsSemicolon(T w) {
+  constexpr T ones = static_cast<T>(0x0101010101010101ull), highs = static_cast<T>(0x8080808080808080ull);
+  w ^= static_cast<T>(ones * static_cast<unsigned char>(';'));
+  return ((w - ones) & ~w & highs) != 0;
+}
+
+// Copies the n bytes from From to To; true when they hold a ';'. Lines are
+// short: eight bytes at a time, the last ones overlapping, spare the calls
+// and look at each byte once.
+bool CopyFindingSemicolon(char* To, const char* From, size_t n) {
+  bool found = false;
+  if (n >= 8) {
+    for (size_t k = 0; k + 8 < n; k += 8) {
+      const auto w = Load<uint64_t>(From + k);
+      Store(To + k, w);
+      found |= HoldsSemicolon(w);
+    }
+    const auto w = Load<uint64_t>(From + n - 8);
+    Store(To + n - 8, w);
+    return found | HoldsSemicolon(w);
+  }
+  if (n >= 4) {
+    const auto head = Load<uint32_t>(From), tail = Load<uint32_t>(From + n - 4);
+    Store(To, head);
+    Store(To + n - 4, tail);
+    return HoldsSemicolon(head) || HoldsSemicolon(tail);
+  }
+  for (size_t k = 0; k < n; ++k) found |= (To[k] = From[k]) == ';';
+  return found;
+}
+
+}  // namespace
+
+MoveWords::MoveWords(const Move& move) : count_(move.Count()) {
+  const auto count = static_cast<size_t>(count_);
   size_t size = 0;
   for (const std::string& line : move.lines) size += line.size();
-  text_.reserve(size);  // so that the views below stay valid
+  text_ = std::make_unique_for_overwrite<char[]>(size);
   // A word and the blank after it take two bytes at least: no line has more
   // words than half its length, rounded up.
-  words_.reserve(size / 2 + static_cast<size_t>(count));
-  first_.reserve(static_cast<size_t>(count) + 1);
-  message_.assign(static_cast<size_t>(count), false);
-  for (const std::string& line : move.lines) {
-    first_.push_back(static_cast<uint32_t>(words_.size()));
-    const size_t start = text_.size();
-    text_.append(line, 0, CommentStart(line));
-    const std::string_view kept = std::string_view(text_).substr(start);
-    WordCursor words(kept);
-    for (std::string_view w = words.Next(); !w.empty(); w = words.Next()) {
-      const auto at = static_cast<uint32_t>(w.data() - text_.data());
-      words_.push_back({at, static_cast<uint32_t>(w.size())});
-    }
+  words_ = std::make_unique_for_overwrite<Span[]>(size / 2 + count);
+  first_ = std::make_unique_for_overwrite<uint32_t[]>(count + 1);
+  message_ = std::make_unique<uint8_t[]>(count);
+  // Each line copied, then its words, of its part before the comment.
+  char* const text = text_.get();
+  Span* const words = words_.get();
+  uint32_t word = 0;
+  size_t at = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& line = move.lines[i];
+    const size_t n = line.size();
+    const bool semicolon = CopyFindingSemicolon(text + at, line.data(), n);
+    const std::string_view kept(text + at, n);
+    first_[i] = word;
+    WordCursor cursor(semicolon ? kept.substr(0, CommentStart(kept)) : kept);
+    for (std::string_view w = cursor.Next(); !w.empty(); w = cursor.Next())
+      words[word++] = {static_cast<uint32_t>(w.data() - text), static_cast<uint32_t>(w.size())};
+    at += n;
   }
-  first_.push_back(static_cast<uint32_t>(words_.size()));
+  first_[count] = word;
   // Message blocks, found once: a block runs from its first line to its
   // closing line. (The head of a block left open on the line before the end
-  // line stands alone; it is no order either way.)
-  for (int k = 1; k < count - 1;) {
-    const int end = move.LastLineOf(k);
+  // line stands alone; it is no order either way.) A line can open one only
+  // when it starts with "@" (raw) or "Message" (natural): the move is asked
+  // about those alone.
+  for (int k = 1; k < count_ - 1;) {
+    const std::string& line = move.lines[static_cast<size_t>(k)];
+    const int end = !line.empty() && (line[0] == '@' || line[0] == 'M') ? move.LastLineOf(k) : k;
     if (end > k) {
-      for (int j = k; j <= end; ++j) message_[static_cast<size_t>(j)] = true;
+      message_[static_cast<size_t>(k)] = kOpens;
+      for (int j = k + 1; j <= end; ++j) message_[static_cast<size_t>(j)] = kInside;
     }
     k = end + 1;
   }

@@ -45,12 +45,12 @@ class MoveWords {
   explicit MoveWords(const Move& move);
   MoveWords(const MoveWords&) = delete;  // the words view its own copy of the text
   MoveWords& operator=(const MoveWords&) = delete;
-  int Count() const { return static_cast<int>(message_.size()); }
+  int Count() const { return count_; }
   // Word N (1-based) of line i, "" when the line has fewer words.
   std::string_view Word(int i, int N) const {
     if (N < 1 || N > WordCount(i)) return {};
     const Span& w = words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
-    return std::string_view(text_.data() + w.start, w.size);
+    return std::string_view(text_.get() + w.start, w.size);
   }
   // The last word of line i ("" for an empty line).
   std::string_view LastWord(int i) const { return Word(i, WordCount(i)); }
@@ -59,19 +59,24 @@ class MoveWords {
     return static_cast<int>(first_[static_cast<size_t>(i) + 1] - first_[static_cast<size_t>(i)]);
   }
   // Line i belongs to a message block (its first, text or closing line).
-  bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)]; }
+  bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)] != 0; }
+  // Line i is the first line of a message block.
+  bool OpensMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)] == kOpens; }
 
  private:
   // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], places
   // in text_: the lines as read (the move may change while they are in use).
+  // Plain arrays, filled once through pointers, none cleared first.
   struct Span {
     uint32_t start;
     uint32_t size;
   };
-  std::string text_;
-  std::vector<Span> words_;
-  std::vector<uint32_t> first_;
-  std::vector<bool> message_;
+  int count_;
+  std::unique_ptr<char[]> text_;
+  std::unique_ptr<Span[]> words_;
+  std::unique_ptr<uint32_t[]> first_;
+  static constexpr uint8_t kInside = 1, kOpens = 2;  // a message block's later lines, its first line
+  std::unique_ptr<uint8_t[]> message_;               // by line: one of them, or 0
 };
 
 // The arrival computations over one move against the shown turn. The move's

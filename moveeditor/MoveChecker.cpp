@@ -347,30 +347,27 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const Move* Raw, Move Owned, boo
       arrival_(t, raw_),
       words_(arrival_.Words()),
       turn_(arrival_.Lookups()) {
-  const int last = raw_.Count() - 1;
-  orderLines_.reserve(static_cast<size_t>(std::max(last, 0)));
-  for (int i = 1; i < last; ++i) {
-    orderLines_.push_back(i);
-    if (Line(i).empty() || Line(i)[0] != '@') continue;
-    // A message block: its text lines and its closing line are no orders.
-    int k = i + 1;
-    while (k < last && (Line(k).empty() || Line(k)[0] != '@')) ++k;
-    i = k;
-  }
-  if (naturalDisplay_ && !shownLines_) shown_.resize(static_cast<size_t>(raw_.Count()));
-  letters_.resize(static_cast<size_t>(raw_.Count()));
-  for (int i = 0; i < raw_.Count(); ++i)
-    if (Word(i, 1).size() == 1) letters_[static_cast<size_t>(i)] = Word(i, 1)[0];
+  const int count = raw_.Count(), last = count - 1;
+  if (naturalDisplay_ && !shownLines_) shown_.resize(static_cast<size_t>(count));
+  // The order lines (a message block's text and closing lines are none) and
+  // how many of them each command letter has.
   auto isCommand = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
-  for (int i : orderLines_)
-    if (isCommand(Letter(i))) ++letterStart_[static_cast<size_t>(Letter(i) - 'A') + 1];
+  letters_.resize(static_cast<size_t>(count));
+  orderLines_.reserve(static_cast<size_t>(std::max(last, 0)));
+  for (int i = 0; i < count; ++i) {
+    const std::string_view first = Word(i, 1);
+    const char letter = first.size() == 1 ? first[0] : 0;
+    letters_[static_cast<size_t>(i)] = letter;
+    if (i < 1 || i >= last || (words_.InMessage(i) && !words_.OpensMessage(i))) continue;
+    orderLines_.push_back(i);
+    if (isCommand(letter)) ++letterStart_[static_cast<size_t>(letter - 'A') + 1];
+  }
   for (size_t k = 1; k < letterStart_.size(); ++k) letterStart_[k] += letterStart_[k - 1];
   byLetter_.resize(letterStart_.back());
   std::array<uint32_t, 27> next = letterStart_;
   for (int i : orderLines_)
     if (isCommand(Letter(i))) byLetter_[next[static_cast<size_t>(Letter(i) - 'A')]++] = i;
-  for (int i : orderLines_) {
-    if (Letter(i) != 'D') continue;
+  for (int i : OrderLinesOf('D')) {
     if (Word(i, 2) == "FLEET") moveFleets_.Add(Word(i, 3), static_cast<uint32_t>(i));
     else moveTypes_.Add(Word(i, 2), static_cast<uint32_t>(i));
   }
@@ -424,14 +421,22 @@ void MoveCheckContext::FollowMovements() {
     f.members.push_back(static_cast<uint32_t>(k));
     if (f.first == NameIndex::None) f.first = static_cast<uint32_t>(k);
   }
+  // MAX is the turn's highest group up to the first line that names a ship
+  // count (only the group orders have a count word).
+  for (char letter : {'B', 'G', 'I', 'J', 'L', 'S', 'U', 'X'}) {
+    for (int i : OrderLinesOf(letter)) {
+      if (i >= maxKnownTo_) break;
+      if (!Word(i, CountWord(i)).empty()) maxKnownTo_ = i;
+    }
+  }
+  // Every send's planet is looked up below: the look-ups wait for memory together.
+  for (int i : OrderLinesOf('S')) arrival_.Planets().Prefetch(Word(i, 3));
   for (int i : orderLines_) {
     const char letter = Letter(i);
-    const int countWord = CountWord(i);
-    const std::string_view count = countWord ? Word(i, countWord) : std::string_view();
-    // (Only the group orders B G I J L S U X have a count word.)
-    if (maxKnownTo_ == kNever && !count.empty()) maxKnownTo_ = i;
     // Only sends, and joins and breaks without a count, move groups or fleets.
-    if (letter != 'S' && !((letter == 'J' || letter == 'B') && count.empty())) continue;
+    if (letter != 'S' && letter != 'J' && letter != 'B') continue;
+    const std::string_view count = Word(i, CountWord(i));  // "" for none (word 0)
+    if (letter != 'S' && !count.empty()) continue;
     const std::string_view object = Word(i, 2);
     const bool isGroup = IsIntegerText(object) || IsMax(object);
     const int k = isGroup ? OwnGroupIndexAt(i) : -1;

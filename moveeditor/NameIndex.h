@@ -59,6 +59,16 @@ class NameIndex {
     return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
   }
 
+  // Starts reading from memory the slot where Find(key) looks first, for a
+  // caller that knows its next look-ups ahead: their waits then overlap.
+  void Prefetch(std::string_view key) const {
+#if defined(__GNUC__) || defined(__clang__)
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash(key) & (slots_.size() - 1)]);
+#else
+    (void)key;
+#endif
+  }
+
   uint32_t Find(std::string_view key) const {
     if (slots_.empty()) return None;
     const uint64_t h = Hash(key);

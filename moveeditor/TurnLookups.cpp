@@ -2,20 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace om {
 
 // ---------------------------------------------------------------- planets
+
+namespace {
+
+uint32_t Load4(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Most ids and names are this long: BuiltFrom compares them by their shape.
+bool IsShort(size_t n) { return n - 3 <= 4; }
+
+}  // namespace
 
 PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
   size_t size = 0;
   for (const planetelement& p : Planets) size += p.id.size() + p.name.size();
   text_.reserve(size);  // so that the views below stay valid
   idsAndNames_.reserve(Planets.size() * 2);
+  shapes_.reserve(Planets.size() * 2);
   for (const planetelement& p : Planets) {
     for (const std::string* field : {&p.id, &p.name}) {
-      idsAndNames_.emplace_back(text_.data() + text_.size(), field->size());
+      const size_t n = field->size();
+      idsAndNames_.emplace_back(text_.data() + text_.size(), n);
       text_ += *field;
+      // (A std::string's bytes end in a zero byte, which may be read.)
+      const char* const d = field->data();
+      shapes_.push_back({static_cast<uint32_t>(n), IsShort(n) ? Load4(d) : 0, IsShort(n) ? Load4(d + n - 3) : 0});
     }
   }
   byIdOrName_.Reserve(Planets.size() * 2);
@@ -32,11 +51,21 @@ PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
 }
 
 bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
-  if (Planets.size() * 2 != idsAndNames_.size()) return false;
-  // Planet by planet, the copies side by side: every check runs this once.
+  if (Planets.size() != shapes_.size() / 2) return false;
+  // Planet by planet, in the order of the copies: every check runs this once,
+  // over thousands of planets. Both lengths first, then both texts: a short
+  // one by its shape, a longer one against its copy.
+  const Shape* shape = shapes_.data();
   const std::string_view* kept = idsAndNames_.data();
+  auto same = [](const std::string& text, const Shape& s, std::string_view copy) {
+    const size_t n = text.size();
+    if (IsShort(n)) return ((Load4(text.data()) ^ s.head) | (Load4(text.data() + n - 3) ^ s.tail)) == 0;
+    return n == 0 || NameIndex::SameText(text, copy);
+  };
   for (const planetelement& p : Planets) {
-    if (!NameIndex::SameText(p.id, kept[0]) || !NameIndex::SameText(p.name, kept[1])) return false;
+    if ((p.id.size() ^ shape[0].size) | (p.name.size() ^ shape[1].size)) return false;
+    if (!same(p.id, shape[0], kept[0]) || !same(p.name, shape[1], kept[1])) return false;
+    shape += 2;
     kept += 2;
   }
   return true;

@@ -28,6 +28,8 @@ class PlanetIndex {
   uint32_t ByIdOrName(std::string_view Word) const {
     return Word.empty() ? NameIndex::None : byIdOrName_.Find(Word);
   }
+  // Starts the look-up ByIdOrName(Word) in memory (NameIndex::Prefetch).
+  void Prefetch(std::string_view Word) const { byIdOrName_.Prefetch(Word); }
   // Position of the first planet with exactly this name, or NameIndex::None.
   uint32_t ByName(std::string_view Name) const { return Name.empty() ? NameIndex::None : byName_.Find(Name); }
   // Built from planets with these ids and names in this order.
@@ -39,6 +41,14 @@ class PlanetIndex {
   // the planets are still the same read little memory.
   std::string text_;
   std::vector<std::string_view> idsAndNames_;  // id of planet k at 2k, its name at 2k + 1
+  // The same, as BuiltFrom reads them first: every length, and of a text of
+  // 3 to 7 bytes its first four bytes and its last four with the zero byte
+  // that ends a std::string, which cover it.
+  struct Shape {
+    uint32_t size;
+    uint32_t head, tail;
+  };
+  std::vector<Shape> shapes_;
   NameIndex byIdOrName_;
   NameIndex byName_;
 };

@@ -305,3 +305,98 @@ TEST(ArrivalTimes, GroupChosenFromTheComboAtAPlanetNameWithParentheses) {
   ASSERT_TRUE(m.ConvertMove(t, false).ok);
   EXPECT_EQ(m.lines[1], "Intercept ships at planet Venus with all ships of group 12 ; ETA 3 turns");
 }
+
+namespace {
+
+std::vector<std::string> WordsOf(const MoveWords& words, int i) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= words.WordCount(i); ++n) out.emplace_back(words.Word(i, n));
+  return out;
+}
+
+// The words before a line's comment. A ';' starts the comment at the start of
+// a line, after a blank or after a comma; the lines are read in pieces of 8
+// and 4 bytes and fewer, so the ';' stands at every kind of place.
+TEST(MoveWords, TheWordsBeforeTheComment) {
+  const std::vector<std::pair<std::string, Lines>> cases = {
+      {"", {}},
+      {";", {}},
+      {"a ;", {"a"}},
+      {"ab;", {"ab;"}},
+      {"abc ;", {"abc"}},
+      {"abc,;x", {"abc,"}},
+      {"ABCDEFG;", {"ABCDEFG;"}},
+      {"1234567 ;", {"1234567"}},
+      {"ABCDEFGH ; ETA 3 turns", {"ABCDEFGH"}},
+      {"S 12 Qonos;x ; ETA 2 turns", {"S", "12", "Qonos;x"}},
+      {"L 12 COL 1 AMOUNT 3,;x", {"L", "12", "COL", "1", "AMOUNT", "3,"}},
+      {"L 12 COL 1 AMOUNT 3;", {"L", "12", "COL", "1", "AMOUNT", "3;"}},
+      {"; S 12 Qonos", {}},
+      {"\t S\xA0" "12  Qonos ", {"S", "12", "Qonos"}},
+      // A word that starts with a quote runs to the closing one, not past the comment.
+      {"X \"a b\" c", {"X", "\"a", "c"}},
+      {"X \"a ;b\" c", {"X", "\"a"}},
+  };
+  Move m;
+  m.natural = false;
+  for (const auto& c : cases) m.lines.push_back(c.first);
+  const MoveWords words(m);
+  ASSERT_EQ(words.Count(), static_cast<int>(cases.size()));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const int line = static_cast<int>(i);
+    EXPECT_EQ(WordsOf(words, line), cases[i].second) << cases[i].first;
+    EXPECT_EQ(words.LastWord(line), cases[i].second.empty() ? "" : cases[i].second.back());
+    EXPECT_EQ(words.Word(line, 0), "");
+    EXPECT_EQ(words.Word(line, words.WordCount(line) + 1), "");
+  }
+  EXPECT_EQ(words.WordCount(-1), 0);
+  EXPECT_EQ(words.WordCount(words.Count()), 0);
+}
+
+TEST(MoveWords, TheWordsStayWhenTheMoveChanges) {
+  Move m;
+  m.natural = false;
+  m.lines = {"#GALAXY Game Humans pw", "S 12 Qonos ; ETA 3 turns", "#END"};
+  const MoveWords words(m);
+  m.lines[1] = "X 7 with a much longer text than the line had before";
+  m.lines.clear();
+  m.lines.shrink_to_fit();
+  EXPECT_EQ(WordsOf(words, 1), (Lines{"S", "12", "Qonos"}));
+}
+
+// Message blocks in both forms: the first line opens one, the lines up to the
+// closing one belong to it, a block left open runs to the line before the end
+// line, and one opened on that line stands alone.
+TEST(MoveWords, MessageBlocksInBothForms) {
+  struct Case {
+    bool natural;
+    Lines lines;
+    std::string inMessage, opens;  // by line: 1 or 0
+  };
+  const std::vector<Case> cases = {
+      {false, {"#GALAXY", "@ Elves", "S 1 Mars", "@", "S 2 Mars", "@", "#END"}, "0111000", "0100000"},
+      {false, {"#GALAXY", "@ Elves", "@", "@", "text", "@", "#END"}, "0111110", "0101000"},
+      {false, {"#GALAXY", "S 1 Mars", "@ Elves", "text", "#END"}, "00110", "00100"},
+      {false, {"#GALAXY", "Message to Elves", "Mars", "End", "#END"}, "00000", "00000"},
+      {true, {"#GALAXY", "Message to Elves", "Mars", "End", "Mars", "#END"}, "011100", "010000"},
+      {true, {"#GALAXY", "Mars", "M", "Messages", "#END"}, "00000", "00000"},
+      {true, {"#GALAXY", "Send 1 to Mars", "Message to Elves", "#END"}, "0000", "0000"},
+  };
+  for (const Case& c : cases) {
+    Move m;
+    m.natural = c.natural;
+    m.lines = c.lines;
+    const MoveWords words(m);
+    std::string inMessage, opens;
+    for (int i = 0; i < words.Count(); ++i) {
+      inMessage += words.InMessage(i) ? '1' : '0';
+      opens += words.OpensMessage(i) ? '1' : '0';
+    }
+    EXPECT_EQ(inMessage, c.inMessage) << c.lines[1];
+    EXPECT_EQ(opens, c.opens) << c.lines[1];
+    EXPECT_FALSE(words.InMessage(-1));
+    EXPECT_FALSE(words.OpensMessage(words.Count()));
+  }
+}
+
+}  // namespace
