@@ -287,7 +287,8 @@ class SentenceForm {
     size_t size;
     operator std::string_view() const { return {data, size}; }
   };
-  using OrderWords = std::array<Word, MaxOrderWords>;
+  // The order's words, and after them an empty one.
+  using OrderWords = std::array<Word, MaxOrderWords + 1>;
 
   explicit SentenceForm(const SentenceRow& row) : row_(row) {
     const std::string_view form = row.sentence;
@@ -358,12 +359,9 @@ class SentenceForm {
     };
     // The size first, so that each piece is written once where it stays.
     const std::string_view gap = comment.empty() ? std::string_view() : std::string_view(row_.commentGap);
-    size_t size = gap.size() + comment.size();
-    for (size_t k = 0; k < order.count; ++k) {
-      const Piece& piece = order.pieces[k];
-      size += textOf(piece).second;
-      if (piece.word != Piece::NoWord) size += found[piece.word].size - piece.drop;
-    }
+    size_t size = order.textSize + (amountWord ? 7 * order.amounts : 0) + gap.size() + comment.size();
+    for (size_t k = 0; k < order.count; ++k)
+      size += found[order.pieces[k].word].size - order.pieces[k].drop;
     out.resize(size);
     char* to = out.data();
     for (size_t k = 0; k < order.count; ++k) {
@@ -371,7 +369,6 @@ class SentenceForm {
       const auto [text, textSize] = textOf(piece);
       CopyBytes(to, text, textSize);
       to += textSize;
-      if (piece.word == Piece::NoWord) continue;
       const Word w = found[piece.word];
       CopyBytes(to, w.data, w.size - piece.drop);
       to += w.size - piece.drop;
@@ -383,20 +380,22 @@ class SentenceForm {
 
  private:
   // A piece of an order: a text of up to eight bytes (the amount's keyword,
-  // or a blank, for "$A"), then an order word (NoWord for none) with its
-  // last Drop bytes left out.
+  // or a blank, for "$A"), then an order word with its last Drop bytes left
+  // out. A piece without a word of its own takes NoWord's, which is empty.
   struct Piece {
-    static constexpr uint8_t NoWord = 0xFF;
     uint64_t text = 0;
     uint8_t size = 0;
     bool amount = false;
     uint8_t word = NoWord;
     uint8_t drop = 0;
   };
+  static constexpr uint8_t NoWord = MaxOrderWords;
   static constexpr size_t MaxPieces = 12;
   struct Pieces {
     std::array<Piece, MaxPieces> pieces{};
     size_t count = 0;
+    size_t textSize = 0;  // of all texts, a blank for each amount's keyword
+    size_t amounts = 0;
   };
 
   Pieces Order(std::string_view order) const {
@@ -416,6 +415,8 @@ class SentenceForm {
         piece.size = static_cast<uint8_t>(end - p);
         p = end;
       }
+      made.textSize += piece.size;
+      made.amounts += piece.amount ? 1 : 0;
       if (p == order.size() || order[p] != '$' || order.substr(p, 2) == "$A") continue;
       const size_t word = p + 1 < order.size() ? static_cast<size_t>(order[p + 1] - '1') : MaxOrderWords;
       if (word >= runCount_ - 1) throw std::logic_error("an order naming a word its sentence does not have");
@@ -456,6 +457,7 @@ bool SentenceOrder(const TurnData& t, std::string_view line, std::string& out) {
   const std::span<const SentenceForm> forms = FormsOf(line[0]);
   if (forms.empty()) return false;
   SentenceForm::OrderWords found;
+  found[SentenceForm::MaxOrderWords] = {line.data(), 0};
   const uint64_t head = Head(line);
   for (const SentenceForm& form : forms)
     if (form.Match(line, head, found) && form.Order(t, found, {}, out)) return true;
