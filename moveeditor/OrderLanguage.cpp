@@ -243,7 +243,7 @@ uint64_t Head(std::string_view s) {
 
 // The N bytes at A and at B are the same. The texts compared are short: a
 // call to memcmp would cost more than the comparison.
-bool SameBytes(const char* a, const char* b, size_t n) {
+inline bool SameBytes(const char* a, const char* b, size_t n) {
   if (n >= 8) {
     for (size_t i = 0; i + 8 < n; i += 8)
       if (Load8(a + i) != Load8(b + i)) return false;
