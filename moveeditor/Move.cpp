@@ -264,11 +264,13 @@ ConvertResult Move::OtherForm(const TurnData& t, bool NaturalMessages, std::vect
       continue;
     }
     // The header's direction is known: a game named "game:" stays a name.
-    std::string translated = (i == 0 && EqualIgnoringCase(FirstWord(line), "#GALAXY"))
-                                 ? TranslateHeader(line, !natural)
-                                 : TranslateLine(t, line);
+    // Each line is translated where it is kept.
+    std::string& translated = out.emplace_back();
+    if (i == 0 && EqualIgnoringCase(FirstWord(line), "#GALAXY"))
+      translated = TranslateHeader(line, !natural);
+    else
+      TranslateLine(t, line, translated);
     if (translated.empty()) return ConvertResult{false, line, i};
-    out.push_back(std::move(translated));
     ++i;
   }
   return {};

@@ -1,7 +1,7 @@
 #include "OrderLanguage.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -142,161 +142,337 @@ bool IsGroupWord(std::string_view w) { return IsIntegerText(w) || EqualIgnoringC
 
 const char* const kToggleSentence = "Toggle between \"Full reports\" and \"standard\" reports";
 
-// How the editor writes a sentence: its words one blank apart, "*" for each
-// word that comes from the order ("Send group * to planet *"). Kept as the
-// pieces of text between those words and the list of the sentence's words,
-// all of them views of the form's text, which lasts as long as the program.
+// How the editor writes a sentence, and the order it stands for. The
+// sentence has its words one blank apart and "*" for each word of the order
+// ("Send group * to planet *"); the order names those words "$1", "$2"...
+// in the sentence's order, "$1-" for the word without its last character,
+// "$A" for the amount's keyword that GalaxyNG needs (a blank elsewhere).
+// Where the sentence's reading turns on one of its words, that word is named:
+// allWord, whose value "all" gives orderForAll; guardedWord, whose values in
+// guards the sentence's reading does not cover (such a line is read word by
+// word). The sentences that are not here (a ship type's design, the options,
+// Quit, Toggle) are read word by word too: they are few in a move.
+struct SentenceRow {
+  const char* sentence;
+  const char* order;
+  const char* orderForAll = nullptr;
+  uint8_t allWord = 0;
+  uint8_t guardedWord = 0;
+  std::array<std::string_view, 2> guards{};
+  // The order takes an arrival-time comment along, after this gap.
+  const char* commentGap = nullptr;
+};
+
+const SentenceRow kSentences[] = {
+    {"Add * ships of group * to fleet *", "J $2 $3 $1", "J $2 $3", 1},
+    {"Adopt a defensive (guarding) posture towards race *", "H $1"},
+    {"Break off * ships from group *", "B $2 $1", nullptr, 0, 1, {"group"}},
+    {"Break off group * from it's current fleet", "B $1 FLEET"},
+    {"Break off group * from fleet *", "B $1 $2"},
+    {"Break off * ships from group * from fleet *", "B $2 $3 $1", nullptr, 0, 1, {"group"}},
+    {"Create fleet *", "D FLEET $1"},
+    {"Claim ownership of planet *", "V $1"},
+    {"Change the name of your race to *", "C $1"},
+    {"Change area covered by turn map to x: * y: * size: *", "M $1 $2 $3"},
+    {"Change your address to *", "Z $1"},
+    {"Change status of planet * to * for race *", "K $1 $2 $3"},
+    {"Declare war on race *", "W $1"},
+    {"Declare peace on race *", "A $1"},
+    {"Delete * route from planet *", "R $2 $1"},
+    {"Delete password", "Y"},
+    {"Erase fleet *", "E $1"},
+    {"Erase ship type *", "E $1"},
+    {"Erase status of planet *", "K $1"},
+    {"Give adress of player *", "F $1"},
+    {"Give address of player *", "F $1"},
+    {"Intercept ships at planet * with * ships of group *", "I $3 $1 $2", "I $3 $1", 2, 2, {"fleet"}, " "},
+    {"Intercept ships at planet * with fleet *", "I $2 $1", nullptr, 0, 0, {}, " "},
+    {"Load cargo * onto * ships of group *", "L $3 $1 $2", "L $3 $1", 2, 1, {"cargo"}},
+    {"Load * cargo * onto * ships of group *", "L $4 $2 $3$A$1", "L $4 $2$A$1", 3},
+    {"Merge fleet * into fleet *", "J $1 $2"},
+    {"New name for fleet * *", "T $1- $2"},
+    {"New name for shiptype * *", "T $1- $2"},
+    {"Rename planet * to *", "N $1 $2"},
+    {"Recall group *", "H $1"},
+    {"Recall fleet *", "H $1"},
+    {"Send group * to planet *", "S $1 $2 ", nullptr, 0, 0, {}, ""},
+    {"Send fleet * to planet *", "S $1 $2 ", nullptr, 0, 0, {}, ""},
+    {"Send * ships of group * to planet *", "S $2 $3 $1 ", nullptr, 0, 1, {"group", "fleet"}, ""},
+    {"Set production of planet * to *", "P $1 $2"},
+    {"Set production of planet * to * drive tech: * weapon tech: * shields tech: * cargo tech: *",
+     "P $1 $2 $3 $4 $5 $6"},
+    {"Set * route from planet * to planet *", "R $2 $1 $3", nullptr, 0, 1, {"option", "production"}},
+    {"Set password to *", "Y $1"},
+    {"Scrap * ships of group *", "X $2 $1", "X $2", 1},
+    {"Unload * ships of group *", "U $2 $1", "U $2", 1},
+    {"Upgrade * ships of group *", "G $2 $1", "G $2", 1},
+};
+
+// What a byte is to a sentence's word: part of it, a blank that ends it, or
+// a "#" or ";" (which may begin a comment or end the orders, so that such a
+// line is read word by word).
+enum ByteKind : uint8_t { WordByte, BlankByte, MarkByte };
+constexpr std::array<uint8_t, 256> kByteKinds = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (int c = 0; c < 256; ++c)
+    kinds[static_cast<size_t>(c)] = IsBlank(static_cast<unsigned char>(c)) ? BlankByte
+                                    : c == '#' || c == ';'                   ? MarkByte
+                                                                             : WordByte;
+  return kinds;
+}();
+ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<unsigned char>(c)]); }
+
+uint64_t Load8(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+uint32_t Load4(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// The first eight bytes of a text, as a number (zeros past its end).
+uint64_t Head(std::string_view s) {
+  if (s.size() >= 8) return Load8(s.data());
+  uint64_t head = 0;
+  std::memcpy(&head, s.data(), s.size());
+  return head;
+}
+
+// The N bytes at A and at B are the same. The texts compared are short: a
+// call to memcmp would cost more than the comparison.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (Load8(a + i) != Load8(b + i)) return false;
+    return Load8(a + n - 8) == Load8(b + n - 8);
+  }
+  if (n >= 4) return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// N bytes copied from From to To. Most texts copied are short: a call to
+// memcpy would cost more than the copy.
+void CopyBytes(char* to, const char* from, size_t n) {
+  if (n == 0) return;
+  if (n >= 8 && n <= 16) {
+    const uint64_t first = Load8(from), last = Load8(from + n - 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + n - 8, &last, 8);
+  } else if (n >= 4 && n < 8) {
+    const uint32_t first = Load4(from), last = Load4(from + n - 4);
+    std::memcpy(to, &first, 4);
+    std::memcpy(to + n - 4, &last, 4);
+  } else if (n < 4) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
+// A sentence row made ready for reading lines: the pieces of the sentence's
+// text between its order words, and the pieces of the order.
 class SentenceForm {
  public:
-  // A word of a line or of the form (a string_view that needs no setting up).
+  static constexpr size_t MaxOrderWords = 8;
+  // A word of a line (a string_view that needs no setting up).
   struct Word {
     const char* data;
     size_t size;
+    operator std::string_view() const { return {data, size}; }
   };
-  static constexpr size_t MaxOrderWords = 8;
-  using OrderWords = std::array<Word, MaxOrderWords>;
+  // The order's words, and after them an empty one.
+  using OrderWords = std::array<Word, MaxOrderWords + 1>;
 
-  explicit SentenceForm(std::string_view form) {
+  explicit SentenceForm(const SentenceRow& row) : row_(row) {
+    const std::string_view form = row.sentence;
     size_t runStart = 0;
     WordCursor tokens(form);
     for (std::string_view token = tokens.Next(); !token.empty(); token = tokens.Next()) {
+      if (token != "*") continue;
       const size_t at = static_cast<size_t>(token.data() - form.data());
-      if (token == "*") {
-        words_.push_back({nullptr, runs_.size()});  // the order's word that follows this run
-        runs_.push_back(form.substr(runStart, at - runStart));
-        runStart = at + 1;
-      } else {
-        words_.push_back({token.data(), token.size()});
-      }
+      if (runCount_ == MaxOrderWords) throw std::logic_error("a sentence form with too many words of the order");
+      runs_[runCount_++] = form.substr(runStart, at - runStart);
+      runStart = at + 1;
     }
-    runs_.push_back(form.substr(runStart));
-    if (runs_.size() > MaxOrderWords + 1) throw std::logic_error("a sentence form with too many words of the order");
+    runs_[runCount_++] = form.substr(runStart);
+    if (form.find_first_of("#;\"") != std::string_view::npos)
+      throw std::logic_error("a sentence form with a byte that its reading does not cover");
+    const size_t headSize = std::min<size_t>(runs_[0].size(), 8);
+    head_ = Head(runs_[0].substr(0, headSize));
+    headMask_ = headSize == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * headSize)) - 1;
+    order_ = Order(row.order);
+    if (row.orderForAll) orderForAll_ = Order(row.orderForAll);
   }
 
+  bool KeepsComment() const { return row_.commentGap != nullptr; }
+
   // True when Line reads as this form: its text matched byte for byte, each
-  // word of the order one that needs no quotes, and nothing but blanks after
-  // the last. Found then holds the order's words.
-  bool Match(std::string_view line, OrderWords& found) const {
+  // word of the order one that needs no quotes and holds no "#" or ";", and
+  // nothing but blanks after the last. Found then holds the order's words.
+  // Head is that of the line.
+  bool Match(std::string_view line, uint64_t head, OrderWords& found) const {
+    if ((head & headMask_) != head_) return false;
     const char* const text = line.data();
     const size_t size = line.size();
-    size_t p = 0;
-    for (size_t k = 0;; ++k) {
-      const std::string_view run = runs_[k];
-      if (line.compare(p, run.size(), run) != 0) return false;
-      p += run.size();
-      if (k + 1 == runs_.size()) break;
+    size_t p = runs_[0].size();
+    if (size < p || !SameBytes(text, runs_[0].data(), p)) return false;
+    for (size_t k = 1; k < runCount_; ++k) {
       // A word of the order; one in quotes is read by the quote rule.
-      if (p == size || IsBlank(text[p]) || text[p] == '"') return false;
+      if (p == size || KindOf(text[p]) != WordByte || text[p] == '"') return false;
       const size_t start = p;
-      while (p < size && !IsBlank(text[p])) ++p;
-      found[k] = {text + start, p - start};
+      while (++p < size && KindOf(text[p]) == WordByte) {
+      }
+      if (p < size && KindOf(text[p]) == MarkByte) return false;
+      found[k - 1] = {text + start, p - start};
+      const std::string_view run = runs_[k];
+      if (size - p < run.size() || !SameBytes(text + p, run.data(), run.size())) return false;
+      p += run.size();
     }
     for (; p < size; ++p)
       if (!IsBlank(text[p])) return false;
     return true;
   }
 
-  int Count() const { return static_cast<int>(words_.size()); }
-  // Word N (1 to Count()) of a line that Match found to read as this form.
-  std::string_view WordOf(const OrderWords& found, int n) const {
-    const Word& w = words_[static_cast<size_t>(n - 1)];
-    const Word& word = w.data ? w : found[w.size];
-    return std::string_view(word.data, word.size);
+  // Out set to the order of the words Found, with Comment after it (when
+  // the form takes one along); false, Out left alone, when a guarded word has
+  // a value the form does not cover.
+  bool Order(const TurnData& t, const OrderWords& found, std::string_view comment, std::string& out) const {
+    if (row_.guardedWord) {
+      const std::string_view w = found[row_.guardedWord - 1u];
+      for (std::string_view guard : row_.guards)
+        if (!guard.empty() && w == guard) return false;
+    }
+    const Pieces& order = row_.allWord && std::string_view(found[row_.allWord - 1u]) == "all" ? orderForAll_ : order_;
+    // GalaxyNG reads a fourth number as a ship count: the amount needs its keyword.
+    const bool amountWord = IsGalaxyNG(t);
+    static const uint64_t amountText = Head(" AMOUNT ");
+    auto textOf = [&](const Piece& piece) -> std::pair<const char*, size_t> {
+      if (piece.amount && amountWord) return {reinterpret_cast<const char*>(&amountText), 8};
+      return {reinterpret_cast<const char*>(&piece.text), piece.size};
+    };
+    // The size first, so that each piece is written once where it stays.
+    const std::string_view gap = comment.empty() ? std::string_view() : std::string_view(row_.commentGap);
+    size_t size = order.textSize + (amountWord ? 7 * order.amounts : 0) + gap.size() + comment.size();
+    for (size_t k = 0; k < order.count; ++k)
+      size += found[order.pieces[k].word].size - order.pieces[k].drop;
+    out.resize(size);
+    char* to = out.data();
+    for (size_t k = 0; k < order.count; ++k) {
+      const Piece& piece = order.pieces[k];
+      const auto [text, textSize] = textOf(piece);
+      CopyBytes(to, text, textSize);
+      to += textSize;
+      const Word w = found[piece.word];
+      CopyBytes(to, w.data, w.size - piece.drop);
+      to += w.size - piece.drop;
+    }
+    CopyBytes(to, gap.data(), gap.size());
+    CopyBytes(to + gap.size(), comment.data(), comment.size());
+    return true;
   }
 
  private:
-  std::vector<std::string_view> runs_;  // before the first word of the order, between two, after the last
-  std::vector<Word> words_;             // the form's own, or (no data) the number of one of the order's
+  // A piece of an order: a text of up to eight bytes (the amount's keyword,
+  // or a blank, for "$A"), then an order word with its last Drop bytes left
+  // out. A piece without a word of its own takes NoWord's, which is empty.
+  struct Piece {
+    uint64_t text = 0;
+    uint8_t size = 0;
+    bool amount = false;
+    uint8_t word = NoWord;
+    uint8_t drop = 0;
+  };
+  static constexpr uint8_t NoWord = MaxOrderWords;
+  static constexpr size_t MaxPieces = 12;
+  struct Pieces {
+    std::array<Piece, MaxPieces> pieces{};
+    size_t count = 0;
+    size_t textSize = 0;  // of all texts, a blank for each amount's keyword
+    size_t amounts = 0;
+  };
+
+  Pieces Order(std::string_view order) const {
+    Pieces made;
+    size_t p = 0;
+    while (p < order.size()) {
+      if (made.count == MaxPieces) throw std::logic_error("an order of too many pieces");
+      Piece& piece = made.pieces[made.count++];
+      if (order.substr(p, 2) == "$A") {
+        piece.amount = true;
+        piece.text = Head(" ");
+        piece.size = 1;
+        p += 2;
+      } else {
+        const size_t end = std::min({order.find('$', p), order.size(), p + 8});
+        piece.text = Head(order.substr(p, end - p));
+        piece.size = static_cast<uint8_t>(end - p);
+        p = end;
+      }
+      made.textSize += piece.size;
+      made.amounts += piece.amount ? 1 : 0;
+      if (p == order.size() || order[p] != '$' || order.substr(p, 2) == "$A") continue;
+      const size_t word = p + 1 < order.size() ? static_cast<size_t>(order[p + 1] - '1') : MaxOrderWords;
+      if (word >= runCount_ - 1) throw std::logic_error("an order naming a word its sentence does not have");
+      piece.word = static_cast<uint8_t>(word);
+      piece.drop = p + 2 < order.size() && order[p + 2] == '-' ? 1 : 0;
+      p += 2 + piece.drop;
+    }
+    return made;
+  }
+
+  const SentenceRow& row_;
+  std::array<std::string_view, MaxOrderWords + 1> runs_;  // before the first word of the order, between two, after the last
+  size_t runCount_ = 0;
+  uint64_t head_ = 0;      // the first eight bytes of the sentence (fewer when the first run is shorter)
+  uint64_t headMask_ = 0;  // which of them
+  Pieces order_, orderForAll_;
 };
 
-// The sentences as the editor writes them, by their first letter.
-std::span<const SentenceForm> FormsOf(std::string_view line) {
+// The sentences by their first letter.
+std::span<const SentenceForm> FormsOf(char letter) {
   using Forms = std::vector<SentenceForm>;
   static const std::array<Forms, 26> byLetter = [] {
     std::array<Forms, 26> f;
-    const char* const sentences[] = {
-        "Add * ships of group * to fleet *",
-        "Adopt a defensive (guarding) posture towards race *",
-        "Break off * ships from group *",
-        "Break off group * from it's current fleet",
-        "Break off group * from fleet *",
-        "Break off * ships from group * from fleet *",
-        "Create fleet *",
-        "Claim ownership of planet *",
-        "Change the name of your race to *",
-        "Change area covered by turn map to x: * y: * size: *",
-        "Change your address to *",
-        "Change status of planet * to * for race *",
-        "Declare war on race *",
-        "Declare peace on race *",
-        "Design the new shiptype * drive: * attacks: * weapons: * shields: * cargo: *",
-        "Delete * route from planet *",
-        "Delete password",
-        "Erase fleet *",
-        "Erase ship type *",
-        "Erase status of planet *",
-        "Give adress of player *",
-        "Give address of player *",
-        "Intercept ships at planet * with * ships of group *",
-        "Intercept ships at planet * with fleet *",
-        "Load cargo * onto * ships of group *",
-        "Load * cargo * onto * ships of group *",
-        "Merge fleet * into fleet *",
-        "New name for fleet * *",
-        "New name for shiptype * *",
-        "Quit the game",
-        "Rename planet * to *",
-        "Recall group *",
-        "Recall fleet *",
-        "Send group * to planet *",
-        "Send fleet * to planet *",
-        "Send * ships of group * to planet *",
-        "Set production of planet * to *",
-        "Set option * *",
-        "Set option * * turn report *",
-        "Set production of planet * to * drive tech: * weapon tech: * shields tech: * cargo tech: *",
-        "Set * route from planet * to planet *",
-        "Set password to *",
-        "Scrap * ships of group *",
-        "Unload * ships of group *",
-        "Upgrade * ships of group *",
-    };
-    for (const char* s : sentences) f[static_cast<size_t>(s[0] - 'A')].emplace_back(s);
+    for (const SentenceRow& row : kSentences) f[static_cast<size_t>(row.sentence[0] - 'A')].emplace_back(row);
     return f;
   }();
-  if (line.empty() || line[0] < 'A' || line[0] > 'Z') return {};
-  return byLetter[static_cast<size_t>(line[0] - 'A')];
+  if (letter < 'A' || letter > 'Z') return {};
+  return byLetter[static_cast<size_t>(letter - 'A')];
 }
 
-// The words of a sentence, as LineWords finds them. A sentence that reads as
-// the editor writes it is matched against its form, which knows the form's
-// own words without looking at each of their bytes; any other is split.
-class SentenceWords {
- public:
-  explicit SentenceWords(std::string_view line) {
-    for (const SentenceForm& form : FormsOf(line)) {
-      if (form.Match(line, found_)) {
-        form_ = &form;
-        return;
-      }
-    }
-    split_.emplace(line);
-  }
-  int Count() const { return form_ ? form_->Count() : split_->Count(); }
-  // "" before the first word and after the last.
-  std::string_view Word(int n) const {
-    if (!form_) return split_->Word(n);
-    return n >= 1 && n <= form_->Count() ? form_->WordOf(found_, n) : std::string_view();
-  }
-
- private:
-  const SentenceForm* form_ = nullptr;
-  SentenceForm::OrderWords found_;
-  std::optional<LineWords> split_;
-};
+// Out set to the order of a line that reads as one of the sentences the
+// editor writes, as the translation word by word would give it; false, Out
+// left alone, for any other line. Such a line holds no "#" and, but for a
+// comment after a Send or Intercept order, no ";": it ends no orders and
+// has no comment.
+bool SentenceOrder(const TurnData& t, std::string_view line, std::string& out) {
+  if (line.empty()) return false;
+  const std::span<const SentenceForm> forms = FormsOf(line[0]);
+  if (forms.empty()) return false;
+  SentenceForm::OrderWords found;
+  found[SentenceForm::MaxOrderWords] = {line.data(), 0};
+  const uint64_t head = Head(line);
+  for (const SentenceForm& form : forms)
+    if (form.Match(line, head, found) && form.Order(t, found, {}, out)) return true;
+  // An arrival-time comment after a Send or Intercept order.
+  if (line[0] != 'S' && line[0] != 'I') return false;
+  const CommentedLine c = SplitAtComment(line);
+  if (c.comment.empty() || c.comment.find('#') != std::string_view::npos) return false;
+  for (const SentenceForm& form : forms)
+    if (form.KeepsComment() && form.Match(c.words, head, found) && form.Order(t, found, c.comment, out))
+      return true;
+  return false;
+}
 
 std::string RawSentence(const TurnData& t, char letter, const LineWords& words, const LineWords& order);
-std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const SentenceWords& words);
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words);
 
 // The sentences are built from views of the line's words, each in one piece.
 // An arrival-time comment after a Send or Intercept order goes along as it
@@ -408,7 +584,7 @@ std::string RawSentence(const TurnData& t, char letter, const LineWords& words, 
 }
 
 // "Unload (Upgrade, Scrap) all ships of group g" or "... n ships of group g".
-std::string ShipsOfGroup(std::string_view letter, const SentenceWords& w) {
+std::string ShipsOfGroup(std::string_view letter, const LineWords& w) {
   if (w.Word(2) == "all") return Joined({letter, w.Word(6)});
   return Joined({letter, w.Word(6), " ", w.Word(2)});
 }
@@ -418,7 +594,7 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
   if (line == "#End") return "#END";
   if (EqualIgnoringCase(line, "#END")) return "#End";
   const CommentedLine c = SplitAtComment(line);
-  const SentenceWords order(c.words);
+  const LineWords order(c.words);
   auto ow = [&](int n) { return order.Word(n); };
   // The first word is that of the order: one that a comment cuts short, or
   // none, begins no sentence either way.
@@ -435,11 +611,11 @@ std::string TranslateNatural(const TurnData& t, std::string_view line) {
     return Joined({"I ", ow(11), " ", ow(5), " ", ow(7), gap, c.comment});
   }
   if (c.comment.empty()) return NaturalSentence(t, line, w1, order);
-  return NaturalSentence(t, line, w1, SentenceWords(line));
+  return NaturalSentence(t, line, w1, LineWords(line));
 }
 
 // The order of the other sentences, which begin with W1, from the whole line's words.
-std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const SentenceWords& words) {
+std::string NaturalSentence(const TurnData& t, std::string_view line, std::string_view w1, const LineWords& words) {
   auto w = [&](int n) { return words.Word(n); };
   if (EqualIgnoringCase(w1, "#GALAXY")) return TranslateHeader(line, w(2) != "game:");
   switch (w1[0]) {
@@ -696,7 +872,9 @@ bool IsOwnShipType(const TurnData& t, std::string_view Name) {
   return false;
 }
 
-std::string TranslateLine(const TurnData& t, std::string_view Line) {
+namespace {
+
+std::string TranslatedLine(const TurnData& t, std::string_view Line) {
   if (Line.size() < 2) {
     if (Line == "Y") return "Delete password";
     if (Line == "F") return kToggleSentence;
@@ -714,6 +892,19 @@ std::string TranslateLine(const TurnData& t, std::string_view Line) {
   }
   if (IsRawLine(Line)) return TranslateRaw(t, Line);
   return TranslateNatural(t, Line);
+}
+
+}  // namespace
+
+void TranslateLine(const TurnData& t, std::string_view Line, std::string& Out) {
+  // A sentence as the editor writes it is read from its form.
+  if (!SentenceOrder(t, Line, Out)) Out = TranslatedLine(t, Line);
+}
+
+std::string TranslateLine(const TurnData& t, std::string_view Line) {
+  std::string translated;
+  TranslateLine(t, Line, translated);
+  return translated;
 }
 
 }  // namespace om

@@ -82,6 +82,8 @@ std::vector<std::string> HeaderWords(std::string_view Line);
 // The line in the other form, or "" when it is not recognised. Reads the own
 // race's name and ship types (E and T orders name a ship type or a fleet).
 std::string TranslateLine(const TurnData& t, std::string_view Line);
+// The same, into Out (for a caller that keeps the lines in place).
+void TranslateLine(const TurnData& t, std::string_view Line, std::string& Out);
 
 // The header line (line 0 of a move) in the other form; ToNatural says the
 // direction, so a game or race named like a keyword of the other form is

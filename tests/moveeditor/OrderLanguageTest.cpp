@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "OrderLanguage.h"
 
@@ -192,6 +194,48 @@ TEST(OrderLanguage, ASentenceIsReadByItsWordsHoweverItIsSpaced) {
       {"Delete passwords", ""},
   };
   for (const auto& row : rows) EXPECT_EQ(TranslateLine(t, row.sentence), row.order) << row.sentence;
+}
+
+// A sentence as the editor writes it is read from its form, any other word
+// by word: both readings give the same order. Doubling its blanks makes a
+// sentence one of the others; the words put in are those on which the
+// reading of a sentence turns.
+TEST(OrderLanguage, ASentenceAsTheEditorWritesItReadsAsItsWordsDo) {
+  const char* const turning[] = {"all", "group", "fleet", "cargo", "option", "production", "on", "MAX"};
+  auto doubled = [](const std::string& sentence) {
+    // A comment goes along as it stands.
+    const size_t comment = sentence.find(" ;");
+    std::string out;
+    for (size_t k = 0; k < sentence.size(); ++k) {
+      out += sentence[k];
+      if (sentence[k] == ' ' && k < comment) out += ' ';
+    }
+    return out;
+  };
+  for (int32_t type : {GameTypeUnknown, GameTypeNG}) {
+    TurnData t = Humans();
+    t.GameType = type;
+    for (const FormRow& row : kForms) {
+      std::vector<std::string> words;
+      for (std::string_view w = row.sentence; !w.empty();) {
+        const size_t blank = w.find(' ');
+        words.emplace_back(w.substr(0, blank));
+        w = blank == std::string_view::npos ? std::string_view() : w.substr(blank + 1);
+      }
+      std::vector<std::string> sentences = {row.sentence};
+      for (size_t k = 1; k < words.size(); ++k) {
+        for (const char* word : turning) {
+          std::vector<std::string> changed = words;
+          changed[k] = word;
+          std::string sentence;
+          for (const std::string& w : changed) sentence += (sentence.empty() ? "" : " ") + w;
+          sentences.push_back(sentence);
+        }
+      }
+      for (const std::string& sentence : sentences)
+        EXPECT_EQ(TranslateLine(t, sentence), TranslateLine(t, doubled(sentence))) << sentence;
+    }
+  }
 }
 
 TEST(OrderLanguage, StripCommentAndRawForm) {
