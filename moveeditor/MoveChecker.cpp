@@ -575,12 +575,17 @@ const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
   return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
-const groupelement* MoveCheckContext::GroupOfLine(int i) const {
+int MoveCheckContext::GroupIndexOfLine(int i) const {
   int& k = lineGroups_[static_cast<size_t>(i)];
   if (k == kGroupNotLookedUp) {
     const groupelement* g = OwnGroup(Word(i, 2));
     k = g ? static_cast<int>(g - own_->groups.data()) : -1;
   }
+  return k;
+}
+
+const groupelement* MoveCheckContext::GroupOfLine(int i) const {
+  const int k = GroupIndexOfLine(i);
   return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
 }
 
