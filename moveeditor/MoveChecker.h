@@ -123,6 +123,9 @@ class MoveCheckContext {
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
   // OwnGroup(Word(i, 2)), found once per check.
   const groupelement* GroupOfLine(int i) const;
+  // The same as a position among the own groups (0 .. OwnGroupCount() - 1), or -1.
+  int GroupIndexOfLine(int i) const;
+  size_t OwnGroupCount() const { return own_ ? own_->groups.size() : 0; }
   // As GroupOfLine; in GalaxyNG "MAX" at line i is the highest group while no
   // line above may have split a new one off.
   const groupelement* OwnGroupAt(int i) const;

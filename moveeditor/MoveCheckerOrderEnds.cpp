@@ -1,5 +1,7 @@
 #include "MoveCheckerOrderEnds.h"
 
+#include <cstring>
+
 #include "OrderLanguage.h"
 #include "TextRoutines.h"
 
@@ -9,7 +11,8 @@ void CheckOrderEnds(const MoveCheckContext& c, Findings& out) {
   const int last = c.Count() - 1;
   for (int i = 1; i < last; ++i) {
     const std::string& line = c.Line(i);
-    if (!EndsOrders(line)) continue;
+    // Only a line with a "#" can end the orders: most lines are passed over here.
+    if (!std::memchr(line.data(), '#', line.size()) || !EndsOrders(line)) continue;
     // The server reads nothing of the line from its first "#" on, and none
     // of the words before it either: an order or message line with such a
     // mark is lost itself. A line that is only the mark ("#END of orders")

@@ -44,8 +44,10 @@ long long TruncShips(double ships) {
   return static_cast<long long>(std::trunc(ships));
 }
 
-// The ships that orders take from groups: how many per group word, in the
-// order of their first booking. (A count, not one entry per ship: an order
+// The ships that orders take from the own groups: how many per group word,
+// in the order of their first booking. A word names one group, and a group
+// may be named by several words ("12", "012"), each booked apart; a group's
+// words are kept with the group. (A count, not one entry per ship: an order
 // may name any number.)
 class BookedShips {
  public:
@@ -53,23 +55,31 @@ class BookedShips {
     std::string_view group;
     int line;  // the first booking's, whose word 2 is the group word
     long long ships;
+    int next;  // the booking of the group's next word, or -1
   };
-  // Ships taken by the order at this line from the group of its word 2.
-  void Book(std::string_view group, int line, long long ships) {
-    const uint32_t at = index_.Add(group, static_cast<uint32_t>(booked_.size()));
-    if (at == booked_.size()) booked_.push_back({group, line, 0});
-    long long& n = booked_[at].ships;
+  explicit BookedShips(size_t groups) : first_(groups, -1) {}
+  // Ships taken by the order at this line from own group k, which its word 2 names.
+  void Book(int k, std::string_view group, int line, long long ships) {
+    int* at = &first_[static_cast<size_t>(k)];
+    while (*at >= 0 && booked_[static_cast<size_t>(*at)].group != group) at = &booked_[static_cast<size_t>(*at)].next;
+    const int b = *at >= 0 ? *at : static_cast<int>(booked_.size());
+    if (*at < 0) {
+      *at = b;  // written before the list that at may point into grows
+      booked_.push_back({group, line, 0, -1});
+    }
+    long long& n = booked_[static_cast<size_t>(b)].ships;
     n = (n > LLONG_MAX - ships) ? LLONG_MAX : n + ships;
   }
-  long long Of(std::string_view group) const {
-    const uint32_t at = index_.Find(group);
-    return at == NameIndex::None ? 0 : booked_[at].ships;
+  long long Of(int k, std::string_view group) const {
+    for (int at = first_[static_cast<size_t>(k)]; at >= 0; at = booked_[static_cast<size_t>(at)].next)
+      if (booked_[static_cast<size_t>(at)].group == group) return booked_[static_cast<size_t>(at)].ships;
+    return 0;
   }
   // Each group word with its ships, in the order of first booking.
   const std::vector<Booking>& Booked() const { return booked_; }
 
  private:
-  NameIndex index_;
+  std::vector<int> first_;  // by own group: the booking of its first word, or -1
   std::vector<Booking> booked_;
 };
 
@@ -184,13 +194,12 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
     case 'I': {
       // Intercepting is moving too.
       const std::string_view command = letter == 'S' ? "send" : "intercept";
-      if (IsIntegerText(group)) {
-        const groupelement* g = c.GroupOfLine(i);
+      if (const groupelement* g = c.GroupOfLine(i); g || IsIntegerText(group)) {
         if (g && g->drive == 0)
           out.Add("Error in ", command, " command for group ", group, ": Group can't move.");
       } else {
-        const groupelement* g = c.FirstOfFleet(group);
-        if (g && g->drive == 0)
+        const groupelement* first = c.FirstOfFleet(group);
+        if (first && first->drive == 0)
           out.Add("Error in ", command, " command for fleet ", group, ": Fleet can't move.");
       }
       break;
@@ -211,21 +220,22 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Find
 
   // The ships the order takes: without a count, all the group's ships that
   // earlier orders have not taken yet.
-  long long ships = CountValue(count);
-  if (count.empty()) {
-    if (IsIntegerText(group)) {
-      // In GalaxyNG an order for the whole group leaves it whole (in a fleet,
-      // or on its way), with its ships for the orders below; only scrapping
-      // takes them.
-      if (c.GalaxyNG() && letter != 'X') return;
-      const groupelement* g = c.GroupOfLine(i);
-      ships = g ? TruncShips(g->ships) - booked.Of(group) : 0;
-    } else {
-      if (!(IsOneOf(letter, Letters("SIJ")) && c.FleetExists(i, 2))) out.Add("Syntax error in line: ", c.Line(i));
-      return;
-    }
+  const int k = c.GroupIndexOfLine(i);  // a group's number is a whole number
+  long long ships = 0;
+  if (!count.empty()) {
+    ships = CountValue(count);
+  } else if (k >= 0 || IsIntegerText(group)) {
+    // In GalaxyNG an order for the whole group leaves it whole (in a fleet,
+    // or on its way), with its ships for the orders below; only scrapping
+    // takes them.
+    if (c.GalaxyNG() && letter != 'X') return;
+    if (k >= 0) ships = TruncShips(c.GroupOfLine(i)->ships) - booked.Of(k, group);
+  } else {
+    if (!(IsOneOf(letter, Letters("SIJ")) && c.FleetExists(i, 2))) out.Add("Syntax error in line: ", c.Line(i));
+    return;
   }
-  if (ships >= 1) booked.Book(group, i, ships);
+  // Only the ships of a group of the turn can run short.
+  if (ships >= 1 && k >= 0) booked.Book(k, group, i, ships);
 }
 
 }  // namespace
@@ -269,7 +279,7 @@ void CheckRenameClashes(const MoveCheckContext& c, Findings& out) {
 }
 
 void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
-  BookedShips booked;
+  BookedShips booked(c.OwnGroupCount());
   std::optional<Production> production;  // followed only for the erasures that ask what is built
   if (c.GalaxyNG() && !c.OrderLinesOf('E').empty()) production.emplace(c);
   for (int i : c.OrderLines()) {

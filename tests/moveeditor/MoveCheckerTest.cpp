@@ -267,6 +267,17 @@ TEST(MoveChecker, RepeatedOrders) {
       {{"U 16", "U 16", "U 16"},
        {"Error: 3 \"unload\" commands found for all ships of group 16",
         "Error: 2 \"unload\" commands found for all ships of group 16"}},
+      // A group's number in two spellings is two keys; spellings that differ
+      // only in letter case are one key for the removal.
+      {{"S 12 Mars", "S 012 Venus", "S 12 Earth", "S 012 Mars"},
+       {"Error: 2 \"send\" commands found for all ships of group 12",
+        "Error: 2 \"send\" commands found for all ships of group 012"}},
+      {{"S $C Venus", "S $c Venus", "S $c Mars", "S $C Mars"},
+       {"Error: 2 \"send\" commands found for all ships of group $C"}},
+      // The ships taken from a group are added up per spelling of its number.
+      {{"B 12 3", "B 012 3", "B 12 3"}, {"Error: Not enough ships in group 12"}},
+      {{"B 99 3", "B 99 3"},
+       {"Error in line \"B 99 3\": Group ID does not exists.", "Error in line \"B 99 3\": Group ID does not exists."}},
       // Each kind of order is counted by itself: a name or group that
       // stands once in each of several kinds, or repeats in one kind only,
       // is no repeat of the others.
