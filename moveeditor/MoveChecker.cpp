@@ -485,7 +485,7 @@ void MoveCheckContext::FollowMovements() {
           continue;
         groupSentAt_[static_cast<size_t>(k)] = i;
       } else {
-        if (!FleetExists(object) || FleetInHyperspace(object, i)) continue;
+        if (!FleetExists(i, 2) || FleetInHyperspace(object, i)) continue;
         const groupelement* first = FirstOfFleet(object);
         if (first && (first->drive == 0 || orbits(*first))) continue;
         FleetMoves& f = fleetMoves_[FleetSlot(object)];
@@ -497,7 +497,7 @@ void MoveCheckContext::FollowMovements() {
       }
     } else if (letter == 'J' && count.empty()) {
       const std::string_view into = Word(i, 3);
-      if (!FleetExists(into) || FleetInHyperspace(into, i)) continue;
+      if (!FleetExists(i, 3) || FleetInHyperspace(into, i)) continue;
       if (isGroup) {
         if (!g || GroupInHyperspace(i)) continue;
         const uint32_t slot = FleetSlot(into);

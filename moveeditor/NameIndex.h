@@ -1,10 +1,12 @@
 // Names (or ids) of the turn's objects to the position of the first object
 // with that name, for look-ups that a check makes per order word. The keys
 // view texts that outlive the index. Open addressing in one flat table whose
-// slots hold the keys and positions themselves: a look-up reads one slot or a
-// few and the key's text, and an index built for one check costs little to fill.
+// slots hold the keys' first eight bytes, their lengths and positions: a
+// look-up of a short key reads one slot or a few and no text, and an index
+// built for one check costs little to fill.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -15,6 +17,9 @@
 namespace om {
 
 class NameIndex {
+  // The bytes of a key are read as words whose first byte is the key's first.
+  static_assert(std::endian::native == std::endian::little);
+
  public:
   static constexpr uint32_t None = UINT32_MAX;
 
@@ -28,18 +33,18 @@ class NameIndex {
   }
 
   // Keeps the first position added for a key, and returns it.
-  uint32_t Add(std::string_view key, uint32_t at) {
+  uint32_t Add(std::string_view text, uint32_t at) {
+    const Key key = KeyOf(text);
     if ((used_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-    const uint64_t h = Hash(key);
-    const uint32_t tag = TagOf(h);
-    for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+    for (size_t i = key.hash_ >> shift_;; i = (i + 1) & mask_) {
       Slot& s = slots_[i];
-      if (s.tag == kEmpty) {
-        s = Slot{key.data(), static_cast<uint32_t>(key.size()), tag, at};
+      if (s.size == kEmpty) {
+        s = Slot{key.head_, static_cast<uint32_t>(key.text_.size()), at};
+        if (key.text_.size() > 8) KeepText(i, key.text_.data());
         ++used_;
         return at;
       }
-      if (s.tag == tag && Same(s.Key(), key)) return s.at;
+      if (Same(s, i, key)) return s.at;
     }
   }
 
@@ -63,60 +68,54 @@ class NameIndex {
   // caller that knows its next look-ups ahead: their waits then overlap.
   void Prefetch(std::string_view key) const {
 #if defined(__GNUC__) || defined(__clang__)
-    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash(key) & (slots_.size() - 1)]);
+    if (!slots_.empty()) __builtin_prefetch(&slots_[KeyOf(key).hash_ >> shift_]);
 #else
     (void)key;
 #endif
   }
 
-  uint32_t Find(std::string_view key) const {
+  uint32_t Find(std::string_view text) const {
     if (slots_.empty()) return None;
-    const uint64_t h = Hash(key);
-    const uint32_t tag = TagOf(h);
-    for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+    const Key key = KeyOf(text);
+    for (size_t i = key.hash_ >> shift_;; i = (i + 1) & mask_) {
       const Slot& s = slots_[i];
-      if (s.tag == kEmpty) return None;
-      if (s.tag == tag && Same(s.Key(), key)) return s.at;
+      if (s.size == kEmpty) return None;
+      if (Same(s, i, key)) return s.at;
     }
+  }
+
+  // Of eight bytes, the letters a..z as A..Z and every other byte as it
+  // stands: one step for eight bytes of a key that ignores letter case.
+  static uint64_t Folded(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    const uint64_t low7 = w & (0x7F * ones);
+    const uint64_t fromA = low7 + (0x80 - 'a') * ones;  // top bit set where the low 7 bits are 'a' or above
+    const uint64_t pastZ = low7 + (0x80 - 'z' - 1) * ones;  // ... where they are above 'z'
+    const uint64_t letters = fromA & ~pastZ & ~w & (0x80 * ones);  // and the top bit was clear
+    return w ^ (letters >> 2);  // 0x80 >> 2 is the bit between a and A
   }
 
  private:
-  // A slot holds its key, a part of the key's hash (never kEmpty) that a
-  // look-up compares first, and the key's position.
-  static constexpr uint32_t kEmpty = 0;
+  // A slot holds the first bytes of its key (as Key::head_), the key's
+  // length (kEmpty for none) and its position. Keys longer than eight bytes
+  // keep their text in texts_, at the slot's place.
+  static constexpr uint32_t kEmpty = UINT32_MAX;
   struct Slot {
-    const char* key = nullptr;
-    uint32_t size = 0;
-    uint32_t tag = kEmpty;
+    uint64_t head = 0;
+    uint32_t size = kEmpty;
     uint32_t at = None;
-    std::string_view Key() const { return std::string_view(key, size); }
   };
-  static uint32_t TagOf(uint64_t h) { return static_cast<uint32_t>(h >> 32) | 1; }
-
-  // Eight bytes at a time, the last ones read overlapping: names are short,
-  // and a check hashes every word it looks up. Ignoring case clears bit 5 of
-  // every byte, which folds a..z onto A..Z (and some other pairs of bytes onto
-  // each other: Same decides).
-  uint64_t Hash(std::string_view s) const {
-    const uint64_t fold = ignoreCase_ ? 0xDFDFDFDFDFDFDFDFull : ~0ull;
-    const char* const p = s.data();
-    const size_t n = s.size();
-    uint64_t h = n;
-    if (n >= 8) {
-      for (size_t i = 0; i + 8 <= n; i += 8) h = Mix(h, Load<uint64_t>(p + i) & fold);
-      if (n % 8) h = Mix(h, Load<uint64_t>(p + n - 8) & fold);
-    } else if (n >= 4) {
-      h = Mix(h, (Load<uint32_t>(p) | static_cast<uint64_t>(Load<uint32_t>(p + n - 4)) << 32) & fold);
-    } else if (n > 0) {
-      const auto byte = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])); };
-      h = Mix(h, (byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1)) & fold);
-    }
-    h ^= h >> 32;
-    h *= 0xFF51AFD7ED558CCDull;
-    return h ^ (h >> 29);
+  // A word as a look-up reads it: its text, its first bytes as a slot holds
+  // them, and its hash.
+  struct Key {
+    std::string_view text_;
+    uint64_t head_;
+    uint64_t hash_;
+  };
+  Key KeyOf(std::string_view text) const {
+    const uint64_t head = Head(text, ignoreCase_);
+    return Key{text, head, HashOf(head, text.size(), text.data(), ignoreCase_)};
   }
-
-  static uint64_t Mix(uint64_t h, uint64_t w) { return (h ^ w) * 0x9E3779B97F4A7C15ull; }
 
   template <typename T>
   static T Load(const char* p) {
@@ -125,24 +124,81 @@ class NameIndex {
     return w;
   }
 
-  bool Same(std::string_view a, std::string_view b) const {
-    return ignoreCase_ ? EqualIgnoringCase(a, b) : SameText(a, b);
+  // The first eight bytes of s, or all of a shorter s with zeros after it,
+  // folded when letter case is ignored. Shorter texts are read in two
+  // overlapping pieces of four bytes, or byte by byte below four.
+  static uint64_t Head(std::string_view s, bool ignoreCase) {
+    const char* const p = s.data();
+    const size_t n = s.size();
+    uint64_t w;
+    if (n >= 8) {
+      w = Load<uint64_t>(p);
+    } else if (n >= 4) {
+      w = Load<uint32_t>(p) | static_cast<uint64_t>(Load<uint32_t>(p + n - 4)) << (8 * (n - 4));
+    } else if (n > 0) {
+      const auto byte = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])); };
+      w = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
+    } else {
+      w = 0;
+    }
+    return ignoreCase ? Folded(w) : w;
+  }
+
+  // The head and length, and of a text of n > 8 bytes at p its further
+  // bytes eight at a time, the last ones read overlapping. An index takes
+  // its slot from the top bits.
+  static uint64_t HashOf(uint64_t head, size_t n, const char* p, bool ignoreCase) {
+    uint64_t h = Mix(n, head);
+    if (n > 8) {
+      const auto word = [&](size_t k) { return ignoreCase ? Folded(Load<uint64_t>(p + k)) : Load<uint64_t>(p + k); };
+      for (size_t i = 8; i + 8 <= n; i += 8) h = Mix(h, word(i));
+      if (n % 8) h = Mix(h, word(n - 8));
+    }
+    h ^= h >> 32;
+    return h * 0x9E3779B97F4A7C15ull;
+  }
+
+  static uint64_t Mix(uint64_t h, uint64_t w) { return (h ^ w) * 0xFF51AFD7ED558CCDull; }
+
+  // Slot i's key is Key's: the same length and first bytes, and the same
+  // further bytes of a longer one.
+  bool Same(const Slot& s, size_t i, const Key& key) const {
+    if (s.size != key.text_.size() || s.head != key.head_) return false;
+    if (s.size <= 8) return true;
+    const std::string_view rest(texts_[i] + 8, s.size - 8), keyRest = key.text_.substr(8);
+    return ignoreCase_ ? EqualIgnoringCase(rest, keyRest) : SameText(rest, keyRest);
+  }
+
+  void KeepText(size_t i, const char* text) {
+    if (texts_.empty()) texts_.resize(slots_.size());
+    texts_[i] = text;
   }
 
   void Rehash(size_t capacity) {
     std::vector<Slot> old(capacity);
     old.swap(slots_);
-    for (const Slot& s : old) {
-      if (s.tag == kEmpty) continue;
-      size_t i = Hash(s.Key()) & (capacity - 1);
-      while (slots_[i].tag != kEmpty) i = (i + 1) & (capacity - 1);
+    std::vector<const char*> oldTexts;
+    oldTexts.swap(texts_);
+    mask_ = capacity - 1;
+    shift_ = 64 - std::countr_zero(capacity);
+    for (size_t k = 0; k < old.size(); ++k) {
+      const Slot& s = old[k];
+      if (s.size == kEmpty) continue;
+      // A short key's hash comes from its slot alone.
+      const char* const text = s.size > 8 ? oldTexts[k] : nullptr;
+      size_t i = HashOf(s.head, s.size, text, ignoreCase_) >> shift_;
+      while (slots_[i].size != kEmpty) i = (i + 1) & mask_;
       slots_[i] = s;
+      if (text) KeepText(i, text);
     }
   }
 
   bool ignoreCase_;
   std::vector<Slot> slots_;
+  std::vector<const char*> texts_;  // by slot, of keys longer than eight bytes; empty while there are none
   size_t used_ = 0;
+  size_t mask_ = 0;
+  int shift_ = 64;
 };
 
 }  // namespace om

@@ -37,8 +37,13 @@ PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
       shapes_.push_back({static_cast<uint32_t>(n), IsShort(n) ? Load4(d) : 0, IsShort(n) ? Load4(d + n - 3) : 0});
     }
   }
-  byIdOrName_.Reserve(Planets.size() * 2);
-  byName_.Reserve(Planets.size());
+  size_t ids = 0, names = 0;
+  for (const planetelement& p : Planets) {
+    ids += !p.id.empty();
+    names += !p.name.empty();
+  }
+  byIdOrName_.Reserve(ids + names);
+  byName_.Reserve(names);
   for (size_t k = 0; k < Planets.size(); ++k) {
     const auto at = static_cast<uint32_t>(k);
     const std::string_view id = idsAndNames_[2 * k], name = idsAndNames_[2 * k + 1];

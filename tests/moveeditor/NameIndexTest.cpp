@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NameIndex.h"
+#include "TextRoutines.h"
 
 using namespace om;
 
@@ -53,6 +54,60 @@ TEST(NameIndex, LetterCaseOfTheLettersOnly) {
   // The first position added for a key stays, in any letter case.
   EXPECT_EQ(blind.Add("navy", 9), 0u);
   EXPECT_EQ(exact.Add("navy", 9), 9u);
+}
+
+// Every byte value at every place of keys of every length the index reads in
+// its own way (short ones from the slot, longer ones in pieces of eight): a
+// look-up finds exactly the keys that are equal, or equal but for the case of
+// the letters a..z, and a word folded eight bytes at a time folds as
+// UpperCaseLetter does.
+TEST(NameIndex, EveryByteValueAtEveryPlace) {
+  for (size_t n = 1; n <= 19; ++n) {
+    const std::string base = std::string("planet#Name_Kappa12").substr(0, n);
+    for (size_t k = 0; k < n; ++k) {
+      for (int b = 0; b < 256; ++b) {
+        std::string key = base;
+        key[k] = static_cast<char>(b);
+        std::string flipped = key;  // the byte's other letter case, if it were a letter
+        flipped[k] = static_cast<char>(b ^ 0x20);
+        for (bool ignoreCase : {false, true}) {
+          NameIndex index(ignoreCase);
+          index.Add(key, 1);
+          for (const std::string& probe : {base, key, flipped}) {
+            const bool same = ignoreCase ? EqualIgnoringCase(probe, key) : probe == key;
+            EXPECT_EQ(index.Find(probe), same ? 1u : NameIndex::None)
+                << ignoreCase << " key " << key << " byte " << b << " at " << k << " probe " << probe;
+          }
+        }
+      }
+    }
+  }
+  for (size_t k = 0; k < 8; ++k) {
+    for (int b = 0; b < 256; ++b) {
+      const uint64_t word = 0x3161417A5A7B40C1ull ^ (static_cast<uint64_t>(0x3161417A5A7B40C1ull >> (8 * k) & 0xFF) << (8 * k)) ^
+                            (static_cast<uint64_t>(b) << (8 * k));
+      const uint64_t folded = NameIndex::Folded(word);
+      for (size_t j = 0; j < 8; ++j)
+        EXPECT_EQ(static_cast<char>(folded >> (8 * j)), UpperCaseLetter(static_cast<char>(word >> (8 * j))))
+            << "byte " << b << " at " << k;
+    }
+  }
+}
+
+// Many keys of all lengths, added as the table grows (and its slots move),
+// found in any case where case is ignored.
+TEST(NameIndex, KeysStayFoundAsTheTableGrows) {
+  std::vector<std::string> names;
+  for (int k = 0; k < 600; ++k) names.push_back(std::string(static_cast<size_t>(k % 23), 'x') + "Name" + std::to_string(k));
+  for (bool ignoreCase : {false, true}) {
+    NameIndex index(ignoreCase);
+    for (uint32_t k = 0; k < names.size(); ++k) EXPECT_EQ(index.Add(names[k], k), k);
+    for (uint32_t k = 0; k < names.size(); ++k) {
+      EXPECT_EQ(index.Find(names[k]), k) << names[k];
+      EXPECT_EQ(index.Find(UpperCase(names[k])), ignoreCase ? k : NameIndex::None) << names[k];
+      EXPECT_EQ(index.Find(names[k] + "~"), NameIndex::None) << names[k];
+    }
+  }
 }
 
 }  // namespace
