@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "OrderLanguage.h"
+#include "ShortBytes.h"
 #include "ReportRows.h"
 #include "TextRoutines.h"
 
@@ -86,18 +87,6 @@ std::string EtaComment(int Turns) {
 
 namespace {
 
-template <typename T>
-T Load(const char* p) {
-  T w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-template <typename T>
-void Store(char* p, T w) {
-  std::memcpy(p, &w, sizeof w);
-}
-
 // Whether the bytes of w hold a ';': w ^ ';;;;...' has a zero byte then.
 template <typename T>
 bool HoldsSemicolon(T w) {
@@ -113,18 +102,18 @@ bool CopyFindingSemicolon(char* To, const char* From, size_t n) {
   bool found = false;
   if (n >= 8) {
     for (size_t k = 0; k + 8 < n; k += 8) {
-      const auto w = Load<uint64_t>(From + k);
-      Store(To + k, w);
+      const auto w = LoadBytes<uint64_t>(From + k);
+      StoreBytes(To + k, w);
       found |= HoldsSemicolon(w);
     }
-    const auto w = Load<uint64_t>(From + n - 8);
-    Store(To + n - 8, w);
+    const auto w = LoadBytes<uint64_t>(From + n - 8);
+    StoreBytes(To + n - 8, w);
     return found | HoldsSemicolon(w);
   }
   if (n >= 4) {
-    const auto head = Load<uint32_t>(From), tail = Load<uint32_t>(From + n - 4);
-    Store(To, head);
-    Store(To + n - 4, tail);
+    const auto head = LoadBytes<uint32_t>(From), tail = LoadBytes<uint32_t>(From + n - 4);
+    StoreBytes(To, head);
+    StoreBytes(To + n - 4, tail);
     return HoldsSemicolon(head) || HoldsSemicolon(tail);
   }
   for (size_t k = 0; k < n; ++k) found |= (To[k] = From[k]) == ';';

@@ -181,17 +181,14 @@ void CheckArguments(const MoveCheckContext& c, Findings& out) {
 
 // ---------------------------------------------------------------- duplicates
 
-// The key lists of the repeat checks, one list at a time. Each key text has
-// a number, the same in all lists (a group's number stands in loads, sends
-// and joins alike), and the lists share their buffers. A text that names an
-// own group is numbered among that group's texts, found by the group's
-// position that the argument checks looked up; other texts through one index.
+// The key lists of the repeat checks, one list at a time. The key texts of
+// all lists share one index (a group's number stands in loads, sends and
+// joins alike), built up once per check, and the lists share their buffers.
 class RepeatCounter {
  public:
-  RepeatCounter(size_t keys, size_t groups) : groupTexts_(groups, NameIndex::None) {
+  explicit RepeatCounter(size_t keys) {
     texts_.Reserve(keys);
     keys_.reserve(keys);
-    groups_.reserve(keys);
   }
 
   // The next list: word keyWord of the order lines with this command that
@@ -199,21 +196,13 @@ class RepeatCounter {
   template <typename Condition>
   const std::vector<std::string_view>& Gather(const MoveCheckContext& c, char letter, int keyWord, Condition cond) {
     keys_.clear();
-    groups_.clear();
-    // Word 2 of these orders is mostly a group's number.
-    const bool groupWord = keyWord == 2 && (letter == 'I' || letter == 'J' || letter == 'L' || letter == 'S' ||
-                                            letter == 'U');
-    for (int i : c.OrderLinesOf(letter)) {
-      if (!cond(i)) continue;
-      keys_.push_back(c.Word(i, keyWord));
-      groups_.push_back(groupWord ? c.GroupIndexOfLine(i) : -1);
-    }
+    for (int i : c.OrderLinesOf(letter))
+      if (cond(i)) keys_.push_back(c.Word(i, keyWord));
     return keys_;
   }
   // The next list, to be gathered by the caller.
   std::vector<std::string_view>& NewList() {
     keys_.clear();
-    groups_.clear();
     return keys_;
   }
   const std::vector<std::string_view>& Keys() const { return keys_; }
@@ -222,10 +211,14 @@ class RepeatCounter {
   const std::vector<int>& CountsFromHere() {
     for (uint32_t f : marked_) reported_[f] = 0;  // the list before's
     marked_.clear();
-    groups_.resize(keys_.size(), -1);  // a list gathered by the caller names no groups
     ids_.resize(keys_.size());
-    for (size_t k = 0; k < keys_.size(); ++k)
-      ids_[k] = groups_[k] >= 0 ? GroupTextNumber(static_cast<size_t>(groups_[k]), keys_[k]) : TextNumber(keys_[k]);
+    for (size_t k = 0; k < keys_.size(); ++k) {
+      ids_[k] = texts_.Add(keys_[k], static_cast<uint32_t>(seen_.size()));
+      if (ids_[k] == seen_.size()) {
+        seen_.push_back(0);
+        folded_.push_back(NameIndex::None);
+      }
+    }
     counts_.resize(keys_.size());
     for (size_t k = keys_.size(); k-- > 0;) counts_[k] = ++seen_[ids_[k]];
     for (uint32_t id : ids_) seen_[id] = 0;  // for the next list
@@ -241,25 +234,6 @@ class RepeatCounter {
   }
 
  private:
-  uint32_t NewNumber(std::string_view text) {
-    seen_.push_back(0);
-    folded_.push_back(NameIndex::None);
-    numbered_.push_back(text);
-    nextOfGroup_.push_back(NameIndex::None);
-    return static_cast<uint32_t>(seen_.size() - 1);
-  }
-  uint32_t TextNumber(std::string_view text) {
-    const uint32_t id = texts_.Add(text, static_cast<uint32_t>(seen_.size()));
-    return id == seen_.size() ? NewNumber(text) : id;
-  }
-  // A text that names own group g: the group's texts are few (mostly one).
-  uint32_t GroupTextNumber(size_t g, std::string_view text) {
-    uint32_t* at = &groupTexts_[g];
-    while (*at != NameIndex::None && !NameIndex::SameText(numbered_[*at], text)) at = &nextOfGroup_[*at];
-    if (*at != NameIndex::None) return *at;
-    *at = static_cast<uint32_t>(seen_.size());  // written before the lists that at may point into grow
-    return NewNumber(text);
-  }
   // The number of key k's text with its letter case ignored, taken once per text.
   uint32_t Folded(size_t k) {
     uint32_t& f = folded_[ids_[k]];
@@ -270,17 +244,13 @@ class RepeatCounter {
     return f;
   }
 
-  NameIndex texts_;             // the key texts met so far that name no own group, to their numbers
-  std::vector<uint32_t> groupTexts_;  // by own group: the number of its first text met, or None
-  std::vector<uint32_t> nextOfGroup_;  // by text number: the next text of the same group, or None
-  std::vector<std::string_view> numbered_;  // by text number: the text
+  NameIndex texts_;             // every key text met so far, to its number
   std::vector<int> seen_;       // by text number, while a list is counted
   std::vector<uint32_t> folded_;  // by text number: its number ignoring case, once asked for
   NameIndex foldedTexts_{true};
   std::vector<char> reported_;    // by number ignoring case: reported for this list
   std::vector<uint32_t> marked_;  // the reported ones, to clear for the next list
   std::vector<std::string_view> keys_;
-  std::vector<int> groups_;     // by key of the list: the own group its text names, or -1
   std::vector<uint32_t> ids_;   // by key of the list: its text's number
   std::vector<int> counts_;
 };
@@ -459,8 +429,6 @@ void MoveCheckContext::FollowMovements() {
       if (!Word(i, CountWord(i)).empty()) maxKnownTo_ = i;
     }
   }
-  // Every send's planet is looked up below: the look-ups wait for memory together.
-  for (int i : OrderLinesOf('S')) arrival_.Planets().Prefetch(Word(i, 3));
   for (int i : orderLines_) {
     const char letter = Letter(i);
     // Only sends, and joins and breaks without a count, move groups or fleets.
@@ -743,7 +711,7 @@ Findings RunChecks(const MoveCheckContext& c) {
   Findings out(c.OrderLines().size() * 2);  // about as many findings as orders, or fewer
   CheckHeader(c, out);
   CheckArguments(c, out);
-  RepeatCounter lists(c.OrderLines().size(), c.OwnGroupCount());
+  RepeatCounter lists(c.OrderLines().size());
   CheckDuplicatesBeforeRenames(c, lists, out);
   CheckRenameClashes(c, out);
   CheckDuplicatesAfterRenames(c, lists, out);

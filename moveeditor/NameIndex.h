@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OrderLanguage.h"
+#include "ShortBytes.h"
 
 namespace om {
 
@@ -51,27 +52,7 @@ class NameIndex {
   // a == b, read as the hash reads them rather than through a library call:
   // most names are a few bytes long.
   static bool SameText(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* const p = a.data();
-    const char* const q = b.data();
-    if (n >= 8) {
-      for (size_t i = 0; i + 8 <= n; i += 8)
-        if (Load<uint64_t>(p + i) != Load<uint64_t>(q + i)) return false;
-      return Load<uint64_t>(p + n - 8) == Load<uint64_t>(q + n - 8);
-    }
-    if (n >= 4) return Load<uint32_t>(p) == Load<uint32_t>(q) && Load<uint32_t>(p + n - 4) == Load<uint32_t>(q + n - 4);
-    return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
-  }
-
-  // Starts reading from memory the slot where Find(key) looks first, for a
-  // caller that knows its next look-ups ahead: their waits then overlap.
-  void Prefetch(std::string_view key) const {
-#if defined(__GNUC__) || defined(__clang__)
-    if (!slots_.empty()) __builtin_prefetch(&slots_[KeyOf(key).hash_ >> shift_]);
-#else
-    (void)key;
-#endif
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
   }
 
   uint32_t Find(std::string_view text) const {
@@ -117,13 +98,6 @@ class NameIndex {
     return Key{text, head, HashOf(head, text.size(), text.data(), ignoreCase_)};
   }
 
-  template <typename T>
-  static T Load(const char* p) {
-    T w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  }
-
   // The first eight bytes of s, or all of a shorter s with zeros after it,
   // folded when letter case is ignored. Shorter texts are read in two
   // overlapping pieces of four bytes, or byte by byte below four.
@@ -132,9 +106,9 @@ class NameIndex {
     const size_t n = s.size();
     uint64_t w;
     if (n >= 8) {
-      w = Load<uint64_t>(p);
+      w = LoadBytes<uint64_t>(p);
     } else if (n >= 4) {
-      w = Load<uint32_t>(p) | static_cast<uint64_t>(Load<uint32_t>(p + n - 4)) << (8 * (n - 4));
+      w = LoadBytes<uint32_t>(p) | static_cast<uint64_t>(LoadBytes<uint32_t>(p + n - 4)) << (8 * (n - 4));
     } else if (n > 0) {
       const auto byte = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])); };
       w = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
@@ -150,7 +124,7 @@ class NameIndex {
   static uint64_t HashOf(uint64_t head, size_t n, const char* p, bool ignoreCase) {
     uint64_t h = Mix(n, head);
     if (n > 8) {
-      const auto word = [&](size_t k) { return ignoreCase ? Folded(Load<uint64_t>(p + k)) : Load<uint64_t>(p + k); };
+      const auto word = [&](size_t k) { return ignoreCase ? Folded(LoadBytes<uint64_t>(p + k)) : LoadBytes<uint64_t>(p + k); };
       for (size_t i = 8; i + 8 <= n; i += 8) h = Mix(h, word(i));
       if (n % 8) h = Mix(h, word(n - 8));
     }

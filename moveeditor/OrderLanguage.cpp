@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "ShortBytes.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -222,37 +223,12 @@ constexpr std::array<uint8_t, 256> kByteKinds = [] {
 }();
 ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<unsigned char>(c)]); }
 
-uint64_t Load8(const char* p) {
-  uint64_t v;
-  std::memcpy(&v, p, 8);
-  return v;
-}
-uint32_t Load4(const char* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
 // The first eight bytes of a text, as a number (zeros past its end).
 uint64_t Head(std::string_view s) {
-  if (s.size() >= 8) return Load8(s.data());
+  if (s.size() >= 8) return LoadBytes<uint64_t>(s.data());
   uint64_t head = 0;
   std::memcpy(&head, s.data(), s.size());
   return head;
-}
-
-// The N bytes at A and at B are the same. The texts compared are short: a
-// call to memcmp would cost more than the comparison.
-inline bool SameBytes(const char* a, const char* b, size_t n) {
-  if (n >= 8) {
-    for (size_t i = 0; i + 8 < n; i += 8)
-      if (Load8(a + i) != Load8(b + i)) return false;
-    return Load8(a + n - 8) == Load8(b + n - 8);
-  }
-  if (n >= 4) return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
-  for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
 }
 
 // N bytes copied from From to To. Most texts copied are short: a call to
@@ -260,11 +236,11 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 void CopyBytes(char* to, const char* from, size_t n) {
   if (n == 0) return;
   if (n >= 8 && n <= 16) {
-    const uint64_t first = Load8(from), last = Load8(from + n - 8);
+    const uint64_t first = LoadBytes<uint64_t>(from), last = LoadBytes<uint64_t>(from + n - 8);
     std::memcpy(to, &first, 8);
     std::memcpy(to + n - 8, &last, 8);
   } else if (n >= 4 && n < 8) {
-    const uint32_t first = Load4(from), last = Load4(from + n - 4);
+    const uint32_t first = LoadBytes<uint32_t>(from), last = LoadBytes<uint32_t>(from + n - 4);
     std::memcpy(to, &first, 4);
     std::memcpy(to + n - 4, &last, 4);
   } else if (n < 4) {

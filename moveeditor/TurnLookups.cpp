@@ -4,17 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "ShortBytes.h"
+
 namespace om {
 
 // ---------------------------------------------------------------- planets
 
 namespace {
-
-uint32_t Load4(const char* p) {
-  uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
 
 // Most ids and names are this long: BuiltFrom compares them by their shape.
 bool IsShort(size_t n) { return n - 3 <= 4; }
@@ -34,7 +30,7 @@ PlanetIndex::PlanetIndex(const std::vector<planetelement>& Planets) {
       text_ += *field;
       // (A std::string's bytes end in a zero byte, which may be read.)
       const char* const d = field->data();
-      shapes_.push_back({static_cast<uint32_t>(n), IsShort(n) ? Load4(d) : 0, IsShort(n) ? Load4(d + n - 3) : 0});
+      shapes_.push_back({static_cast<uint32_t>(n), IsShort(n) ? LoadBytes<uint32_t>(d) : 0, IsShort(n) ? LoadBytes<uint32_t>(d + n - 3) : 0});
     }
   }
   size_t ids = 0, names = 0;
@@ -64,7 +60,7 @@ bool PlanetIndex::BuiltFrom(const std::vector<planetelement>& Planets) const {
   const std::string_view* kept = idsAndNames_.data();
   auto same = [](const std::string& text, const Shape& s, std::string_view copy) {
     const size_t n = text.size();
-    if (IsShort(n)) return ((Load4(text.data()) ^ s.head) | (Load4(text.data() + n - 3) ^ s.tail)) == 0;
+    if (IsShort(n)) return ((LoadBytes<uint32_t>(text.data()) ^ s.head) | (LoadBytes<uint32_t>(text.data() + n - 3) ^ s.tail)) == 0;
     return n == 0 || NameIndex::SameText(text, copy);
   };
   for (const planetelement& p : Planets) {

@@ -28,8 +28,6 @@ class PlanetIndex {
   uint32_t ByIdOrName(std::string_view Word) const {
     return Word.empty() ? NameIndex::None : byIdOrName_.Find(Word);
   }
-  // Starts the look-up ByIdOrName(Word) in memory (NameIndex::Prefetch).
-  void Prefetch(std::string_view Word) const { byIdOrName_.Prefetch(Word); }
   // Position of the first planet with exactly this name, or NameIndex::None.
   uint32_t ByName(std::string_view Name) const { return Name.empty() ? NameIndex::None : byName_.Find(Name); }
   // Built from planets with these ids and names in this order.

@@ -1,0 +1,39 @@
+// Short texts read and compared a machine word at a time. The names and
+// words that the move editor looks up are a few bytes long: for them a call
+// to memcmp costs more than the comparison itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace om {
+
+// The sizeof(T) bytes at p as a number (in the machine's byte order).
+template <typename T>
+T LoadBytes(const char* p) {
+  T w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+template <typename T>
+void StoreBytes(char* p, T w) {
+  std::memcpy(p, &w, sizeof w);
+}
+
+// The n bytes at a and at b are the same: eight or four at a time, the last
+// ones read overlapping.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (LoadBytes<uint64_t>(a + i) != LoadBytes<uint64_t>(b + i)) return false;
+    return LoadBytes<uint64_t>(a + n - 8) == LoadBytes<uint64_t>(b + n - 8);
+  }
+  if (n >= 4)
+    return LoadBytes<uint32_t>(a) == LoadBytes<uint32_t>(b) &&
+           LoadBytes<uint32_t>(a + n - 4) == LoadBytes<uint32_t>(b + n - 4);
+  return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+}  // namespace om
