@@ -95,68 +95,54 @@ bool HoldsSemicolon(T w) {
   return ((w - ones) & ~w & highs) != 0;
 }
 
-// Copies the n bytes from From to To; true when they hold a ';'. Lines are
-// short: eight bytes at a time, the last ones overlapping, spare the calls
-// and look at each byte once.
-bool CopyFindingSemicolon(char* To, const char* From, size_t n) {
-  bool found = false;
+// Whether the n bytes at p hold a ';'. Lines are short: eight bytes at a
+// time, the last ones overlapping, spare the calls.
+bool HoldsSemicolon(const char* p, size_t n) {
   if (n >= 8) {
-    for (size_t k = 0; k + 8 < n; k += 8) {
-      const auto w = LoadBytes<uint64_t>(From + k);
-      StoreBytes(To + k, w);
-      found |= HoldsSemicolon(w);
-    }
-    const auto w = LoadBytes<uint64_t>(From + n - 8);
-    StoreBytes(To + n - 8, w);
-    return found | HoldsSemicolon(w);
+    bool found = false;
+    for (size_t k = 0; k + 8 < n; k += 8) found |= HoldsSemicolon(LoadBytes<uint64_t>(p + k));
+    return found | HoldsSemicolon(LoadBytes<uint64_t>(p + n - 8));
   }
-  if (n >= 4) {
-    const auto head = LoadBytes<uint32_t>(From), tail = LoadBytes<uint32_t>(From + n - 4);
-    StoreBytes(To, head);
-    StoreBytes(To + n - 4, tail);
-    return HoldsSemicolon(head) || HoldsSemicolon(tail);
-  }
-  for (size_t k = 0; k < n; ++k) found |= (To[k] = From[k]) == ';';
-  return found;
+  if (n >= 4) return HoldsSemicolon(LoadBytes<uint32_t>(p)) || HoldsSemicolon(LoadBytes<uint32_t>(p + n - 4));
+  for (size_t k = 0; k < n; ++k)
+    if (p[k] == ';') return true;
+  return false;
 }
 
 }  // namespace
 
-MoveWords::MoveWords(const Move& move) : count_(move.Count()) {
-  const auto count = static_cast<size_t>(count_);
-  size_t size = 0;
-  for (const std::string& line : move.lines) size += line.size();
-  text_ = std::make_unique_for_overwrite<char[]>(size);
+MoveWords::MoveWords(const Move& move) : MoveWords(LineText(move.lines), move.natural) {}
+
+MoveWords::MoveWords(LineText Lines, bool Natural) : lines_(std::move(Lines)) {
+  const auto count = static_cast<size_t>(lines_.Count());
   // A word and the blank after it take two bytes at least: no line has more
   // words than half its length, rounded up.
-  words_ = std::make_unique_for_overwrite<Span[]>(size / 2 + count);
+  words_ = std::make_unique_for_overwrite<Span[]>(lines_.Size() / 2 + count);
   first_ = std::make_unique_for_overwrite<uint32_t[]>(count + 1);
   message_ = std::make_unique<uint8_t[]>(count);
-  // Each line copied, then its words, of its part before the comment.
-  char* const text = text_.get();
+  // Each line's words, of its part before the comment.
+  const char* const text = lines_.Data();
   Span* const words = words_.get();
   uint32_t word = 0;
-  size_t at = 0;
   for (size_t i = 0; i < count; ++i) {
-    const std::string& line = move.lines[i];
-    const size_t n = line.size();
-    const bool semicolon = CopyFindingSemicolon(text + at, line.data(), n);
-    const std::string_view kept(text + at, n);
+    const std::string_view line = lines_.Line(static_cast<int>(i));
     first_[i] = word;
-    WordCursor cursor(semicolon ? kept.substr(0, CommentStart(kept)) : kept);
+    WordCursor cursor(HoldsSemicolon(line.data(), line.size()) ? line.substr(0, CommentStart(line)) : line);
     for (std::string_view w = cursor.Next(); !w.empty(); w = cursor.Next())
       words[word++] = {static_cast<uint32_t>(w.data() - text), static_cast<uint32_t>(w.size())};
-    at += n;
   }
   first_[count] = word;
   // Message blocks, found once: a block runs from its first line to its
   // closing line. (The head of a block left open on the line before the end
   // line stands alone; it is no order either way.) A line can open one only
-  // when it starts with "@" (raw) or "Message" (natural): the move is asked
-  // about those alone.
-  for (int k = 1; k < count_ - 1;) {
-    const std::string& line = move.lines[static_cast<size_t>(k)];
-    const int end = !line.empty() && (line[0] == '@' || line[0] == 'M') ? move.LastLineOf(k) : k;
+  // when it starts with "@" (raw) or "Message" (natural): only those are
+  // looked at.
+  const int lines = Count();
+  const auto lineAt = [&](int k) { return lines_.Line(k); };
+  for (int k = 1; k < lines - 1;) {
+    const std::string_view line = lines_.Line(k);
+    const int end =
+        !line.empty() && (line[0] == '@' || line[0] == 'M') ? LastLineOfBlock(k, lines, Natural, lineAt) : k;
     if (end > k) {
       message_[static_cast<size_t>(k)] = kOpens;
       for (int j = k + 1; j <= end; ++j) message_[static_cast<size_t>(j)] = kInside;
@@ -167,7 +153,10 @@ MoveWords::MoveWords(const Move& move) : count_(move.Count()) {
 
 // ---------------------------------------------------------------- arrival
 
-ArrivalCalculator::ArrivalCalculator(TurnData& t, const Move& move) : t_(t), move_(move), words_(move) {}
+ArrivalCalculator::ArrivalCalculator(TurnData& t, const Move& move) : t_(t), natural_(move.natural), words_(move) {}
+
+ArrivalCalculator::ArrivalCalculator(TurnData& t, LineText RawLines)
+    : t_(t), natural_(false), words_(std::move(RawLines), false) {}
 
 const TurnLookups& ArrivalCalculator::Lookups() const {
   if (!lookups_) lookups_ = TurnLookups::Of(t_);
@@ -237,7 +226,7 @@ std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(
 }
 
 const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const {
-  const int form = move_.natural ? 1 : 0;
+  const int form = natural_ ? 1 : 0;
   if (joinsForm_ != form) {
     joinsForm_ = form;
     joins_.clear();
@@ -343,7 +332,7 @@ int ArrivalCalculator::FleetETA(std::string_view Fleet, std::string_view Target,
     const std::vector<int>* joins = JoinsTo(Fleet);
     for (size_t k = 0; joins && k < joins->size() && (*joins)[k] <= last; ++k) {
       const int i = (*joins)[k];
-      const std::string_view groupWord = words_.Word(i, move_.natural ? 6 : 2);
+      const std::string_view groupWord = words_.Word(i, natural_ ? 6 : 2);
       const int number = LeadingDigits(groupWord);
       for (const groupelement& g : own->groups) {
         if (g.inBattle || std::trunc(g.number) != static_cast<double>(number)) continue;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "LineText.h"
 #include "Move.h"
 #include "NameIndex.h"
 #include "ShipFormulas.h"
@@ -43,14 +44,18 @@ double PlanetStock(const planetelement& p, std::string_view cargo);
 class MoveWords {
  public:
   explicit MoveWords(const Move& move);
-  MoveWords(const MoveWords&) = delete;  // the words view its own copy of the text
+  // The words of Lines, which are in the natural form or not as Natural says.
+  MoveWords(LineText Lines, bool Natural);
+  MoveWords(const MoveWords&) = delete;  // the words view the lines kept here
   MoveWords& operator=(const MoveWords&) = delete;
-  int Count() const { return count_; }
+  int Count() const { return lines_.Count(); }
+  // Line i as it stands, comment and all.
+  std::string_view Line(int i) const { return lines_.Line(i); }
   // Word N (1-based) of line i, "" when the line has fewer words.
   std::string_view Word(int i, int N) const {
     if (N < 1 || N > WordCount(i)) return {};
     const Span& w = words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
-    return std::string_view(text_.get() + w.start, w.size);
+    return std::string_view(lines_.Data() + w.start, w.size);
   }
   // The last word of line i ("" for an empty line).
   std::string_view LastWord(int i) const { return Word(i, WordCount(i)); }
@@ -65,14 +70,13 @@ class MoveWords {
 
  private:
   // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], places
-  // in text_: the lines as read (the move may change while they are in use).
-  // Plain arrays, filled once through pointers, none cleared first.
+  // in the lines' text: the lines as read (the move may change while they
+  // are in use). Plain arrays, filled once through pointers, none cleared first.
   struct Span {
     uint32_t start;
     uint32_t size;
   };
-  int count_;
-  std::unique_ptr<char[]> text_;
+  LineText lines_;
   std::unique_ptr<Span[]> words_;
   std::unique_ptr<uint32_t[]> first_;
   static constexpr uint8_t kInside = 1, kOpens = 2;  // a message block's later lines, its first line
@@ -85,6 +89,8 @@ class MoveWords {
 class ArrivalCalculator {
  public:
   ArrivalCalculator(TurnData& t, const Move& move);
+  // The same over lines in the raw form.
+  ArrivalCalculator(TurnData& t, LineText RawLines);
 
   // Expected load per ship of Ships ships of group Group at Location, judged
   // from the orders at Index and above.
@@ -128,7 +134,7 @@ class ArrivalCalculator {
   const groupelement* OwnGroupNumbered(int Group) const;
 
   TurnData& t_;
-  const Move& move_;
+  bool natural_;  // the lines' form
   MoveWords words_;
   mutable std::shared_ptr<const TurnLookups> lookups_;
   mutable std::vector<CargoOrder> cargoOrders_;  // by group, then line

@@ -105,16 +105,14 @@ std::string Move::DisplayLine(int i) const {
 
 // ---------------------------------------------------------------- message blocks
 
-bool Move::Opens(int k) const {
-  const std::string& line = lines[static_cast<size_t>(k)];
-  if (line.empty()) return false;
-  return natural ? (!IsBlank(line[0]) && FirstWord(line) == "Message") : line[0] == '@';
+bool OpensMessage(std::string_view Line, bool Natural) {
+  if (Line.empty()) return false;
+  return Natural ? (!IsBlank(Line[0]) && FirstWord(Line) == "Message") : Line[0] == '@';
 }
 
-bool Move::Closes(int k) const {
-  const std::string& line = lines[static_cast<size_t>(k)];
-  if (line.empty()) return false;
-  return natural ? (!IsBlank(line[0]) && FirstWord(line) == "End") : line[0] == '@';
+bool ClosesMessage(std::string_view Line, bool Natural) {
+  if (Line.empty()) return false;
+  return Natural ? (!IsBlank(Line[0]) && FirstWord(Line) == "End") : Line[0] == '@';
 }
 
 int Move::BlockStart(int i) const {
@@ -122,7 +120,7 @@ int Move::BlockStart(int i) const {
   if (i < 1 || i >= last) return -1;
   int k = 1;
   while (k < last) {
-    if (!Opens(k)) {
+    if (!OpensMessage(lines[static_cast<size_t>(k)], natural)) {
       if (k == i) return -1;
       ++k;
       continue;
@@ -135,11 +133,7 @@ int Move::BlockStart(int i) const {
 }
 
 int Move::LastLineOf(int start) const {
-  const int last = Count() - 1;
-  if (start < 1 || start >= last || !Opens(start)) return start;
-  for (int k = start + 1; k < last; ++k)
-    if (Closes(k)) return k;
-  return last - 1;
+  return LastLineOfBlock(start, Count(), natural, [&](int k) -> const std::string& { return lines[static_cast<size_t>(k)]; });
 }
 
 int Move::BlockEnd(int i) const {
@@ -192,15 +186,57 @@ std::string CheckMessageText(const std::string& Text) {
 
 // ---------------------------------------------------------------- conversion
 
+namespace {
+
+// Where OtherForm's lines go: a list of lines...
+struct IntoStrings {
+  std::vector<std::string>& lines;
+  void Start(const std::vector<std::string>& from) {
+    lines.clear();
+    lines.reserve(from.size() + 4);
+  }
+  void Add(std::string line) { lines.push_back(std::move(line)); }
+  // False, for a line nothing translates.
+  bool AddTranslated(const TurnData& t, std::string_view line) {
+    std::string& translated = lines.emplace_back();
+    TranslateLine(t, line, translated);
+    return !translated.empty();
+  }
+};
+
+// ... or one text.
+struct IntoText {
+  LineText& text;
+  void Start(const std::vector<std::string>& from) {
+    size_t size = 0;
+    for (const std::string& line : from) size += line.size();
+    text.Reserve(size, from.size() + 4);  // a raw line is mostly shorter than its sentence
+  }
+  void Add(std::string_view line) { text.AddLine(line); }
+  bool AddTranslated(const TurnData& t, std::string_view line) { return TranslateLine(t, line, text); }
+};
+
+}  // namespace
+
 ConvertResult Move::RawLines(const TurnData& t, std::vector<std::string>& out) const {
   if (!natural) {
     out = lines;
     return {};
   }
   std::vector<std::string> raw;
-  ConvertResult r = OtherForm(t, true, raw);
+  IntoStrings into{raw};
+  ConvertResult r = OtherForm(t, true, into);
   if (r.ok) out = std::move(raw);
   return r;
+}
+
+ConvertResult Move::RawLines(const TurnData& t, LineText& out) const {
+  if (!natural) {
+    out = LineText(lines);
+    return {};
+  }
+  IntoText into{out};
+  return OtherForm(t, true, into);
 }
 
 ConvertResult Move::FileText(const TurnData& t, std::string& out) const {
@@ -216,18 +252,19 @@ ConvertResult Move::FileText(const TurnData& t, std::string& out) const {
 }
 
 ConvertResult Move::ConvertMove(const TurnData& t, bool NaturalMessages) {
-  std::vector<std::string> out;
-  ConvertResult r = OtherForm(t, NaturalMessages, out);
+  std::vector<std::string> converted;
+  IntoStrings into{converted};
+  ConvertResult r = OtherForm(t, NaturalMessages, into);
   if (!r.ok) return r;
-  lines = std::move(out);
+  lines = std::move(converted);
   natural = !natural;
   if (selected >= Count()) selected = -1;
   return r;
 }
 
-ConvertResult Move::OtherForm(const TurnData& t, bool NaturalMessages, std::vector<std::string>& out) const {
-  out.clear();
-  out.reserve(lines.size() + 4);
+template <typename Out>
+ConvertResult Move::OtherForm(const TurnData& t, bool NaturalMessages, Out& out) const {
+  out.Start(lines);
   const int count = Count();
   // A block never swallows the move's end line.
   const int limit = (count > 0 && IsEndLine(lines.back())) ? count - 1 : count;
@@ -236,15 +273,15 @@ ConvertResult Move::OtherForm(const TurnData& t, bool NaturalMessages, std::vect
     const std::string& line = lines[static_cast<size_t>(i)];
     if (i < limit && !line.empty() && line[0] == '@') {
       // Raw block: "@" alone to all, "@ names" (or "@names") to those races.
-      out.push_back(NaturalMessageHead(Trim(line.substr(1))));
+      out.Add(NaturalMessageHead(Trim(line.substr(1))));
       ++i;
       while (i < limit) {
         const std::string& text = lines[static_cast<size_t>(i)];
         if (!text.empty() && text[0] == '@') break;
-        out.push_back("   " + text);
+        out.Add("   " + text);
         ++i;
       }
-      out.push_back("End of message");
+      out.Add("End of message");
       if (i < limit) ++i;  // the closing "@"
       continue;
     }
@@ -252,25 +289,28 @@ ConvertResult Move::OtherForm(const TurnData& t, bool NaturalMessages, std::vect
       std::string recipients;
       if (ExtractWord(line, 3) != "all:" && line.size() > 12) recipients = line.substr(11, line.size() - 12);
       recipients = Trim(recipients);
-      out.push_back(recipients.empty() ? "@" : "@ " + recipients);
+      out.Add(recipients.empty() ? "@" : "@ " + recipients);
       ++i;
       while (i < limit && lines[static_cast<size_t>(i)] != "End of message") {
         const std::string& text = lines[static_cast<size_t>(i)];
-        out.push_back(text.size() > 3 ? text.substr(3) : std::string());
+        out.Add(text.size() > 3 ? text.substr(3) : std::string());
         ++i;
       }
-      out.push_back("@");
+      out.Add("@");
       if (i < limit) ++i;  // "End of message"
       continue;
     }
     // The header's direction is known: a game named "game:" stays a name.
     // Each line is translated where it is kept.
-    std::string& translated = out.emplace_back();
-    if (i == 0 && EqualIgnoringCase(FirstWord(line), "#GALAXY"))
-      translated = TranslateHeader(line, !natural);
-    else
-      TranslateLine(t, line, translated);
-    if (translated.empty()) return ConvertResult{false, line, i};
+    bool translated = false;
+    if (i == 0 && EqualIgnoringCase(FirstWord(line), "#GALAXY")) {
+      std::string header = TranslateHeader(line, !natural);
+      translated = !header.empty();
+      out.Add(std::move(header));
+    } else {
+      translated = out.AddTranslated(t, line);
+    }
+    if (!translated) return ConvertResult{false, line, i};
     ++i;
   }
   return {};
@@ -651,7 +691,7 @@ void Move::RemoveSuperseded(const Supersede& rule) {
   // change the blocks.
   std::vector<bool> message(lines.size(), false);
   for (int k = 1; k < Count() - 1;) {
-    if (!Opens(k)) {
+    if (!OpensMessage(lines[static_cast<size_t>(k)], natural)) {
       ++k;
       continue;
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LineText.h"
 #include "TurnData.h"
 
 namespace om {
@@ -95,6 +96,8 @@ class Move {
   ConvertResult ConvertMove(const TurnData& t, bool NaturalMessages);
   // The move's lines in raw form (the move is not changed).
   ConvertResult RawLines(const TurnData& t, std::vector<std::string>& out) const;
+  // The same written into one text (out is empty before).
+  ConvertResult RawLines(const TurnData& t, LineText& out) const;
   // The order file's bytes: raw lines, each ended by CR LF.
   ConvertResult FileText(const TurnData& t, std::string& out) const;
 
@@ -134,15 +137,30 @@ class Move {
   int CurrentMoveIndex() const;
 
  private:
-  bool Opens(int k) const;   // line k can open a message block
-  bool Closes(int k) const;  // line k can close one
   void Recalc(int from);
   void EraseLine(int i);
   void InsertLine(int i, std::string line);
-  // The lines in the other form (the work of ConvertMove); the move is not changed.
-  ConvertResult OtherForm(const TurnData& t, bool NaturalMessages, std::vector<std::string>& out) const;
+  // The lines in the other form (the work of ConvertMove); the move is not
+  // changed. Out is a place the lines go, one after another.
+  template <typename Out>
+  ConvertResult OtherForm(const TurnData& t, bool NaturalMessages, Out& out) const;
   int protected_ = -1;  // the line being edited, exempt from superseding
 };
+
+// Whether a line of either form can open or close a message block.
+bool OpensMessage(std::string_view Line, bool Natural);
+bool ClosesMessage(std::string_view Line, bool Natural);
+// The last line of the message block that line Start opens among Count lines
+// of that form (LineAt(k) is line k), or Start itself for an order line. A
+// block left open runs to the line before the end line.
+template <typename LineAt>
+int LastLineOfBlock(int Start, int Count, bool Natural, const LineAt& lineAt) {
+  const int last = Count - 1;
+  if (Start < 1 || Start >= last || !OpensMessage(lineAt(Start), Natural)) return Start;
+  for (int k = Start + 1; k < last; ++k)
+    if (ClosesMessage(lineAt(k), Natural)) return k;
+  return last - 1;
+}
 
 // StripParenthesis(" 7 (3 Scout at Mars)") is " 7": the text up to the blank
 // before its last "(".

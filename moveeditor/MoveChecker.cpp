@@ -17,13 +17,6 @@ namespace om {
 
 namespace {
 
-Move RawMove(std::vector<std::string> lines) {
-  Move m;
-  m.natural = false;
-  m.lines = std::move(lines);
-  return m;
-}
-
 // ---------------------------------------------------------------- argument rules
 
 // The tests on the words of a line, chosen by its first byte. Each failed
@@ -164,7 +157,7 @@ void CheckHeader(const MoveCheckContext& c, Findings& out) {
 
 void CheckArguments(const MoveCheckContext& c, Findings& out) {
   for (int i : c.OrderLines()) {
-    const std::string& line = c.Line(i);
+    const std::string_view line = c.Line(i);
     if (line.empty()) continue;
     if (line[0] == '@') {
       for (int n = 2; n <= c.WordCount(i); ++n) {
@@ -329,25 +322,23 @@ void CheckDuplicatesAfterRenames(const MoveCheckContext& c, RepeatCounter& lists
 
 // ---------------------------------------------------------------- context
 
-MoveCheckContext::MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay,
+MoveCheckContext::MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay,
                                    const std::vector<std::string>* Shown)
-    : MoveCheckContext(t, nullptr, RawMove(std::move(RawLines)), NaturalDisplay, Shown) {}
+    : MoveCheckContext(t, LineText(RawLines), NaturalDisplay, Shown) {}
 
 MoveCheckContext::MoveCheckContext(TurnData& t, const Move& Raw, bool NaturalDisplay)
-    : MoveCheckContext(t, &Raw, Move(), NaturalDisplay, nullptr) {}
+    : MoveCheckContext(t, LineText(Raw.lines), NaturalDisplay, nullptr) {}
 
-MoveCheckContext::MoveCheckContext(TurnData& t, const Move* Raw, Move Owned, bool NaturalDisplay,
+MoveCheckContext::MoveCheckContext(TurnData& t, LineText RawLines, bool NaturalDisplay,
                                    const std::vector<std::string>* Shown)
     : t_(t),
-      owned_(std::move(Owned)),
-      raw_(Raw ? *Raw : owned_),
       naturalDisplay_(NaturalDisplay),
       shownLines_(NaturalDisplay ? Shown : nullptr),
       ng_(IsGalaxyNG(t)),
-      arrival_(t, raw_),
+      arrival_(t, std::move(RawLines)),
       words_(arrival_.Words()),
       turn_(arrival_.Lookups()) {
-  const int count = raw_.Count(), last = count - 1;
+  const int count = Count(), last = count - 1;
   if (naturalDisplay_ && !shownLines_) shown_.resize(static_cast<size_t>(count));
   // The order lines (a message block's text and closing lines are none) and
   // how many of them each command letter has.
@@ -372,7 +363,7 @@ MoveCheckContext::MoveCheckContext(TurnData& t, const Move* Raw, Move Owned, boo
     else moveTypes_.Add(Word(i, 2), static_cast<uint32_t>(i));
   }
   own_ = turn_.OwnGroups(t);
-  lineGroups_.assign(static_cast<size_t>(raw_.Count()), kGroupNotLookedUp);
+  lineGroups_.assign(static_cast<size_t>(count), kGroupNotLookedUp);
   if (ng_) FollowMovements();
 }
 
@@ -733,13 +724,13 @@ Findings CheckMove(TurnData& t, Move& move) {
   if (!move.autoRecalcETAs) RecalcETAs(t, move, 1);
   const auto check = [&](const MoveCheckContext& c) {
     Findings findings = RunChecks(c);
-    CheckCutLine(t, move, c.RawLines(), findings);
+    CheckCutLine(t, move, c, findings);
     return findings;
   };
-  // A move in raw form is checked as it stands; the natural one's raw lines
-  // are handed to the check, not copied for it.
   if (!move.natural) return check(MoveCheckContext(t, std::as_const(move), false));
-  std::vector<std::string> raw;
+  // The natural move's raw lines are written into one text that the check
+  // reads where it lies.
+  LineText raw;
   ConvertResult converted = move.RawLines(t, raw);
   if (!converted.ok) {
     Findings unconverted(2);

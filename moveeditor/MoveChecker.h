@@ -45,18 +45,21 @@ class MoveCheckContext {
   // Shown: the lines as the player sees them in natural display (the move
   // the raw lines were made from, line for line), or null to translate the
   // lines that a finding quotes.
-  MoveCheckContext(TurnData& t, std::vector<std::string> RawLines, bool NaturalDisplay,
+  MoveCheckContext(TurnData& t, LineText RawLines, bool NaturalDisplay,
                    const std::vector<std::string>* Shown = nullptr);
-  // The same for a move in raw form, which must outlive the check.
+  MoveCheckContext(TurnData& t, const std::vector<std::string>& RawLines, bool NaturalDisplay,
+                   const std::vector<std::string>* Shown = nullptr);
+  // The same for a move in raw form.
   MoveCheckContext(TurnData& t, const Move& RawMove, bool NaturalDisplay);
   MoveCheckContext(const MoveCheckContext&) = delete;
   MoveCheckContext& operator=(const MoveCheckContext&) = delete;
 
   TurnData& Turn() const { return t_; }
-  int Count() const { return raw_.Count(); }
-  // The raw lines being checked.
-  const std::vector<std::string>& RawLines() const { return raw_.lines; }
-  const std::string& Line(int i) const { return raw_.lines[static_cast<size_t>(i)]; }
+  int Count() const { return words_.Count(); }
+  // Raw line i being checked.
+  std::string_view Line(int i) const { return words_.Line(i); }
+  // The words of the raw lines, and which lines are message text.
+  const MoveWords& Words() const { return words_; }
   // Word N of line i's part before the first ";", "" when absent.
   std::string_view Word(int i, int N) const { return words_.Word(i, N); }
   int WordCount(int i) const { return words_.WordCount(i); }
@@ -140,8 +143,6 @@ class MoveCheckContext {
     std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
     uint32_t first = NameIndex::None;  // the turn's first own group in it (in any letter case)
   };
-  MoveCheckContext(TurnData& t, const Move* RawMove, Move Owned, bool NaturalDisplay,
-                   const std::vector<std::string>* Shown);
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
@@ -150,8 +151,6 @@ class MoveCheckContext {
   void FollowMovements();
 
   TurnData& t_;
-  Move owned_;       // the lines handed over, when they were
-  const Move& raw_;  // the lines checked
   bool naturalDisplay_;
   const std::vector<std::string>* shownLines_;  // natural display: the lines the player sees, if given
   mutable std::vector<std::optional<std::string>> shown_;  // else line i translated, once quoted

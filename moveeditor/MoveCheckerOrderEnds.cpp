@@ -10,7 +10,7 @@ namespace om {
 void CheckOrderEnds(const MoveCheckContext& c, Findings& out) {
   const int last = c.Count() - 1;
   for (int i = 1; i < last; ++i) {
-    const std::string& line = c.Line(i);
+    const std::string_view line = c.Line(i);
     // Only a line with a "#" can end the orders: most lines are passed over here.
     if (!std::memchr(line.data(), '#', line.size()) || !EndsOrders(line)) continue;
     // The server reads nothing of the line from its first "#" on, and none
@@ -29,17 +29,16 @@ void CheckOrderEnds(const MoveCheckContext& c, Findings& out) {
   }
 }
 
-void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::string>& RawLines, Findings& out) {
+void CheckCutLine(const TurnData& t, const Move& move, const MoveCheckContext& c, Findings& out) {
   if (move.cutLine.empty()) return;
-  Move raw;
-  raw.natural = false;
-  raw.lines = RawLines;
   const std::string cut = Trim(StripComment(move.cutLine));
-  for (int i = 1; i < raw.Count() - 1; ++i) {
-    const std::string& line = raw.lines[static_cast<size_t>(i)];
+  for (int i = 1; i < c.Count() - 1; ++i) {
+    const std::string_view line = c.Line(i);
     if (Trim(StripComment(line)) != cut) continue;
-    std::string shown = line;
-    if (move.natural && !raw.InMessage(i))
+    // A message line, or an "@" line that opens a block of its own.
+    const bool message = c.Words().InMessage(i) || line.starts_with('@');
+    std::string shown(line);
+    if (move.natural && !message)
       if (std::string natural = TranslateLine(t, line); !natural.empty()) shown = natural;
     out.Add("Warning: the order file ended without \"#END\" after the line \"", shown,
              "\": check that this line was not cut short.");

@@ -19,7 +19,8 @@ namespace om {
 void CheckOrderEnds(const MoveCheckContext& c, Findings& out);
 
 // The move's cut line (Move::cutLine) while the move still holds it: a
-// warning that the file it came from ended there without "#END".
-void CheckCutLine(const TurnData& t, const Move& move, const std::vector<std::string>& RawLines, Findings& out);
+// warning that the file it came from ended there without "#END". C checks
+// the move's raw lines.
+void CheckCutLine(const TurnData& t, const Move& move, const MoveCheckContext& c, Findings& out);
 
 }  // namespace om

@@ -231,6 +231,9 @@ uint64_t Head(std::string_view s) {
   return head;
 }
 
+// The amount's keyword as GalaxyNG needs it, as eight bytes.
+const uint64_t kAmountText = Head(" AMOUNT ");
+
 // N bytes copied from From to To. Most texts copied are short: a call to
 // memcpy would cost more than the copy.
 void CopyBytes(char* to, const char* from, size_t n) {
@@ -316,10 +319,14 @@ class SentenceForm {
     return true;
   }
 
-  // Out set to the order of the words Found, with Comment after it (when
-  // the form takes one along); false, Out left alone, when a guarded word has
-  // a value the form does not cover.
-  bool Order(const TurnData& t, const OrderWords& found, std::string_view comment, std::string& out) const {
+  // The order of the words Found, with Comment after it (when the form takes
+  // one along), written where Room(its size) says; false, nothing written,
+  // when a guarded word has a value the form does not cover.
+  // Room's texts have Slack bytes more than asked for, which may be written.
+  static constexpr size_t Slack = 16;
+  template <typename Room>
+  bool Order(const TurnData& t, const OrderWords& found, const char* lineEnd, std::string_view comment,
+             const Room& room) const {
     if (row_.guardedWord) {
       const std::string_view w = found[row_.guardedWord - 1u];
       for (std::string_view guard : row_.guards)
@@ -328,26 +335,31 @@ class SentenceForm {
     const Pieces& order = row_.allWord && std::string_view(found[row_.allWord - 1u]) == "all" ? orderForAll_ : order_;
     // GalaxyNG reads a fourth number as a ship count: the amount needs its keyword.
     const bool amountWord = IsGalaxyNG(t);
-    static const uint64_t amountText = Head(" AMOUNT ");
-    auto textOf = [&](const Piece& piece) -> std::pair<const char*, size_t> {
-      if (piece.amount && amountWord) return {reinterpret_cast<const char*>(&amountText), 8};
-      return {reinterpret_cast<const char*>(&piece.text), piece.size};
-    };
     // The size first, so that each piece is written once where it stays.
     const std::string_view gap = comment.empty() ? std::string_view() : std::string_view(row_.commentGap);
     size_t size = order.textSize + (amountWord ? 7 * order.amounts : 0) + gap.size() + comment.size();
     for (size_t k = 0; k < order.count; ++k)
       size += found[order.pieces[k].word].size - order.pieces[k].drop;
-    out.resize(size);
-    char* to = out.data();
+    char* to = room(size);
+    // A piece's text is written as the eight bytes it is kept in, a word of
+    // up to sixteen bytes as eight or sixteen where the line has them: the
+    // bytes past a piece are written over by the next, or lie in the slack.
     for (size_t k = 0; k < order.count; ++k) {
       const Piece& piece = order.pieces[k];
-      const auto [text, textSize] = textOf(piece);
-      CopyBytes(to, text, textSize);
-      to += textSize;
+      const bool amount = piece.amount && amountWord;
+      StoreBytes(to, amount ? kAmountText : piece.text);
+      to += amount ? 8 : piece.size;
       const Word w = found[piece.word];
-      CopyBytes(to, w.data, w.size - piece.drop);
-      to += w.size - piece.drop;
+      const size_t n = w.size - piece.drop;
+      if (n <= 8 && w.data + 8 <= lineEnd) {
+        StoreBytes(to, LoadBytes<uint64_t>(w.data));
+      } else if (n <= 16 && w.data + 16 <= lineEnd) {
+        StoreBytes(to, LoadBytes<uint64_t>(w.data));
+        StoreBytes(to + 8, LoadBytes<uint64_t>(w.data + 8));
+      } else {
+        CopyBytes(to, w.data, n);
+      }
+      to += n;
     }
     CopyBytes(to, gap.data(), gap.size());
     CopyBytes(to + gap.size(), comment.data(), comment.size());
@@ -412,7 +424,7 @@ class SentenceForm {
 };
 
 // The sentences by their first letter.
-std::span<const SentenceForm> FormsOf(char letter) {
+inline std::span<const SentenceForm> FormsOf(char letter) {
   using Forms = std::vector<SentenceForm>;
   static const std::array<Forms, 26> byLetter = [] {
     std::array<Forms, 26> f;
@@ -423,26 +435,28 @@ std::span<const SentenceForm> FormsOf(char letter) {
   return byLetter[static_cast<size_t>(letter - 'A')];
 }
 
-// Out set to the order of a line that reads as one of the sentences the
-// editor writes, as the translation word by word would give it; false, Out
-// left alone, for any other line. Such a line holds no "#" and, but for a
-// comment after a Send or Intercept order, no ";": it ends no orders and
-// has no comment.
-bool SentenceOrder(const TurnData& t, std::string_view line, std::string& out) {
+// The order of a line that reads as one of the sentences the editor writes,
+// as the translation word by word would give it, written where Room(its
+// size) says; false, nothing written, for any other line. Such a line holds
+// no "#" and, but for a comment after a Send or Intercept order, no ";": it
+// ends no orders and has no comment.
+template <typename Room>
+bool SentenceOrder(const TurnData& t, std::string_view line, const Room& out) {
   if (line.empty()) return false;
   const std::span<const SentenceForm> forms = FormsOf(line[0]);
   if (forms.empty()) return false;
   SentenceForm::OrderWords found;
   found[SentenceForm::MaxOrderWords] = {line.data(), 0};
   const uint64_t head = Head(line);
+  const char* const lineEnd = line.data() + line.size();
   for (const SentenceForm& form : forms)
-    if (form.Match(line, head, found) && form.Order(t, found, {}, out)) return true;
+    if (form.Match(line, head, found) && form.Order(t, found, lineEnd, {}, out)) return true;
   // An arrival-time comment after a Send or Intercept order.
   if (line[0] != 'S' && line[0] != 'I') return false;
   const CommentedLine c = SplitAtComment(line);
   if (c.comment.empty() || c.comment.find('#') != std::string_view::npos) return false;
   for (const SentenceForm& form : forms)
-    if (form.KeepsComment() && form.Match(c.words, head, found) && form.Order(t, found, c.comment, out))
+    if (form.KeepsComment() && form.Match(c.words, head, found) && form.Order(t, found, lineEnd, c.comment, out))
       return true;
   return false;
 }
@@ -874,7 +888,30 @@ std::string TranslatedLine(const TurnData& t, std::string_view Line) {
 
 void TranslateLine(const TurnData& t, std::string_view Line, std::string& Out) {
   // A sentence as the editor writes it is read from its form.
-  if (!SentenceOrder(t, Line, Out)) Out = TranslatedLine(t, Line);
+  // Written on the stack first, so that a short order stays in the string's
+  // own bytes.
+  char kept[128];
+  size_t size = 0;
+  const auto room = [&](size_t n) {
+    size = n;
+    if (n + SentenceForm::Slack <= sizeof kept) return kept;
+    Out.resize(n + SentenceForm::Slack);
+    return Out.data();
+  };
+  if (!SentenceOrder(t, Line, room))
+    Out = TranslatedLine(t, Line);
+  else if (size + SentenceForm::Slack <= sizeof kept)
+    Out.assign(kept, size);
+  else
+    Out.resize(size);
+}
+
+bool TranslateLine(const TurnData& t, std::string_view Line, LineText& Out) {
+  if (SentenceOrder(t, Line, [&](size_t size) { return Out.AddLine(size, SentenceForm::Slack); })) return true;
+  const std::string translated = TranslatedLine(t, Line);
+  if (translated.empty()) return false;
+  Out.AddLine(translated);
+  return true;
 }
 
 std::string TranslateLine(const TurnData& t, std::string_view Line) {

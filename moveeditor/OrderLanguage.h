@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LineText.h"
 #include "TextRoutines.h"
 #include "TurnData.h"
 
@@ -84,6 +85,9 @@ std::vector<std::string> HeaderWords(std::string_view Line);
 std::string TranslateLine(const TurnData& t, std::string_view Line);
 // The same, into Out (for a caller that keeps the lines in place).
 void TranslateLine(const TurnData& t, std::string_view Line, std::string& Out);
+// The same added to Out as its next line; false, nothing added, where the
+// translation is "".
+bool TranslateLine(const TurnData& t, std::string_view Line, LineText& Out);
 
 // The header line (line 0 of a move) in the other form; ToNatural says the
 // direction, so a game or race named like a keyword of the other form is
