@@ -85,64 +85,21 @@ std::string EtaComment(int Turns) {
 
 // ---------------------------------------------------------------- words
 
-namespace {
-
-// Whether the bytes of w hold a ';': w ^ ';;;;...' has a zero byte then.
-template <typename T>
-bool HoldsSemicolon(T w) {
-  constexpr T ones = static_cast<T>(0x0101010101010101ull), highs = static_cast<T>(0x8080808080808080ull);
-  w ^= static_cast<T>(ones * static_cast<unsigned char>(';'));
-  return ((w - ones) & ~w & highs) != 0;
-}
-
-// Whether the n bytes at p hold a ';'. Lines are short: eight bytes at a
-// time, the last ones overlapping, spare the calls.
-bool HoldsSemicolon(const char* p, size_t n) {
-  if (n >= 8) {
-    bool found = false;
-    for (size_t k = 0; k + 8 < n; k += 8) found |= HoldsSemicolon(LoadBytes<uint64_t>(p + k));
-    return found | HoldsSemicolon(LoadBytes<uint64_t>(p + n - 8));
-  }
-  if (n >= 4) return HoldsSemicolon(LoadBytes<uint32_t>(p)) || HoldsSemicolon(LoadBytes<uint32_t>(p + n - 4));
-  for (size_t k = 0; k < n; ++k)
-    if (p[k] == ';') return true;
-  return false;
-}
-
-}  // namespace
-
 MoveWords::MoveWords(const Move& move) : MoveWords(LineText(move.lines), move.natural) {}
 
 MoveWords::MoveWords(LineText Lines, bool Natural) : lines_(std::move(Lines)) {
-  const auto count = static_cast<size_t>(lines_.Count());
-  // A word and the blank after it take two bytes at least: no line has more
-  // words than half its length, rounded up.
-  words_ = std::make_unique_for_overwrite<Span[]>(lines_.Size() / 2 + count);
-  first_ = std::make_unique_for_overwrite<uint32_t[]>(count + 1);
-  message_ = std::make_unique<uint8_t[]>(count);
-  // Each line's words, of its part before the comment.
-  const char* const text = lines_.Data();
-  Span* const words = words_.get();
-  uint32_t word = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const std::string_view line = lines_.Line(static_cast<int>(i));
-    first_[i] = word;
-    WordCursor cursor(HoldsSemicolon(line.data(), line.size()) ? line.substr(0, CommentStart(line)) : line);
-    for (std::string_view w = cursor.Next(); !w.empty(); w = cursor.Next())
-      words[word++] = {static_cast<uint32_t>(w.data() - text), static_cast<uint32_t>(w.size())};
-  }
-  first_[count] = word;
   // Message blocks, found once: a block runs from its first line to its
   // closing line. (The head of a block left open on the line before the end
   // line stands alone; it is no order either way.) A line can open one only
   // when it starts with "@" (raw) or "Message" (natural): only those are
   // looked at.
-  const int lines = Count();
+  const int count = Count();
+  message_ = std::make_unique<uint8_t[]>(static_cast<size_t>(count));
   const auto lineAt = [&](int k) { return lines_.Line(k); };
-  for (int k = 1; k < lines - 1;) {
+  for (int k = 1; k < count - 1;) {
     const std::string_view line = lines_.Line(k);
     const int end =
-        !line.empty() && (line[0] == '@' || line[0] == 'M') ? LastLineOfBlock(k, lines, Natural, lineAt) : k;
+        !line.empty() && (line[0] == '@' || line[0] == 'M') ? LastLineOfBlock(k, count, Natural, lineAt) : k;
     if (end > k) {
       message_[static_cast<size_t>(k)] = kOpens;
       for (int j = k + 1; j <= end; ++j) message_[static_cast<size_t>(j)] = kInside;

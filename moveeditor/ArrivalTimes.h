@@ -52,33 +52,17 @@ class MoveWords {
   // Line i as it stands, comment and all.
   std::string_view Line(int i) const { return lines_.Line(i); }
   // Word N (1-based) of line i, "" when the line has fewer words.
-  std::string_view Word(int i, int N) const {
-    if (N < 1 || N > WordCount(i)) return {};
-    const Span& w = words_[first_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
-    return std::string_view(lines_.Data() + w.start, w.size);
-  }
+  std::string_view Word(int i, int N) const { return lines_.Word(i, N); }
   // The last word of line i ("" for an empty line).
   std::string_view LastWord(int i) const { return Word(i, WordCount(i)); }
-  int WordCount(int i) const {
-    if (i < 0 || i >= Count()) return 0;
-    return static_cast<int>(first_[static_cast<size_t>(i) + 1] - first_[static_cast<size_t>(i)]);
-  }
+  int WordCount(int i) const { return lines_.WordCount(i); }
   // Line i belongs to a message block (its first, text or closing line).
   bool InMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)] != 0; }
   // Line i is the first line of a message block.
   bool OpensMessage(int i) const { return i >= 0 && i < Count() && message_[static_cast<size_t>(i)] == kOpens; }
 
  private:
-  // Line i's words are words_[first_[i]] .. words_[first_[i + 1] - 1], places
-  // in the lines' text: the lines as read (the move may change while they
-  // are in use). Plain arrays, filled once through pointers, none cleared first.
-  struct Span {
-    uint32_t start;
-    uint32_t size;
-  };
-  LineText lines_;
-  std::unique_ptr<Span[]> words_;
-  std::unique_ptr<uint32_t[]> first_;
+  LineText lines_;  // the lines as read, with their words (the move may change while they are in use)
   static constexpr uint8_t kInside = 1, kOpens = 2;  // a message block's later lines, its first line
   std::unique_ptr<uint8_t[]> message_;               // by line: one of them, or 0
 };

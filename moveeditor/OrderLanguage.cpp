@@ -324,9 +324,11 @@ class SentenceForm {
   // when a guarded word has a value the form does not cover.
   // Room's texts have Slack bytes more than asked for, which may be written.
   static constexpr size_t Slack = 16;
-  template <typename Room>
+  // Out gives the room (Out.Room(size)) and takes the order's words as they
+  // are written (Out.Word(start, size), from the order's beginning).
+  template <typename Out>
   bool Order(const TurnData& t, const OrderWords& found, const char* lineEnd, std::string_view comment,
-             const Room& room) const {
+             Out& out) const {
     if (row_.guardedWord) {
       const std::string_view w = found[row_.guardedWord - 1u];
       for (std::string_view guard : row_.guards)
@@ -334,23 +336,40 @@ class SentenceForm {
     }
     const Pieces& order = row_.allWord && std::string_view(found[row_.allWord - 1u]) == "all" ? orderForAll_ : order_;
     // GalaxyNG reads a fourth number as a ship count: the amount needs its keyword.
-    const bool amountWord = IsGalaxyNG(t);
-    // The size first, so that each piece is written once where it stays.
     const std::string_view gap = comment.empty() ? std::string_view() : std::string_view(row_.commentGap);
+    Write(order, found, IsGalaxyNG(t), lineEnd, gap, comment, out);
+    return true;
+  }
+
+ private:
+  struct Pieces;
+
+  // The order of these pieces and words, with Gap and Comment after it, into
+  // Out; its size.
+  template <typename Out>
+  static size_t Write(const Pieces& order, const OrderWords& found, bool amountWord, const char* lineEnd,
+                      std::string_view gap, std::string_view comment, Out& out) {
+    // The size first, so that each piece is written once where it stays.
     size_t size = order.textSize + (amountWord ? 7 * order.amounts : 0) + gap.size() + comment.size();
     for (size_t k = 0; k < order.count; ++k)
       size += found[order.pieces[k].word].size - order.pieces[k].drop;
-    char* to = room(size);
+    char* const start = out.Room(size);
+    char* to = start;
     // A piece's text is written as the eight bytes it is kept in, a word of
     // up to sixteen bytes as eight or sixteen where the line has them: the
     // bytes past a piece are written over by the next, or lie in the slack.
     for (size_t k = 0; k < order.count; ++k) {
       const Piece& piece = order.pieces[k];
       const bool amount = piece.amount && amountWord;
+      const size_t at = static_cast<size_t>(to - start);
       StoreBytes(to, amount ? kAmountText : piece.text);
+      if (amount) out.Word(at + 1, 6);  // " AMOUNT "
+      for (size_t j = 0; !amount && j < piece.textWords; ++j)
+        out.Word(at + piece.textWord[j].first, piece.textWord[j].second);
       to += amount ? 8 : piece.size;
       const Word w = found[piece.word];
       const size_t n = w.size - piece.drop;
+      if (n > 0) out.Word(static_cast<size_t>(to - start), n);
       if (n <= 8 && w.data + 8 <= lineEnd) {
         StoreBytes(to, LoadBytes<uint64_t>(w.data));
       } else if (n <= 16 && w.data + 16 <= lineEnd) {
@@ -363,10 +382,21 @@ class SentenceForm {
     }
     CopyBytes(to, gap.data(), gap.size());
     CopyBytes(to + gap.size(), comment.data(), comment.size());
-    return true;
+    return size;
   }
 
- private:
+  // Where the words of a sample order go, for the test that they are the
+  // words its text splits into.
+  struct SampleOut {
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> words;
+    char* Room(size_t n) {
+      text.resize(n + Slack);
+      return text.data();
+    }
+    void Word(size_t start, size_t n) { words.emplace_back(start, n); }
+  };
+
   // A piece of an order: a text of up to eight bytes (the amount's keyword,
   // or a blank, for "$A"), then an order word with its last Drop bytes left
   // out. A piece without a word of its own takes NoWord's, which is empty.
@@ -376,6 +406,9 @@ class SentenceForm {
     bool amount = false;
     uint8_t word = NoWord;
     uint8_t drop = 0;
+    // The words of the text (of the blank, for "$A"): where each starts, its size.
+    uint8_t textWords = 0;
+    std::array<std::pair<uint8_t, uint8_t>, 4> textWord{};
   };
   static constexpr uint8_t NoWord = MaxOrderWords;
   static constexpr size_t MaxPieces = 12;
@@ -412,6 +445,30 @@ class SentenceForm {
       piece.drop = p + 2 < order.size() && order[p + 2] == '-' ? 1 : 0;
       p += 2 + piece.drop;
     }
+    for (size_t k = 0; k < made.count; ++k) {
+      Piece& piece = made.pieces[k];
+      const std::string_view text(reinterpret_cast<const char*>(&piece.text), piece.size);
+      WordCursor words(text);
+      for (std::string_view w = words.Next(); !w.empty(); w = words.Next()) {
+        if (piece.textWords == piece.textWord.size()) throw std::logic_error("an order piece of too many words");
+        piece.textWord[piece.textWords++] = {static_cast<uint8_t>(w.data() - text.data()), static_cast<uint8_t>(w.size())};
+      }
+    }
+    // The words given as an order is written must be those its text splits
+    // into: no piece's word may run into the text beside it.
+    static const char sampleWord[] = "ww";
+    OrderWords sample;
+    for (Word& w : sample) w = {sampleWord, 2};
+    sample[MaxOrderWords] = {sampleWord, 0};
+    for (const bool amountWord : {false, true}) {
+      SampleOut written;
+      written.text.resize(Write(made, sample, amountWord, sampleWord + 2, {}, {}, written));
+      WordCursor split(written.text);
+      for (const auto& [start, n] : written.words)
+        if (split.Next() != std::string_view(written.text).substr(start, n))
+          throw std::logic_error("an order whose words run into each other");
+      if (!split.Next().empty()) throw std::logic_error("an order whose words run into each other");
+    }
     return made;
   }
 
@@ -436,12 +493,12 @@ inline std::span<const SentenceForm> FormsOf(char letter) {
 }
 
 // The order of a line that reads as one of the sentences the editor writes,
-// as the translation word by word would give it, written where Room(its
-// size) says; false, nothing written, for any other line. Such a line holds
+// as the translation word by word would give it, written into Out (as
+// SentenceForm::Order does); false, nothing written, for any other line. Such a line holds
 // no "#" and, but for a comment after a Send or Intercept order, no ";": it
 // ends no orders and has no comment.
-template <typename Room>
-bool SentenceOrder(const TurnData& t, std::string_view line, const Room& out) {
+template <typename Out>
+bool SentenceOrder(const TurnData& t, std::string_view line, Out& out) {
   if (line.empty()) return false;
   const std::span<const SentenceForm> forms = FormsOf(line[0]);
   if (forms.empty()) return false;
@@ -887,27 +944,35 @@ std::string TranslatedLine(const TurnData& t, std::string_view Line) {
 }  // namespace
 
 void TranslateLine(const TurnData& t, std::string_view Line, std::string& Out) {
-  // A sentence as the editor writes it is read from its form.
   // Written on the stack first, so that a short order stays in the string's
   // own bytes.
-  char kept[128];
-  size_t size = 0;
-  const auto room = [&](size_t n) {
-    size = n;
-    if (n + SentenceForm::Slack <= sizeof kept) return kept;
-    Out.resize(n + SentenceForm::Slack);
-    return Out.data();
-  };
-  if (!SentenceOrder(t, Line, room))
+  struct Kept {
+    std::string& out;
+    char kept[128];
+    size_t size = 0;
+    char* Room(size_t n) {
+      size = n;
+      if (n + SentenceForm::Slack <= sizeof kept) return kept;
+      out.resize(n + SentenceForm::Slack);
+      return out.data();
+    }
+    void Word(size_t, size_t) {}
+  } into{Out};
+  if (!SentenceOrder(t, Line, into))
     Out = TranslatedLine(t, Line);
-  else if (size + SentenceForm::Slack <= sizeof kept)
-    Out.assign(kept, size);
+  else if (into.size + SentenceForm::Slack <= sizeof into.kept)
+    Out.assign(into.kept, into.size);
   else
-    Out.resize(size);
+    Out.resize(into.size);
 }
 
 bool TranslateLine(const TurnData& t, std::string_view Line, LineText& Out) {
-  if (SentenceOrder(t, Line, [&](size_t size) { return Out.AddLine(size, SentenceForm::Slack); })) return true;
+  struct Into {
+    LineText& out;
+    char* Room(size_t n) { return out.AddLine(n, SentenceForm::Slack); }
+    void Word(size_t start, size_t n) { out.AddWord(start, n); }
+  } into{Out};
+  if (SentenceOrder(t, Line, into)) return true;
   const std::string translated = TranslatedLine(t, Line);
   if (translated.empty()) return false;
   Out.AddLine(translated);
