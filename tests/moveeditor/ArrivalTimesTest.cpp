@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ArrivalTimes.h"
 #include "DialogSupport.h"
 #include "Move.h"
@@ -351,6 +353,34 @@ TEST(MoveWords, TheWordsBeforeTheComment) {
   }
   EXPECT_EQ(words.WordCount(-1), 0);
   EXPECT_EQ(words.WordCount(words.Count()), 0);
+}
+
+// Lines added with no room made for them, some split, some written with
+// their words given, stay whole however often the text grows.
+TEST(LineText, LinesAndWordsStayAsTheTextGrows) {
+  LineText text;
+  std::vector<std::string> lines;
+  for (int k = 0; k < 300; ++k) {
+    const std::string line = "S " + std::to_string(k) + " Planet" + std::string(static_cast<size_t>(k % 40), 'x');
+    lines.push_back(line);
+    if (k % 2 == 0) {
+      text.AddLine(line);
+      continue;
+    }
+    char* at = text.AddLine(line.size(), 16);
+    std::memcpy(at, line.data(), line.size());
+    std::memset(at + line.size(), '?', 16);  // the slack, written over by the next line
+    text.AddWord(0, 1);
+    text.AddWord(2, std::to_string(k).size());
+    text.AddWord(line.find(" Planet") + 1, line.size() - line.find(" Planet") - 1);
+  }
+  ASSERT_EQ(text.Count(), 300);
+  for (int k = 0; k < 300; ++k) {
+    EXPECT_EQ(text.Line(k), lines[static_cast<size_t>(k)]);
+    ASSERT_EQ(text.WordCount(k), 3);
+    EXPECT_EQ(text.Word(k, 2), std::to_string(k));
+    EXPECT_EQ(text.Word(k, 3), lines[static_cast<size_t>(k)].substr(lines[static_cast<size_t>(k)].find("Planet")));
+  }
 }
 
 TEST(MoveWords, TheWordsStayWhenTheMoveChanges) {

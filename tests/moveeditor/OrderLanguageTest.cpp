@@ -200,8 +200,30 @@ TEST(OrderLanguage, ASentenceIsReadByItsWordsHoweverItIsSpaced) {
 // by word: both readings give the same order. Doubling its blanks makes a
 // sentence one of the others; the words put in are those on which the
 // reading of a sentence turns.
-TEST(OrderLanguage, ASentenceAsTheEditorWritesItReadsAsItsWordsDo) {
+// Each form's sentence, and the same with each of its words after the first
+// turned into a word that changes how some sentence reads.
+std::vector<std::string> SentenceVariants(const FormRow& row) {
   const char* const turning[] = {"all", "group", "fleet", "cargo", "option", "production", "on", "MAX"};
+  std::vector<std::string> words;
+  for (std::string_view w = row.sentence; !w.empty();) {
+    const size_t blank = w.find(' ');
+    words.emplace_back(w.substr(0, blank));
+    w = blank == std::string_view::npos ? std::string_view() : w.substr(blank + 1);
+  }
+  std::vector<std::string> sentences = {row.sentence};
+  for (size_t k = 1; k < words.size(); ++k) {
+    for (const char* word : turning) {
+      std::vector<std::string> changed = words;
+      changed[k] = word;
+      std::string sentence;
+      for (const std::string& w : changed) sentence += (sentence.empty() ? "" : " ") + w;
+      sentences.push_back(sentence);
+    }
+  }
+  return sentences;
+}
+
+TEST(OrderLanguage, ASentenceAsTheEditorWritesItReadsAsItsWordsDo) {
   auto doubled = [](const std::string& sentence) {
     // A comment goes along as it stands.
     const size_t comment = sentence.find(" ;");
@@ -215,25 +237,42 @@ TEST(OrderLanguage, ASentenceAsTheEditorWritesItReadsAsItsWordsDo) {
   for (int32_t type : {GameTypeUnknown, GameTypeNG}) {
     TurnData t = Humans();
     t.GameType = type;
-    for (const FormRow& row : kForms) {
-      std::vector<std::string> words;
-      for (std::string_view w = row.sentence; !w.empty();) {
-        const size_t blank = w.find(' ');
-        words.emplace_back(w.substr(0, blank));
-        w = blank == std::string_view::npos ? std::string_view() : w.substr(blank + 1);
-      }
-      std::vector<std::string> sentences = {row.sentence};
-      for (size_t k = 1; k < words.size(); ++k) {
-        for (const char* word : turning) {
-          std::vector<std::string> changed = words;
-          changed[k] = word;
-          std::string sentence;
-          for (const std::string& w : changed) sentence += (sentence.empty() ? "" : " ") + w;
-          sentences.push_back(sentence);
-        }
-      }
-      for (const std::string& sentence : sentences)
+    for (const FormRow& row : kForms)
+      for (const std::string& sentence : SentenceVariants(row))
         EXPECT_EQ(TranslateLine(t, sentence), TranslateLine(t, doubled(sentence))) << sentence;
+  }
+}
+
+// A sentence's order written into a LineText comes with its words; they
+// must be the words the written line splits into, as any other line's are.
+TEST(OrderLanguage, ASentencesOrderComesWithTheWordsItsLineSplitsInto) {
+  const std::vector<std::string> odd = {
+      "Send group 12 to planet Mars ; ETA 3 turns",  // a comment is no words
+      "Intercept ships at planet Mars with fleet Alpha ; ETA 2 turns",
+      "Send group 12 to planet Ma\"rs",              // a quote inside a word
+      "New name for fleet :  Beta",                  // the word left empty
+      "New name for fleet Alpha:x: Beta",
+      "Load 7 cargo COL onto 3 ships of group 12",
+      "Load 7 cargo COL onto all ships of group 12",
+      "Send group VeryLongGroupNameOfMoreThanSixteen to planet AnotherQuiteLongPlanetName",
+      "Send 3 ships of group 12 to planet P",
+  };
+  for (int32_t type : {GameTypeUnknown, GameTypeNG}) {
+    TurnData t = Humans();
+    t.GameType = type;
+    std::vector<std::string> sentences = odd;
+    for (const FormRow& row : kForms)
+      for (const std::string& sentence : SentenceVariants(row)) sentences.push_back(sentence);
+    for (const std::string& sentence : sentences) {
+      LineText given, split;
+      const std::string raw = TranslateLine(t, sentence);
+      ASSERT_EQ(TranslateLine(t, sentence, given), !raw.empty()) << sentence;
+      if (raw.empty()) continue;
+      split.AddLine(raw);
+      ASSERT_EQ(given.Count(), 1);
+      EXPECT_EQ(given.Line(0), raw) << sentence;
+      ASSERT_EQ(given.WordCount(0), split.WordCount(0)) << sentence << " -> " << raw;
+      for (int n = 1; n <= split.WordCount(0); ++n) EXPECT_EQ(given.Word(0, n), split.Word(0, n)) << raw;
     }
   }
 }
