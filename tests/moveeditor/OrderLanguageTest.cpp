@@ -243,6 +243,20 @@ TEST(OrderLanguage, ASentenceAsTheEditorWritesItReadsAsItsWordsDo) {
   }
 }
 
+// The line a sentence translates into, added to a LineText, has the words
+// that line splits into.
+void ExpectWordsAsSplit(const TurnData& t, const std::string& sentence) {
+  LineText given, split;
+  const std::string raw = TranslateLine(t, sentence);
+  ASSERT_EQ(TranslateLine(t, sentence, given), !raw.empty()) << sentence;
+  if (raw.empty()) return;
+  split.AddLine(raw);
+  ASSERT_EQ(given.Count(), 1);
+  EXPECT_EQ(given.Line(0), raw) << sentence;
+  ASSERT_EQ(given.WordCount(0), split.WordCount(0)) << sentence << " -> " << raw;
+  for (int n = 1; n <= split.WordCount(0); ++n) EXPECT_EQ(given.Word(0, n), split.Word(0, n)) << raw;
+}
+
 // A sentence's order written into a LineText comes with its words; they
 // must be the words the written line splits into, as any other line's are.
 TEST(OrderLanguage, ASentencesOrderComesWithTheWordsItsLineSplitsInto) {
@@ -263,16 +277,26 @@ TEST(OrderLanguage, ASentencesOrderComesWithTheWordsItsLineSplitsInto) {
     std::vector<std::string> sentences = odd;
     for (const FormRow& row : kForms)
       for (const std::string& sentence : SentenceVariants(row)) sentences.push_back(sentence);
-    for (const std::string& sentence : sentences) {
-      LineText given, split;
-      const std::string raw = TranslateLine(t, sentence);
-      ASSERT_EQ(TranslateLine(t, sentence, given), !raw.empty()) << sentence;
-      if (raw.empty()) continue;
-      split.AddLine(raw);
-      ASSERT_EQ(given.Count(), 1);
-      EXPECT_EQ(given.Line(0), raw) << sentence;
-      ASSERT_EQ(given.WordCount(0), split.WordCount(0)) << sentence << " -> " << raw;
-      for (int n = 1; n <= split.WordCount(0); ++n) EXPECT_EQ(given.Word(0, n), split.Word(0, n)) << raw;
+    for (const std::string& sentence : sentences) ExpectWordsAsSplit(t, sentence);
+  }
+}
+
+// A word of a sentence ends at its first blank (byte 160 too): every byte
+// value at every place of a word, short and long.
+TEST(OrderLanguage, ASentencesWordHoldsEveryByteButABlank) {
+  const TurnData t = Humans();
+  for (size_t size : {1u, 7u, 8u, 9u, 17u}) {
+    for (size_t at = 0; at < size; ++at) {
+      for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (c == '#' || c == ';' || c == '"') continue;  // read by rules of their own
+        std::string word(size, 'w');
+        word[at] = c;
+        const std::string sentence = "Send group 12 to planet " + word;
+        ExpectWordsAsSplit(t, sentence);
+        const std::string raw = TranslateLine(t, sentence);
+        if (!IsBlank(c)) EXPECT_EQ(raw, "S 12 " + word + " ") << b << " at " << at;
+      }
     }
   }
 }
