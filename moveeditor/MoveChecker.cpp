@@ -134,7 +134,7 @@ class ArgumentRules {
     if (c_.GroupInHyperspace(i_)) Error("Group is in hyperspace.");
   }
   void FleetInHyperspace(int n) {
-    if (c_.FleetInHyperspace(Word(n), i_)) Error("Fleet is in hyperspace.");
+    if (c_.FleetInHyperspace(i_, n)) Error("Fleet is in hyperspace.");
   }
   void GroupOrFleetInHyperspace() {
     if (c_.GroupOrFleetInHyperspace(i_)) Error("Group/fleet is in hyperspace.");
@@ -453,7 +453,7 @@ void MoveCheckContext::FollowMovements() {
           continue;
         groupSentAt_[static_cast<size_t>(k)] = i;
       } else {
-        if (!FleetExists(i, 2) || FleetInHyperspace(object, i)) continue;
+        if (!FleetExists(i, 2) || FleetInHyperspace(i, 2)) continue;
         const groupelement* first = FirstOfFleet(object);
         if (first && (first->drive == 0 || orbits(*first))) continue;
         FleetMoves& f = fleetMoves_[FleetSlot(object)];
@@ -465,7 +465,7 @@ void MoveCheckContext::FollowMovements() {
       }
     } else if (letter == 'J' && count.empty()) {
       const std::string_view into = Word(i, 3);
-      if (!FleetExists(i, 3) || FleetInHyperspace(into, i)) continue;
+      if (!FleetExists(i, 3) || FleetInHyperspace(i, 3)) continue;
       if (isGroup) {
         if (!g || GroupInHyperspace(i)) continue;
         const uint32_t slot = FleetSlot(into);
@@ -474,7 +474,7 @@ void MoveCheckContext::FollowMovements() {
       } else {
         // Fleet into fleet: its groups go along.
         const uint32_t from = fleetSlots_.Find(object);
-        if (from == NameIndex::None || FleetInHyperspace(object, i)) continue;
+        if (from == NameIndex::None || FleetInHyperspace(i, 2)) continue;
         const uint32_t to = FleetSlot(into);
         if (from == to) continue;
         std::vector<uint32_t> moving = std::move(fleetMoves_[from].members);
@@ -573,26 +573,24 @@ const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
   return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
-int MoveCheckContext::GroupIndexOfLine(int i) const {
+int MoveCheckContext::LookUpLineGroup(int i) const {
   int& k = lineGroups_[static_cast<size_t>(i)];
-  if (k == kGroupNotLookedUp) {
-    const groupelement* g = OwnGroup(Word(i, 2));
+  const std::string_view w = Word(i, 2);
+  if (EqualIgnoringCase(w, "MAX")) {
+    k = kMaxWord;
+  } else {
+    const groupelement* g = OwnGroup(w);
     k = g ? static_cast<int>(g - own_->groups.data()) : -1;
   }
   return k;
 }
 
-const groupelement* MoveCheckContext::GroupOfLine(int i) const {
-  const int k = GroupIndexOfLine(i);
-  return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
-}
-
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
 
 int MoveCheckContext::OwnGroupIndexAt(int i) const {
-  if (IsMax(Word(i, 2))) return i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
-  const groupelement* g = GroupOfLine(i);
-  return g ? static_cast<int>(g - own_->groups.data()) : -1;
+  const int k = LineGroup(i);
+  if (k != kMaxWord) return k;
+  return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
 }
 
 const groupelement* MoveCheckContext::OwnGroupAt(int i) const {
@@ -609,10 +607,6 @@ const groupelement* MoveCheckContext::FirstOfFleet(std::string_view fleet) const
 const raceelement* MoveCheckContext::OwnRace() const {
   const uint32_t at = turn_.Race(t_.OwnRaceName);
   return at == NameIndex::None ? nullptr : &t_.Races[at];
-}
-
-bool MoveCheckContext::IsGroupNumberOrMax(int i) const {
-  return EqualIgnoringCase(Word(i, 2), "MAX") || GroupOfLine(i) != nullptr;
 }
 
 bool MoveCheckContext::RaceExists(std::string_view w) const { return turn_.Race(w) != NameIndex::None; }
@@ -669,24 +663,41 @@ bool MoveCheckContext::GroupInHyperspace(int i) const {
          (!groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i);
 }
 
-bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
+// Where to look whether the fleet is in hyperspace: kInHyperspace when the
+// report shows it there, else its slot, or NameIndex::None for a fleet that
+// no line sends off.
+uint32_t MoveCheckContext::FleetWhere(std::string_view w) const {
   if (!ng_) {
     const groupelement* g = FirstOfFleet(w);
-    return g && g->distance > 0;
+    return g && g->distance > 0 ? kInHyperspace : NameIndex::None;
   }
   // In GalaxyNG every fleet of an own group has its slot: a word without one
   // names no such fleet, and a slot that no own group made has none. The
   // slot's first group is the word's when it spells the fleet as the word
   // does; another spelling is looked up.
   const uint32_t slot = fleetSlots_.Find(w);
-  if (slot == NameIndex::None) return false;
+  if (slot == NameIndex::None) return NameIndex::None;
   const FleetMoves& f = fleetMoves_[slot];
   const groupelement* g = nullptr;
   if (f.first != NameIndex::None) {
     const groupelement& first = own_->groups[f.first];
     g = NameIndex::SameText(first.fleet, w) ? &first : FirstOfFleet(w);
   }
-  return (g && g->distance > 0) || f.sentAt < i;
+  return g && g->distance > 0 ? kInHyperspace : slot;
+}
+
+bool MoveCheckContext::InHyperspaceAt(uint32_t where, int i) const {
+  return where == kInHyperspace || (where != NameIndex::None && fleetMoves_[where].sentAt < i);
+}
+
+bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const { return InHyperspaceAt(FleetWhere(w), i); }
+
+bool MoveCheckContext::FleetInHyperspace(int i, int n) const {
+  if (n < 2 || n > 3) return FleetInHyperspace(Word(i, n), i);
+  if (wordFleetSlots_.empty()) wordFleetSlots_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
+  uint32_t& where = wordFleetSlots_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
+  if (where == kNotLookedUp) where = FleetWhere(Word(i, n));
+  return InHyperspaceAt(where, i);
 }
 
 bool MoveCheckContext::SentBefore(int i) const {
