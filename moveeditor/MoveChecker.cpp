@@ -532,17 +532,10 @@ const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
   return at == NameIndex::None ? nullptr : &t_.Planets[at];
 }
 
-const planetelement* MoveCheckContext::PlanetNamed(int i, int n) const {
-  if (n < 2 || n > 3) return PlanetNamed(Word(i, n));
+uint32_t MoveCheckContext::LookUpPlanet(int i, int n) const {
+  if (n < 2 || n > 3) return PlanetAt(Word(i, n));
   if (wordPlanets_.empty()) wordPlanets_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
-  uint32_t& at = wordPlanets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
-  if (at == kNotLookedUp) at = PlanetAt(Word(i, n));
-  return at == NameIndex::None ? nullptr : &t_.Planets[at];
-}
-
-int MoveCheckContext::PlanetKind(int i, int n) const {
-  const planetelement* p = PlanetNamed(i, n);
-  return p ? p->kind : 10;
+  return wordPlanets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = PlanetAt(Word(i, n));
 }
 
 const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
@@ -636,12 +629,12 @@ bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
   return turn_.HasOwnShipType(w) || moveTypes_.Find(w) != NameIndex::None;
 }
 
-bool MoveCheckContext::FleetExists(int i, int n) const {
-  if (n < 2 || n > 3) return FleetExists(Word(i, n));
+bool MoveCheckContext::LookUpFleet(int i, int n) const {
+  const bool exists = FleetExists(Word(i, n));
+  if (n < 2 || n > 3) return exists;
   if (wordFleets_.empty()) wordFleets_.assign(static_cast<size_t>(Count()) * 2, kFleetNotLookedUp);
-  int8_t& known = wordFleets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
-  if (known == kFleetNotLookedUp) known = FleetExists(Word(i, n)) ? 1 : 0;
-  return known == 1;
+  wordFleets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = exists ? 1 : 0;
+  return exists;
 }
 
 bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {
@@ -686,18 +679,13 @@ uint32_t MoveCheckContext::FleetWhere(std::string_view w) const {
   return g && g->distance > 0 ? kInHyperspace : slot;
 }
 
-bool MoveCheckContext::InHyperspaceAt(uint32_t where, int i) const {
-  return where == kInHyperspace || (where != NameIndex::None && fleetMoves_[where].sentAt < i);
-}
-
 bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const { return InHyperspaceAt(FleetWhere(w), i); }
 
-bool MoveCheckContext::FleetInHyperspace(int i, int n) const {
-  if (n < 2 || n > 3) return FleetInHyperspace(Word(i, n), i);
+uint32_t MoveCheckContext::LookUpFleetWhere(int i, int n) const {
+  const uint32_t where = FleetWhere(Word(i, n));
+  if (n < 2 || n > 3) return where;
   if (wordFleetSlots_.empty()) wordFleetSlots_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
-  uint32_t& where = wordFleetSlots_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
-  if (where == kNotLookedUp) where = FleetWhere(Word(i, n));
-  return InHyperspaceAt(where, i);
+  return wordFleetSlots_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = where;
 }
 
 bool MoveCheckContext::SentBefore(int i) const {

@@ -85,7 +85,10 @@ class MoveCheckContext {
   // the report does not name.
   bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10 || UnnamedPlanetNumber(w); }
   // The same for word n of line i, whose planet is looked up once per check.
-  int PlanetKind(int i, int n) const;
+  int PlanetKind(int i, int n) const {
+    const planetelement* p = PlanetNamed(i, n);
+    return p ? p->kind : 10;
+  }
   bool PlanetExists(int i, int n) const { return PlanetKind(i, n) != 10 || UnnamedPlanetNumber(Word(i, n)); }
   bool IsOwnPlanet(int i, int n) const { return PlanetKind(i, n) == KindOwn || UnnamedPlanetNumber(Word(i, n)); }
   // The tests on groups take the group that word 2 of line i names.
@@ -103,7 +106,10 @@ class MoveCheckContext {
   bool FleetExistsBefore(std::string_view w, int i) const;
   bool ShipTypeExistsBefore(std::string_view w, int i) const;
   // FleetExists(Word(i, n)), looked up once per check for words 2 and 3.
-  bool FleetExists(int i, int n) const;
+  bool FleetExists(int i, int n) const {
+    const int8_t known = Kept(wordFleets_, kFleetNotLookedUp, i, n);
+    return known != kFleetNotLookedUp ? known == 1 : LookUpFleet(i, n);
+  }
   bool GroupOrFleetExists(int i) const { return IsGroupNumberOrMax(i) || FleetExists(i, 2); }
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
   bool FleetOrShipTypeExists(int i, int n) const { return FleetExists(i, n) || ShipTypeExists(Word(i, n)); }
@@ -111,7 +117,10 @@ class MoveCheckContext {
   bool GroupInHyperspace(int i) const;
   bool FleetInHyperspace(std::string_view w, int i) const;
   // FleetInHyperspace(Word(i, n), i), the word's fleet looked up once per check for words 2 and 3.
-  bool FleetInHyperspace(int i, int n) const;
+  bool FleetInHyperspace(int i, int n) const {
+    const uint32_t where = Kept(wordFleetSlots_, kNotLookedUp, i, n);
+    return InHyperspaceAt(where != kNotLookedUp ? where : LookUpFleetWhere(i, n), i);
+  }
   bool GroupOrFleetInHyperspace(int i) const { return GroupInHyperspace(i) || FleetInHyperspace(i, 2); }
   // The group or fleet of word 2 of line i was sent off by a line above (so
   // is still at its planet when the turn runs).
@@ -121,7 +130,11 @@ class MoveCheckContext {
   // The turn's objects by the words that name them, looked up through
   // indexes kept with the turn or built once per check.
   const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
-  const planetelement* PlanetNamed(int i, int n) const;        // of word n of line i
+  const planetelement* PlanetNamed(int i, int n) const {      // of word n of line i
+    uint32_t at = Kept(wordPlanets_, kNotLookedUp, i, n);
+    if (at == kNotLookedUp) at = LookUpPlanet(i, n);
+    return at == NameIndex::None ? nullptr : &t_.Planets[at];
+  }
   // PlanetNamed(g.location) for an own group (one that OwnGroup and the
   // others below give), looked up once per group.
   const planetelement* LocationOf(const groupelement& g) const;
@@ -157,7 +170,20 @@ class MoveCheckContext {
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
   uint32_t FleetWhere(std::string_view w) const;
-  bool InHyperspaceAt(uint32_t where, int i) const;
+  bool InHyperspaceAt(uint32_t where, int i) const {
+    return where == kInHyperspace || (where != NameIndex::None && fleetMoves_[where].sentAt < i);
+  }
+  // What a table by line keeps for word n of line i: words 2 and 3 have
+  // their places, once the table is made; else notLookedUp.
+  template <typename T>
+  static T Kept(const std::vector<T>& table, T notLookedUp, int i, int n) {
+    if (n < 2 || n > 3 || table.empty()) return notLookedUp;
+    return table[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
+  }
+  // Look word n of line i up, and keep it when it is word 2 or 3.
+  uint32_t LookUpPlanet(int i, int n) const;
+  bool LookUpFleet(int i, int n) const;
+  uint32_t LookUpFleetWhere(int i, int n) const;
   int OwnGroupIndexAt(int i) const;
   // Word 2 of line i: the position of its own group (GroupIndexOfLine),
   // kMaxWord for "MAX" in any letter case, else -1; looked up once.
