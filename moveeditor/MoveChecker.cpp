@@ -657,8 +657,8 @@ bool MoveCheckContext::GroupInHyperspace(int i) const {
 }
 
 // Where to look whether the fleet is in hyperspace: kInHyperspace when the
-// report shows it there, else its slot, or NameIndex::None for a fleet that
-// no line sends off.
+// report shows it there, else its slot (which keeps the line that sends it
+// off), or NameIndex::None for a word without one.
 uint32_t MoveCheckContext::FleetWhere(std::string_view w) const {
   if (!ng_) {
     const groupelement* g = FirstOfFleet(w);
