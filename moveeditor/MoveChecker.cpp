@@ -127,7 +127,7 @@ class ArgumentRules {
     if (c_.GroupInHyperspace(i_)) Error("Group is in hyperspace.");
   }
   void FleetInHyperspace(int n) {
-    if (c_.FleetInHyperspace(Word(n), i_)) Error("Fleet is in hyperspace.");
+    if (c_.FleetInHyperspace(i_, n)) Error("Fleet is in hyperspace.");
   }
   void GroupOrFleetInHyperspace() {
     if (c_.GroupOrFleetInHyperspace(i_)) Error("Group/fleet is in hyperspace.");
@@ -444,7 +444,7 @@ void MoveCheckContext::FollowMovements() {
           continue;
         groupSentAt_[static_cast<size_t>(k)] = i;
       } else {
-        if (!FleetExists(i, 2) || FleetInHyperspace(object, i)) continue;
+        if (!FleetExists(i, 2) || FleetInHyperspace(i, 2)) continue;
         const groupelement* first = FirstOfFleet(object);
         if (first && (first->drive == 0 || orbits(*first))) continue;
         FleetMoves& f = fleetMoves_[FleetSlot(object)];
@@ -456,7 +456,7 @@ void MoveCheckContext::FollowMovements() {
       }
     } else if (letter == 'J' && count.empty()) {
       const std::string_view into = Word(i, 3);
-      if (!FleetExists(i, 3) || FleetInHyperspace(into, i)) continue;
+      if (!FleetExists(i, 3) || FleetInHyperspace(i, 3)) continue;
       if (isGroup) {
         if (!g || GroupInHyperspace(i)) continue;
         const uint32_t slot = FleetSlot(into);
@@ -465,7 +465,7 @@ void MoveCheckContext::FollowMovements() {
       } else {
         // Fleet into fleet: its groups go along.
         const uint32_t from = fleetSlots_.Find(object);
-        if (from == NameIndex::None || FleetInHyperspace(object, i)) continue;
+        if (from == NameIndex::None || FleetInHyperspace(i, 2)) continue;
         const uint32_t to = FleetSlot(into);
         if (from == to) continue;
         std::vector<uint32_t> moving = std::move(fleetMoves_[from].members);
@@ -523,17 +523,10 @@ const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
   return at == NameIndex::None ? nullptr : &t_.Planets[at];
 }
 
-const planetelement* MoveCheckContext::PlanetNamed(int i, int n) const {
-  if (n < 2 || n > 3) return PlanetNamed(Word(i, n));
+uint32_t MoveCheckContext::LookUpPlanet(int i, int n) const {
+  if (n < 2 || n > 3) return PlanetAt(Word(i, n));
   if (wordPlanets_.empty()) wordPlanets_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
-  uint32_t& at = wordPlanets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
-  if (at == kNotLookedUp) at = PlanetAt(Word(i, n));
-  return at == NameIndex::None ? nullptr : &t_.Planets[at];
-}
-
-int MoveCheckContext::PlanetKind(int i, int n) const {
-  const planetelement* p = PlanetNamed(i, n);
-  return p ? p->kind : 10;
+  return wordPlanets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = PlanetAt(Word(i, n));
 }
 
 const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
@@ -564,26 +557,24 @@ const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
   return at == NameIndex::None ? nullptr : &own_->groups[at];
 }
 
-int MoveCheckContext::GroupIndexOfLine(int i) const {
+int MoveCheckContext::LookUpLineGroup(int i) const {
   int& k = lineGroups_[static_cast<size_t>(i)];
-  if (k == kGroupNotLookedUp) {
-    const groupelement* g = OwnGroup(Word(i, 2));
+  const std::string_view w = Word(i, 2);
+  if (EqualIgnoringCase(w, "MAX")) {
+    k = kMaxWord;
+  } else {
+    const groupelement* g = OwnGroup(w);
     k = g ? static_cast<int>(g - own_->groups.data()) : -1;
   }
   return k;
 }
 
-const groupelement* MoveCheckContext::GroupOfLine(int i) const {
-  const int k = GroupIndexOfLine(i);
-  return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
-}
-
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
 
 int MoveCheckContext::OwnGroupIndexAt(int i) const {
-  if (IsMax(Word(i, 2))) return i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
-  const groupelement* g = GroupOfLine(i);
-  return g ? static_cast<int>(g - own_->groups.data()) : -1;
+  const int k = LineGroup(i);
+  if (k != kMaxWord) return k;
+  return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
 }
 
 const groupelement* MoveCheckContext::OwnGroupAt(int i) const {
@@ -600,10 +591,6 @@ const groupelement* MoveCheckContext::FirstOfFleet(std::string_view fleet) const
 const raceelement* MoveCheckContext::OwnRace() const {
   const uint32_t at = turn_.Race(t_.OwnRaceName);
   return at == NameIndex::None ? nullptr : &t_.Races[at];
-}
-
-bool MoveCheckContext::IsGroupNumberOrMax(int i) const {
-  return EqualIgnoringCase(Word(i, 2), "MAX") || GroupOfLine(i) != nullptr;
 }
 
 bool MoveCheckContext::RaceExists(std::string_view w) const { return turn_.Race(w) != NameIndex::None; }
@@ -633,12 +620,12 @@ bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
   return turn_.HasOwnShipType(w) || moveTypes_.Find(w) != NameIndex::None;
 }
 
-bool MoveCheckContext::FleetExists(int i, int n) const {
-  if (n < 2 || n > 3) return FleetExists(Word(i, n));
+bool MoveCheckContext::LookUpFleet(int i, int n) const {
+  const bool exists = FleetExists(Word(i, n));
+  if (n < 2 || n > 3) return exists;
   if (wordFleets_.empty()) wordFleets_.assign(static_cast<size_t>(Count()) * 2, kFleetNotLookedUp);
-  int8_t& known = wordFleets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
-  if (known == kFleetNotLookedUp) known = FleetExists(Word(i, n)) ? 1 : 0;
-  return known == 1;
+  wordFleets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = exists ? 1 : 0;
+  return exists;
 }
 
 bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {
@@ -660,24 +647,36 @@ bool MoveCheckContext::GroupInHyperspace(int i) const {
          (!groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i);
 }
 
-bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
+// Where to look whether the fleet is in hyperspace: kInHyperspace when the
+// report shows it there, else its slot (which keeps the line that sends it
+// off), or NameIndex::None for a word without one.
+uint32_t MoveCheckContext::FleetWhere(std::string_view w) const {
   if (!ng_) {
     const groupelement* g = FirstOfFleet(w);
-    return g && g->distance > 0;
+    return g && g->distance > 0 ? kInHyperspace : NameIndex::None;
   }
   // In GalaxyNG every fleet of an own group has its slot: a word without one
   // names no such fleet, and a slot that no own group made has none. The
   // slot's first group is the word's when it spells the fleet as the word
   // does; another spelling is looked up.
   const uint32_t slot = fleetSlots_.Find(w);
-  if (slot == NameIndex::None) return false;
+  if (slot == NameIndex::None) return NameIndex::None;
   const FleetMoves& f = fleetMoves_[slot];
   const groupelement* g = nullptr;
   if (f.first != NameIndex::None) {
     const groupelement& first = own_->groups[f.first];
     g = NameIndex::SameText(first.fleet, w) ? &first : FirstOfFleet(w);
   }
-  return (g && g->distance > 0) || f.sentAt < i;
+  return g && g->distance > 0 ? kInHyperspace : slot;
+}
+
+bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const { return InHyperspaceAt(FleetWhere(w), i); }
+
+uint32_t MoveCheckContext::LookUpFleetWhere(int i, int n) const {
+  const uint32_t where = FleetWhere(Word(i, n));
+  if (n < 2 || n > 3) return where;
+  if (wordFleetSlots_.empty()) wordFleetSlots_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
+  return wordFleetSlots_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = where;
 }
 
 bool MoveCheckContext::SentBefore(int i) const {

@@ -88,11 +88,17 @@ class MoveCheckContext {
   // the report does not name.
   bool PlanetExists(std::string_view w) const { return PlanetKind(w) != 10 || UnnamedPlanetNumber(w); }
   // The same for word n of line i, whose planet is looked up once per check.
-  int PlanetKind(int i, int n) const;
+  int PlanetKind(int i, int n) const {
+    const planetelement* p = PlanetNamed(i, n);
+    return p ? p->kind : 10;
+  }
   bool PlanetExists(int i, int n) const { return PlanetKind(i, n) != 10 || UnnamedPlanetNumber(Word(i, n)); }
   bool IsOwnPlanet(int i, int n) const { return PlanetKind(i, n) == KindOwn || UnnamedPlanetNumber(Word(i, n)); }
   // The tests on groups take the group that word 2 of line i names.
-  bool IsGroupNumberOrMax(int i) const;
+  bool IsGroupNumberOrMax(int i) const {
+    const int k = LineGroup(i);
+    return k >= 0 || k == kMaxWord;
+  }
   bool RaceExists(std::string_view w) const;
   bool IsProductionType(std::string_view w) const;
   bool IsRouteCargoType(std::string_view w) const;
@@ -103,14 +109,22 @@ class MoveCheckContext {
   bool FleetExistsBefore(std::string_view w, int i) const;
   bool ShipTypeExistsBefore(std::string_view w, int i) const;
   // FleetExists(Word(i, n)), looked up once per check for words 2 and 3.
-  bool FleetExists(int i, int n) const;
+  bool FleetExists(int i, int n) const {
+    const int8_t known = Kept(wordFleets_, kFleetNotLookedUp, i, n);
+    return known != kFleetNotLookedUp ? known == 1 : LookUpFleet(i, n);
+  }
   bool GroupOrFleetExists(int i) const { return IsGroupNumberOrMax(i) || FleetExists(i, 2); }
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
   bool FleetOrShipTypeExists(int i, int n) const { return FleetExists(i, n) || ShipTypeExists(Word(i, n)); }
   // In hyperspace at line i: by the report, or sent off by a line above.
   bool GroupInHyperspace(int i) const;
   bool FleetInHyperspace(std::string_view w, int i) const;
-  bool GroupOrFleetInHyperspace(int i) const { return GroupInHyperspace(i) || FleetInHyperspace(Word(i, 2), i); }
+  // FleetInHyperspace(Word(i, n), i), the word's fleet looked up once per check for words 2 and 3.
+  bool FleetInHyperspace(int i, int n) const {
+    const uint32_t where = Kept(wordFleetSlots_, kNotLookedUp, i, n);
+    return InHyperspaceAt(where != kNotLookedUp ? where : LookUpFleetWhere(i, n), i);
+  }
+  bool GroupOrFleetInHyperspace(int i) const { return GroupInHyperspace(i) || FleetInHyperspace(i, 2); }
   // The group or fleet of word 2 of line i was sent off by a line above (so
   // is still at its planet when the turn runs).
   bool SentBefore(int i) const;
@@ -119,15 +133,25 @@ class MoveCheckContext {
   // The turn's objects by the words that name them, looked up through
   // indexes kept with the turn or built once per check.
   const planetelement* PlanetNamed(std::string_view w) const;  // by id or name, first in list order
-  const planetelement* PlanetNamed(int i, int n) const;        // of word n of line i
+  const planetelement* PlanetNamed(int i, int n) const {      // of word n of line i
+    uint32_t at = Kept(wordPlanets_, kNotLookedUp, i, n);
+    if (at == kNotLookedUp) at = LookUpPlanet(i, n);
+    return at == NameIndex::None ? nullptr : &t_.Planets[at];
+  }
   // PlanetNamed(g.location) for an own group (one that OwnGroup and the
   // others below give), looked up once per group.
   const planetelement* LocationOf(const groupelement& g) const;
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
   // OwnGroup(Word(i, 2)), found once per check.
-  const groupelement* GroupOfLine(int i) const;
+  const groupelement* GroupOfLine(int i) const {
+    const int k = LineGroup(i);
+    return k < 0 ? nullptr : &own_->groups[static_cast<size_t>(k)];
+  }
   // The same as a position among the own groups (0 .. OwnGroupCount() - 1), or -1.
-  int GroupIndexOfLine(int i) const;
+  int GroupIndexOfLine(int i) const {
+    const int k = LineGroup(i);
+    return k < 0 ? -1 : k;
+  }
   size_t OwnGroupCount() const { return own_ ? own_->groups.size() : 0; }
   // As GroupOfLine; in GalaxyNG "MAX" at line i is the highest group while no
   // line above may have split a new one off.
@@ -146,7 +170,30 @@ class MoveCheckContext {
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
+  uint32_t FleetWhere(std::string_view w) const;
+  bool InHyperspaceAt(uint32_t where, int i) const {
+    return where == kInHyperspace || (where != NameIndex::None && fleetMoves_[where].sentAt < i);
+  }
+  // What a table by line keeps for word n of line i: words 2 and 3 have
+  // their places, once the table is made; else notLookedUp.
+  template <typename T>
+  static T Kept(const std::vector<T>& table, T notLookedUp, int i, int n) {
+    if (n < 2 || n > 3 || table.empty()) return notLookedUp;
+    return table[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
+  }
+  // Look word n of line i up, and keep it when it is word 2 or 3.
+  uint32_t LookUpPlanet(int i, int n) const;
+  bool LookUpFleet(int i, int n) const;
+  uint32_t LookUpFleetWhere(int i, int n) const;
   int OwnGroupIndexAt(int i) const;
+  // Word 2 of line i: the position of its own group (GroupIndexOfLine),
+  // kMaxWord for "MAX" in any letter case, else -1; looked up once.
+  static constexpr int kMaxWord = -3;
+  int LineGroup(int i) const {
+    const int k = lineGroups_[static_cast<size_t>(i)];
+    return k != kGroupNotLookedUp ? k : LookUpLineGroup(i);
+  }
+  int LookUpLineGroup(int i) const;
   uint32_t FleetSlot(std::string_view fleet);
   void FollowMovements();
 
@@ -166,13 +213,18 @@ class MoveCheckContext {
   // "D" orders create, at the first line creating them.
   NameIndex moveFleets_{true}, moveTypes_{true};
   static constexpr int kGroupNotLookedUp = -2;
-  mutable std::vector<int> lineGroups_;                // by line: GroupOfLine's position, or -1
+  mutable std::vector<int> lineGroups_;                // by line: LineGroup
   const racegroupselement* own_ = nullptr;
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
   mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
   mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
   static constexpr int8_t kFleetNotLookedUp = -1;
   mutable std::vector<int8_t> wordFleets_;     // by line: whether words 2 and 3 name fleets, once looked up
+  // By line: FleetWhere of words 2 and 3, once looked up. A slot that a line
+  // of the move makes is sent off at that line or below it, so a word looked
+  // up before its slot was made has the same answer as after.
+  static constexpr uint32_t kInHyperspace = NameIndex::None - 2;
+  mutable std::vector<uint32_t> wordFleetSlots_;
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.
   std::vector<int> groupSentAt_;     // by own group: the line that sends it off

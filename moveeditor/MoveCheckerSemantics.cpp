@@ -162,8 +162,8 @@ bool SamePlanet(const groupelement& a, const groupelement& b) {
   return a.location == b.location && a.distance == 0 && b.distance == 0;
 }
 
-void CheckGroupOrder(const MoveCheckContext& c, int i, BookedShips& booked, Findings& out) {
-  const char letter = c.Word(i, 1)[0];
+// Letter: the first byte of the line's first word.
+void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips& booked, Findings& out) {
   const std::string_view group = c.Word(i, 2);
   if (EqualIgnoringCase(group, "MAX")) return;
 
@@ -283,11 +283,18 @@ void CheckGroupOrders(const MoveCheckContext& c, Findings& out) {
   std::optional<Production> production;  // followed only for the erasures that ask what is built
   if (c.GalaxyNG() && !c.OrderLinesOf('E').empty()) production.emplace(c);
   for (int i : c.OrderLines()) {
-    const std::string_view first = c.Word(i, 1);
-    if (production && c.Letter(i) == 'P') production->Order(i);
-    if (c.Letter(i) == 'E') CheckErase(c, i, production ? &*production : nullptr, out);
-    else if (c.Letter(i) == 'M') CheckMapArea(c, i, out);
-    else if (!first.empty() && IsOneOf(first[0], Letters("BGIJLSUX"))) CheckGroupOrder(c, i, booked, out);
+    const char letter = c.Letter(i);
+    if (production && letter == 'P') production->Order(i);
+    if (letter == 'E') {
+      CheckErase(c, i, production ? &*production : nullptr, out);
+    } else if (letter == 'M') {
+      CheckMapArea(c, i, out);
+    } else {
+      // A group order's first word may be longer than its letter.
+      const std::string_view first = letter ? std::string_view() : c.Word(i, 1);
+      const char command = letter ? letter : first.empty() ? 0 : first[0];
+      if (IsOneOf(command, Letters("BGIJLSUX"))) CheckGroupOrder(c, i, command, booked, out);
+    }
   }
   // More ships taken from a group than it holds.
   for (const BookedShips::Booking& b : booked.Booked()) {

@@ -130,12 +130,21 @@ TEST(MoveCheckerServer, GroupsAndFleetsWhereTheOrdersAboveLeaveThem) {
       {{"J MAX Alpha"}, Server::Refuses, {Error("J MAX Alpha", kInHyperspace)}},
       {{"S MAX Earth"}, Server::Refuses, {Error("S MAX Earth", kInHyperspace)}},
       {{"J 1 Alpha", "B 1 3", "J MAX Beta"}, Server::Takes, {}},
+      {{"S max Earth"}, Server::Refuses, {Error("S max Earth", kInHyperspace)}},
       // Sent off by an order above: alone, or in a fleet it joined.
       {{"S 3 Mars", "I 3 Mars 2"}, Server::Refuses, {Error("I 3 Mars 2", kInHyperspace)}},
       {{"D FLEET Delta", "J 1 Delta", "S Delta Mars", "G 1"}, Server::Refuses, {Error("G 1", "Group is in hyperspace.")}},
       {{"S Alpha Mars", "G 4"}, Server::Refuses, {Error("G 4", "Group is in hyperspace.")}},
       {{"J Beta Alpha", "S Alpha Mars", "G 5"}, Server::Refuses, {Error("G 5", "Group is in hyperspace.")}},
       {{"S Alpha Mars", "J 2 Alpha"}, Server::Refuses, {Error("J 2 Alpha", "Fleet is in hyperspace.")}},
+      // A fleet is in hyperspace from the line below its send on, in any
+      // spelling, also one that the orders make.
+      {{"J 1 alpha", "E ALPHA", "S Alpha Mars", "J 2 ALPHA", "E alpha"},
+       Server::Refuses,
+       {Error("J 2 ALPHA", "Fleet is in hyperspace."), Error("E alpha", "Fleet is in hyperspace.")}},
+      {{"D FLEET Delta", "J 2 Delta", "J 3 delta", "S DELTA Mars", "J 6 Delta"},
+       Server::Refuses,
+       {Error("J 6 Delta", "Fleet is in hyperspace.")}},
       {{"S Alpha Mars", "E Alpha"}, Server::Refuses, {Error("E Alpha", "Fleet is in hyperspace.")}},
       {{"E Gamma"}, Server::Refuses, {Error("E Gamma", "Fleet is in hyperspace.")}},
       // A count below 1 sends the whole group; a count splits ships off and
