@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "ShortBytes.h"
+
 namespace om {
 
 class Findings {
@@ -122,7 +124,7 @@ class Findings {
     return at + (N - 1);
   }
   static char* Put(char* at, std::string_view part) {
-    if (!part.empty()) std::memcpy(at, part.data(), part.size());
+    CopyBytes(at, part.data(), part.size());
     return at + part.size();
   }
   void Grow(size_t capacity) {

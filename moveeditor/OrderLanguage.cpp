@@ -234,27 +234,6 @@ uint64_t Head(std::string_view s) {
 // The amount's keyword as GalaxyNG needs it, as eight bytes.
 const uint64_t kAmountText = Head(" AMOUNT ");
 
-// N bytes copied from From to To. Most texts copied are short: a call to
-// memcpy would cost more than the copy.
-void CopyBytes(char* to, const char* from, size_t n) {
-  if (n == 0) return;
-  if (n >= 8 && n <= 16) {
-    const uint64_t first = LoadBytes<uint64_t>(from), last = LoadBytes<uint64_t>(from + n - 8);
-    std::memcpy(to, &first, 8);
-    std::memcpy(to + n - 8, &last, 8);
-  } else if (n >= 4 && n < 8) {
-    const uint32_t first = LoadBytes<uint32_t>(from), last = LoadBytes<uint32_t>(from + n - 4);
-    std::memcpy(to, &first, 4);
-    std::memcpy(to + n - 4, &last, 4);
-  } else if (n < 4) {
-    to[0] = from[0];
-    to[n / 2] = from[n / 2];
-    to[n - 1] = from[n - 1];
-  } else {
-    std::memcpy(to, from, n);
-  }
-}
-
 // A sentence row made ready for reading lines: the pieces of the sentence's
 // text between its order words, and the pieces of the order.
 class SentenceForm {

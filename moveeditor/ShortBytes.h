@@ -36,4 +36,25 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
   return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
+// N bytes copied from From to To. Most texts copied are short: a call to
+// memcpy would cost more than the copy.
+inline void CopyBytes(char* to, const char* from, size_t n) {
+  if (n == 0) return;
+  if (n >= 8 && n <= 16) {
+    const uint64_t first = LoadBytes<uint64_t>(from), last = LoadBytes<uint64_t>(from + n - 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + n - 8, &last, 8);
+  } else if (n >= 4 && n < 8) {
+    const uint32_t first = LoadBytes<uint32_t>(from), last = LoadBytes<uint32_t>(from + n - 4);
+    std::memcpy(to, &first, 4);
+    std::memcpy(to + n - 4, &last, 4);
+  } else if (n < 4) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 }  // namespace om
