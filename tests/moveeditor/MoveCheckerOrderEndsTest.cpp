@@ -85,3 +85,25 @@ TEST(MoveCheckerOrderEnds, TheLastLineOfAFileWithoutEnd) {
     EXPECT_EQ(CheckMove(t, m).Lines(), Lines{});
   }
 }
+
+// A file that ends inside a message block: the cut line is message text, or
+// the head of a block of its own, and is quoted as the file had it.
+TEST(MoveCheckerOrderEnds, TheLastLineOfAFileWithoutEndInAMessage) {
+  TurnData t = Humans();
+  const std::vector<Lines> files = {
+      {"#GALAXY G Humans", "V Mars", "@ Humans", "V Mar"},
+      {"#GALAXY G Humans", "V Mars", "@"},
+  };
+  for (const Lines& file : files) {
+    for (bool natural : {false, true}) {
+      SCOPED_TRACE(file.back() + (natural ? " in natural display" : " in raw display"));
+      Move m;
+      m.natural = natural;
+      ASSERT_TRUE(m.Load(t, file).endMissing);
+      const std::string cut = "Warning: the order file ended without \"#END\" after the line \"" + file.back() +
+                              "\": check that this line was not cut short.";
+      const std::vector<std::string> findings = CheckMove(t, m).Lines();
+      EXPECT_NE(std::find(findings.begin(), findings.end(), cut), findings.end()) << ::testing::PrintToString(findings);
+    }
+  }
+}
