@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <utility>
 
 #include "OrderLanguage.h"
-#include "ShortBytes.h"
 #include "ReportRows.h"
 #include "TextRoutines.h"
 
@@ -90,22 +88,16 @@ MoveWords::MoveWords(const Move& move) : MoveWords(LineText(move.lines), move.na
 MoveWords::MoveWords(LineText Lines, bool Natural) : lines_(std::move(Lines)) {
   // Message blocks, found once: a block runs from its first line to its
   // closing line. (The head of a block left open on the line before the end
-  // line stands alone; it is no order either way.) A line can open one only
-  // when it starts with "@" (raw) or "Message" (natural): only those are
-  // looked at.
+  // line stands alone; it is no order either way.)
   const int count = Count();
   message_ = std::make_unique<uint8_t[]>(static_cast<size_t>(count));
-  const auto lineAt = [&](int k) { return lines_.Line(k); };
-  for (int k = 1; k < count - 1;) {
-    const std::string_view line = lines_.Line(k);
-    const int end =
-        !line.empty() && (line[0] == '@' || line[0] == 'M') ? LastLineOfBlock(k, count, Natural, lineAt) : k;
-    if (end > k) {
-      message_[static_cast<size_t>(k)] = kOpens;
-      for (int j = k + 1; j <= end; ++j) message_[static_cast<size_t>(j)] = kInside;
+  ForEachMessageBlock(count, Natural, [&](int k) { return lines_.Line(k); }, [&](int start, int end) {
+    if (end > start) {
+      message_[static_cast<size_t>(start)] = kOpens;
+      for (int j = start + 1; j <= end; ++j) message_[static_cast<size_t>(j)] = kInside;
     }
-    k = end + 1;
-  }
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------- arrival
@@ -183,15 +175,13 @@ std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(
 }
 
 const std::vector<int>* ArrivalCalculator::JoinsTo(std::string_view Fleet) const {
-  const int form = natural_ ? 1 : 0;
-  if (joinsForm_ != form) {
-    joinsForm_ = form;
-    joins_.clear();
+  if (!joinsMade_) {
+    joinsMade_ = true;
     for (int i = 0; i < words_.Count(); ++i) {
       if (words_.InMessage(i)) continue;
-      if (form == 1 && words_.Word(i, 1) == "Add")
+      if (natural_ && words_.Word(i, 1) == "Add")
         joins_[words_.Word(i, 9)].push_back(i);
-      else if (form == 0 && words_.Word(i, 1) == "J")
+      else if (!natural_ && words_.Word(i, 1) == "J")
         joins_[words_.Word(i, 3)].push_back(i);
     }
   }

@@ -128,7 +128,7 @@ class ArrivalCalculator {
   mutable int32_t cargoLowest_ = 0;
   mutable bool cargoOrdersMade_ = false;
   mutable std::unordered_map<std::string_view, std::vector<int>> joins_;  // by the fleet's name in the line
-  mutable int joinsForm_ = -1;  // the form (natural 1, raw 0) they were read in
+  mutable bool joinsMade_ = false;
 };
 
 // Rewrites the arrival-time comments of the move's order lines from

@@ -107,7 +107,7 @@ std::string Move::DisplayLine(int i) const {
 
 bool OpensMessage(std::string_view Line, bool Natural) {
   if (Line.empty()) return false;
-  return Natural ? (!IsBlank(Line[0]) && FirstWord(Line) == "Message") : Line[0] == '@';
+  return Natural ? (Line[0] == 'M' && FirstWord(Line) == "Message") : Line[0] == '@';
 }
 
 bool ClosesMessage(std::string_view Line, bool Natural) {
@@ -116,20 +116,15 @@ bool ClosesMessage(std::string_view Line, bool Natural) {
 }
 
 int Move::BlockStart(int i) const {
-  const int last = Count() - 1;
-  if (i < 1 || i >= last) return -1;
-  int k = 1;
-  while (k < last) {
-    if (!OpensMessage(lines[static_cast<size_t>(k)], natural)) {
-      if (k == i) return -1;
-      ++k;
-      continue;
-    }
-    const int end = LastLineOf(k);
-    if (i >= k && i <= end) return k;
-    k = end + 1;
-  }
-  return -1;
+  int found = -1;
+  if (i < 1 || i >= Count() - 1) return found;
+  ForEachMessageBlock(Count(), natural, [&](int k) -> const std::string& { return lines[static_cast<size_t>(k)]; },
+                      [&](int start, int end) {
+                        if (i < start) return false;
+                        if (i <= end) found = start;
+                        return i > end;
+                      });
+  return found;
 }
 
 int Move::LastLineOf(int start) const {
@@ -690,15 +685,11 @@ void Move::RemoveSuperseded(const Supersede& rule) {
   // Which lines are message text, found once: deleting order lines does not
   // change the blocks.
   std::vector<bool> message(lines.size(), false);
-  for (int k = 1; k < Count() - 1;) {
-    if (!OpensMessage(lines[static_cast<size_t>(k)], natural)) {
-      ++k;
-      continue;
-    }
-    const int end = LastLineOf(k);
-    for (int j = k; j <= end; ++j) message[static_cast<size_t>(j)] = true;
-    k = end + 1;
-  }
+  ForEachMessageBlock(Count(), natural, [&](int k) -> const std::string& { return lines[static_cast<size_t>(k)]; },
+                      [&](int start, int end) {
+                        for (int j = start; j <= end; ++j) message[static_cast<size_t>(j)] = true;
+                        return true;
+                      });
   int i = 1;
   while (i < Count()) {
     const std::string& line = lines[static_cast<size_t>(i)];

@@ -161,6 +161,21 @@ int LastLineOfBlock(int Start, int Count, bool Natural, const LineAt& lineAt) {
     if (ClosesMessage(lineAt(k), Natural)) return k;
   return last - 1;
 }
+// Calls Block(start, end) for each message block among Count lines of that
+// form, in order, until it returns false. A head left standing alone on the
+// line before the end line is a block of its own line.
+template <typename LineAt, typename Fn>
+void ForEachMessageBlock(int Count, bool Natural, const LineAt& lineAt, const Fn& Block) {
+  for (int k = 1; k < Count - 1;) {
+    if (!OpensMessage(lineAt(k), Natural)) {
+      ++k;
+      continue;
+    }
+    const int end = LastLineOfBlock(k, Count, Natural, lineAt);
+    if (!Block(k, end)) return;
+    k = end + 1;
+  }
+}
 
 // StripParenthesis(" 7 (3 Scout at Mars)") is " 7": the text up to the blank
 // before its last "(".

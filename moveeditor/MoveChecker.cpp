@@ -524,9 +524,7 @@ const planetelement* MoveCheckContext::PlanetNamed(std::string_view w) const {
 }
 
 uint32_t MoveCheckContext::LookUpPlanet(int i, int n) const {
-  if (n < 2 || n > 3) return PlanetAt(Word(i, n));
-  if (wordPlanets_.empty()) wordPlanets_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
-  return wordPlanets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = PlanetAt(Word(i, n));
+  return Keep(wordPlanets_, kNotLookedUp, i, n, PlanetAt(Word(i, n)));
 }
 
 const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
@@ -621,11 +619,7 @@ bool MoveCheckContext::ShipTypeExists(std::string_view w) const {
 }
 
 bool MoveCheckContext::LookUpFleet(int i, int n) const {
-  const bool exists = FleetExists(Word(i, n));
-  if (n < 2 || n > 3) return exists;
-  if (wordFleets_.empty()) wordFleets_.assign(static_cast<size_t>(Count()) * 2, kFleetNotLookedUp);
-  wordFleets_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = exists ? 1 : 0;
-  return exists;
+  return Keep(wordFleets_, kFleetNotLookedUp, i, n, static_cast<int8_t>(FleetExists(Word(i, n)) ? 1 : 0)) == 1;
 }
 
 bool MoveCheckContext::FleetExistsBefore(std::string_view w, int i) const {
@@ -673,10 +667,7 @@ uint32_t MoveCheckContext::FleetWhere(std::string_view w) const {
 bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const { return InHyperspaceAt(FleetWhere(w), i); }
 
 uint32_t MoveCheckContext::LookUpFleetWhere(int i, int n) const {
-  const uint32_t where = FleetWhere(Word(i, n));
-  if (n < 2 || n > 3) return where;
-  if (wordFleetSlots_.empty()) wordFleetSlots_.assign(static_cast<size_t>(Count()) * 2, kNotLookedUp);
-  return wordFleetSlots_[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = where;
+  return Keep(wordFleetSlots_, kNotLookedUp, i, n, FleetWhere(Word(i, n)));
 }
 
 bool MoveCheckContext::SentBefore(int i) const {

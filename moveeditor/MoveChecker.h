@@ -181,6 +181,13 @@ class MoveCheckContext {
     if (n < 2 || n > 3 || table.empty()) return notLookedUp;
     return table[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)];
   }
+  // Keep what word n of line i looked up to, when it is word 2 or 3.
+  template <typename T>
+  T Keep(std::vector<T>& table, T notLookedUp, int i, int n, T value) const {
+    if (n < 2 || n > 3) return value;
+    if (table.empty()) table.assign(static_cast<size_t>(Count()) * 2, notLookedUp);
+    return table[static_cast<size_t>(i) * 2 + static_cast<size_t>(n - 2)] = value;
+  }
   // Look word n of line i up, and keep it when it is word 2 or 3.
   uint32_t LookUpPlanet(int i, int n) const;
   bool LookUpFleet(int i, int n) const;

@@ -98,23 +98,9 @@ class NameIndex {
     return Key{text, head, HashOf(head, text.size(), text.data(), ignoreCase_)};
   }
 
-  // The first eight bytes of s, or all of a shorter s with zeros after it,
-  // folded when letter case is ignored. Shorter texts are read in two
-  // overlapping pieces of four bytes, or byte by byte below four.
+  // The first eight bytes of s (HeadBytes), folded when letter case is ignored.
   static uint64_t Head(std::string_view s, bool ignoreCase) {
-    const char* const p = s.data();
-    const size_t n = s.size();
-    uint64_t w;
-    if (n >= 8) {
-      w = LoadBytes<uint64_t>(p);
-    } else if (n >= 4) {
-      w = LoadBytes<uint32_t>(p) | static_cast<uint64_t>(LoadBytes<uint32_t>(p + n - 4)) << (8 * (n - 4));
-    } else if (n > 0) {
-      const auto byte = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])); };
-      w = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
-    } else {
-      w = 0;
-    }
+    const uint64_t w = HeadBytes(s.data(), s.size());
     return ignoreCase ? Folded(w) : w;
   }
 

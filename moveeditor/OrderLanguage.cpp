@@ -1,7 +1,6 @@
 #include "OrderLanguage.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -223,13 +222,7 @@ constexpr std::array<uint8_t, 256> kByteKinds = [] {
 }();
 ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<unsigned char>(c)]); }
 
-// The first eight bytes of a text, as a number (zeros past its end).
-uint64_t Head(std::string_view s) {
-  if (s.size() >= 8) return LoadBytes<uint64_t>(s.data());
-  uint64_t head = 0;
-  std::memcpy(&head, s.data(), s.size());
-  return head;
-}
+uint64_t Head(std::string_view s) { return HeadBytes(s.data(), s.size()); }
 
 // The amount's keyword as GalaxyNG needs it, as eight bytes.
 const uint64_t kAmountText = Head(" AMOUNT ");

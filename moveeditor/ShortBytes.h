@@ -22,6 +22,17 @@ void StoreBytes(char* p, T w) {
   std::memcpy(p, &w, sizeof w);
 }
 
+// The first eight bytes of s as a number, or all of a shorter s with zeros
+// after it. Shorter texts are read in two overlapping pieces of four bytes,
+// or byte by byte below four.
+inline uint64_t HeadBytes(const char* p, size_t n) {
+  if (n >= 8) return LoadBytes<uint64_t>(p);
+  if (n >= 4) return LoadBytes<uint32_t>(p) | static_cast<uint64_t>(LoadBytes<uint32_t>(p + n - 4)) << (8 * (n - 4));
+  if (n == 0) return 0;
+  const auto byte = [&](size_t k) { return static_cast<uint64_t>(static_cast<unsigned char>(p[k])); };
+  return byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
+}
+
 // The n bytes at a and at b are the same: eight or four at a time, the last
 // ones read overlapping.
 inline bool SameBytes(const char* a, const char* b, size_t n) {
