@@ -51,12 +51,10 @@ LineText::LineText(const std::vector<std::string>& Lines) {
 }
 
 void LineText::Reserve(size_t Bytes, size_t Lines) {
-  if (Bytes > capacity_) Regrow(Bytes);
-  starts_.reserve(Lines);
-  firstWords_.reserve(Lines);
+  if (Bytes > capacity_ - size_) Regrow(size_ + Bytes);
   // A word and the blank after it take two bytes at least: no line has more
   // words than half its length, rounded up.
-  words_.reserve(Bytes / 2 + Lines);
+  RegrowLists(count_ + Lines + 1, WordsSoFar() + Bytes / 2 + Lines);
 }
 
 void LineText::AddLine(std::string_view Line) {
@@ -66,7 +64,7 @@ void LineText::AddLine(std::string_view Line) {
   const std::string_view kept(at, n);
   WordCursor cursor(semicolon ? kept.substr(0, CommentStart(kept)) : kept);
   for (std::string_view w = cursor.Next(); !w.empty(); w = cursor.Next())
-    words_.push_back({static_cast<uint32_t>(w.data() - text_.get()), static_cast<uint32_t>(w.size())});
+    AddWord(static_cast<size_t>(w.data() - at), w.size());
 }
 
 void LineText::Regrow(size_t capacity) {
@@ -74,6 +72,26 @@ void LineText::Regrow(size_t capacity) {
   if (size_ > 0) std::memcpy(text.get(), text_.get(), size_);
   text_ = std::move(text);
   capacity_ = capacity;
+}
+
+void LineText::RegrowLists(size_t Places, size_t Words) {
+  if (Places > placeCapacity_) {
+    const size_t capacity = std::max({Places, 2 * placeCapacity_, size_t{16}});
+    auto places = std::make_unique_for_overwrite<Place[]>(capacity);
+    if (placeCapacity_ > 0)
+      std::memcpy(places.get(), places_.get(), (count_ + 1) * sizeof(Place));
+    else
+      places[0] = {0, 0};
+    places_ = std::move(places);
+    placeCapacity_ = capacity;
+  }
+  if (Words > wordCapacity_) {
+    const size_t capacity = std::max({Words, 2 * wordCapacity_, size_t{16}});
+    auto words = std::make_unique_for_overwrite<Span[]>(capacity);
+    if (wordCapacity_ > 0) std::memcpy(words.get(), words_.get(), WordsSoFar() * sizeof(Span));
+    words_ = std::move(words);
+    wordCapacity_ = capacity;
+  }
 }
 
 }  // namespace om

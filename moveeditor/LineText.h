@@ -12,15 +12,33 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace om {
 
 class LineText {
+  struct Span {
+    uint32_t start;  // in the text
+    uint32_t size;
+  };
+
  public:
   LineText() = default;
   // A copy of Lines.
   explicit LineText(const std::vector<std::string>& Lines);
+  LineText(LineText&& other) noexcept { *this = std::move(other); }
+  LineText& operator=(LineText&& other) noexcept {
+    text_ = std::move(other.text_);
+    places_ = std::move(other.places_);
+    words_ = std::move(other.words_);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    count_ = std::exchange(other.count_, 0);
+    placeCapacity_ = std::exchange(other.placeCapacity_, 0);
+    wordCapacity_ = std::exchange(other.wordCapacity_, 0);
+    return *this;
+  }
 
   // Room for Bytes bytes in Lines lines, so that adding them moves nothing.
   void Reserve(size_t Bytes, size_t Lines);
@@ -31,32 +49,60 @@ class LineText {
   // the caller then gives the line's words with AddWord, in order.
   char* AddLine(size_t Size, size_t Slack) {
     if (Size + Slack > capacity_ - size_) Regrow(std::max(2 * capacity_, size_ + Size + Slack));
+    // A word and the blank after it take two bytes at least: a line holds
+    // no more words than half its size, rounded up.
+    if (count_ + 2 > placeCapacity_ || (Size + 1) / 2 > wordCapacity_ - WordsSoFar())
+      RegrowLists(count_ + 2, WordsSoFar() + (Size + 1) / 2);
     char* const at = text_.get() + size_;
-    starts_.push_back(static_cast<uint32_t>(size_));
-    firstWords_.push_back(static_cast<uint32_t>(words_.size()));
     size_ += Size;
+    // The place past the last lines is where the next one begins: the new
+    // line's, and after it the end of its text and (for now) of its words.
+    const uint32_t firstWord = places_[count_].firstWord;
+    places_[++count_] = {static_cast<uint32_t>(size_), firstWord};
     return at;
   }
   // A word of the line added last, Start bytes from its beginning.
   void AddWord(size_t Start, size_t Size) {
-    words_.push_back({static_cast<uint32_t>(starts_.back() + Start), static_cast<uint32_t>(Size)});
+    words_[places_[count_].firstWord++] = {static_cast<uint32_t>(places_[count_ - 1].start + Start),
+                                           static_cast<uint32_t>(Size)};
   }
+  // The words of the line added last, for a caller that writes them all
+  // before it gives their count with Add: word k is Put(k, start from the
+  // line's beginning, size). There is room for as many words as AddWord
+  // takes.
+  class NewWords {
+   public:
+    void Put(size_t k, size_t Start, size_t Size) {
+      at_[k] = {static_cast<uint32_t>(line_ + Start), static_cast<uint32_t>(Size)};
+    }
 
-  int Count() const { return static_cast<int>(starts_.size()); }
+   private:
+    friend class LineText;
+    Span* at_ = nullptr;
+    size_t line_ = 0;
+  };
+  NewWords WordsOfLast() {
+    NewWords w;
+    w.at_ = words_.get() + places_[count_].firstWord;
+    w.line_ = places_[count_ - 1].start;
+    return w;
+  }
+  void AddWords(size_t Count) { places_[count_].firstWord += static_cast<uint32_t>(Count); }
+
+  int Count() const { return static_cast<int>(count_); }
   std::string_view Line(int i) const {
-    const auto k = static_cast<size_t>(i);
-    const size_t end = k + 1 < starts_.size() ? starts_[k + 1] : size_;
-    return std::string_view(text_.get() + starts_[k], end - starts_[k]);
+    const Place* const p = places_.get() + i;
+    return std::string_view(text_.get() + p[0].start, p[1].start - p[0].start);
   }
   int WordCount(int i) const {
     if (i < 0 || i >= Count()) return 0;
-    const auto k = static_cast<size_t>(i);
-    return static_cast<int>((k + 1 < firstWords_.size() ? firstWords_[k + 1] : words_.size()) - firstWords_[k]);
+    const Place* const p = places_.get() + i;
+    return static_cast<int>(p[1].firstWord - p[0].firstWord);
   }
   // Word N (1-based) of line i, "" when the line has fewer words.
   std::string_view Word(int i, int N) const {
     if (N < 1 || N > WordCount(i)) return {};
-    const Span& w = words_[firstWords_[static_cast<size_t>(i)] + static_cast<size_t>(N - 1)];
+    const Span& w = words_[places_[static_cast<size_t>(i)].firstWord + static_cast<size_t>(N - 1)];
     return std::string_view(text_.get() + w.start, w.size);
   }
   // All the lines, one after another.
@@ -64,17 +110,23 @@ class LineText {
   size_t Size() const { return size_; }
 
  private:
-  struct Span {
-    uint32_t start;  // in the text
-    uint32_t size;
+  // Where a line begins in the text, and its first word's place in words_.
+  struct Place {
+    uint32_t start;
+    uint32_t firstWord;
   };
+  size_t WordsSoFar() const { return placeCapacity_ == 0 ? 0 : places_[count_].firstWord; }
   void Regrow(size_t capacity);
+  // Room for Places places and Words words at least.
+  void RegrowLists(size_t Places, size_t Words);
 
   std::unique_ptr<char[]> text_;
+  // By line, and one more past the last (count_ + 1 of them once a line is
+  // added): see Place.
+  std::unique_ptr<Place[]> places_;
+  std::unique_ptr<Span[]> words_;
   size_t size_ = 0, capacity_ = 0;
-  std::vector<uint32_t> starts_;      // by line: where it starts in the text
-  std::vector<uint32_t> firstWords_;  // by line: its first word's place in words_
-  std::vector<Span> words_;
+  size_t count_ = 0, placeCapacity_ = 0, wordCapacity_ = 0;
 };
 
 }  // namespace om

@@ -208,19 +208,19 @@ const SentenceRow kSentences[] = {
     {"Upgrade * ships of group *", "G $2 $1", "G $2", 1},
 };
 
-// What a byte is to a sentence's word: part of it, a blank that ends it, or
-// a "#" or ";" (which may begin a comment or end the orders, so that such a
-// line is read word by word).
-enum ByteKind : uint8_t { WordByte, BlankByte, MarkByte };
+// What a byte is to a sentence's word: a blank, "#" or ";" ends it (a "#"
+// or ";" may begin a comment or end the orders, so that such a line is read
+// word by word), and none of them, nor a double quote, begins one.
+constexpr uint8_t EndsWord = 1, BeginsNoWord = 2;
 constexpr std::array<uint8_t, 256> kByteKinds = [] {
   std::array<uint8_t, 256> kinds{};
-  for (int c = 0; c < 256; ++c)
-    kinds[static_cast<size_t>(c)] = IsBlank(static_cast<unsigned char>(c)) ? BlankByte
-                                    : c == '#' || c == ';'                   ? MarkByte
-                                                                             : WordByte;
+  for (int c = 0; c < 256; ++c) {
+    const bool ends = IsBlank(static_cast<unsigned char>(c)) || c == '#' || c == ';';
+    kinds[static_cast<size_t>(c)] = static_cast<uint8_t>((ends ? EndsWord : 0) | (ends || c == '"' ? BeginsNoWord : 0));
+  }
   return kinds;
 }();
-ByteKind KindOf(char c) { return static_cast<ByteKind>(kByteKinds[static_cast<unsigned char>(c)]); }
+uint8_t KindOf(char c) { return kByteKinds[static_cast<unsigned char>(c)]; }
 
 uint64_t Head(std::string_view s) { return HeadBytes(s.data(), s.size()); }
 
@@ -255,6 +255,11 @@ class SentenceForm {
     runs_[runCount_++] = form.substr(runStart);
     if (form.find_first_of("#;\"") != std::string_view::npos)
       throw std::logic_error("a sentence form with a byte that its reading does not cover");
+    // A word of the order ends at a blank: Match leaves a word that a "#"
+    // or ";" ends to the text after it, which has none.
+    for (size_t k = 1; k < runCount_; ++k)
+      if (!runs_[k].empty() && !IsBlank(runs_[k][0]))
+        throw std::logic_error("a sentence form with a word of the order that no blank ends");
     const size_t headSize = std::min<size_t>(runs_[0].size(), 8);
     head_ = Head(runs_[0].substr(0, headSize));
     headMask_ = headSize == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * headSize)) - 1;
@@ -275,12 +280,13 @@ class SentenceForm {
     size_t p = runs_[0].size();
     if (size < p || !SameBytes(text, runs_[0].data(), p)) return false;
     for (size_t k = 1; k < runCount_; ++k) {
-      // A word of the order; one in quotes is read by the quote rule.
-      if (p == size || KindOf(text[p]) != WordByte || text[p] == '"') return false;
+      // A word of the order; one in quotes is read by the quote rule. One
+      // that a "#" or ";" ends matches no text after it: that begins with a
+      // blank, or there is none and only blanks may follow.
+      if (p == size || (KindOf(text[p]) & BeginsNoWord)) return false;
       const size_t start = p;
-      while (++p < size && KindOf(text[p]) == WordByte) {
+      while (++p < size && !(KindOf(text[p]) & EndsWord)) {
       }
-      if (p < size && KindOf(text[p]) == MarkByte) return false;
       found[k - 1] = {text + start, p - start};
       const std::string_view run = runs_[k];
       if (size - p < run.size() || !SameBytes(text + p, run.data(), run.size())) return false;
@@ -444,11 +450,13 @@ class SentenceForm {
     return made;
   }
 
-  const SentenceRow& row_;
-  std::array<std::string_view, MaxOrderWords + 1> runs_;  // before the first word of the order, between two, after the last
-  size_t runCount_ = 0;
+  // What a line is matched against first, and the row's own fields, kept
+  // here beside the pieces that the reading of a line goes on to.
   uint64_t head_ = 0;      // the first eight bytes of the sentence (fewer when the first run is shorter)
   uint64_t headMask_ = 0;  // which of them
+  size_t runCount_ = 0;
+  std::array<std::string_view, MaxOrderWords + 1> runs_;  // before the first word of the order, between two, after the last
+  const SentenceRow row_;
   Pieces order_, orderForAll_;
 };
 
@@ -939,12 +947,22 @@ void TranslateLine(const TurnData& t, std::string_view Line, std::string& Out) {
 }
 
 bool TranslateLine(const TurnData& t, std::string_view Line, LineText& Out) {
+  // The words are given to Out once the line is written.
   struct Into {
     LineText& out;
-    char* Room(size_t n) { return out.AddLine(n, SentenceForm::Slack); }
-    void Word(size_t start, size_t n) { out.AddWord(start, n); }
+    LineText::NewWords words{};
+    size_t count = 0;
+    char* Room(size_t n) {
+      char* const at = out.AddLine(n, SentenceForm::Slack);
+      words = out.WordsOfLast();
+      return at;
+    }
+    void Word(size_t start, size_t n) { words.Put(count++, start, n); }
   } into{Out};
-  if (SentenceOrder(t, Line, into)) return true;
+  if (SentenceOrder(t, Line, into)) {
+    Out.AddWords(into.count);
+    return true;
+  }
   const std::string translated = TranslatedLine(t, Line);
   if (translated.empty()) return false;
   Out.AddLine(translated);
