@@ -44,31 +44,9 @@ class LineText {
   void Reserve(size_t Bytes, size_t Lines);
   // A new line of these bytes, split into its words.
   void AddLine(std::string_view Line);
-  // Room at the end for a new line of Size bytes, for the caller to write
-  // (Slack bytes more past them may be written too, as the next line's);
-  // the caller then gives the line's words with AddWord, in order.
-  char* AddLine(size_t Size, size_t Slack) {
-    if (Size + Slack > capacity_ - size_) Regrow(std::max(2 * capacity_, size_ + Size + Slack));
-    // A word and the blank after it take two bytes at least: a line holds
-    // no more words than half its size, rounded up.
-    if (count_ + 2 > placeCapacity_ || (Size + 1) / 2 > wordCapacity_ - WordsSoFar())
-      RegrowLists(count_ + 2, WordsSoFar() + (Size + 1) / 2);
-    char* const at = text_.get() + size_;
-    size_ += Size;
-    // The place past the last lines is where the next one begins: the new
-    // line's, and after it the end of its text and (for now) of its words.
-    const uint32_t firstWord = places_[count_].firstWord;
-    places_[++count_] = {static_cast<uint32_t>(size_), firstWord};
-    return at;
-  }
-  // A word of the line added last, Start bytes from its beginning.
-  void AddWord(size_t Start, size_t Size) {
-    words_[places_[count_].firstWord++] = {static_cast<uint32_t>(places_[count_ - 1].start + Start),
-                                           static_cast<uint32_t>(Size)};
-  }
-  // The words of the line added last, for a caller that writes them all
-  // before it gives their count with Add: word k is Put(k, start from the
-  // line's beginning, size). There is room for as many words as AddWord
+  // The words of a line being added, for a caller that writes them all
+  // before it gives their count with AddWords: word k is Put(k, start from
+  // the line's beginning, size). There is room for as many words as AddWord
   // takes.
   class NewWords {
    public:
@@ -81,12 +59,36 @@ class LineText {
     Span* at_ = nullptr;
     size_t line_ = 0;
   };
-  NewWords WordsOfLast() {
-    NewWords w;
-    w.at_ = words_.get() + places_[count_].firstWord;
-    w.line_ = places_[count_ - 1].start;
-    return w;
+  // Room at the end for a new line of Size bytes, for the caller to write
+  // (Slack bytes more past them may be written too, as the next line's);
+  // the caller then gives the line's words with AddWord, in order, or puts
+  // them into Words and gives their count with AddWords.
+  char* AddLine(size_t Size, size_t Slack, NewWords& Words) {
+    if (Size + Slack > capacity_ - size_) Regrow(std::max(2 * capacity_, size_ + Size + Slack));
+    // A word and the blank after it take two bytes at least: a line holds
+    // no more words than half its size, rounded up.
+    if (count_ + 2 > placeCapacity_ || (Size + 1) / 2 > wordCapacity_ - WordsSoFar())
+      RegrowLists(count_ + 2, WordsSoFar() + (Size + 1) / 2);
+    const size_t start = size_;
+    size_ += Size;
+    // The place past the last lines is where the next one begins: the new
+    // line's, and after it the end of its text and (for now) of its words.
+    const uint32_t firstWord = places_[count_].firstWord;
+    places_[++count_] = {static_cast<uint32_t>(size_), firstWord};
+    Words.at_ = words_.get() + firstWord;
+    Words.line_ = start;
+    return text_.get() + start;
   }
+  char* AddLine(size_t Size, size_t Slack) {
+    NewWords unused;
+    return AddLine(Size, Slack, unused);
+  }
+  // A word of the line added last, Start bytes from its beginning.
+  void AddWord(size_t Start, size_t Size) {
+    words_[places_[count_].firstWord++] = {static_cast<uint32_t>(places_[count_ - 1].start + Start),
+                                           static_cast<uint32_t>(Size)};
+  }
+  // Count words put into the line added last.
   void AddWords(size_t Count) { places_[count_].firstWord += static_cast<uint32_t>(Count); }
 
   int Count() const { return static_cast<int>(count_); }

@@ -328,9 +328,8 @@ class SentenceForm {
   static size_t Write(const Pieces& order, const OrderWords& found, bool amountWord, const char* lineEnd,
                       std::string_view gap, std::string_view comment, Out& out) {
     // The size first, so that each piece is written once where it stays.
-    size_t size = order.textSize + (amountWord ? 7 * order.amounts : 0) + gap.size() + comment.size();
-    for (size_t k = 0; k < order.count; ++k)
-      size += found[order.pieces[k].word].size - order.pieces[k].drop;
+    size_t size = order.fixedSize + (amountWord ? 7 * order.amounts : 0) + gap.size() + comment.size();
+    for (size_t k = 0; k < order.count; ++k) size += found[order.pieces[k].word].size;
     char* const start = out.Room(size);
     char* to = start;
     // A piece's text is written as the eight bytes it is kept in, a word of
@@ -393,7 +392,9 @@ class SentenceForm {
   struct Pieces {
     std::array<Piece, MaxPieces> pieces{};
     size_t count = 0;
-    size_t textSize = 0;  // of all texts, a blank for each amount's keyword
+    // The size of all texts (a blank for each amount's keyword) less the
+    // bytes the words drop: the order's size but for its words'.
+    size_t fixedSize = 0;
     size_t amounts = 0;
   };
 
@@ -414,13 +415,14 @@ class SentenceForm {
         piece.size = static_cast<uint8_t>(end - p);
         p = end;
       }
-      made.textSize += piece.size;
+      made.fixedSize += piece.size;
       made.amounts += piece.amount ? 1 : 0;
       if (p == order.size() || order[p] != '$' || order.substr(p, 2) == "$A") continue;
       const size_t word = p + 1 < order.size() ? static_cast<size_t>(order[p + 1] - '1') : MaxOrderWords;
       if (word >= runCount_ - 1) throw std::logic_error("an order naming a word its sentence does not have");
       piece.word = static_cast<uint8_t>(word);
       piece.drop = p + 2 < order.size() && order[p + 2] == '-' ? 1 : 0;
+      made.fixedSize -= piece.drop;
       p += 2 + piece.drop;
     }
     for (size_t k = 0; k < made.count; ++k) {
@@ -952,11 +954,7 @@ bool TranslateLine(const TurnData& t, std::string_view Line, LineText& Out) {
     LineText& out;
     LineText::NewWords words{};
     size_t count = 0;
-    char* Room(size_t n) {
-      char* const at = out.AddLine(n, SentenceForm::Slack);
-      words = out.WordsOfLast();
-      return at;
-    }
+    char* Room(size_t n) { return out.AddLine(n, SentenceForm::Slack, words); }
     void Word(size_t start, size_t n) { words.Put(count++, start, n); }
   } into{Out};
   if (SentenceOrder(t, Line, into)) {
