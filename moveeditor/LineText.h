@@ -29,6 +29,7 @@ class LineText {
   explicit LineText(const std::vector<std::string>& Lines);
   LineText(LineText&& other) noexcept { *this = std::move(other); }
   LineText& operator=(LineText&& other) noexcept {
+    if (this == &other) return *this;
     text_ = std::move(other.text_);
     places_ = std::move(other.places_);
     words_ = std::move(other.words_);
@@ -71,8 +72,9 @@ class LineText {
       RegrowLists(count_ + 2, WordsSoFar() + (Size + 1) / 2);
     const size_t start = size_;
     size_ += Size;
-    // The place past the last lines is where the next one begins: the new
-    // line's, and after it the end of its text and (for now) of its words.
+    // The place past the last line is where a next one would begin: it
+    // becomes the new line's, and the one after it holds the end of the new
+    // line's text and, until its words are given, of its words.
     const uint32_t firstWord = places_[count_].firstWord;
     places_[++count_] = {static_cast<uint32_t>(size_), firstWord};
     Words.at_ = words_.get() + firstWord;
@@ -123,8 +125,8 @@ class LineText {
   void RegrowLists(size_t Places, size_t Words);
 
   std::unique_ptr<char[]> text_;
-  // By line, and one more past the last (count_ + 1 of them once a line is
-  // added): see Place.
+  // By line, and one more past the last line (count_ + 1 of them once there
+  // is room for any): see Place.
   std::unique_ptr<Place[]> places_;
   std::unique_ptr<Span[]> words_;
   size_t size_ = 0, capacity_ = 0;
