@@ -383,6 +383,33 @@ TEST(LineText, LinesAndWordsStayAsTheTextGrows) {
   }
 }
 
+// Lines as full of words as a line can be (one-byte words one blank apart,
+// odd and even sizes), added with no room made and the text moved on the
+// way, keep every word, wherever the text's room runs out.
+TEST(LineText, LinesFullOfWordsKeepThemAllAsTheTextGrowsAndMoves) {
+  auto wordsOf = [](int k) { return (k * 7 + k / 9) % 9 + 1; };
+  std::vector<std::string> lines;
+  for (int k = 0; k < 2000; ++k) {
+    std::string line;
+    for (int w = 0; w < wordsOf(k); ++w) line += std::string(w ? " " : "") + static_cast<char>('a' + w);
+    if (k % 5 == 0) line += ' ';  // a blank after the last word
+    lines.push_back(line);
+  }
+  LineText text;
+  for (int k = 0; k < 1000; ++k) text.AddLine(lines[static_cast<size_t>(k)]);
+  LineText moved(std::move(text));
+  for (int k = 1000; k < 2000; ++k) moved.AddLine(lines[static_cast<size_t>(k)]);
+  text = std::move(moved);
+  ASSERT_EQ(text.Count(), 2000);
+  for (int k = 0; k < 2000; ++k) {
+    EXPECT_EQ(text.Line(k), lines[static_cast<size_t>(k)]);
+    ASSERT_EQ(text.WordCount(k), wordsOf(k)) << k;
+    for (int w = 0; w < wordsOf(k); ++w) EXPECT_EQ(text.Word(k, w + 1), std::string(1, static_cast<char>('a' + w)));
+  }
+  EXPECT_EQ(text.WordCount(2000), 0);
+  EXPECT_EQ(text.Word(0, 0), "");
+}
+
 TEST(MoveWords, TheWordsStayWhenTheMoveChanges) {
   Move m;
   m.natural = false;
