@@ -255,8 +255,9 @@ class SentenceForm {
     runs_[runCount_++] = form.substr(runStart);
     if (form.find_first_of("#;\"") != std::string_view::npos)
       throw std::logic_error("a sentence form with a byte that its reading does not cover");
-    // A word of the order ends at a blank: Match leaves a word that a "#"
-    // or ";" ends to the text after it, which has none.
+    // The text after a word of the order begins with a blank, or there is
+    // none: so Match turns down a word that a "#" or ";" ends by that text
+    // (or by the blanks alone that may follow the last word).
     for (size_t k = 1; k < runCount_; ++k)
       if (!runs_[k].empty() && !IsBlank(runs_[k][0]))
         throw std::logic_error("a sentence form with a word of the order that no blank ends");
