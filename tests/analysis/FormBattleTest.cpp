@@ -444,8 +444,9 @@ TEST(FormBattle, HugeBattleStaysStoppable) {
   f.form.ButtonSimulate()->click();
   QElapsedTimer t;
   t.start();
-  while (f.form.Timer()->isActive() && !f.form.run().InBattle() && t.elapsed() < 5000) QTest::qWait(5);
-  QTest::qWait(20);  // the first tick has fired a part of the battle
+  // Until the first tick has fought a part of the battle, and no further:
+  // how many more ticks a wait would let run depends on the machine.
+  while (f.form.Timer()->isActive() && !f.form.run().InBattle() && t.elapsed() < 5000) QTest::qWait(1);
   ASSERT_TRUE(f.form.running());
   EXPECT_TRUE(f.form.run().InBattle());
   EXPECT_EQ(f.form.run().Done(), 0);
