@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "MoveCheckerOrderEnds.h"
 #include "MoveCheckerSemantics.h"
 #include "OrderLanguage.h"
+#include "ShipFormulas.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -403,8 +405,10 @@ void MoveCheckContext::FollowMovements() {
   fleetSlots_.Reserve(t_.Fleets.size());  // the own fleets, and a few the move creates
   fleetMoves_.reserve(t_.Fleets.size());
   groupSentAt_.assign(groups, kNever);
+  groupAwayFrom_.resize(groups);
   groupFleet_.assign(groups, NameIndex::None);
   for (size_t k = 0; k < groups; ++k) {
+    groupAwayFrom_[k] = own_->groups[k].distance > 0 ? -1 : kNever;
     const std::string& fleet = own_->groups[k].fleet;
     if (fleet.empty()) continue;
     groupFleet_[k] = FleetSlot(fleet);
@@ -439,10 +443,11 @@ void MoveCheckContext::FollowMovements() {
         // A count below 1 sends the whole group; a group in a fleet flies with
         // its fleet.
         const bool whole = count.empty() || (IsIntegerText(count) && TextToInteger(count) < 1);
-        if (!g || !whole || g->distance > 0 || groupSentAt_[static_cast<size_t>(k)] < i || g->drive == 0 ||
+        if (!g || !whole || groupAwayFrom_[static_cast<size_t>(k)] < i || g->drive == 0 ||
             groupFleet_[static_cast<size_t>(k)] != NameIndex::None || orbits(*g))
           continue;
         groupSentAt_[static_cast<size_t>(k)] = i;
+        groupAwayFrom_[static_cast<size_t>(k)] = i;
       } else {
         if (!FleetExists(i, 2) || FleetInHyperspace(i, 2)) continue;
         const groupelement* first = FirstOfFleet(object);
@@ -451,7 +456,10 @@ void MoveCheckContext::FollowMovements() {
         f.sentAt = i;
         const uint32_t slot = static_cast<uint32_t>(&f - fleetMoves_.data());
         for (uint32_t m : f.members)
-          if (groupFleet_[m] == slot) groupSentAt_[m] = std::min(groupSentAt_[m], i);
+          if (groupFleet_[m] == slot) {
+            groupSentAt_[m] = std::min(groupSentAt_[m], i);
+            groupAwayFrom_[m] = std::min(groupAwayFrom_[m], i);
+          }
         f.members.clear();
       }
     } else if (letter == 'J' && count.empty()) {
@@ -532,6 +540,19 @@ const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
   if (locations_.empty()) locations_.assign(own_->groups.size(), kNotLookedUp);
   if (locations_[k] == kNotLookedUp) locations_[k] = PlanetAt(g.location);
   return locations_[k] == NameIndex::None ? nullptr : &t_.Planets[locations_[k]];
+}
+
+const MoveCheckContext::GroupCargo& MoveCheckContext::CargoOf(const groupelement& g) const {
+  const auto k = static_cast<size_t>(&g - own_->groups.data());
+  if (cargo_.empty()) cargo_.resize(own_->groups.size());
+  GroupCargo& cargo = cargo_[k];
+  if (!cargo.known) {
+    cargo.known = true;
+    cargo.capacity = GroupCargoCapacity(g);
+    // A group is full when its capacity and its load read the same.
+    cargo.full = std::llround(cargo.capacity * 100) == std::llround(g.quantity * 100);
+  }
+  return cargo;
 }
 
 int MoveCheckContext::PlanetKind(std::string_view w) const {
@@ -637,8 +658,8 @@ bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
 bool MoveCheckContext::GroupInHyperspace(int i) const {
   const int k = OwnGroupIndexAt(i);
   if (k < 0) return false;
-  return own_->groups[static_cast<size_t>(k)].distance > 0 ||
-         (!groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i);
+  if (!groupAwayFrom_.empty()) return groupAwayFrom_[static_cast<size_t>(k)] < i;
+  return own_->groups[static_cast<size_t>(k)].distance > 0;
 }
 
 // Where to look whether the fleet is in hyperspace: kInHyperspace when the

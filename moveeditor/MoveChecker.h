@@ -141,6 +141,10 @@ class MoveCheckContext {
   // PlanetNamed(g.location) for an own group (one that OwnGroup and the
   // others below give), looked up once per group.
   const planetelement* LocationOf(const groupelement& g) const;
+  // GroupCargoCapacity(g) of an own group, and whether its load fills it
+  // as the report shows cargo (with two decimals); taken once per group.
+  double CargoCapacityOf(const groupelement& g) const { return CargoOf(g).capacity; }
+  bool FullyLoaded(const groupelement& g) const { return CargoOf(g).full; }
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
   // OwnGroup(Word(i, 2)), found once per check.
   const groupelement* GroupOfLine(int i) const {
@@ -167,6 +171,12 @@ class MoveCheckContext {
     std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
     uint32_t first = NameIndex::None;  // the turn's first own group in it (in any letter case)
   };
+  struct GroupCargo {
+    double capacity = 0;
+    bool full = false;
+    bool known = false;
+  };
+  const GroupCargo& CargoOf(const groupelement& g) const;
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
@@ -224,6 +234,7 @@ class MoveCheckContext {
   const racegroupselement* own_ = nullptr;
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
   mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
+  mutable std::vector<GroupCargo> cargo_;      // by own group, once taken
   mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
   static constexpr int8_t kFleetNotLookedUp = -1;
   mutable std::vector<int8_t> wordFleets_;     // by line: whether words 2 and 3 name fleets, once looked up
@@ -235,6 +246,9 @@ class MoveCheckContext {
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.
   std::vector<int> groupSentAt_;     // by own group: the line that sends it off
+  // By own group: the line below which it is in hyperspace (-1 when the
+  // report shows it there), so that the test reads no group.
+  std::vector<int> groupAwayFrom_;
   std::vector<uint32_t> groupFleet_;  // by own group: its fleet's slot, as the lines go
   NameIndex fleetSlots_{true};
   std::vector<FleetMoves> fleetMoves_;

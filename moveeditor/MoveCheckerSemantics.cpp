@@ -151,13 +151,6 @@ void CheckMapArea(const MoveCheckContext& c, int i, Findings& out) {
   if (IsNumberText(size) && TextToNumber(size) < 1) Quoted(out, c.Line(i), " Values has to be at least 1.");
 }
 
-// The report shows cargo with two decimals: a group is full when its
-// capacity and its load read the same there.
-bool FullyLoaded(const groupelement& g, double capacity) {
-  return std::llround(capacity * 100) == std::llround(g.quantity * 100);
-}
-bool FullyLoaded(const groupelement& g) { return FullyLoaded(g, GroupCargoCapacity(g)); }
-
 bool SamePlanet(const groupelement& a, const groupelement& b) {
   return a.location == b.location && a.distance == 0 && b.distance == 0;
 }
@@ -183,7 +176,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips&
       const groupelement* g = c.GroupOfLine(i);
       if (!g) break;
       auto finding = [&](const auto& what) { out.Add("Error in load command for group ", group, what); };
-      if (FullyLoaded(*g)) finding(": Group is already fully loaded.");
+      if (c.FullyLoaded(*g)) finding(": Group is already fully loaded.");
       if (!g->cargoType.empty() && !EqualIgnoringCase(g->cargoType, c.Word(i, 3)))
         finding(": Group is already carrying a different load.");
       const planetelement* p = c.LocationOf(*g);
@@ -321,8 +314,8 @@ void CheckLoads(const MoveCheckContext& c, Findings& out) {
       out.Add("   group id ", group, "does not exist!");
       continue;
     }
-    const double capacity = GroupCargoCapacity(*g);
-    if (FullyLoaded(*g, capacity)) {
+    const double capacity = c.CargoCapacityOf(*g);
+    if (c.FullyLoaded(*g)) {
       Quoted(out, shown());
       out.Add(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
       continue;
