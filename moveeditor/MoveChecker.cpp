@@ -450,7 +450,7 @@ void MoveCheckContext::FollowMovements() {
         groupAwayFrom_[static_cast<size_t>(k)] = i;
       } else {
         if (!FleetExists(i, 2) || FleetInHyperspace(i, 2)) continue;
-        const groupelement* first = FirstOfFleet(object);
+        const groupelement* first = FirstOfFleet(i, 2);
         if (first && (first->drive == 0 || orbits(*first))) continue;
         FleetMoves& f = fleetMoves_[FleetSlot(object)];
         f.sentAt = i;
@@ -664,31 +664,35 @@ bool MoveCheckContext::GroupInHyperspace(int i) const {
 
 // Where to look whether the fleet is in hyperspace: kInHyperspace when the
 // report shows it there, else its slot (which keeps the line that sends it
-// off), or NameIndex::None for a word without one.
-uint32_t MoveCheckContext::FleetWhere(std::string_view w) const {
-  if (!ng_) {
-    const groupelement* g = FirstOfFleet(w);
-    return g && g->distance > 0 ? kInHyperspace : NameIndex::None;
-  }
+// off), or NameIndex::None for a word without one; with the fleet's first
+// own group (FirstOfFleet), which the look-up finds on its way.
+MoveCheckContext::FleetAt MoveCheckContext::FleetWhere(std::string_view w) const {
+  auto at = [&](const groupelement* g, uint32_t slot) {
+    if (!g) return FleetAt{slot, NameIndex::None};
+    return FleetAt{g->distance > 0 ? kInHyperspace : slot, static_cast<uint32_t>(g - own_->groups.data())};
+  };
+  if (!ng_) return at(FirstOfFleet(w), NameIndex::None);
   // In GalaxyNG every fleet of an own group has its slot: a word without one
   // names no such fleet, and a slot that no own group made has none. The
   // slot's first group is the word's when it spells the fleet as the word
   // does; another spelling is looked up.
   const uint32_t slot = fleetSlots_.Find(w);
-  if (slot == NameIndex::None) return NameIndex::None;
+  if (slot == NameIndex::None) return {NameIndex::None, NameIndex::None};
   const FleetMoves& f = fleetMoves_[slot];
   const groupelement* g = nullptr;
   if (f.first != NameIndex::None) {
     const groupelement& first = own_->groups[f.first];
     g = NameIndex::SameText(first.fleet, w) ? &first : FirstOfFleet(w);
   }
-  return g && g->distance > 0 ? kInHyperspace : slot;
+  return at(g, slot);
 }
 
-bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const { return InHyperspaceAt(FleetWhere(w), i); }
+bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
+  return InHyperspaceAt(FleetWhere(w).where, i);
+}
 
-uint32_t MoveCheckContext::LookUpFleetWhere(int i, int n) const {
-  return Keep(wordFleetSlots_, kNotLookedUp, i, n, FleetWhere(Word(i, n)));
+MoveCheckContext::FleetAt MoveCheckContext::LookUpFleetWhere(int i, int n) const {
+  return Keep(wordFleetSlots_, kFleetAtNotLookedUp, i, n, FleetWhere(Word(i, n)));
 }
 
 bool MoveCheckContext::SentBefore(int i) const {

@@ -120,10 +120,7 @@ class MoveCheckContext {
   bool GroupInHyperspace(int i) const;
   bool FleetInHyperspace(std::string_view w, int i) const;
   // FleetInHyperspace(Word(i, n), i), the word's fleet looked up once per check for words 2 and 3.
-  bool FleetInHyperspace(int i, int n) const {
-    const uint32_t where = Kept(wordFleetSlots_, kNotLookedUp, i, n);
-    return InHyperspaceAt(where != kNotLookedUp ? where : LookUpFleetWhere(i, n), i);
-  }
+  bool FleetInHyperspace(int i, int n) const { return InHyperspaceAt(FleetOfWord(i, n).where, i); }
   bool GroupOrFleetInHyperspace(int i) const { return GroupInHyperspace(i) || FleetInHyperspace(i, 2); }
   // The group or fleet of word 2 of line i was sent off by a line above (so
   // is still at its planet when the turn runs).
@@ -161,6 +158,11 @@ class MoveCheckContext {
   // line above may have split a new one off.
   const groupelement* OwnGroupAt(int i) const;
   const groupelement* FirstOfFleet(std::string_view fleet) const;
+  // FirstOfFleet(Word(i, n)), looked up with the word's fleet.
+  const groupelement* FirstOfFleet(int i, int n) const {
+    const uint32_t k = FleetOfWord(i, n).first;
+    return k == NameIndex::None ? nullptr : &own_->groups[k];
+  }
   const raceelement* OwnRace() const;
   bool GalaxyNG() const { return ng_; }
 
@@ -180,7 +182,16 @@ class MoveCheckContext {
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
-  uint32_t FleetWhere(std::string_view w) const;
+  // Where to look whether a fleet is in hyperspace, and its first own group.
+  struct FleetAt {
+    uint32_t where;
+    uint32_t first;  // the position of FirstOfFleet, or NameIndex::None
+  };
+  FleetAt FleetWhere(std::string_view w) const;
+  FleetAt FleetOfWord(int i, int n) const {
+    const FleetAt at = Kept(wordFleetSlots_, kFleetAtNotLookedUp, i, n);
+    return at.where != kNotLookedUp ? at : LookUpFleetWhere(i, n);
+  }
   bool InHyperspaceAt(uint32_t where, int i) const {
     return where == kInHyperspace || (where != NameIndex::None && fleetMoves_[where].sentAt < i);
   }
@@ -201,7 +212,7 @@ class MoveCheckContext {
   // Look word n of line i up, and keep it when it is word 2 or 3.
   uint32_t LookUpPlanet(int i, int n) const;
   bool LookUpFleet(int i, int n) const;
-  uint32_t LookUpFleetWhere(int i, int n) const;
+  FleetAt LookUpFleetWhere(int i, int n) const;
   int OwnGroupIndexAt(int i) const;
   // Word 2 of line i: the position of its own group (GroupIndexOfLine),
   // kMaxWord for "MAX" in any letter case, else -1; looked up once.
@@ -242,7 +253,8 @@ class MoveCheckContext {
   // of the move makes is sent off at that line or below it, so a word looked
   // up before its slot was made has the same answer as after.
   static constexpr uint32_t kInHyperspace = NameIndex::None - 2;
-  mutable std::vector<uint32_t> wordFleetSlots_;
+  static constexpr FleetAt kFleetAtNotLookedUp{kNotLookedUp, NameIndex::None};
+  mutable std::vector<FleetAt> wordFleetSlots_;
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.
   std::vector<int> groupSentAt_;     // by own group: the line that sends it off

@@ -191,15 +191,15 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips&
         if (g && g->drive == 0)
           out.Add("Error in ", command, " command for group ", group, ": Group can't move.");
       } else {
-        const groupelement* first = c.FirstOfFleet(group);
+        const groupelement* first = c.FirstOfFleet(i, 2);
         if (first && first->drive == 0)
           out.Add("Error in ", command, " command for fleet ", group, ": Fleet can't move.");
       }
       break;
     }
     case 'J': {
-      const groupelement* first = c.FirstOfFleet(group);
-      const groupelement* into = c.FirstOfFleet(c.Word(i, 3));
+      const groupelement* first = c.FirstOfFleet(i, 2);
+      const groupelement* into = c.FirstOfFleet(i, 3);
       if (first && into) {
         if (!SamePlanet(*first, *into)) Quoted(out, c.Line(i), " Fleets are not at the same planet.");
       } else if (const groupelement* g = c.GroupOfLine(i); g && into) {
