@@ -291,9 +291,13 @@ void CheckDuplicatesBeforeRenames(const MoveCheckContext& c, RepeatCounter& list
   report('N', 2, Always, Fixed(" \"rename planet\" commands found for planet "));
   report('N', 3, Always, Fixed(" \"rename planet\" commands found, which renames to "));
   report('K', 2, Always, Fixed(" \"change status of planet\" commands found for planet "));
+  // The lines of both commands, in their order.
   std::vector<std::string_view>& peaceWar = lists.NewList();
-  for (int i : c.OrderLines())
-    if (c.Letter(i) == 'A' || c.Letter(i) == 'W') peaceWar.push_back(c.Word(i, 2));
+  const std::span<const int> peace = c.OrderLinesOf('A'), war = c.OrderLinesOf('W');
+  for (size_t a = 0, w = 0; a < peace.size() || w < war.size();) {
+    const bool fromPeace = w == war.size() || (a < peace.size() && peace[a] < war[w]);
+    peaceWar.push_back(c.Word(fromPeace ? peace[a++] : war[w++], 2));
+  }
   ReportRepeats(lists, Fixed(" \"declare peace/war\" commands found for race "), out);
   auto noWord4 = [&](int i) { return c.WordCount(i) < 4; };
   report('I', 2, noWord4,
@@ -366,6 +370,8 @@ MoveCheckContext::MoveCheckContext(TurnData& t, LineText RawLines, bool NaturalD
   }
   own_ = turn_.OwnGroups(t);
   lineGroups_.assign(static_cast<size_t>(count), kGroupNotLookedUp);
+  for (char letter : {'S', 'I'})
+    for (int i : OrderLinesOf(letter)) LookUpPlanet(i, 3);
   if (ng_) FollowMovements();
 }
 
@@ -431,7 +437,7 @@ void MoveCheckContext::FollowMovements() {
     const std::string_view count = Word(i, CountWord(i));  // "" for none (word 0)
     if (letter != 'S' && !count.empty()) continue;
     const std::string_view object = Word(i, 2);
-    const bool isGroup = IsIntegerText(object) || IsMax(object);
+    const bool isGroup = GroupWordIsNumber(i) || IsMax(object);
     const int k = isGroup ? OwnGroupIndexAt(i) : -1;
     const groupelement* g = k >= 0 ? &own_->groups[static_cast<size_t>(k)] : nullptr;
     if (letter == 'S') {
@@ -490,8 +496,7 @@ void MoveCheckContext::FollowMovements() {
   }
 }
 
-std::string_view MoveCheckContext::DisplayText(int i) const {
-  if (!naturalDisplay_) return Line(i);
+std::string_view MoveCheckContext::NaturalText(int i) const {
   // The natural move gives one raw line for each of its lines; only a
   // message block left open at its end gets a closing line more, just
   // before the end line.
@@ -579,11 +584,15 @@ const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
 int MoveCheckContext::LookUpLineGroup(int i) const {
   int& k = lineGroups_[static_cast<size_t>(i)];
   const std::string_view w = Word(i, 2);
+  int32_t n = 0;
   if (EqualIgnoringCase(w, "MAX")) {
     k = kMaxWord;
+  } else if (!ReadIntegerText(w, n)) {
+    k = kNoNumber;
   } else {
-    const groupelement* g = OwnGroup(w);
-    k = g ? static_cast<int>(g - own_->groups.data()) : -1;
+    // Any spelling of a number, as OwnGroup takes it.
+    const uint32_t at = own_ ? turn_.OwnGroupNumbered(n) : NameIndex::None;
+    k = at == NameIndex::None ? -1 : static_cast<int>(at);
   }
   return k;
 }
@@ -592,7 +601,7 @@ bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgno
 
 int MoveCheckContext::OwnGroupIndexAt(int i) const {
   const int k = LineGroup(i);
-  if (k != kMaxWord) return k;
+  if (k != kMaxWord) return k < 0 ? -1 : k;
   return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
 }
 
@@ -697,7 +706,7 @@ MoveCheckContext::FleetAt MoveCheckContext::LookUpFleetWhere(int i, int n) const
 
 bool MoveCheckContext::SentBefore(int i) const {
   const std::string_view w = Word(i, 2);
-  if (IsIntegerText(w) || IsMax(w)) {
+  if (GroupWordIsNumber(i) || IsMax(w)) {
     const int k = OwnGroupIndexAt(i);
     return k >= 0 && !groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i;
   }

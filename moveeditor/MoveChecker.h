@@ -78,7 +78,7 @@ class MoveCheckContext {
     return std::span<const int>(byLetter_).subspan(letterStart_[k], letterStart_[k + 1] - letterStart_[k]);
   }
   // Line i as the player sees it: itself, or its natural sentence.
-  std::string_view DisplayText(int i) const;
+  std::string_view DisplayText(int i) const { return naturalDisplay_ ? NaturalText(i) : Line(i); }
   // The arrival computations over the raw move.
   const ArrivalCalculator& Arrival() const { return arrival_; }
 
@@ -154,6 +154,11 @@ class MoveCheckContext {
     return k < 0 ? -1 : k;
   }
   size_t OwnGroupCount() const { return own_ ? own_->groups.size() : 0; }
+  // IsIntegerText(Word(i, 2)), read with the word's group.
+  bool GroupWordIsNumber(int i) const {
+    const int k = LineGroup(i);
+    return k >= 0 || k == -1;
+  }
   // As GroupOfLine; in GalaxyNG "MAX" at line i is the highest group while no
   // line above may have split a new one off.
   const groupelement* OwnGroupAt(int i) const;
@@ -179,6 +184,7 @@ class MoveCheckContext {
     bool known = false;
   };
   const GroupCargo& CargoOf(const groupelement& g) const;
+  std::string_view NaturalText(int i) const;
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
@@ -215,8 +221,9 @@ class MoveCheckContext {
   FleetAt LookUpFleetWhere(int i, int n) const;
   int OwnGroupIndexAt(int i) const;
   // Word 2 of line i: the position of its own group (GroupIndexOfLine),
-  // kMaxWord for "MAX" in any letter case, else -1; looked up once.
-  static constexpr int kMaxWord = -3;
+  // kMaxWord for "MAX" in any letter case, -1 for another whole number,
+  // else kNoNumber; looked up once.
+  static constexpr int kMaxWord = -3, kNoNumber = -4;
   int LineGroup(int i) const {
     const int k = lineGroups_[static_cast<size_t>(i)];
     return k != kGroupNotLookedUp ? k : LookUpLineGroup(i);

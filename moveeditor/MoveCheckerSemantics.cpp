@@ -187,7 +187,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips&
     case 'I': {
       // Intercepting is moving too.
       const std::string_view command = letter == 'S' ? "send" : "intercept";
-      if (const groupelement* g = c.GroupOfLine(i); g || IsIntegerText(group)) {
+      if (const groupelement* g = c.GroupOfLine(i); g || c.GroupWordIsNumber(i)) {
         if (g && g->drive == 0)
           out.Add("Error in ", command, " command for group ", group, ": Group can't move.");
       } else {
@@ -217,7 +217,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips&
   long long ships = 0;
   if (!count.empty()) {
     ships = CountValue(count);
-  } else if (k >= 0 || IsIntegerText(group)) {
+  } else if (k >= 0 || c.GroupWordIsNumber(i)) {
     // In GalaxyNG an order for the whole group leaves it whole (in a fleet,
     // or on its way), with its ships for the orders below; only scrapping
     // takes them.
