@@ -375,27 +375,6 @@ MoveCheckContext::MoveCheckContext(TurnData& t, LineText RawLines, bool NaturalD
   if (ng_) FollowMovements();
 }
 
-int MoveCheckContext::CountWord(int i) const {
-  switch (Letter(i)) {
-    case 'G':
-    case 'U':
-    case 'X':
-      return 3;
-    case 'I':
-    case 'J':
-    case 'S':
-      return 4;
-    case 'L':
-      // "L g c [n] AMOUNT m": the count stands before the keyword.
-      return EqualIgnoringCase(Word(i, 4), "AMOUNT") ? 0 : 4;
-    case 'B':
-      // "B g n", or "B g FLEET", "B g f [n]" with the count after the fleet.
-      return IsIntegerText(Word(i, 3)) ? 3 : 4;
-    default:
-      return 0;
-  }
-}
-
 uint32_t MoveCheckContext::FleetSlot(std::string_view fleet) {
   const uint32_t at = fleetSlots_.Add(fleet, static_cast<uint32_t>(fleetMoves_.size()));
   if (at == fleetMoves_.size()) fleetMoves_.emplace_back();

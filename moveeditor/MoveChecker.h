@@ -67,7 +67,26 @@ class MoveCheckContext {
   char Letter(int i) const { return letters_[static_cast<size_t>(i)]; }
   // The word of group order i that holds its ship count, or 0 when the order
   // names none.
-  int CountWord(int i) const;
+  int CountWord(int i) const {
+    switch (Letter(i)) {
+      case 'G':
+      case 'U':
+      case 'X':
+        return 3;
+      case 'I':
+      case 'J':
+      case 'S':
+        return 4;
+      case 'L':
+        // "L g c [n] AMOUNT m": the count stands before the keyword.
+        return EqualIgnoringCase(Word(i, 4), "AMOUNT") ? 0 : 4;
+      case 'B':
+        // "B g n", or "B g FLEET", "B g f [n]" with the count after the fleet.
+        return IsIntegerText(Word(i, 3)) ? 3 : 4;
+      default:
+        return 0;
+    }
+  }
   // The order lines (lines 1 .. Count-2 less the text and closing lines of
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
