@@ -44,12 +44,14 @@ class ArgumentRules {
         if (ng) GroupOrFleet();
         else Race(2);
         break;
-      case 'B':
+      case 'B': {
         Group();
         // Ships break off a group in hyperspace too; only leaving a fleet waits.
-        if (!IsIntegerText(Word(3))) GroupInHyperspace();
-        if (!c_.IsShipCountOrFleet(Word(3))) Error("Fleet does not exists.");
+        const bool counted = IsIntegerText(Word(3));
+        if (!counted) GroupInHyperspace();
+        if (!counted && !c_.IsShipCountOrFleet(Word(3))) Error("Fleet does not exists.");
         break;
+      }
       case 'E':
         if (!c_.FleetOrShipTypeExists(i_, 2)) Error("Fleet/shiptype does not exists.");
         if (ng) FleetInHyperspace(2);
@@ -521,9 +523,13 @@ uint32_t MoveCheckContext::LookUpPlanet(int i, int n) const {
 
 const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
   const auto k = static_cast<size_t>(&g - own_->groups.data());
-  if (locations_.empty()) locations_.assign(own_->groups.size(), kNotLookedUp);
-  if (locations_[k] == kNotLookedUp) locations_[k] = PlanetAt(g.location);
-  return locations_[k] == NameIndex::None ? nullptr : &t_.Planets[locations_[k]];
+  if (locations_.empty()) locations_.assign(own_->groups.size(), {kNotLookedUp, false});
+  Location& at = locations_[k];
+  if (at.planet == kNotLookedUp) {
+    at.planet = PlanetAt(g.location);
+    at.othersPlanet = at.planet != NameIndex::None && t_.Planets[at.planet].kind != KindOwn;
+  }
+  return at.planet == NameIndex::None ? nullptr : &t_.Planets[at.planet];
 }
 
 const MoveCheckContext::GroupCargo& MoveCheckContext::CargoOf(const groupelement& g) const {

@@ -157,6 +157,11 @@ class MoveCheckContext {
   // PlanetNamed(g.location) for an own group (one that OwnGroup and the
   // others below give), looked up once per group.
   const planetelement* LocationOf(const groupelement& g) const;
+  // LocationOf(g) is a planet that the player does not own.
+  bool AtOthersPlanet(const groupelement& g) const {
+    LocationOf(g);
+    return locations_[static_cast<size_t>(&g - own_->groups.data())].othersPlanet;
+  }
   // GroupCargoCapacity(g) of an own group, and whether its load fills it
   // as the report shows cargo (with two decimals); taken once per group.
   double CargoCapacityOf(const groupelement& g) const { return CargoOf(g).capacity; }
@@ -270,7 +275,11 @@ class MoveCheckContext {
   mutable std::vector<int> lineGroups_;                // by line: LineGroup
   const racegroupselement* own_ = nullptr;
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
-  mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
+  struct Location {
+    uint32_t planet;    // its position
+    bool othersPlanet;  // and it is no own planet
+  };
+  mutable std::vector<Location> locations_;  // by own group, once looked up
   mutable std::vector<GroupCargo> cargo_;      // by own group, once taken
   mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
   static constexpr int8_t kFleetNotLookedUp = -1;

@@ -179,8 +179,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips&
       if (c.FullyLoaded(*g)) finding(": Group is already fully loaded.");
       if (!g->cargoType.empty() && !EqualIgnoringCase(g->cargoType, c.Word(i, 3)))
         finding(": Group is already carrying a different load.");
-      const planetelement* p = c.LocationOf(*g);
-      if (p && p->kind != KindOwn) finding(": Group is not at one of your planets.");
+      if (c.AtOthersPlanet(*g)) finding(": Group is not at one of your planets.");
       break;
     }
     case 'S':
