@@ -184,7 +184,9 @@ void CheckArguments(const MoveCheckContext& c, Findings& out) {
 class RepeatCounter {
  public:
   explicit RepeatCounter(size_t keys) {
-    texts_.Reserve(keys);
+    // Most keys repeat texts of others (the same groups, planets and fleets
+    // stand in many orders): the index starts small and grows if it must.
+    texts_.Reserve(keys / 4);
     keys_.reserve(keys);
   }
 
