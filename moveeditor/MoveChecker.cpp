@@ -534,16 +534,14 @@ const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
   return at.planet == NameIndex::None ? nullptr : &t_.Planets[at.planet];
 }
 
-const MoveCheckContext::GroupCargo& MoveCheckContext::CargoOf(const groupelement& g) const {
-  const auto k = static_cast<size_t>(&g - own_->groups.data());
+const MoveCheckContext::GroupCargo& MoveCheckContext::TakeCargo(size_t k) const {
   if (cargo_.empty()) cargo_.resize(own_->groups.size());
   GroupCargo& cargo = cargo_[k];
-  if (!cargo.known) {
-    cargo.known = true;
-    cargo.capacity = GroupCargoCapacity(g);
-    // A group is full when its capacity and its load read the same.
-    cargo.full = std::llround(cargo.capacity * 100) == std::llround(g.quantity * 100);
-  }
+  const groupelement& g = own_->groups[k];
+  cargo.known = true;
+  cargo.capacity = GroupCargoCapacity(g);
+  // A group is full when its capacity and its load read the same.
+  cargo.full = std::llround(cargo.capacity * 100) == std::llround(g.quantity * 100);
   return cargo;
 }
 
@@ -585,12 +583,6 @@ int MoveCheckContext::LookUpLineGroup(int i) const {
 }
 
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
-
-int MoveCheckContext::OwnGroupIndexAt(int i) const {
-  const int k = LineGroup(i);
-  if (k != kMaxWord) return k < 0 ? -1 : k;
-  return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
-}
 
 const groupelement* MoveCheckContext::OwnGroupAt(int i) const {
   const int k = OwnGroupIndexAt(i);
@@ -649,13 +641,6 @@ bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
   if (turn_.HasOwnShipType(w)) return true;
   const uint32_t at = moveTypes_.Find(w);
   return at != NameIndex::None && static_cast<int>(at) < i;
-}
-
-bool MoveCheckContext::GroupInHyperspace(int i) const {
-  const int k = OwnGroupIndexAt(i);
-  if (k < 0) return false;
-  if (!groupAwayFrom_.empty()) return groupAwayFrom_[static_cast<size_t>(k)] < i;
-  return own_->groups[static_cast<size_t>(k)].distance > 0;
 }
 
 // Where to look whether the fleet is in hyperspace: kInHyperspace when the

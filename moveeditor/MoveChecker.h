@@ -136,7 +136,12 @@ class MoveCheckContext {
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
   bool FleetOrShipTypeExists(int i, int n) const { return FleetExists(i, n) || ShipTypeExists(Word(i, n)); }
   // In hyperspace at line i: by the report, or sent off by a line above.
-  bool GroupInHyperspace(int i) const;
+  bool GroupInHyperspace(int i) const {
+    const int k = OwnGroupIndexAt(i);
+    if (k < 0) return false;
+    if (!groupAwayFrom_.empty()) return groupAwayFrom_[static_cast<size_t>(k)] < i;
+    return own_->groups[static_cast<size_t>(k)].distance > 0;
+  }
   bool FleetInHyperspace(std::string_view w, int i) const;
   // FleetInHyperspace(Word(i, n), i), the word's fleet looked up once per check for words 2 and 3.
   bool FleetInHyperspace(int i, int n) const { return InHyperspaceAt(FleetOfWord(i, n).where, i); }
@@ -207,7 +212,11 @@ class MoveCheckContext {
     bool full = false;
     bool known = false;
   };
-  const GroupCargo& CargoOf(const groupelement& g) const;
+  const GroupCargo& CargoOf(const groupelement& g) const {
+    const auto k = static_cast<size_t>(&g - own_->groups.data());
+    return k < cargo_.size() && cargo_[k].known ? cargo_[k] : TakeCargo(k);
+  }
+  const GroupCargo& TakeCargo(size_t k) const;
   std::string_view NaturalText(int i) const;
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
@@ -243,7 +252,11 @@ class MoveCheckContext {
   uint32_t LookUpPlanet(int i, int n) const;
   bool LookUpFleet(int i, int n) const;
   FleetAt LookUpFleetWhere(int i, int n) const;
-  int OwnGroupIndexAt(int i) const;
+  int OwnGroupIndexAt(int i) const {
+    const int k = LineGroup(i);
+    if (k != kMaxWord) return k < 0 ? -1 : k;
+    return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
+  }
   // Word 2 of line i: the position of its own group (GroupIndexOfLine),
   // kMaxWord for "MAX" in any letter case, -1 for another whole number,
   // else kNoNumber; looked up once.
