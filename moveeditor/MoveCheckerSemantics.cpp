@@ -353,9 +353,10 @@ void CheckCounts(const MoveCheckContext& c, Findings& out) {
     const int n = c.CountWord(i);
     if (n == 0) continue;
     const std::string_view count = c.Word(i, n);
+    if (count.empty()) continue;
     int32_t ships = 0;
     const bool integer = ReadIntegerText(count, ships);
-    if (count.empty() || (integer && ships >= 1)) continue;
+    if (integer && ships >= 1) continue;
     // A load's count that is no number at all is the load pass's syntax error.
     if (c.Letter(i) == 'L' && !integer) continue;
     // A GalaxyNG server takes a break-off or unload of no ships, and does nothing.
