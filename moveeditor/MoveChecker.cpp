@@ -374,6 +374,8 @@ MoveCheckContext::MoveCheckContext(TurnData& t, LineText RawLines, bool NaturalD
   }
   own_ = turn_.OwnGroups(t);
   lineGroups_.assign(static_cast<size_t>(count), kGroupNotLookedUp);
+  // Every send and intercept has its target looked up: in one run, before
+  // the passes that ask for them, the look-ups do not wait on each other.
   for (char letter : {'S', 'I'})
     for (int i : OrderLinesOf(letter)) LookUpPlanet(i, 3);
   if (ng_) FollowMovements();
@@ -577,7 +579,7 @@ int MoveCheckContext::LookUpLineGroup(int i) const {
   } else {
     // Any spelling of a number, as OwnGroup takes it.
     const uint32_t at = own_ ? turn_.OwnGroupNumbered(n) : NameIndex::None;
-    k = at == NameIndex::None ? -1 : static_cast<int>(at);
+    k = at == NameIndex::None ? kOtherNumber : static_cast<int>(at);
   }
   return k;
 }

@@ -186,7 +186,7 @@ class MoveCheckContext {
   // IsIntegerText(Word(i, 2)), read with the word's group.
   bool GroupWordIsNumber(int i) const {
     const int k = LineGroup(i);
-    return k >= 0 || k == -1;
+    return k >= 0 || k == kOtherNumber;
   }
   // As GroupOfLine; in GalaxyNG "MAX" at line i is the highest group while no
   // line above may have split a new one off.
@@ -258,9 +258,9 @@ class MoveCheckContext {
     return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
   }
   // Word 2 of line i: the position of its own group (GroupIndexOfLine),
-  // kMaxWord for "MAX" in any letter case, -1 for another whole number,
-  // else kNoNumber; looked up once.
-  static constexpr int kMaxWord = -3, kNoNumber = -4;
+  // kMaxWord for "MAX" in any letter case, kOtherNumber for another whole
+  // number, else kNoNumber; looked up once.
+  static constexpr int kOtherNumber = -1, kMaxWord = -3, kNoNumber = -4;
   int LineGroup(int i) const {
     const int k = lineGroups_[static_cast<size_t>(i)];
     return k != kGroupNotLookedUp ? k : LookUpLineGroup(i);

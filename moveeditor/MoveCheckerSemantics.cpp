@@ -7,7 +7,6 @@
 
 #include "ArrivalTimes.h"
 #include "OrderLanguage.h"
-#include "ShipFormulas.h"
 #include "TextRoutines.h"
 
 namespace om {
