@@ -60,7 +60,8 @@ class BookedShips {
   // Ships taken by the order at this line from own group k, which its word 2 names.
   void Book(int k, std::string_view group, int line, long long ships) {
     int* at = &first_[static_cast<size_t>(k)];
-    while (*at >= 0 && booked_[static_cast<size_t>(*at)].group != group) at = &booked_[static_cast<size_t>(*at)].next;
+    while (*at >= 0 && !NameIndex::SameText(booked_[static_cast<size_t>(*at)].group, group))
+      at = &booked_[static_cast<size_t>(*at)].next;
     const int b = *at >= 0 ? *at : static_cast<int>(booked_.size());
     if (*at < 0) {
       *at = b;  // written before the list that at may point into grows
@@ -70,8 +71,10 @@ class BookedShips {
     n = (n > LLONG_MAX - ships) ? LLONG_MAX : n + ships;
   }
   long long Of(int k, std::string_view group) const {
-    for (int at = first_[static_cast<size_t>(k)]; at >= 0; at = booked_[static_cast<size_t>(at)].next)
-      if (booked_[static_cast<size_t>(at)].group == group) return booked_[static_cast<size_t>(at)].ships;
+    for (int at = first_[static_cast<size_t>(k)]; at >= 0; at = booked_[static_cast<size_t>(at)].next) {
+      const Booking& b = booked_[static_cast<size_t>(at)];
+      if (NameIndex::SameText(b.group, group)) return b.ships;
+    }
     return 0;
   }
   // Each group word with its ships, in the order of first booking.
