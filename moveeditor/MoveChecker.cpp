@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "MoveCheckerOrderEnds.h"
 #include "MoveCheckerSemantics.h"
 #include "OrderLanguage.h"
+#include "ShipFormulas.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -42,12 +44,14 @@ class ArgumentRules {
         if (ng) GroupOrFleet();
         else Race(2);
         break;
-      case 'B':
+      case 'B': {
         Group();
         // Ships break off a group in hyperspace too; only leaving a fleet waits.
-        if (!IsIntegerText(Word(3))) GroupInHyperspace();
-        if (!c_.IsShipCountOrFleet(Word(3))) Error("Fleet does not exists.");
+        const bool counted = IsIntegerText(Word(3));
+        if (!counted) GroupInHyperspace();
+        if (!counted && !c_.IsShipCountOrFleet(Word(3))) Error("Fleet does not exists.");
         break;
+      }
       case 'E':
         if (!c_.FleetOrShipTypeExists(i_, 2)) Error("Fleet/shiptype does not exists.");
         if (ng) FleetInHyperspace(2);
@@ -180,7 +184,9 @@ void CheckArguments(const MoveCheckContext& c, Findings& out) {
 class RepeatCounter {
  public:
   explicit RepeatCounter(size_t keys) {
-    texts_.Reserve(keys);
+    // Most keys repeat texts of others (the same groups, planets and fleets
+    // stand in many orders): the index starts small and grows if it must.
+    texts_.Reserve(keys / 4);
     keys_.reserve(keys);
   }
 
@@ -289,9 +295,13 @@ void CheckDuplicatesBeforeRenames(const MoveCheckContext& c, RepeatCounter& list
   report('N', 2, Always, Fixed(" \"rename planet\" commands found for planet "));
   report('N', 3, Always, Fixed(" \"rename planet\" commands found, which renames to "));
   report('K', 2, Always, Fixed(" \"change status of planet\" commands found for planet "));
+  // The lines of both commands, in their order.
   std::vector<std::string_view>& peaceWar = lists.NewList();
-  for (int i : c.OrderLines())
-    if (c.Letter(i) == 'A' || c.Letter(i) == 'W') peaceWar.push_back(c.Word(i, 2));
+  const std::span<const int> peace = c.OrderLinesOf('A'), war = c.OrderLinesOf('W');
+  for (size_t a = 0, w = 0; a < peace.size() || w < war.size();) {
+    const bool fromPeace = w == war.size() || (a < peace.size() && peace[a] < war[w]);
+    peaceWar.push_back(c.Word(fromPeace ? peace[a++] : war[w++], 2));
+  }
   ReportRepeats(lists, Fixed(" \"declare peace/war\" commands found for race "), out);
   auto noWord4 = [&](int i) { return c.WordCount(i) < 4; };
   report('I', 2, noWord4,
@@ -364,28 +374,11 @@ MoveCheckContext::MoveCheckContext(TurnData& t, LineText RawLines, bool NaturalD
   }
   own_ = turn_.OwnGroups(t);
   lineGroups_.assign(static_cast<size_t>(count), kGroupNotLookedUp);
+  // Every send and intercept has its target looked up: in one run, before
+  // the passes that ask for them, the look-ups do not wait on each other.
+  for (char letter : {'S', 'I'})
+    for (int i : OrderLinesOf(letter)) LookUpPlanet(i, 3);
   if (ng_) FollowMovements();
-}
-
-int MoveCheckContext::CountWord(int i) const {
-  switch (Letter(i)) {
-    case 'G':
-    case 'U':
-    case 'X':
-      return 3;
-    case 'I':
-    case 'J':
-    case 'S':
-      return 4;
-    case 'L':
-      // "L g c [n] AMOUNT m": the count stands before the keyword.
-      return EqualIgnoringCase(Word(i, 4), "AMOUNT") ? 0 : 4;
-    case 'B':
-      // "B g n", or "B g FLEET", "B g f [n]" with the count after the fleet.
-      return IsIntegerText(Word(i, 3)) ? 3 : 4;
-    default:
-      return 0;
-  }
 }
 
 uint32_t MoveCheckContext::FleetSlot(std::string_view fleet) {
@@ -403,8 +396,10 @@ void MoveCheckContext::FollowMovements() {
   fleetSlots_.Reserve(t_.Fleets.size());  // the own fleets, and a few the move creates
   fleetMoves_.reserve(t_.Fleets.size());
   groupSentAt_.assign(groups, kNever);
+  groupAwayFrom_.resize(groups);
   groupFleet_.assign(groups, NameIndex::None);
   for (size_t k = 0; k < groups; ++k) {
+    groupAwayFrom_[k] = own_->groups[k].distance > 0 ? -1 : kNever;
     const std::string& fleet = own_->groups[k].fleet;
     if (fleet.empty()) continue;
     groupFleet_[k] = FleetSlot(fleet);
@@ -427,7 +422,7 @@ void MoveCheckContext::FollowMovements() {
     const std::string_view count = Word(i, CountWord(i));  // "" for none (word 0)
     if (letter != 'S' && !count.empty()) continue;
     const std::string_view object = Word(i, 2);
-    const bool isGroup = IsIntegerText(object) || IsMax(object);
+    const bool isGroup = GroupWordIsNumber(i) || IsMax(object);
     const int k = isGroup ? OwnGroupIndexAt(i) : -1;
     const groupelement* g = k >= 0 ? &own_->groups[static_cast<size_t>(k)] : nullptr;
     if (letter == 'S') {
@@ -439,19 +434,23 @@ void MoveCheckContext::FollowMovements() {
         // A count below 1 sends the whole group; a group in a fleet flies with
         // its fleet.
         const bool whole = count.empty() || (IsIntegerText(count) && TextToInteger(count) < 1);
-        if (!g || !whole || g->distance > 0 || groupSentAt_[static_cast<size_t>(k)] < i || g->drive == 0 ||
+        if (!g || !whole || groupAwayFrom_[static_cast<size_t>(k)] < i || g->drive == 0 ||
             groupFleet_[static_cast<size_t>(k)] != NameIndex::None || orbits(*g))
           continue;
         groupSentAt_[static_cast<size_t>(k)] = i;
+        groupAwayFrom_[static_cast<size_t>(k)] = i;
       } else {
         if (!FleetExists(i, 2) || FleetInHyperspace(i, 2)) continue;
-        const groupelement* first = FirstOfFleet(object);
+        const groupelement* first = FirstOfFleet(i, 2);
         if (first && (first->drive == 0 || orbits(*first))) continue;
         FleetMoves& f = fleetMoves_[FleetSlot(object)];
         f.sentAt = i;
         const uint32_t slot = static_cast<uint32_t>(&f - fleetMoves_.data());
         for (uint32_t m : f.members)
-          if (groupFleet_[m] == slot) groupSentAt_[m] = std::min(groupSentAt_[m], i);
+          if (groupFleet_[m] == slot) {
+            groupSentAt_[m] = std::min(groupSentAt_[m], i);
+            groupAwayFrom_[m] = std::min(groupAwayFrom_[m], i);
+          }
         f.members.clear();
       }
     } else if (letter == 'J' && count.empty()) {
@@ -482,8 +481,7 @@ void MoveCheckContext::FollowMovements() {
   }
 }
 
-std::string_view MoveCheckContext::DisplayText(int i) const {
-  if (!naturalDisplay_) return Line(i);
+std::string_view MoveCheckContext::NaturalText(int i) const {
   // The natural move gives one raw line for each of its lines; only a
   // message block left open at its end gets a closing line more, just
   // before the end line.
@@ -529,9 +527,24 @@ uint32_t MoveCheckContext::LookUpPlanet(int i, int n) const {
 
 const planetelement* MoveCheckContext::LocationOf(const groupelement& g) const {
   const auto k = static_cast<size_t>(&g - own_->groups.data());
-  if (locations_.empty()) locations_.assign(own_->groups.size(), kNotLookedUp);
-  if (locations_[k] == kNotLookedUp) locations_[k] = PlanetAt(g.location);
-  return locations_[k] == NameIndex::None ? nullptr : &t_.Planets[locations_[k]];
+  if (locations_.empty()) locations_.assign(own_->groups.size(), {kNotLookedUp, false});
+  Location& at = locations_[k];
+  if (at.planet == kNotLookedUp) {
+    at.planet = PlanetAt(g.location);
+    at.othersPlanet = at.planet != NameIndex::None && t_.Planets[at.planet].kind != KindOwn;
+  }
+  return at.planet == NameIndex::None ? nullptr : &t_.Planets[at.planet];
+}
+
+const MoveCheckContext::GroupCargo& MoveCheckContext::TakeCargo(size_t k) const {
+  if (cargo_.empty()) cargo_.resize(own_->groups.size());
+  GroupCargo& cargo = cargo_[k];
+  const groupelement& g = own_->groups[k];
+  cargo.known = true;
+  cargo.capacity = GroupCargoCapacity(g);
+  // A group is full when its capacity and its load read the same.
+  cargo.full = std::llround(cargo.capacity * 100) == std::llround(g.quantity * 100);
+  return cargo;
 }
 
 int MoveCheckContext::PlanetKind(std::string_view w) const {
@@ -558,22 +571,20 @@ const groupelement* MoveCheckContext::OwnGroup(std::string_view number) const {
 int MoveCheckContext::LookUpLineGroup(int i) const {
   int& k = lineGroups_[static_cast<size_t>(i)];
   const std::string_view w = Word(i, 2);
+  int32_t n = 0;
   if (EqualIgnoringCase(w, "MAX")) {
     k = kMaxWord;
+  } else if (!ReadIntegerText(w, n)) {
+    k = kNoNumber;
   } else {
-    const groupelement* g = OwnGroup(w);
-    k = g ? static_cast<int>(g - own_->groups.data()) : -1;
+    // Any spelling of a number, as OwnGroup takes it.
+    const uint32_t at = own_ ? turn_.OwnGroupNumbered(n) : NameIndex::None;
+    k = at == NameIndex::None ? kOtherNumber : static_cast<int>(at);
   }
   return k;
 }
 
 bool MoveCheckContext::IsMax(std::string_view w) const { return ng_ && EqualIgnoringCase(w, "MAX"); }
-
-int MoveCheckContext::OwnGroupIndexAt(int i) const {
-  const int k = LineGroup(i);
-  if (k != kMaxWord) return k;
-  return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
-}
 
 const groupelement* MoveCheckContext::OwnGroupAt(int i) const {
   const int k = OwnGroupIndexAt(i);
@@ -634,45 +645,42 @@ bool MoveCheckContext::ShipTypeExistsBefore(std::string_view w, int i) const {
   return at != NameIndex::None && static_cast<int>(at) < i;
 }
 
-bool MoveCheckContext::GroupInHyperspace(int i) const {
-  const int k = OwnGroupIndexAt(i);
-  if (k < 0) return false;
-  return own_->groups[static_cast<size_t>(k)].distance > 0 ||
-         (!groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i);
-}
-
 // Where to look whether the fleet is in hyperspace: kInHyperspace when the
 // report shows it there, else its slot (which keeps the line that sends it
-// off), or NameIndex::None for a word without one.
-uint32_t MoveCheckContext::FleetWhere(std::string_view w) const {
-  if (!ng_) {
-    const groupelement* g = FirstOfFleet(w);
-    return g && g->distance > 0 ? kInHyperspace : NameIndex::None;
-  }
+// off), or NameIndex::None for a word without one; with the fleet's first
+// own group (FirstOfFleet), which the look-up finds on its way.
+MoveCheckContext::FleetAt MoveCheckContext::FleetWhere(std::string_view w) const {
+  auto at = [&](const groupelement* g, uint32_t slot) {
+    if (!g) return FleetAt{slot, NameIndex::None};
+    return FleetAt{g->distance > 0 ? kInHyperspace : slot, static_cast<uint32_t>(g - own_->groups.data())};
+  };
+  if (!ng_) return at(FirstOfFleet(w), NameIndex::None);
   // In GalaxyNG every fleet of an own group has its slot: a word without one
   // names no such fleet, and a slot that no own group made has none. The
   // slot's first group is the word's when it spells the fleet as the word
   // does; another spelling is looked up.
   const uint32_t slot = fleetSlots_.Find(w);
-  if (slot == NameIndex::None) return NameIndex::None;
+  if (slot == NameIndex::None) return {NameIndex::None, NameIndex::None};
   const FleetMoves& f = fleetMoves_[slot];
   const groupelement* g = nullptr;
   if (f.first != NameIndex::None) {
     const groupelement& first = own_->groups[f.first];
     g = NameIndex::SameText(first.fleet, w) ? &first : FirstOfFleet(w);
   }
-  return g && g->distance > 0 ? kInHyperspace : slot;
+  return at(g, slot);
 }
 
-bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const { return InHyperspaceAt(FleetWhere(w), i); }
+bool MoveCheckContext::FleetInHyperspace(std::string_view w, int i) const {
+  return InHyperspaceAt(FleetWhere(w).where, i);
+}
 
-uint32_t MoveCheckContext::LookUpFleetWhere(int i, int n) const {
-  return Keep(wordFleetSlots_, kNotLookedUp, i, n, FleetWhere(Word(i, n)));
+MoveCheckContext::FleetAt MoveCheckContext::LookUpFleetWhere(int i, int n) const {
+  return Keep(wordFleetSlots_, kFleetAtNotLookedUp, i, n, FleetWhere(Word(i, n)));
 }
 
 bool MoveCheckContext::SentBefore(int i) const {
   const std::string_view w = Word(i, 2);
-  if (IsIntegerText(w) || IsMax(w)) {
+  if (GroupWordIsNumber(i) || IsMax(w)) {
     const int k = OwnGroupIndexAt(i);
     return k >= 0 && !groupSentAt_.empty() && groupSentAt_[static_cast<size_t>(k)] < i;
   }

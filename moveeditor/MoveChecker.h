@@ -67,7 +67,26 @@ class MoveCheckContext {
   char Letter(int i) const { return letters_[static_cast<size_t>(i)]; }
   // The word of group order i that holds its ship count, or 0 when the order
   // names none.
-  int CountWord(int i) const;
+  int CountWord(int i) const {
+    switch (Letter(i)) {
+      case 'G':
+      case 'U':
+      case 'X':
+        return 3;
+      case 'I':
+      case 'J':
+      case 'S':
+        return 4;
+      case 'L':
+        // "L g c [n] AMOUNT m": the count stands before the keyword.
+        return EqualIgnoringCase(Word(i, 4), "AMOUNT") ? 0 : 4;
+      case 'B':
+        // "B g n", or "B g FLEET", "B g f [n]" with the count after the fleet.
+        return IsIntegerText(Word(i, 3)) ? 3 : 4;
+      default:
+        return 0;
+    }
+  }
   // The order lines (lines 1 .. Count-2 less the text and closing lines of
   // message blocks), in order. A message block's opening line is one of them.
   const std::vector<int>& OrderLines() const { return orderLines_; }
@@ -78,7 +97,7 @@ class MoveCheckContext {
     return std::span<const int>(byLetter_).subspan(letterStart_[k], letterStart_[k + 1] - letterStart_[k]);
   }
   // Line i as the player sees it: itself, or its natural sentence.
-  std::string_view DisplayText(int i) const;
+  std::string_view DisplayText(int i) const { return naturalDisplay_ ? NaturalText(i) : Line(i); }
   // The arrival computations over the raw move.
   const ArrivalCalculator& Arrival() const { return arrival_; }
 
@@ -117,13 +136,15 @@ class MoveCheckContext {
   bool FleetOrShipTypeExists(std::string_view w) const { return FleetExists(w) || ShipTypeExists(w); }
   bool FleetOrShipTypeExists(int i, int n) const { return FleetExists(i, n) || ShipTypeExists(Word(i, n)); }
   // In hyperspace at line i: by the report, or sent off by a line above.
-  bool GroupInHyperspace(int i) const;
+  bool GroupInHyperspace(int i) const {
+    const int k = OwnGroupIndexAt(i);
+    if (k < 0) return false;
+    if (!groupAwayFrom_.empty()) return groupAwayFrom_[static_cast<size_t>(k)] < i;
+    return own_->groups[static_cast<size_t>(k)].distance > 0;
+  }
   bool FleetInHyperspace(std::string_view w, int i) const;
   // FleetInHyperspace(Word(i, n), i), the word's fleet looked up once per check for words 2 and 3.
-  bool FleetInHyperspace(int i, int n) const {
-    const uint32_t where = Kept(wordFleetSlots_, kNotLookedUp, i, n);
-    return InHyperspaceAt(where != kNotLookedUp ? where : LookUpFleetWhere(i, n), i);
-  }
+  bool FleetInHyperspace(int i, int n) const { return InHyperspaceAt(FleetOfWord(i, n).where, i); }
   bool GroupOrFleetInHyperspace(int i) const { return GroupInHyperspace(i) || FleetInHyperspace(i, 2); }
   // The group or fleet of word 2 of line i was sent off by a line above (so
   // is still at its planet when the turn runs).
@@ -141,6 +162,15 @@ class MoveCheckContext {
   // PlanetNamed(g.location) for an own group (one that OwnGroup and the
   // others below give), looked up once per group.
   const planetelement* LocationOf(const groupelement& g) const;
+  // LocationOf(g) is a planet that the player does not own.
+  bool AtOthersPlanet(const groupelement& g) const {
+    LocationOf(g);
+    return locations_[static_cast<size_t>(&g - own_->groups.data())].othersPlanet;
+  }
+  // GroupCargoCapacity(g) of an own group, and whether its load fills it
+  // as the report shows cargo (with two decimals); taken once per group.
+  double CargoCapacityOf(const groupelement& g) const { return CargoOf(g).capacity; }
+  bool FullyLoaded(const groupelement& g) const { return CargoOf(g).full; }
   const groupelement* OwnGroup(std::string_view number) const;  // a whole number's group
   // OwnGroup(Word(i, 2)), found once per check.
   const groupelement* GroupOfLine(int i) const {
@@ -153,10 +183,20 @@ class MoveCheckContext {
     return k < 0 ? -1 : k;
   }
   size_t OwnGroupCount() const { return own_ ? own_->groups.size() : 0; }
+  // IsIntegerText(Word(i, 2)), read with the word's group.
+  bool GroupWordIsNumber(int i) const {
+    const int k = LineGroup(i);
+    return k >= 0 || k == kOtherNumber;
+  }
   // As GroupOfLine; in GalaxyNG "MAX" at line i is the highest group while no
   // line above may have split a new one off.
   const groupelement* OwnGroupAt(int i) const;
   const groupelement* FirstOfFleet(std::string_view fleet) const;
+  // FirstOfFleet(Word(i, n)), looked up with the word's fleet.
+  const groupelement* FirstOfFleet(int i, int n) const {
+    const uint32_t k = FleetOfWord(i, n).first;
+    return k == NameIndex::None ? nullptr : &own_->groups[k];
+  }
   const raceelement* OwnRace() const;
   bool GalaxyNG() const { return ng_; }
 
@@ -167,10 +207,30 @@ class MoveCheckContext {
     std::vector<uint32_t> members;  // own groups that joined it (some may have left since)
     uint32_t first = NameIndex::None;  // the turn's first own group in it (in any letter case)
   };
+  struct GroupCargo {
+    double capacity = 0;
+    bool full = false;
+    bool known = false;
+  };
+  const GroupCargo& CargoOf(const groupelement& g) const {
+    const auto k = static_cast<size_t>(&g - own_->groups.data());
+    return k < cargo_.size() && cargo_[k].known ? cargo_[k] : TakeCargo(k);
+  }
+  const GroupCargo& TakeCargo(size_t k) const;
+  std::string_view NaturalText(int i) const;
   bool UnnamedPlanetNumber(std::string_view w) const;
   uint32_t PlanetAt(std::string_view w) const;
   bool IsMax(std::string_view w) const;
-  uint32_t FleetWhere(std::string_view w) const;
+  // Where to look whether a fleet is in hyperspace, and its first own group.
+  struct FleetAt {
+    uint32_t where;
+    uint32_t first;  // the position of FirstOfFleet, or NameIndex::None
+  };
+  FleetAt FleetWhere(std::string_view w) const;
+  FleetAt FleetOfWord(int i, int n) const {
+    const FleetAt at = Kept(wordFleetSlots_, kFleetAtNotLookedUp, i, n);
+    return at.where != kNotLookedUp ? at : LookUpFleetWhere(i, n);
+  }
   bool InHyperspaceAt(uint32_t where, int i) const {
     return where == kInHyperspace || (where != NameIndex::None && fleetMoves_[where].sentAt < i);
   }
@@ -191,11 +251,16 @@ class MoveCheckContext {
   // Look word n of line i up, and keep it when it is word 2 or 3.
   uint32_t LookUpPlanet(int i, int n) const;
   bool LookUpFleet(int i, int n) const;
-  uint32_t LookUpFleetWhere(int i, int n) const;
-  int OwnGroupIndexAt(int i) const;
+  FleetAt LookUpFleetWhere(int i, int n) const;
+  int OwnGroupIndexAt(int i) const {
+    const int k = LineGroup(i);
+    if (k != kMaxWord) return k < 0 ? -1 : k;
+    return ng_ && i <= maxKnownTo_ ? turn_.HighestOwnGroup() : -1;
+  }
   // Word 2 of line i: the position of its own group (GroupIndexOfLine),
-  // kMaxWord for "MAX" in any letter case, else -1; looked up once.
-  static constexpr int kMaxWord = -3;
+  // kMaxWord for "MAX" in any letter case, kOtherNumber for another whole
+  // number, else kNoNumber; looked up once.
+  static constexpr int kOtherNumber = -1, kMaxWord = -3, kNoNumber = -4;
   int LineGroup(int i) const {
     const int k = lineGroups_[static_cast<size_t>(i)];
     return k != kGroupNotLookedUp ? k : LookUpLineGroup(i);
@@ -223,7 +288,12 @@ class MoveCheckContext {
   mutable std::vector<int> lineGroups_;                // by line: LineGroup
   const racegroupselement* own_ = nullptr;
   static constexpr uint32_t kNotLookedUp = NameIndex::None - 1;
-  mutable std::vector<uint32_t> locations_;  // by own group: its planet's position, once looked up
+  struct Location {
+    uint32_t planet;    // its position
+    bool othersPlanet;  // and it is no own planet
+  };
+  mutable std::vector<Location> locations_;  // by own group, once looked up
+  mutable std::vector<GroupCargo> cargo_;      // by own group, once taken
   mutable std::vector<uint32_t> wordPlanets_;  // by line: the planets of words 2 and 3, once looked up
   static constexpr int8_t kFleetNotLookedUp = -1;
   mutable std::vector<int8_t> wordFleets_;     // by line: whether words 2 and 3 name fleets, once looked up
@@ -231,10 +301,14 @@ class MoveCheckContext {
   // of the move makes is sent off at that line or below it, so a word looked
   // up before its slot was made has the same answer as after.
   static constexpr uint32_t kInHyperspace = NameIndex::None - 2;
-  mutable std::vector<uint32_t> wordFleetSlots_;
+  static constexpr FleetAt kFleetAtNotLookedUp{kNotLookedUp, NameIndex::None};
+  mutable std::vector<FleetAt> wordFleetSlots_;
   int maxKnownTo_ = kNever;   // the last line at which MAX is still that group
   // GalaxyNG: what the move's orders do to groups and fleets.
   std::vector<int> groupSentAt_;     // by own group: the line that sends it off
+  // By own group: the line below which it is in hyperspace (-1 when the
+  // report shows it there), so that the test reads no group.
+  std::vector<int> groupAwayFrom_;
   std::vector<uint32_t> groupFleet_;  // by own group: its fleet's slot, as the lines go
   NameIndex fleetSlots_{true};
   std::vector<FleetMoves> fleetMoves_;

@@ -9,10 +9,19 @@ namespace om {
 
 void CheckOrderEnds(const MoveCheckContext& c, Findings& out) {
   const int last = c.Count() - 1;
-  for (int i = 1; i < last; ++i) {
+  if (last < 2) return;
+  // Only a line with a "#" can end the orders, and most lines have none: the
+  // lines lie one after another in one text (LineText), searched for the
+  // next "#" at once rather than line by line.
+  const char* const end = c.Line(last).data();
+  int i = 1;
+  for (const char* at = c.Line(1).data(); at < end; ++i) {
+    at = static_cast<const char*>(std::memchr(at, '#', static_cast<size_t>(end - at)));
+    if (!at) return;
+    while (c.Line(i).data() + c.Line(i).size() <= at) ++i;  // the line that holds it
     const std::string_view line = c.Line(i);
-    // Only a line with a "#" can end the orders: most lines are passed over here.
-    if (!std::memchr(line.data(), '#', line.size()) || !EndsOrders(line)) continue;
+    at = line.data() + line.size();
+    if (!EndsOrders(line)) continue;
     // The server reads nothing of the line from its first "#" on, and none
     // of the words before it either: an order or message line with such a
     // mark is lost itself. A line that is only the mark ("#END of orders")

@@ -7,7 +7,6 @@
 
 #include "ArrivalTimes.h"
 #include "OrderLanguage.h"
-#include "ShipFormulas.h"
 #include "TextRoutines.h"
 
 namespace om {
@@ -61,7 +60,8 @@ class BookedShips {
   // Ships taken by the order at this line from own group k, which its word 2 names.
   void Book(int k, std::string_view group, int line, long long ships) {
     int* at = &first_[static_cast<size_t>(k)];
-    while (*at >= 0 && booked_[static_cast<size_t>(*at)].group != group) at = &booked_[static_cast<size_t>(*at)].next;
+    while (*at >= 0 && !NameIndex::SameText(booked_[static_cast<size_t>(*at)].group, group))
+      at = &booked_[static_cast<size_t>(*at)].next;
     const int b = *at >= 0 ? *at : static_cast<int>(booked_.size());
     if (*at < 0) {
       *at = b;  // written before the list that at may point into grows
@@ -71,8 +71,10 @@ class BookedShips {
     n = (n > LLONG_MAX - ships) ? LLONG_MAX : n + ships;
   }
   long long Of(int k, std::string_view group) const {
-    for (int at = first_[static_cast<size_t>(k)]; at >= 0; at = booked_[static_cast<size_t>(at)].next)
-      if (booked_[static_cast<size_t>(at)].group == group) return booked_[static_cast<size_t>(at)].ships;
+    for (int at = first_[static_cast<size_t>(k)]; at >= 0; at = booked_[static_cast<size_t>(at)].next) {
+      const Booking& b = booked_[static_cast<size_t>(at)];
+      if (NameIndex::SameText(b.group, group)) return b.ships;
+    }
     return 0;
   }
   // Each group word with its ships, in the order of first booking.
@@ -151,13 +153,6 @@ void CheckMapArea(const MoveCheckContext& c, int i, Findings& out) {
   if (IsNumberText(size) && TextToNumber(size) < 1) Quoted(out, c.Line(i), " Values has to be at least 1.");
 }
 
-// The report shows cargo with two decimals: a group is full when its
-// capacity and its load read the same there.
-bool FullyLoaded(const groupelement& g, double capacity) {
-  return std::llround(capacity * 100) == std::llround(g.quantity * 100);
-}
-bool FullyLoaded(const groupelement& g) { return FullyLoaded(g, GroupCargoCapacity(g)); }
-
 bool SamePlanet(const groupelement& a, const groupelement& b) {
   return a.location == b.location && a.distance == 0 && b.distance == 0;
 }
@@ -183,30 +178,29 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips&
       const groupelement* g = c.GroupOfLine(i);
       if (!g) break;
       auto finding = [&](const auto& what) { out.Add("Error in load command for group ", group, what); };
-      if (FullyLoaded(*g)) finding(": Group is already fully loaded.");
+      if (c.FullyLoaded(*g)) finding(": Group is already fully loaded.");
       if (!g->cargoType.empty() && !EqualIgnoringCase(g->cargoType, c.Word(i, 3)))
         finding(": Group is already carrying a different load.");
-      const planetelement* p = c.LocationOf(*g);
-      if (p && p->kind != KindOwn) finding(": Group is not at one of your planets.");
+      if (c.AtOthersPlanet(*g)) finding(": Group is not at one of your planets.");
       break;
     }
     case 'S':
     case 'I': {
       // Intercepting is moving too.
       const std::string_view command = letter == 'S' ? "send" : "intercept";
-      if (const groupelement* g = c.GroupOfLine(i); g || IsIntegerText(group)) {
+      if (const groupelement* g = c.GroupOfLine(i); g || c.GroupWordIsNumber(i)) {
         if (g && g->drive == 0)
           out.Add("Error in ", command, " command for group ", group, ": Group can't move.");
       } else {
-        const groupelement* first = c.FirstOfFleet(group);
+        const groupelement* first = c.FirstOfFleet(i, 2);
         if (first && first->drive == 0)
           out.Add("Error in ", command, " command for fleet ", group, ": Fleet can't move.");
       }
       break;
     }
     case 'J': {
-      const groupelement* first = c.FirstOfFleet(group);
-      const groupelement* into = c.FirstOfFleet(c.Word(i, 3));
+      const groupelement* first = c.FirstOfFleet(i, 2);
+      const groupelement* into = c.FirstOfFleet(i, 3);
       if (first && into) {
         if (!SamePlanet(*first, *into)) Quoted(out, c.Line(i), " Fleets are not at the same planet.");
       } else if (const groupelement* g = c.GroupOfLine(i); g && into) {
@@ -224,7 +218,7 @@ void CheckGroupOrder(const MoveCheckContext& c, int i, char letter, BookedShips&
   long long ships = 0;
   if (!count.empty()) {
     ships = CountValue(count);
-  } else if (k >= 0 || IsIntegerText(group)) {
+  } else if (k >= 0 || c.GroupWordIsNumber(i)) {
     // In GalaxyNG an order for the whole group leaves it whole (in a fleet,
     // or on its way), with its ships for the orders below; only scrapping
     // takes them.
@@ -321,8 +315,8 @@ void CheckLoads(const MoveCheckContext& c, Findings& out) {
       out.Add("   group id ", group, "does not exist!");
       continue;
     }
-    const double capacity = GroupCargoCapacity(*g);
-    if (FullyLoaded(*g, capacity)) {
+    const double capacity = c.CargoCapacityOf(*g);
+    if (c.FullyLoaded(*g)) {
       Quoted(out, shown());
       out.Add(g->cargo == 0 ? "   Group contains no cargo ships." : "   Group is already fully loaded.");
       continue;
@@ -361,9 +355,10 @@ void CheckCounts(const MoveCheckContext& c, Findings& out) {
     const int n = c.CountWord(i);
     if (n == 0) continue;
     const std::string_view count = c.Word(i, n);
+    if (count.empty()) continue;
     int32_t ships = 0;
     const bool integer = ReadIntegerText(count, ships);
-    if (count.empty() || (integer && ships >= 1)) continue;
+    if (integer && ships >= 1) continue;
     // A load's count that is no number at all is the load pass's syntax error.
     if (c.Letter(i) == 'L' && !integer) continue;
     // A GalaxyNG server takes a break-off or unload of no ships, and does nothing.

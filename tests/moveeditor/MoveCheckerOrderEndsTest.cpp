@@ -55,6 +55,9 @@ TEST(MoveCheckerOrderEnds, TheLineWhereTheServerStopsWithOrdersBelowIt) {
       // The last order is lost itself when its words stand before the mark.
       {{"V Mars", "N Mars #endor"}, {std::string("Error in line \"N Mars #endor") + kStopsHere}},
       {{"V Mars", "text #end"}, {std::string("Error in line \"text #end") + kStopsHere}},
+      // A "#" that ends nothing, and an empty line, come before the line that does.
+      {{"V Mars #12", "", "V Mars # 3", "V Mars #end", "V Mars"},
+       {std::string("Error in line \"V Mars #end") + kStopsHere}},
       // Only the first "#" counts, and nothing lost is nothing to say.
       {{"@", "see #12 then #end", "@", "V Mars"}, {}},
       {{"V Mars", "#END of orders"}, {}},
