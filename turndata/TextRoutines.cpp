@@ -68,16 +68,9 @@ int HexValue(char c) {
 // Parses the integer form; on success stores the value. `prefixOnly` accepts
 // the longest valid leading part (used by the conversion).
 bool ParseInteger(std::string_view S, int32_t& value, bool prefixOnly) {
-  // Most numbers read are plain decimal ones of a few digits.
-  if (!S.empty() && S.size() <= 9 && IsDigit(S[0])) {
-    int32_t v = 0;
-    size_t k = 0;
-    while (k < S.size() && IsDigit(S[k])) v = v * 10 + (S[k++] - '0');
-    if (k == S.size()) {
-      value = v;
-      return true;
-    }
-  }
+  // Most numbers read are plain decimal ones of a few digits; and most other
+  // words cannot begin a number of any form, as a whole or as a prefix.
+  if (const int quick = text_detail::QuickInteger(S, value); quick >= 0) return quick == 1;
   size_t i = 0;
   const size_t n = S.size();
   while (i < n && S[i] == ' ') ++i;
@@ -152,10 +145,7 @@ size_t NumberPrefix(std::string_view S, bool& hasDigit, size_t& begin) {
 
 }  // namespace
 
-bool IsIntegerText(std::string_view S) {
-  int32_t v = 0;
-  return ParseInteger(S, v, false);
-}
+bool ParseIntegerText(std::string_view S, int32_t& Value) { return ParseInteger(S, Value, false); }
 
 bool IsNumberText(std::string_view S) {
   size_t i = 0;
@@ -215,7 +205,6 @@ bool ReadNumberText(std::string_view S, double& Value) {
   return true;
 }
 
-bool ReadIntegerText(std::string_view S, int32_t& Value) { return ParseInteger(S, Value, false); }
 
 bool WordCursor::NextNumber(double& Value) {
   bool isShort = false;

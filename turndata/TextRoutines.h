@@ -162,7 +162,35 @@ class LineWords {
   std::vector<ReadNumber> moreNumbers_;
 };
 
-bool IsIntegerText(std::string_view S);
+// The whole-number test and reading (below) in full; the inline ones take
+// the common cases themselves: plain decimals of up to 9 digits, and words
+// that no number form can begin with.
+bool ParseIntegerText(std::string_view S, int32_t& Value);
+namespace text_detail {
+// A decided answer for S, or -1 when the full reading must decide.
+inline int QuickInteger(std::string_view S, int32_t& Value) {
+  if (S.empty()) return 0;
+  const char c = S[0];
+  if (c >= '0' && c <= '9') {
+    if (S.size() > 9) return -1;
+    int32_t v = 0;
+    for (const char d : S) {
+      if (d < '0' || d > '9') return -1;
+      v = v * 10 + (d - '0');
+    }
+    Value = v;
+    return 1;
+  }
+  // A number begins with its digits, a sign, a hexadecimal mark ("$", "x",
+  // "X") or blanks.
+  return c == ' ' || c == '+' || c == '-' || c == '$' || c == 'x' || c == 'X' ? -1 : 0;
+}
+}  // namespace text_detail
+inline bool IsIntegerText(std::string_view S) {
+  int32_t v = 0;
+  const int quick = text_detail::QuickInteger(S, v);
+  return quick >= 0 ? quick == 1 : ParseIntegerText(S, v);
+}
 bool IsNumberText(std::string_view S);
 
 std::string SpacesToUnderscores(std::string S);
@@ -199,7 +227,10 @@ int32_t TextToInteger(std::string_view S);
 // Test and conversion in one: true when IsNumberText(S) (IsIntegerText(S)),
 // Value then being TextToNumber(S) (TextToInteger(S)); Value is left alone otherwise.
 bool ReadNumberText(std::string_view S, double& Value);
-bool ReadIntegerText(std::string_view S, int32_t& Value);
+inline bool ReadIntegerText(std::string_view S, int32_t& Value) {
+  const int quick = text_detail::QuickInteger(S, Value);
+  return quick >= 0 ? quick == 1 : ParseIntegerText(S, Value);
+}
 
 // Cut a stored text field to its first 20 bytes.
 std::string Cut20(std::string_view S);

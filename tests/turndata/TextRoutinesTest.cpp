@@ -117,6 +117,10 @@ TEST(IsIntegerText, Table) {
       {"12 ", false}, {"+$10", false}, {"2147483648", false}, {"-2147483649", false},
       {"1.0", false}, {"", false}, {"-", false}, {"\t12", false}, {"$100000000", false},
       {"$", false}, {"0x", false}, {"1e3", false}, {"  ", false},
+      // Plain decimals of up to 9 digits and words no number can begin with
+      // are decided before the full reading; the others are not.
+      {"999999999", true}, {"0000000012", true}, {"1000000000", true}, {"007", true}, {"12x", false},
+      {"1-", false}, {"x", false}, {"xyz", false}, {"MAX", false}, {"FLEET", false}, {"#12", false},
   };
   for (const auto& [s, ok] : cases) EXPECT_EQ(IsIntegerText(s), ok) << "'" << s << "'";
 }
@@ -139,7 +143,7 @@ TEST(NumberConversion, Table) {
   for (const auto& [s, v] : numbers) EXPECT_DOUBLE_EQ(TextToNumber(s), v) << "'" << s << "'";
   const std::pair<std::string, int32_t> integers[] = {
       {"40", 40}, {"0.00,0.00", 0}, {"100.00,0.00", 100}, {"", 0}, {"x", 0}, {"$10", 16},
-      {"-7", -7}, {"12 ", 12}, {"99999999999", 0},
+      {"-7", -7}, {"12 ", 12}, {"99999999999", 0}, {"12x", 12}, {"0x", 0}, {"x1g", 1}, {"MAX", 0},
   };
   for (const auto& [s, v] : integers) EXPECT_EQ(TextToInteger(s), v) << "'" << s << "'";
 }
