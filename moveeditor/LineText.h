@@ -98,15 +98,21 @@ class LineText {
     const Place* const p = places_.get() + i;
     return std::string_view(text_.get() + p[0].start, p[1].start - p[0].start);
   }
+  // A line out of range (a negative one too, read unsigned) has no words.
   int WordCount(int i) const {
-    if (i < 0 || i >= Count()) return 0;
+    if (static_cast<size_t>(i) >= count_) return 0;
     const Place* const p = places_.get() + i;
     return static_cast<int>(p[1].firstWord - p[0].firstWord);
   }
-  // Word N (1-based) of line i, "" when the line has fewer words.
-  std::string_view Word(int i, int N) const {
-    if (N < 1 || N > WordCount(i)) return {};
-    const Span& w = words_[places_[static_cast<size_t>(i)].firstWord + static_cast<size_t>(N - 1)];
+  // Word N (1-based) of line i, "" when the line has fewer words. Each test
+  // is one unsigned comparison: the checks read words many times per line,
+  // and inline always (a call of its own costs about as much as the read).
+  [[gnu::always_inline]] std::string_view Word(int i, int N) const {
+    if (static_cast<size_t>(i) >= count_) return {};
+    const Place* const p = places_.get() + i;
+    const uint32_t k = static_cast<uint32_t>(N) - 1u;  // N < 1: past any count
+    if (k >= p[1].firstWord - p[0].firstWord) return {};
+    const Span& w = words_[p[0].firstWord + k];
     return std::string_view(text_.get() + w.start, w.size);
   }
   // All the lines, one after another.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "ArrivalTimes.h"
@@ -350,9 +351,13 @@ TEST(MoveWords, TheWordsBeforeTheComment) {
     EXPECT_EQ(words.LastWord(line), cases[i].second.empty() ? "" : cases[i].second.back());
     EXPECT_EQ(words.Word(line, 0), "");
     EXPECT_EQ(words.Word(line, words.WordCount(line) + 1), "");
+    EXPECT_EQ(words.Word(line, -1), "");
+    EXPECT_EQ(words.Word(line, INT_MIN), "");
   }
   EXPECT_EQ(words.WordCount(-1), 0);
   EXPECT_EQ(words.WordCount(words.Count()), 0);
+  EXPECT_EQ(words.Word(-1, 1), "");
+  EXPECT_EQ(words.Word(words.Count(), 1), "");
 }
 
 // Lines added with no room made for them, some split, some written with
