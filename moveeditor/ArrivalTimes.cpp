@@ -32,27 +32,6 @@ int LeadingDigits(std::string_view word) {
   return static_cast<int>(v);
 }
 
-// A load order in either form: the group and cargo words and the count word
-// (views of the move's words).
-struct LoadOrder {
-  std::string_view group;
-  std::string_view cargo;
-  std::string_view count;
-};
-
-bool ReadLoadOrder(const MoveWords& w, int i, LoadOrder& out) {
-  const std::string_view first = w.Word(i, 1);
-  if (EqualIgnoringCase(first, "LOAD")) {
-    out = {w.LastWord(i), w.Word(i, 3), w.Word(i, 5)};
-    return true;
-  }
-  if (EqualIgnoringCase(first, "L")) {
-    out = {w.Word(i, 2), w.Word(i, 3), w.Word(i, 4)};
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 double PlanetStock(const planetelement& p, std::string_view cargo) {
@@ -118,22 +97,27 @@ std::span<const ArrivalCalculator::CargoOrder> ArrivalCalculator::CargoOrdersOf(
     cargoOrders_.reserve(static_cast<size_t>(words_.Count()));
     for (int i = 1; i < words_.Count(); ++i) {
       const std::string_view first = words_.Word(i, 1);
-      if (first.empty() || (UpperCaseLetter(first[0]) != 'U' && UpperCaseLetter(first[0]) != 'L')) continue;
+      if (first.empty()) continue;
+      const char command = UpperCaseLetter(first[0]);
+      if (command != 'U' && command != 'L') continue;
       if (words_.InMessage(i)) continue;
-      CargoOrder order{0, i, true, {}, false, 0};
-      std::string_view group;
-      LoadOrder load;
-      if (EqualIgnoringCase(first, "UNLOAD")) {
-        group = words_.LastWord(i);
-      } else if (EqualIgnoringCase(first, "U")) {
+      // "U g" and "L g c n", or the long forms UNLOAD and LOAD (in any
+      // letter case), which name the group last and the count as word 5.
+      const bool unload = command == 'U';
+      CargoOrder order{0, i, unload, {}, false, 0};
+      std::string_view group, count;
+      if (first.size() == 1) {
         group = words_.Word(i, 2);
-      } else if (ReadLoadOrder(words_, i, load)) {
-        group = load.group;
-        order.unload = false;
-        order.cargo = load.cargo;
-        order.counted = ReadIntegerText(load.count, order.count);
+        if (!unload) count = words_.Word(i, 4);
+      } else if (unload ? EqualIgnoringCase(first, "UNLOAD") : EqualIgnoringCase(first, "LOAD")) {
+        group = words_.LastWord(i);
+        if (!unload) count = words_.Word(i, 5);
       } else {
         continue;
+      }
+      if (!unload) {
+        order.cargo = words_.Word(i, 3);
+        order.counted = ReadIntegerText(count, order.count);
       }
       if (ReadIntegerText(group, order.group)) cargoOrders_.push_back(order);
     }

@@ -188,6 +188,7 @@ class RepeatCounter {
     // stand in many orders): the index starts small and grows if it must.
     texts_.Reserve(keys / 4);
     keys_.reserve(keys);
+    byText_.reserve(keys);
   }
 
   // The next list: word keyWord of the order lines with this command that
@@ -212,15 +213,12 @@ class RepeatCounter {
     marked_.clear();
     ids_.resize(keys_.size());
     for (size_t k = 0; k < keys_.size(); ++k) {
-      ids_[k] = texts_.Add(keys_[k], static_cast<uint32_t>(seen_.size()));
-      if (ids_[k] == seen_.size()) {
-        seen_.push_back(0);
-        folded_.push_back(NameIndex::None);
-      }
+      ids_[k] = texts_.Add(keys_[k], static_cast<uint32_t>(byText_.size()));
+      if (ids_[k] == byText_.size()) byText_.push_back(Text{});
     }
     counts_.resize(keys_.size());
-    for (size_t k = keys_.size(); k-- > 0;) counts_[k] = ++seen_[ids_[k]];
-    for (uint32_t id : ids_) seen_[id] = 0;  // for the next list
+    for (size_t k = keys_.size(); k-- > 0;) counts_[k] = ++byText_[ids_[k]].seen;
+    for (uint32_t id : ids_) byText_[id].seen = 0;  // for the next list
     return counts_;
   }
 
@@ -235,7 +233,7 @@ class RepeatCounter {
  private:
   // The number of key k's text with its letter case ignored, taken once per text.
   uint32_t Folded(size_t k) {
-    uint32_t& f = folded_[ids_[k]];
+    uint32_t& f = byText_[ids_[k]].folded;
     if (f == NameIndex::None) {
       f = foldedTexts_.Add(keys_[k], static_cast<uint32_t>(reported_.size()));
       if (f == reported_.size()) reported_.push_back(0);
@@ -244,8 +242,11 @@ class RepeatCounter {
   }
 
   NameIndex texts_;             // every key text met so far, to its number
-  std::vector<int> seen_;       // by text number, while a list is counted
-  std::vector<uint32_t> folded_;  // by text number: its number ignoring case, once asked for
+  struct Text {
+    int seen = 0;                        // while a list is counted
+    uint32_t folded = NameIndex::None;  // its number ignoring case, once asked for
+  };
+  std::vector<Text> byText_;  // by text number
   NameIndex foldedTexts_{true};
   std::vector<char> reported_;    // by number ignoring case: reported for this list
   std::vector<uint32_t> marked_;  // the reported ones, to clear for the next list

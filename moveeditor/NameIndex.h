@@ -35,17 +35,19 @@ class NameIndex {
 
   // Keeps the first position added for a key, and returns it.
   uint32_t Add(std::string_view text, uint32_t at) {
-    const Key key = KeyOf(text);
-    if ((used_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-    for (size_t i = key.hash_ >> shift_;; i = (i + 1) & mask_) {
+    // Most keys are short and most adds find room: those read the slots in
+    // a loop that calls nothing, the others take AddAny.
+    if (text.size() > 8 || (used_ + 1) * 2 > slots_.size()) return AddAny(text, at);
+    const uint64_t head = Head(text, ignoreCase_);
+    const auto size = static_cast<uint32_t>(text.size());
+    for (size_t i = ShortHash(head, size) >> shift_;; i = (i + 1) & mask_) {
       Slot& s = slots_[i];
       if (s.size == kEmpty) {
-        s = Slot{key.head_, static_cast<uint32_t>(key.text_.size()), at};
-        if (key.text_.size() > 8) KeepText(i, key.text_.data());
+        s = Slot{head, size, at};
         ++used_;
         return at;
       }
-      if (Same(s, i, key)) return s.at;
+      if (s.size == size && s.head == head) return s.at;
     }
   }
 
@@ -56,12 +58,14 @@ class NameIndex {
   }
 
   uint32_t Find(std::string_view text) const {
+    if (text.size() > 8) return FindLong(text);
     if (slots_.empty()) return None;
-    const Key key = KeyOf(text);
-    for (size_t i = key.hash_ >> shift_;; i = (i + 1) & mask_) {
+    const uint64_t head = Head(text, ignoreCase_);
+    const auto size = static_cast<uint32_t>(text.size());
+    for (size_t i = ShortHash(head, size) >> shift_;; i = (i + 1) & mask_) {
       const Slot& s = slots_[i];
       if (s.size == kEmpty) return None;
-      if (Same(s, i, key)) return s.at;
+      if (s.size == size && s.head == head) return s.at;
     }
   }
 
@@ -77,6 +81,33 @@ class NameIndex {
   }
 
  private:
+  // Add for any key, Find for a key of more than eight bytes: out of line,
+  // so that the short keys' paths stay small.
+  [[gnu::noinline]] uint32_t AddAny(std::string_view text, uint32_t at) {
+    const Key key = KeyOf(text);
+    if ((used_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+    for (size_t i = key.hash_ >> shift_;; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.size == kEmpty) {
+        s = Slot{key.head_, static_cast<uint32_t>(key.text_.size()), at};
+        if (key.text_.size() > 8) KeepText(i, key.text_.data());
+        ++used_;
+        return at;
+      }
+      if (Same(s, i, key)) return s.at;
+    }
+  }
+
+  [[gnu::noinline]] uint32_t FindLong(std::string_view text) const {
+    if (slots_.empty()) return None;
+    const Key key = KeyOf(text);
+    for (size_t i = key.hash_ >> shift_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.size == kEmpty) return None;
+      if (Same(s, i, key)) return s.at;
+    }
+  }
+
   // A slot holds the first bytes of its key (as Key::head_), the key's
   // length (kEmpty for none) and its position. Keys longer than eight bytes
   // keep their text in texts_, at the slot's place.
@@ -114,6 +145,11 @@ class NameIndex {
       for (size_t i = 8; i + 8 <= n; i += 8) h = Mix(h, word(i));
       if (n % 8) h = Mix(h, word(n - 8));
     }
+    return Spread(h);
+  }
+  // HashOf a key of eight bytes or fewer.
+  static uint64_t ShortHash(uint64_t head, size_t n) { return Spread(Mix(n, head)); }
+  static uint64_t Spread(uint64_t h) {
     h ^= h >> 32;
     return h * 0x9E3779B97F4A7C15ull;
   }

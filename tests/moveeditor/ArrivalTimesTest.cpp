@@ -249,6 +249,15 @@ TEST(ArrivalTimes, LoadsWrittenAboveSlowTheGroupDown) {
   EXPECT_DOUBLE_EQ(apart.ExpectedLoad(-2000000, 5, "Mars", 4, capacity, 4), 10);
   EXPECT_DOUBLE_EQ(apart.ExpectedLoad(2000000, 5, "Mars", 4, capacity, 4), 0);
   EXPECT_DOUBLE_EQ(apart.ExpectedLoad(7, 5, "Mars", 4, capacity, 4), 4);
+
+  // The one-letter commands in either letter case; other words that begin
+  // with their letters are no loads or unloads (as a long form, line 3 would
+  // take the stock of line 2 and line 4 would empty the ships).
+  Move small = MoveOf({"u 20", "l 20 COL 5", "Lo 5 COL 5 5 20", "UNLOADED 20"}, false);
+  const ArrivalCalculator lower(t, small);
+  EXPECT_DOUBLE_EQ(lower.ExpectedLoad(20, 5, "Mars", 4, capacity, 1), 0);
+  EXPECT_DOUBLE_EQ(lower.ExpectedLoad(20, 5, "Mars", 4, capacity, 2), 10);
+  EXPECT_DOUBLE_EQ(lower.ExpectedLoad(20, 5, "Mars", 4, capacity, 4), 10);
 }
 
 TEST(ArrivalTimes, MessageLinesAreNeverTouchedNorRead) {
