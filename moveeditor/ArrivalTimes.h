@@ -52,7 +52,7 @@ class MoveWords {
   // Line i as it stands, comment and all.
   std::string_view Line(int i) const { return lines_.Line(i); }
   // Word N (1-based) of line i, "" when the line has fewer words.
-  std::string_view Word(int i, int N) const { return lines_.Word(i, N); }
+  [[gnu::always_inline]] std::string_view Word(int i, int N) const { return lines_.Word(i, N); }
   // The last word of line i ("" for an empty line).
   std::string_view LastWord(int i) const { return Word(i, WordCount(i)); }
   int WordCount(int i) const { return lines_.WordCount(i); }

@@ -61,7 +61,7 @@ class MoveCheckContext {
   // The words of the raw lines, and which lines are message text.
   const MoveWords& Words() const { return words_; }
   // Word N of line i's part before the first ";", "" when absent.
-  std::string_view Word(int i, int N) const { return words_.Word(i, N); }
+  [[gnu::always_inline]] std::string_view Word(int i, int N) const { return words_.Word(i, N); }
   int WordCount(int i) const { return words_.WordCount(i); }
   // Line i's command when its first word is one character ("S"), else 0.
   char Letter(int i) const { return letters_[static_cast<size_t>(i)]; }
