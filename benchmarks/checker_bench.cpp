@@ -1,11 +1,13 @@
 // The move checker and the arrival times: 500 orders against the newest turn
 // of generated 16-turn GalaxyNG games of 25, 100 and 200 races and of the big
 // sample game, in raw and in natural display, each beside one pass over the
-// move's raw lines splitting them into words (the least a check must do);
+// move's raw lines splitting them into words (the least a check must do, at
+// the fastest of four places of its code);
 // and 1000 order lines of every kind against a turn of 30 races and about
 // 1000 planets.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -145,7 +147,7 @@ om::Move BigMove(om::TurnData& t, int count = 1000, size_t first = 0) {
 }
 
 // The reference: one pass over the raw lines, each split into its words.
-size_t WordPass(const std::vector<std::string>& lines) {
+[[gnu::always_inline]] inline size_t WordPassBody(const std::vector<std::string>& lines) {
   size_t words = 0, letters = 0;
   for (const std::string& line : lines) {
     const char* p = line.data();
@@ -158,6 +160,36 @@ size_t WordPass(const std::vector<std::string>& lines) {
     }
   }
   return words + letters;
+}
+
+// How fast a small loop runs depends on where its code lies, and that moves
+// whenever the code around it changes. So the pass is kept in four places,
+// 16 bytes apart from a cache line's start, and the benchmark takes the
+// fastest of them: the limit of the work, whatever the layout.
+using WordPassFn = size_t (*)(const std::vector<std::string>&);
+#define OM_WORD_PASS_AT(shift)                                                          \
+  [[gnu::noinline, gnu::aligned(64), gnu::patchable_function_entry(shift, 0)]] size_t \
+  WordPass##shift(const std::vector<std::string>& lines) {                              \
+    return WordPassBody(lines);                                                         \
+  }
+OM_WORD_PASS_AT(0)
+OM_WORD_PASS_AT(16)
+OM_WORD_PASS_AT(32)
+OM_WORD_PASS_AT(48)
+#undef OM_WORD_PASS_AT
+
+WordPassFn FastestWordPass(const std::vector<std::string>& lines) {
+  WordPassFn best = WordPass0;
+  double bestSeconds = 0;
+  size_t sink = 0;
+  for (int round = 0; round < 3; ++round)
+    for (WordPassFn pass : {WordPass0, WordPass16, WordPass32, WordPass48}) {
+      double seconds = 1e9;
+      for (int k = 0; k < 200; ++k) seconds = std::min(seconds, ombench::SecondsOf([&] { sink += pass(lines); }));
+      if (round > 0 && (bestSeconds == 0 || seconds < bestSeconds)) best = pass, bestSeconds = seconds;
+    }
+  benchmark::DoNotOptimize(sink);
+  return best;
 }
 
 // 500 orders against the newest turn of a game of that many races (0: the
@@ -175,6 +207,7 @@ void BM_CheckMoveByRaces(benchmark::State& state) {
   size_t pair = 0, findings = 0, allFindings = 0, sink = 0;
   om::Move m;
   std::vector<std::string> raw;
+  const WordPassFn wordPass = FastestWordPass(BigMove(t, 500, 1).lines);
   ombench::Untimed untimed;
   untimed.beforePair = [&] {
     m = BigMove(t, 500, 13 * pair++);
@@ -188,7 +221,7 @@ void BM_CheckMoveByRaces(benchmark::State& state) {
         benchmark::DoNotOptimize(findings);
         allFindings += findings;
       },
-      [&] { sink += WordPass(raw); }, untimed);
+      [&] { sink += wordPass(raw); }, untimed);
   benchmark::DoNotOptimize(sink);
   state.counters["races"] = static_cast<double>(t.Races.size());
   state.counters["planets"] = static_cast<double>(t.Planets.size());
