@@ -2,7 +2,7 @@
 // of generated 16-turn GalaxyNG games of 25, 100 and 200 races and of the big
 // sample game, in raw and in natural display, each beside one pass over the
 // move's raw lines splitting them into words (the least a check must do, at
-// the fastest of four places of its code);
+// the fastest of eight places of its code);
 // and 1000 order lines of every kind against a turn of 30 races and about
 // 1000 planets.
 #include <benchmark/benchmark.h>
@@ -163,9 +163,9 @@ om::Move BigMove(om::TurnData& t, int count = 1000, size_t first = 0) {
 }
 
 // How fast a small loop runs depends on where its code lies, and that moves
-// whenever the code around it changes. So the pass is kept in four places,
-// 16 bytes apart from a cache line's start, and the benchmark takes the
-// fastest of them: the limit of the work, whatever the layout.
+// whenever the code around it changes (by a third here). So the pass is kept
+// in eight places, 8 bytes apart from a cache line's start, and the benchmark
+// takes the fastest of them: the limit of the work, whatever the layout.
 using WordPassFn = size_t (*)(const std::vector<std::string>&);
 #define OM_WORD_PASS_AT(shift)                                                          \
   [[gnu::noinline, gnu::aligned(64), gnu::patchable_function_entry(shift, 0)]] size_t \
@@ -173,9 +173,13 @@ using WordPassFn = size_t (*)(const std::vector<std::string>&);
     return WordPassBody(lines);                                                         \
   }
 OM_WORD_PASS_AT(0)
+OM_WORD_PASS_AT(8)
 OM_WORD_PASS_AT(16)
+OM_WORD_PASS_AT(24)
 OM_WORD_PASS_AT(32)
+OM_WORD_PASS_AT(40)
 OM_WORD_PASS_AT(48)
+OM_WORD_PASS_AT(56)
 #undef OM_WORD_PASS_AT
 
 WordPassFn FastestWordPass(const std::vector<std::string>& lines) {
@@ -183,7 +187,7 @@ WordPassFn FastestWordPass(const std::vector<std::string>& lines) {
   double bestSeconds = 0;
   size_t sink = 0;
   for (int round = 0; round < 3; ++round)
-    for (WordPassFn pass : {WordPass0, WordPass16, WordPass32, WordPass48}) {
+    for (WordPassFn pass : {WordPass0, WordPass8, WordPass16, WordPass24, WordPass32, WordPass40, WordPass48, WordPass56}) {
       double seconds = 1e9;
       for (int k = 0; k < 200; ++k) seconds = std::min(seconds, ombench::SecondsOf([&] { sink += pass(lines); }));
       if (round > 0 && (bestSeconds == 0 || seconds < bestSeconds)) best = pass, bestSeconds = seconds;
