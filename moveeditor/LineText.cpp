@@ -67,31 +67,30 @@ void LineText::AddLine(std::string_view Line) {
     AddWord(static_cast<size_t>(w.data() - at), w.size());
 }
 
-void LineText::Regrow(size_t capacity) {
-  auto text = std::make_unique_for_overwrite<char[]>(capacity);
-  if (size_ > 0) std::memcpy(text.get(), text_.get(), size_);
-  text_ = std::move(text);
-  capacity_ = capacity;
+namespace {
+
+// The array grown to Capacity items, its first Used ones kept; the others
+// are left unwritten.
+template <typename T>
+void Grow(std::unique_ptr<T[]>& array, size_t& capacity, size_t Capacity, size_t Used) {
+  auto grown = std::make_unique_for_overwrite<T[]>(Capacity);
+  if (Used > 0) std::memcpy(grown.get(), array.get(), Used * sizeof(T));
+  array = std::move(grown);
+  capacity = Capacity;
 }
+
+}  // namespace
+
+void LineText::Regrow(size_t capacity) { Grow(text_, capacity_, capacity, size_); }
 
 void LineText::RegrowLists(size_t Places, size_t Words) {
   if (Places > placeCapacity_) {
-    const size_t capacity = std::max({Places, 2 * placeCapacity_, size_t{16}});
-    auto places = std::make_unique_for_overwrite<Place[]>(capacity);
-    if (placeCapacity_ > 0)
-      std::memcpy(places.get(), places_.get(), (count_ + 1) * sizeof(Place));
-    else
-      places[0] = {0, 0};
-    places_ = std::move(places);
-    placeCapacity_ = capacity;
+    const bool first = placeCapacity_ == 0;
+    Grow(places_, placeCapacity_, std::max({Places, 2 * placeCapacity_, size_t{16}}), first ? 0 : count_ + 1);
+    if (first) places_[0] = {0, 0};
   }
-  if (Words > wordCapacity_) {
-    const size_t capacity = std::max({Words, 2 * wordCapacity_, size_t{16}});
-    auto words = std::make_unique_for_overwrite<Span[]>(capacity);
-    if (wordCapacity_ > 0) std::memcpy(words.get(), words_.get(), WordsSoFar() * sizeof(Span));
-    words_ = std::move(words);
-    wordCapacity_ = capacity;
-  }
+  if (Words > wordCapacity_)
+    Grow(words_, wordCapacity_, std::max({Words, 2 * wordCapacity_, size_t{16}}), WordsSoFar());
 }
 
 }  // namespace om
